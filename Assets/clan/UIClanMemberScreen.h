@@ -41,7 +41,8 @@ inline constexpr ScreenWidget kRowWidgets[] = {
 };
 inline constexpr ScreenDescription kRow{nullptr, kRowWidgets};
 
-// A join-request row; its accept and deny buttons call the row's own UIClanReqJoinTrigger.
+// A join-request row; its accept and deny buttons, each with its caption, call the row's own
+// UIClanReqJoinTrigger.
 inline constexpr const char* kAccept = "Accept";
 inline constexpr const char* kDeny = "Deny";
 inline constexpr ScreenWidget kJoinRowWidgets[] = {
@@ -54,7 +55,9 @@ inline constexpr ScreenWidget kJoinRowWidgets[] = {
     Part<UITexture>(kCarIcon, kHidden),
     Part<CarDetailInfoScrollItemTrigger>(kCarIcon, kHidden),
     Part(kAccept),
+    Part<UILabel>("Accept/Label_caption"),
     Part(kDeny),
+    Part<UILabel>("Deny/Label_caption"),
 };
 inline constexpr ScreenDescription kJoinRow{nullptr, kJoinRowWidgets};
 inline constexpr int32_t kJoinRowCount = 6;

@@ -26,6 +26,7 @@ inline constexpr const char* kSelectCrew = "Panel_mid/SelectCrew";
 inline constexpr ScreenWidget kWidgets[] = {
     Part("Panel_top", kHidden),
     Bind<&C::labelCrewClassTitle>("Panel_top/Label_title"),
+    Part<UILabel>("Panel_top/Button_back/Label_caption"),
     Bind<&C::m_spBackButtonPressed>("Panel_top/Button_back/Sprite_pressed", kHidden),
     Part("Panel_mid", kHidden),
     Bind<&C::goCurrentCrew>("Panel_mid/CurrentCrew"),
@@ -108,6 +109,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::textureChangeArrowLeft>("Panel_mid/Texture_arrow_left", kHidden),
     Bind<&C::labelButtonChange>("Panel_mid/Button_change/Label_caption"),
     Bind<&C::m_spChangeButtonPressed>("Panel_mid/Button_change/Sprite_pressed", kHidden),
+    Part<UILabel>("Panel_mid/Button_fire/Label_caption"),
     Bind<&C::m_spFireButtonPressed>("Panel_mid/Button_fire/Sprite_pressed", kHidden),
     Part("Panel_bg", kHidden),
     Part<UIPanel>("Panel_crew_scroll_view", kHidden),

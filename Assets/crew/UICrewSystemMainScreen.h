@@ -1,7 +1,7 @@
 // Assets/crew/UICrewSystemMainScreen.h
 #pragma once
 // The crew main screen's prefab "UICrewSystem"/"CrewSystemMain": the top panel with the back and
-// scout buttons, the middle panel with the team skill box and the four team slots "Sprite_1" to
+// scout buttons and their captions, the middle panel with the team skill box and the four team slots "Sprite_1" to
 // "Sprite_4", each with its locked and empty looks, its card and its change button with the
 // caption, the pressed look and the new-crew badge.
 #include "Assets/crew/UICrewSystemMain.h"
@@ -53,7 +53,9 @@ inline constexpr const char* kTeamList = "Panel_mid/TeamList";
 
 inline constexpr ScreenWidget kWidgets[] = {
     Part("Panel_top", kHidden),
+    Part<UILabel>("Panel_top/Button_back/Label_caption"),
     Bind<&C::m_spBackButtonPressed>("Panel_top/Button_back/Sprite_pressed", kHidden),
+    Part<UILabel>("Panel_top/Button_scout/Label_caption"),
     Bind<&C::m_spScoutButtonPressed>("Panel_top/Button_scout/Sprite_pressed", kHidden),
     Part("Panel_mid", kHidden),
     Bind<&C::goTeamSkill>("Panel_mid/TeamSkill"),

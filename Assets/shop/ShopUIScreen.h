@@ -2,7 +2,8 @@
 #pragma once
 // The shop screen on the main scene's "Panel-Shop": the gem shop's list with its close button, the
 // starter and monthly pack offers with their buy and close buttons and their countdown, the monthly
-// pack's status; and the list's row, which a tap hands to its own trigger.
+// pack's status, each close button with its caption; and the list's row, which a tap hands to its
+// own trigger.
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
@@ -18,19 +19,23 @@ using C = ShopUIManager;
 inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::uiDefault>("Panel-Default", kHidden),
     Bind<&C::uiTableView>("Panel-Default/Table"),
+    Part<UILabel>("Panel-Default/Button-Close/Label_caption"),
     Bind<&C::uiStarterPack>("Panel-StarterPack", kHidden),
     Part<RemainTimeClockManager>("Panel-StarterPack/TimeIcon"),
     Part<UILabel>("Panel-StarterPack/TrophyIcon/Label-Count"),
     Part<UILabel>("Panel-StarterPack/Button-Buy/Label-Cost"),
+    Part<UILabel>("Panel-StarterPack/Button-Close/Label_caption"),
     Bind<&C::uiMonthlyPack>("Panel-MonthlyPack", kHidden),
     Part<UILabel>("Panel-MonthlyPack/TrophyIcon/Label-Count"),
     Part<UILabel>("Panel-MonthlyPack/Label-Desc"),
     Part<UILabel>("Panel-MonthlyPack/Button-Buy/Label-Cost"),
+    Part<UILabel>("Panel-MonthlyPack/Button-Close/Label_caption"),
     Bind<&C::uiMonthlyPackInfo>("Panel-MonthlyPackInfo", kHidden),
     Part<RemainTimeClockManager>("Panel-MonthlyPackInfo/TimeIcon"),
     Part<UILabel>("Panel-MonthlyPackInfo/Label-RemainDay"),
     Part<UILabel>("Panel-MonthlyPackInfo/TrophyIcon/Label-Count"),
     Part<UILabel>("Panel-MonthlyPackInfo/Label-Desc"),
+    Part<UILabel>("Panel-MonthlyPackInfo/Button-Close/Label_caption"),
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::CloseShop>("Panel-Default/Button-Close"),

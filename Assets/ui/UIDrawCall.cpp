@@ -21,7 +21,9 @@ constexpr int32_t kLastQueue = 5000;
 } // namespace
 
 int32_t UIDrawCall::RenderQueueOf(int32_t panelDepth, size_t batchIndex) {
-    const auto index = static_cast<int64_t>(std::min<size_t>(batchIndex, kQueuesPerDepth - 1));
+    // Batches past a depth step's share run on into the next steps' queues rather than share the
+    // step's last one, in which their order would be lost.
+    const auto index = static_cast<int64_t>(std::min<size_t>(batchIndex, kLastQueue));
     const int64_t queue = kBaseQueue + static_cast<int64_t>(panelDepth) * kQueuesPerDepth + index;
     return static_cast<int32_t>(std::clamp<int64_t>(queue, kFirstTransparentQueue, kLastQueue));
 }

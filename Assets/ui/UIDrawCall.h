@@ -20,7 +20,9 @@ class UIQuadBuffer;
 
 class UIDrawCall {
 public:
-    // The first queue of the panels at depth 0; each depth step holds this many batches.
+    // The first queue of the panels at depth 0; each depth step holds this many batches, and a
+    // panel with more goes on into the queues of the depths above it, so that its batches keep
+    // their order (a panel that close above it then shares queues with it).
     static constexpr int32_t kBaseQueue = 3000;
     static constexpr int32_t kQueuesPerDepth = 10;
     static int32_t RenderQueueOf(int32_t panelDepth, size_t batchIndex);

@@ -6,6 +6,7 @@
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanMember.h"
+#include "Assets/clan/UIClanMemberScreen.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/clan/UIClanner.h"
@@ -19,6 +20,7 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIInput.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
@@ -313,6 +315,24 @@ TEST(UIClanMember, MemberAndJoinRowsNameTheirPlayerAndShowTheTitleCar) {
         EXPECT_EQ(user->playerNo, 8001 + index);
     }
     ExpectTitleCar(page.JoinRow(1), 4, "join request");
+}
+
+// The requests page as the master opens it: the tab's caption and every row's accept and deny
+// captions shown.
+TEST(UIClanMember, TheRequestsPageShowsItsTabsAndButtonsCaptions) {
+    JoinPage page(6);
+    ASSERT_NE(page.screen, nullptr);
+    ASSERT_TRUE(page.OpenTab());
+    ASSERT_EQ(page.RowsShown(), 6);
+    const ScreenProbe probe(kClanMemberScreen, *page.screen);
+    EXPECT_EQ(probe.PartText("Tabs/Joins/Label"), "Requests");
+    EXPECT_TRUE(probe.PartShown("Tabs/Joins/Label"));
+    for (const char* row : UIClanMemberScreen::kJoinRows)
+        for (const auto& [button, caption] : {std::pair{"/Accept/Label_caption", "Accept"}, std::pair{"/Deny/Label_caption", "Deny"}}) {
+            const std::string path = std::string(row) + button;
+            EXPECT_EQ(probe.PartText(path.c_str()), caption);
+            EXPECT_TRUE(probe.PartShown(path.c_str())) << path;
+        }
 }
 
 // The applicants the peer holds when it runs as a program asked a day apart, the first an hour

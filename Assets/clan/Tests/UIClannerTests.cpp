@@ -12,6 +12,8 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "OrvexEngine/Api/ParticleSystem.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -266,6 +268,46 @@ TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
         EXPECT_TRUE(ShownUnder(screen.trPanel, S::kMatchReady));
         EXPECT_EQ(ShownUnder(screen.trPanelBottom, S::kRaceDim), c.dimmed) << c.status << "/" << c.matchResult;
         EXPECT_FALSE(ShownUnder(screen.trPanel, S::kEnemyClan)) << "no match: no enemy";
+    }
+}
+
+// A widget's box in the screen's space: its place, its size round it.
+struct WidgetBox {
+    float minX, minY, maxX, maxY;
+    bool Overlaps(const WidgetBox& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+};
+
+WidgetBox BoxOf(const OrvexEngine::GameObject& screen, UIWidget& widget) {
+    const OrvexEngine::Vector3 at =
+        screen.transform().InverseTransformPoint(OrvexEngine::ScriptBehaviour(&widget).transform().position());
+    const float halfWidth = widget.width / 2.0f;
+    const float halfHeight = widget.height / 2.0f;
+    return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
+}
+
+TEST(UIClanner, TheEnemyClansGradeStandsClearOfTheChatButton) {
+    ClanScene scene;
+    SeedClan(scene, {}, {{prop::clan_season_status, 2}, {prop::clan_match_result, 0}, {prop::clan_entry_count, 4}});
+    scene.Peer().Clan().SetRecord(Orvex::ClanAnswers::Record::kEnemyClan,
+                                  {{{prop::clan_no, 2}, {prop::clan_grade, 4}}, 0, {{prop::clan_name, u"RIVALS"}}, {}, {}});
+    ASSERT_TRUE(scene.Open(true));
+    UIClanner& screen = *Clanner(scene);
+    const ScreenProbe probe(kClannerScreen, screen);
+    constexpr const char* kGrade = "Panel/EnemyClan/ClanName/Grade";
+    EXPECT_EQ(probe.PartText(kGrade), "5");
+    ASSERT_TRUE(probe.PartShown(kGrade));
+    const OrvexEngine::GameObject root = OrvexEngine::ScriptBehaviour(&screen).gameObject();
+    const WidgetBox grade = BoxOf(root, *probe.PartAt(kGrade).GetComponent<UIWidget>());
+    const OrvexEngine::GameObject chat = probe.PartAt("Bottom/ClanMessage");
+    ASSERT_TRUE(chat && chat.activeInHierarchy());
+    auto* drawn = static_cast<ArrayOf<UIWidget*>*>(chat.GetComponentsInChildren<UIWidget>());
+    ASSERT_NE(drawn->begin(), drawn->end()) << "the chat button draws";
+    for (UIWidget* widget : *drawn) {
+        const WidgetBox part = BoxOf(root, *widget);
+        EXPECT_FALSE(grade.Overlaps(part)) << "the grade under the chat button's part at (" << part.minX << ", "
+                                           << part.minY << ")";
     }
 }
 

@@ -416,6 +416,26 @@ TEST(UICrewSystemScout, BackReturnsToTheCrewMainScreen) {
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Crew().Main() != nullptr && scene.Scout() == nullptr; }));
 }
 
+TEST(UICrewSystemScout, AfterADrawTheCrewMainScreensButtonsKeepTheirCaptions) {
+    ScoutScene scene;
+    ASSERT_TRUE(scene.Open());
+    ASSERT_TRUE(scene.PressNormalScout());
+    ASSERT_GT(scene.RunToEnd(), 0);
+    ASSERT_TRUE(scene.Tap());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Shown("Panel_top"); }));
+    ASSERT_TRUE(scene.Click("Panel_top/Button_back"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] {
+        const UICrewSystemMain* main = scene.Crew().Main();
+        return main != nullptr && main->enableClick && scene.Scout() == nullptr;
+    }));
+    const ScreenProbe probe = scene.Crew().MainProbe();
+    for (const auto& [path, caption] : {std::pair{"Panel_top/Button_back/Label_caption", "Back"},
+                                        std::pair{"Panel_top/Button_scout/Label_caption", "Scout"}}) {
+        EXPECT_EQ(probe.PartText(path), caption);
+        EXPECT_TRUE(probe.PartShown(path)) << path;
+    }
+}
+
 TEST(UICrewSystemScout, ABarsShareCountsADivisorOfNothingAsOne) {
     const struct {
         int32_t part;

@@ -14,6 +14,7 @@
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
@@ -159,6 +160,28 @@ TEST_F(ShopScreenTest, GemShopRowsShowTheirCountsBonusesAndEventBadgesInTheTable
         EXPECT_EQ(RowText(row, "Label-Price"), "1,100") << "the store gave no price";
     }
     EXPECT_EQ(RowText(1, "Event-Icon/Label-Title"), "Bonus\n+5");
+}
+
+// A caption's text starts at the left of its box, which stands round its place: the close
+// button's "X" is drawn on the button when its box lies within the button's touch box.
+TEST_F(ShopScreenTest, TheGemShopsCloseCaptionIsDrawnOnItsButton) {
+    Seed({{30, 100, 15, 0, 0}});
+    ShopUIManager& shop = OpenGemShop(1);
+    const ScreenProbe probe(kShopUIScreen, shop);
+    constexpr const char* kCaption = "Panel-Default/Button-Close/Label_caption";
+    EXPECT_EQ(probe.PartText(kCaption), "X");
+    EXPECT_TRUE(probe.PartShown(kCaption));
+    const OrvexEngine::GameObject caption = probe.PartAt(kCaption);
+    const OrvexEngine::GameObject button = probe.PartAt("Panel-Default/Button-Close");
+    ASSERT_TRUE(caption && button);
+    ASSERT_EQ(caption.transform().parent(), button.transform());
+    const OrvexEngine::BoxCollider touch = button.GetComponent<OrvexEngine::BoxCollider>();
+    ASSERT_TRUE(touch);
+    const UILabel& label = *caption.GetComponent<UILabel>();
+    const float x = caption.transform().localPosition().x;
+    const float halfButton = touch.size().x / 2;
+    EXPECT_GE(x - label.width / 2.0f, touch.center().x - halfButton) << "the caption's left edge";
+    EXPECT_LE(x + label.width / 2.0f, touch.center().x + halfButton) << "the caption's right edge";
 }
 
 TEST_F(ShopScreenTest, ARowOpensTheBuyPopupAndASecondRowUnderItDoesNothing) {

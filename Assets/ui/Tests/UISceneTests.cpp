@@ -198,6 +198,30 @@ TEST(UIScreen, DepthOrdersQuadsWhateverTheOrderOfTheObjects) {
     EXPECT_EQ(drawn->quads.GetPositions()[8].x, 1 - 16);
 }
 
+// A screen whose widgets alternate between two materials up its depths draws more batches than a
+// depth step holds: every one still draws after the one below it.
+TEST(UIScreen, ManyBatchesOfOnePanelKeepTheirDrawingOrder) {
+    UIScreen screen;
+    constexpr int32_t kPairs = UIDrawCall::kQueuesPerDepth;
+    for (int32_t pair = 0; pair < kPairs; ++pair) {
+        screen.AddSprite(screen.m_Panel, 0, 0, 2 * pair);
+        UITexture* picture = screen.Add<UITexture>("Picture", {"UITexture"}, screen.m_Panel, 0, 0);
+        picture->mainTexture = screen.AtlasTexture();
+        picture->depth = 2 * pair + 1;
+    }
+    screen.m_Panel->Refill();
+    const std::vector<UIDrawBatch>& batches = screen.m_Panel->GetBatches();
+    ASSERT_EQ(batches.size(), static_cast<size_t>(2 * kPairs));
+    int32_t below = 0;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const UIDrawCall* call = screen.m_Panel->GetDrawCall(batches[index].material, batches[index].occurrence);
+        ASSERT_NE(call, nullptr) << "batch " << index;
+        const int32_t queue = call->GetMaterial().renderQueue();
+        EXPECT_GT(queue, below) << "batch " << index << " draws no later than the one below it";
+        below = queue;
+    }
+}
+
 TEST(UIScreen, ALabelReLaysItsGlyphsAfterTheFontsAtlasIsRebuilt) {
     UIScreen screen;
     UILabel* label = screen.AddLabel(screen.m_Panel, "hi", true);

@@ -112,10 +112,12 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
         if (tab == nullptr)
             return false;
         DemoData::LayoutOf<Game::UIToggle>(*tab).group = 5;
-        layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteDialog, {0, 0, 220, 44, 4});
+        // The screen turns the open tab's caption white and the other's grey: both read on the
+        // buttons' ground, neither on the pale dialog's.
+        layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 220, 44, 4});
         made = layout.Label(S::kTabLabels[index], tabCaptions[index], 20, {0, 10, 200, 24, 5, kTextColor}) != nullptr && made;
     }
-    made = layout.Sprite(S::kJoinBadge, kSpriteButton, {96, 16, 16, 16, 6}) != nullptr && made;
+    made = layout.Sprite(S::kJoinBadge, DemoData::kSpriteWhite, {96, 16, 16, 16, 6, {1, 0.3f, 0.2f, 1}}) != nullptr && made;
     layout.Place("Join", {0, -20});
     for (int32_t row = 0; row < S::kJoinRowCount; ++row) {
         const float y = 170.0f - 70.0f * static_cast<float>(row);
@@ -143,7 +145,8 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
             if (placed == nullptr)
                 return false;
             layout.DecorationSprite(*placed, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 5});
-            layout.DecorationLabel(*placed, "Label_caption", button.caption, 20, {0, 10, 90, 24, 6, kTextColor});
+            made = layout.Label((at + "/" + button.path + "/Label_caption").c_str(), button.caption, 20,
+                                {0, 10, 90, 24, 6, kTextColor}) != nullptr && made;
             made = content.AddMessageButton(*placed, target, button.method, 100, 48) && made;
         }
     }

@@ -168,7 +168,9 @@ void PlaceClannerBars(LobbyLayout& layout) {
     layout.Sprite("Bottom/Center/ClanRaceAttend/Sprite", kSpriteButton, {-70, 0, 30, 30, 13});
     if (GameObject* dim = layout.Place("Bottom/Center/ClanRaceAttend/Dim"))
         layout.DecorationSprite(*dim, "Sprite", DemoData::kSpriteWhite, {0, 0, 180, 56, 14, {0, 0, 0, 0.5f}});
-    PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 420, 200, 100);
+    // In the top bar between the title and the badge count, clear of the enemy clan's block, whose
+    // first row (name and grade) reaches the screen's right edge.
+    PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 170, 285, 100);
     if (GameObject* icon = layout.Place("Bottom/ClanMessage/Icon"))
         layout.DecorationSprite(*icon, "Sprite", kSpriteButton, {-60, 0, 30, 30, 13});
     if (GameObject* icon = layout.Place("Bottom/ClanMessage/NewIcon"))

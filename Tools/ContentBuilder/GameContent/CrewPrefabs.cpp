@@ -34,14 +34,12 @@ constexpr ColorLayout kLockedGround{0.25f, 0.25f, 0.3f, 1};
 constexpr int32_t kCrewCardWidth = 180;
 constexpr int32_t kCrewCardHeight = 250;
 
-// The pressed look of a button, under it, shown while the press lasts.
+// The button's ground, its caption over the pressed look, which is shown while the press lasts.
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
-    if (GameObject* button = layout.Place(path, {x, y, 150, 52})) {
+    if (GameObject* button = layout.Place(path, {x, y, 150, 52}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 150, 52, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 11, 140, 24, 14, kTextColor});
-        layout.Sprite((std::string(path) + "/Sprite_pressed").c_str(), "white",
-                      {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}});
-    }
+    layout.Label((std::string(path) + "/Label_caption").c_str(), caption, 20, {0, 11, 140, 24, 14, kTextColor});
+    layout.Sprite((std::string(path) + "/Sprite_pressed").c_str(), "white", {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}});
 }
 
 // The card's parts below its "Sprite_character_bg", at the prefix.

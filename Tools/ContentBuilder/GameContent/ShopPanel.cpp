@@ -27,12 +27,13 @@ constexpr int32_t kShopRowHeight = 80;
 // The table lays each row's left edge at its own x: the rows stand centred in the shop's ground.
 constexpr Game::ScreenLook kShopTable{-kShopRowWidth / 2.0f, 200};
 
+// A caption's box stands round its place, its text from the box's left edge: centred on the
+// button, the text starts inside it.
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
-    if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
+    if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 3});
-        if (caption != nullptr)
-            layout.DecorationLabel(*button, "Label_caption", caption, 20, {-70, 12, 140, 24, 4, kTextColor});
-    }
+    if (caption != nullptr)
+        layout.Label((path + "/Label_caption").c_str(), caption, 20, {0, 12, 140, 24, 4, kTextColor});
 }
 
 void PlacePanel(LobbyLayout& layout, const std::string& panel) {
