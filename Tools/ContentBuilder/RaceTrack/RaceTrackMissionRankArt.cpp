@@ -1,7 +1,7 @@
 // The mission rank panel's looks, on the display's atlas and font: a dark form over the finished
 // race, six rows of place, driver, car picture, grade and level, the player's row in orange, and
-// the next button under them. The panel grows in when it shows; once grown, its tween asks the
-// display for the next button, which sends the race's finish on.
+// the next button under them. The form grows in when the panel shows; once grown, its tween asks
+// the display for the next button, which sends the race's finish on.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/kit/ScriptClass.h"
@@ -68,8 +68,9 @@ constexpr RowText kRowTexts[] = {
 constexpr WidgetLook kCarIcon{10, 0, 90, 56, kPartDepth};
 constexpr float kCarInfoX = 170.0f;
 
-constexpr WidgetLook kForm{0, -20, 620, 600, kFormDepth};
-constexpr WidgetLook kNextButton{0, -270, 200, 60, kBandDepth};
+// The form ends above the speed read-out, the next button under it at the left, clear of it.
+constexpr WidgetLook kForm{0, 45, 620, 460, kFormDepth};
+constexpr WidgetLook kNextButton{-150, -235, 200, 60, kBandDepth};
 constexpr WidgetLook kNextCaption{0, 0, 180, 40, kTextDepth, kWhite};
 constexpr float kGrowFrom = 0.85f;
 constexpr float kGrowSeconds = 0.3f;
@@ -147,9 +148,9 @@ bool RaceTrack::AddMissionRankNext(Orvex::GameObject& hud, GameUIHandler& displa
     if (WireButton(next, *button, &display, click,
                    static_cast<float>(RankArt::kNextButton.width), static_cast<float>(RankArt::kNextButton.height)) == nullptr)
         return false;
-    // The panel's growth, whose end shows the next button.
-    Orvex::GameObject& panel = *PrefabChild(hud, "Camera/Anchor/MissionRank");
-    Orvex::ScriptBehaviour* grow = AttachScript(panel, kUIAssemblyName, "TweenScale");
+    // The form's growth, whose end shows the next button.
+    Orvex::GameObject& form = *PrefabChild(hud, std::string(RankArt::kRank) + "Form");
+    Orvex::ScriptBehaviour* grow = AttachScript(form, kUIAssemblyName, "TweenScale");
     if (grow == nullptr)
         return false;
     auto& tween = LayoutOf<TweenScale>(*grow);
