@@ -7,23 +7,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <vector>
+#include <unordered_map>
 
 namespace Game {
 namespace {
 
 // Enabled widgets under no panel, held so that one whose scene went without telling it is found
-// destroyed rather than freed.
-std::vector<ManagedRef<UIWidget*>>& Orphans() {
+// destroyed rather than freed. Keyed by the widget, which the held reference keeps in place: every
+// widget that appears or goes forgets itself here, and a build of many rows cloned before they are
+// parented holds thousands of orphans at once, so a search through them all would be quadratic.
+using OrphanTable = std::unordered_map<UIWidget*, ManagedRef<UIWidget*>>;
+OrphanTable& Orphans() {
     // Never destroyed: its handles would go after the collector's table.
-    static auto* const orphans = new std::vector<ManagedRef<UIWidget*>>;
+    static auto* const orphans = new OrphanTable;
     return *orphans;
 }
 
+// Only the entry that still holds this widget: one left from a managed heap that went before may
+// sit at the same address.
 void ForgetOrphan(UIWidget* widget) {
-    std::erase_if(Orphans(),
-                  [widget](const ManagedRef<UIWidget*>& orphan) { return orphan.Get() == widget; });
+    OrphanTable& orphans = Orphans();
+    const auto entry = orphans.find(widget);
+    if (entry != orphans.end() && entry->second.Get() == widget)
+        orphans.erase(entry);
 }
 
 uint8_t ToByte(float channel) {
@@ -51,16 +57,16 @@ void UIWidget::FindPanel() {
     if (m_Panel != nullptr)
         MarkPanel();
     else
-        Orphans().emplace_back(this);
+        Orphans().insert_or_assign(this, ManagedRef<UIWidget*>(this));
 }
 
 void UIWidget::AdoptOrphans() {
-    std::vector<ManagedRef<UIWidget*>>& orphans = Orphans();
-    for (size_t index = 0; index < orphans.size();) {
-        UIWidget* orphan = orphans[index].Get();
+    OrphanTable& orphans = Orphans();
+    for (auto entry = orphans.begin(); entry != orphans.end();) {
+        UIWidget* orphan = entry->second.Get();
         const OrvexEngine::ScriptBehaviour script(orphan);
         if (!script) {
-            orphans.erase(orphans.begin() + static_cast<std::ptrdiff_t>(index));
+            entry = orphans.erase(entry);
             continue;
         }
         const OrvexEngine::Transform transform = script.transform();
@@ -70,12 +76,12 @@ void UIWidget::AdoptOrphans() {
             panel = UIPanel::Of(transform);
         }
         if (panel == nullptr) {
-            ++index;
+            ++entry;
             continue;
         }
         orphan->m_Panel = panel;
         orphan->MarkPanel();
-        orphans.erase(orphans.begin() + static_cast<std::ptrdiff_t>(index));
+        entry = orphans.erase(entry);
     }
 }
 
