@@ -5,6 +5,7 @@
 // shared material.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
 
 #include "Assets/race/car/CarCollisionParticleHandler.h"
 #include "Assets/race/car/CarScripts.h"
@@ -92,7 +93,7 @@ bool RaceTrack::AddCrewCards(Orvex::ResourceManager& resources) {
 }
 
 bool RaceTrack::AddCarEffects() {
-    const Orvex::Material* effects = MakeMaterial("effects");
+    const Orvex::Material* effects = MakeMaterial("effects", RaceTrackShaders::ParticleShaderText());
     if (effects == nullptr)
         return false;
     for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
@@ -145,7 +146,7 @@ Orvex::GameObject* RaceTrack::MakeEmitter(const std::string& name, const Orvex::
 bool RaceTrack::AddRain() {
     Orvex::GameObject* rain = Make("RainBox", Orvex::Vector3f(0, kRainHeight, 0),
                                    {"EllipsoidParticleEmitter", "ParticleAnimator", "ParticleRenderer"}, "Rain");
-    Orvex::Material* drops = MakeMaterial("rain");
+    Orvex::Material* drops = MakeMaterial("rain", RaceTrackShaders::ParticleShaderText());
     if (drops == nullptr)
         return false;
     auto& emitter =
