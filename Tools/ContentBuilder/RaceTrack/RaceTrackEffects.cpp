@@ -46,8 +46,9 @@ constexpr float kRainDrops = 400.0f;
 } // namespace
 
 std::array<uint8_t, 4> RaceTrack::SkinColour(int32_t modelNo) {
+    // Green to red by the model, with little blue: no skin reads as the error shader's magenta.
     const auto red = static_cast<uint8_t>(32 * (modelNo % 8) + 16);
-    return {red, static_cast<uint8_t>(255 - red), 128, 255};
+    return {red, static_cast<uint8_t>(255 - red), 64, 255};
 }
 
 std::pair<int32_t, int32_t> RaceTrack::CrewCardSize(int32_t driverNo) {
