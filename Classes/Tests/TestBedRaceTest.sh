@@ -98,7 +98,7 @@ verdict "the race's last frame reports its draw calls" "$failure"
 # display's texts are white or yellow, on dark backs. 800 units high on 1334 pixels, the origin
 # at (375, 667).
 road="90 90 100"
-car="48 207 128"
+car="48 207 64"
 brake="567 1200 brake 220 40 40"
 case "$mode" in
 wheel) controls="$brake  333 1037 wheel 189 189 199" ;;

@@ -5,6 +5,7 @@
 // shared material.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
 
 #include "Assets/race/car/CarCollisionParticleHandler.h"
 #include "Assets/race/car/CarScripts.h"
@@ -45,8 +46,9 @@ constexpr float kRainDrops = 400.0f;
 } // namespace
 
 std::array<uint8_t, 4> RaceTrack::SkinColour(int32_t modelNo) {
+    // Green to red by the model, with little blue: no skin reads as the error shader's magenta.
     const auto red = static_cast<uint8_t>(32 * (modelNo % 8) + 16);
-    return {red, static_cast<uint8_t>(255 - red), 128, 255};
+    return {red, static_cast<uint8_t>(255 - red), 64, 255};
 }
 
 std::pair<int32_t, int32_t> RaceTrack::CrewCardSize(int32_t driverNo) {
@@ -92,7 +94,7 @@ bool RaceTrack::AddCrewCards(Orvex::ResourceManager& resources) {
 }
 
 bool RaceTrack::AddCarEffects() {
-    const Orvex::Material* effects = MakeMaterial("effects");
+    const Orvex::Material* effects = MakeMaterial("effects", RaceTrackShaders::ParticleShaderText());
     if (effects == nullptr)
         return false;
     for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
@@ -145,7 +147,7 @@ Orvex::GameObject* RaceTrack::MakeEmitter(const std::string& name, const Orvex::
 bool RaceTrack::AddRain() {
     Orvex::GameObject* rain = Make("RainBox", Orvex::Vector3f(0, kRainHeight, 0),
                                    {"EllipsoidParticleEmitter", "ParticleAnimator", "ParticleRenderer"}, "Rain");
-    Orvex::Material* drops = MakeMaterial("rain");
+    Orvex::Material* drops = MakeMaterial("rain", RaceTrackShaders::ParticleShaderText());
     if (drops == nullptr)
         return false;
     auto& emitter =

@@ -36,4 +36,19 @@ const char* CarShaderText() {
            "}\n";
 }
 
+const char* ParticleShaderText() {
+    return "Shader \"Race/Particle\" {\n"
+           "    Properties { _MainTex (\"Particle\", 2D) = \"white\" {} }\n"
+           "    SubShader {\n"
+           "        Tags { \"Queue\" = \"Transparent\" }\n"
+           "        Pass {\n"
+           "            Lighting Off Cull Off ZWrite Off Fog { Mode Off }\n"
+           "            Blend SrcAlpha OneMinusSrcAlpha\n"
+           "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
+           "            SetTexture [_MainTex] { combine texture * primary }\n"
+           "        }\n"
+           "    }\n"
+           "}\n";
+}
+
 } // namespace Game::RaceTrackShaders
