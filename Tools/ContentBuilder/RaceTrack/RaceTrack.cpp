@@ -365,7 +365,7 @@ Orvex::Material* RaceTrack::MakeMaterial(const char* what, const char* shaderTex
     auto* shader = static_cast<Orvex::Shader*>(
         Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
     // Stored as text, which the player parses against its device.
-    if (shader != nullptr && shaderText != nullptr)
+    if (shader != nullptr)
         shader->TextAsset::SetScript(shaderText);
     Orvex::Material* material = shader != nullptr ? Orvex::Material::CreateMaterial(*shader, 0) : nullptr;
     if (material == nullptr) {

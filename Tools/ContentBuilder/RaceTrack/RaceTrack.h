@@ -149,9 +149,8 @@ private:
 
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
-    // A material of the shader's text (an empty shader without one), kept with the track's assets;
-    // null with a line when it fails.
-    Orvex::Material* MakeMaterial(const char* what, const char* shaderText = nullptr);
+    // A material of the shader's text, kept with the track's assets; null with a line when it fails.
+    Orvex::Material* MakeMaterial(const char* what, const char* shaderText);
     // A box mesh of that size on the object's filter and a plain material of the colour on its renderer.
     bool Dress(Orvex::GameObject& object, const Orvex::Vector3f& halfSize, const std::array<uint8_t, 4>& colour);
     bool AddRoad();
