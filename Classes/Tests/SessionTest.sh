@@ -261,6 +261,7 @@ check_placed clan-founded.png "the clan's main screen shows the clan's name on t
 # and the coins the first run left, which the peer still holds.
 if [ "$mode" = headless ]; then
     mv "$work/out" "$work/first"
+    library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
     settings_kept() { grep -E '^(auth_link_key|lobby_link_key|store_receipt_key|first_run_nickname) *=' "$library/game.settings"; }
     kept=$(settings_kept)
     PIPKAR_SESSION_SCRIPT="$(dirname "$0")/SessionAgain.txt" "$script" "$build" -batchmode >"$work/out" 2>&1
@@ -273,7 +274,9 @@ if [ "$mode" = headless ]; then
         "$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state")
     registered=$(sed -n 's/^GameServerPeer: players registered in this run: //p' "$work/out")
     shown=$(sed -n 's/^Session: lobby-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,)
-    if [ "$registered" != 0 ] || [ "$players" -ne 1 ]; then
+    if [ -z "$kept" ]; then
+        failure="the first run left no link keys or nickname in $library/game.settings"
+    elif [ "$registered" != 0 ] || [ "$players" -ne 1 ]; then
         failure="the second run registered ${registered:-?} players, the peer knows $players"
     elif fetched=$(grep '^AssetHost: .* request.* for /.*\.orvex3d$' "$work/out"); then
         failure="bundles fetched again: $fetched"
