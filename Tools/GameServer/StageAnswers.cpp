@@ -419,7 +419,7 @@ void StageAnswers::Apply(const Request& request) {
                             ValueOf(header, kRaceNo), carNo};
     }
     if (IsFinish(request.kind)) {
-        // What the last finish paid is answered with this one: nothing, unless it finished.
+        // A finish answers only what it paid itself: nothing unless the car finished.
         m_FinishRank = 0;
         m_MissionBonus = {0, 0};
         const bool finished = !Unfinished(header);

@@ -59,9 +59,11 @@ constexpr RowSprite kRowSprites[] = {
     {"Sprite_name_on", "nitro", {0, 0, 560, 62, kBandDepth}},
     {"CarInfo/Sprite_grade", "white", {-60, 0, 26, 26, kPartDepth}},
 };
-constexpr RowText kRowTexts[] = {
-    {"Label_rank", 40, {-235, 0, 60, 50, kTextDepth, kWhite}},
-    {"Label_rank/Label_th", 20, {36, 10, 36, 26, kTextDepth, kWhite}},
+// The row's place and its suffix, written here; the driver and the car's level, which the display
+// fills.
+constexpr RowText kPlace{"Label_rank", 40, {-235, 0, 60, 50, kTextDepth, kWhite}};
+constexpr RowText kPlaceSuffix{"Label_rank/Label_th", 20, {36, 10, 36, 26, kTextDepth, kWhite}};
+constexpr RowText kFilledTexts[] = {
     {"Label_name", 28, {0, 0, 240, 40, kTextDepth, kWhite}},
     {"CarInfo/Label_car_lv", 22, {75, 0, 60, 30, kTextDepth, kPale}},
 };
@@ -71,7 +73,7 @@ constexpr float kCarInfoX = 170.0f;
 // The form ends above the speed read-out, the next button under it at the left, clear of it.
 constexpr WidgetLook kForm{0, 45, 620, 460, kFormDepth};
 constexpr WidgetLook kNextButton{-150, -235, 200, 60, kBandDepth};
-constexpr WidgetLook kNextCaption{0, 0, 180, 40, kTextDepth, kWhite};
+constexpr RowText kNextCaption{"NextButton/Label", 28, {0, 0, 180, 40, kTextDepth, kWhite}};
 constexpr float kGrowFrom = 0.85f;
 constexpr float kGrowSeconds = 0.3f;
 
@@ -96,39 +98,37 @@ bool RaceTrack::DressMissionRank(Orvex::GameObject& hud, GameUIHandler& display,
         LayoutOf<UISprite>(*made).spriteName = OrvexEngine::String(name);
         return true;
     };
-    const auto label = [&](const std::string& path, int32_t fontSize, const WidgetLook& look, const char* text) {
-        Orvex::ScriptBehaviour* made = widget(path, "UILabel");
+    const auto label = [&](const std::string& row, const RankArt::RowText& part, const std::string& text) {
+        Orvex::ScriptBehaviour* made = widget(row + part.path, "UILabel");
         if (made == nullptr)
             return false;
-        WidgetArt::Place(*made, look);
+        WidgetArt::Place(*made, part.look);
         auto& laid = LayoutOf<UILabel>(*made);
         if (font != nullptr)
             laid.font = HandleOf<OrvexEngine::Font>(font);
-        laid.fontSize = fontSize;
-        laid.text = OrvexEngine::String(text);
+        laid.fontSize = part.fontSize;
+        laid.text = OrvexEngine::String(text.c_str());
         return true;
     };
     bool dressed = sprite(std::string(RankArt::kRank) + "Form", "back", RankArt::kForm);
     for (int32_t place = 1; place <= 6; ++place) {
-        const std::string row = std::string(RankArt::kRank) + "List/" + std::to_string(place);
-        PrefabChild(hud, row)->GetTransformComponent()->SetLocalPosition(
+        const std::string line = std::string(RankArt::kRank) + "List/" + std::to_string(place);
+        const std::string row = line + "/";
+        PrefabChild(hud, line)->GetTransformComponent()->SetLocalPosition(
             Orvex::Vector3f(0.0f, RankArt::kFirstRowY - RankArt::kRowStep * static_cast<float>(place - 1), 0.0f));
-        PrefabChild(hud, row + "/CarInfo")->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(RankArt::kCarInfoX, 0, 0));
+        PrefabChild(hud, row + "CarInfo")->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(RankArt::kCarInfoX, 0, 0));
         for (const RankArt::RowSprite& part : RankArt::kRowSprites)
-            dressed = dressed && sprite(row + "/" + part.path, part.sprite, part.look);
-        dressed = dressed && label(row + "/Label_rank", RankArt::kRowTexts[0].fontSize, RankArt::kRowTexts[0].look,
-                                   std::to_string(place).c_str()) &&
-                  label(row + "/Label_rank/Label_th", RankArt::kRowTexts[1].fontSize, RankArt::kRowTexts[1].look,
-                        RankArt::kPlaceSuffixes[place - 1]);
-        for (const RankArt::RowText& text : {RankArt::kRowTexts[2], RankArt::kRowTexts[3]})
-            dressed = dressed && label(row + "/" + text.path, text.fontSize, text.look, "");
-        Orvex::ScriptBehaviour* icon = widget(row + "/CarInfo/Texture_carIcon", "UITexture");
+            dressed = dressed && sprite(row + part.path, part.sprite, part.look);
+        dressed = dressed && label(row, RankArt::kPlace, std::to_string(place)) &&
+                  label(row, RankArt::kPlaceSuffix, RankArt::kPlaceSuffixes[place - 1]);
+        for (const RankArt::RowText& text : RankArt::kFilledTexts)
+            dressed = dressed && label(row, text, "");
+        Orvex::ScriptBehaviour* icon = widget(row + "CarInfo/Texture_carIcon", "UITexture");
         dressed = dressed && icon != nullptr;
         if (icon != nullptr)
             WidgetArt::Place(*icon, RankArt::kCarIcon);
     }
-    return dressed && AddMissionRankNext(hud, display, atlas) &&
-           label(std::string(RankArt::kRank) + "NextButton/Label", 28, RankArt::kNextCaption, "Next");
+    return dressed && AddMissionRankNext(hud, display, atlas) && label(RankArt::kRank, RankArt::kNextCaption, "Next");
 }
 
 bool RaceTrack::AddMissionRankNext(Orvex::GameObject& hud, GameUIHandler& display, UIAtlas& atlas) {
