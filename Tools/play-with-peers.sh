@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game's data from a build folder against its own servers on loopback: the game-server
 # peer and the asset host serving the server information with the peer's address, the start-up
-# bundles the build wrote and the English text among them. The game's
+# bundles the build wrote and the English and French texts among them. The game's
 # settings file in the application's library folder gets fresh link keys, the store's receipt key
 # and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
@@ -132,7 +132,7 @@ auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the 
 
 bundles=$(cat "$built/bundle_list.json") || { echo "the build wrote no bundle list" >&2; exit 1; }
 cat >"$served/api/v1/ServerInfo" <<INFO
-{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English"]},
+{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English", "French"]},
  "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": $bundles}
 INFO
 write_settings 'server_info_url' "server_info_url = $url"
