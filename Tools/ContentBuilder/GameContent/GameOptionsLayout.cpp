@@ -124,7 +124,7 @@ bool PlaceCommon(OptionsLayout& options) {
     for (int32_t at = 0; at < Game::GameOptionsUIManager::kLanguageCount; ++at) {
         const std::string path = "Panel-Options/Common/Languages/Toggle_" + std::to_string(at + 1);
         placed = options.Toggle(path.c_str(), {kLanguageCaptions[at], false}, float(at % 5 * 130),
-                                float(-(at / 5) * 52), kLanguageGroup, false, nullptr) != nullptr &&
+                                float(-(at / 5) * 52), kLanguageGroup, false, "OnLanguageChange") != nullptr &&
                  placed;
     }
     layout.Place("Panel-Options/Common/Push", {0, -80});
