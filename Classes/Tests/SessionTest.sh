@@ -226,6 +226,13 @@ elif ! grep -q -x "GameServerPeer: the player masters the clan PEBBLES" "$work/o
     failure="the peer holds no clan the player masters under the typed name: $(grep '^GameServerPeer: ' "$work/out")"
 fi
 verdict "the typed nickname and the founded clan are the peer's" "$failure"
+# The options showed French while its toggle was on and English once English was pressed back, so
+# the peer, told only of a change on closing, holds English for the player.
+language=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["language"])' \
+    "$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state" 2>/dev/null)
+failure=""
+[ "$language" = 15301 ] || failure="the peer holds the language ${language:-(none)} for the player, not English (15301)"
+verdict "the options' language is English again, and the peer holds English" "$failure"
 # check_placed <picture> <case> <checks in the window> <checks headless>: the picture's checks at
 # the places of the run's screen.
 check_placed() {
