@@ -33,7 +33,10 @@ constexpr int32_t kRowWidth = 560;
 constexpr int32_t kRowHeight = 60;
 constexpr int32_t kListHeight = 460;
 constexpr int32_t kFontSize = 20;
-constexpr int32_t kListDepth = 31;
+// The chat opens over the clan's main screen (its panel at 150), under the clan's pop-ups (170) and
+// the common pop-up its sending error opens; its list clips in a panel of its own just above it.
+constexpr int32_t kChatDepth = 160;
+constexpr int32_t kListDepth = kChatDepth + 1;
 
 template <typename Layout>
 Layout* AddWidgetScript(DemoContent& prefab, GameObject& object, std::vector<ScriptBehaviour*>& components) {
@@ -128,6 +131,7 @@ GameObject* AddClanTimeLinePrefab(DemoContent& prefab) {
     if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
         return nullptr;
     DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kChatDepth;
     components.insert(components.end(), {panel, controller});
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kUIClanTimeLineScreen,
