@@ -101,6 +101,11 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
                                    "OnInput");
     if (GameObject* send = layout.Place("ChatBase/Send", {kChatWidth / 2.0f - 70, -kChatHeight / 2.0f + 40, 100, 48}))
         layout.DecorationSprite(*send, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 35});
+    // At the chat's left top: the chat stands right of the middle, and a narrow screen cuts off its right.
+    if (GameObject* close = layout.Place("ChatBase/Close", {-kChatWidth / 2.0f + 70, kChatHeight / 2.0f - 34, 100, 44})) {
+        layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 35});
+        layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
+    }
     return DemoData::AddTouchBox(prefab, *object, 420, 48);
 }
 
