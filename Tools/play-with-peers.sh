@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game's data from a build folder against its own servers on loopback: the game-server
 # peer and the asset host serving the server information with the peer's address, the start-up
-# bundles the build wrote and the English text among them. The game's
+# bundles the build wrote and the English and French texts among them. The game's
 # settings file in the application's library folder gets fresh link keys, the store's receipt key
 # and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
@@ -12,7 +12,9 @@
 #   Tools/play-with-peers.sh <build folder> [program options...]
 #
 # PIPKAR_PROGRAM names another build of the program to play, a test's; PIPKAR_PEER_SEED a seed file
-# for the game-server peer, where a new home's player starts (Tools/GameServer/PeerSeed.h).
+# for the game-server peer, where a new home's player starts (Tools/GameServer/PeerSeed.h);
+# PIPKAR_CLAN_ROOM_WATCH a clan number, which the hub's new accounts are members of and whose chat
+# room a second client watches (below).
 set -euo pipefail
 
 build=$1
@@ -32,6 +34,7 @@ stop_peers() {
     done
     grep -h '^AssetHost: [0-9]* request' "$work/host" 2>/dev/null || true
     grep -h '^GameServerPeer: ' "$work/peer" 2>/dev/null || true
+    grep -h '^ClanRoomWatch: received ' "$work/watch" 2>/dev/null || true
     rm -rf "$work"
 }
 trap stop_peers EXIT
@@ -132,7 +135,7 @@ auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the 
 
 bundles=$(cat "$built/bundle_list.json") || { echo "the build wrote no bundle list" >&2; exit 1; }
 cat >"$served/api/v1/ServerInfo" <<INFO
-{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English"]},
+{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English", "French"]},
  "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": $bundles}
 INFO
 write_settings 'server_info_url' "server_info_url = $url"
@@ -153,7 +156,8 @@ hub_ports=()
 for endpoint in first second; do
     (umask 077; printf '%s\n' "hub_chat_domain = localhost" "hub_chat_port = $chat_port" \
         "hub_certificate_file = $work/hub-$endpoint.pem" "hub_client_id = $(setting hub_client_id)" \
-        "hub_secret_key = $(setting hub_secret_key)" >"$work/hub-$endpoint.settings")
+        "hub_secret_key = $(setting hub_secret_key)" ${PIPKAR_CLAN_ROOM_WATCH:+"hub_seeded_clan = $PIPKAR_CLAN_ROOM_WATCH"} \
+        >"$work/hub-$endpoint.settings")
     "$build/Tools/HubServer/HubServer" "$work/hub-$endpoint.settings" >"$work/hub-$endpoint" &
     pids+=($!)
     port=$(await_line "$work/hub-$endpoint" '^HubServer: port ' | sed 's/.* port //') ||
@@ -167,6 +171,15 @@ fi
 write_settings 'hub_api_base_url|hub_second_api_base_url|hub_trust_anchor_file|hub_chat_trust_anchor_file' \
     "hub_api_base_url = https://127.0.0.1:${hub_ports[0]}" "hub_second_api_base_url = https://127.0.0.1:${hub_ports[1]}" \
     "hub_trust_anchor_file = $work/hub.pem" "hub_chat_trust_anchor_file = $work/chat.pem"
+
+# PIPKAR_CLAN_ROOM_WATCH names a clan number whose chat room a second client joins before the game
+# starts and watches; what it received is printed when the peers stop.
+if [ -n "${PIPKAR_CLAN_ROOM_WATCH:-}" ]; then
+    "$build/Tools/ChatServer/ClanRoomWatch" "$chat_port" "$work/chat.pem" \
+        "$(setting hub_client_id)$PIPKAR_CLAN_ROOM_WATCH@conference.localhost" >"$work/watch" &
+    pids+=($!)
+    await_line "$work/watch" '^ClanRoomWatch: joined ' >/dev/null || { echo "the clan room's watch did not join" >&2; exit 1; }
+fi
 
 # A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
 # as the application ends; the peers stop after it.

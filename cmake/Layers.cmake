@@ -226,7 +226,7 @@ orvex_layer(Tools/ProtocolGenerator)
 # hub client, and the chat server of tests and local runs.
 orvex_layer(Platform/XMPP                USES Platform/ManagedRuntime Platform/AppFramework)
 orvex_layer(MirvenHub/xmpp               USES MirvenHub/MVAuth Platform/XMPP)
-orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework TEST_SUPPORT)
+orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework Platform/XMPP TEST_SUPPORT)
 # The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)

@@ -1,8 +1,9 @@
 // Assets/clan/UIClanTimeLineScreen.h
 #pragma once
 // The clan chat's prefab "UIClan/ClanTimeLine": the chat window "ChatBase" with the clipped scroll
-// view of the rows and their table, the waiting and sending marks, the input with its send button
-// and the sending row with its resend; beside it the two row templates, another player's and the
+// view of the rows and their table, the waiting and sending marks, the input with its send button,
+// the sending row with its resend and the close button, the player's way out of the chat where no
+// back key is raised; beside it the two row templates, another player's and the
 // player's own, hidden. The window is hidden until the main screen opens the chat.
 #include "Assets/clan/UIClanTimeLine.h"
 #include "Assets/kit/ScreenDescription.h"
@@ -39,6 +40,7 @@ inline constexpr ScreenWidget kWidgets[] = {
 inline constexpr ScreenButton kButtons[] = {
     Click<&T::OnInput>("ChatBase/Send"),
     Click<&T::OnResend>("ChatBase/SendingMsg/resend"),
+    Click<&T::OnChatClose>("ChatBase/Close"),
 };
 inline constexpr ScreenNested kNested[] = {
     {"Templates/OtherMsg", &kRow},

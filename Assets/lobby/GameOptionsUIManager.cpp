@@ -223,6 +223,14 @@ void GameOptionsUIManager::ShopCloseButtonClicked() {
     enableClick = true;
 }
 
+void GameOptionsUIManager::OnLanguageChange() {
+    // The group turns the others off before the chosen one goes on; only that last change counts.
+    if (UIToggle::current == nullptr || !UIToggle::current->get_value())
+        return;
+    if (Localization* localization = Localization::instance())
+        localization->set_currentLanguage(GameManager::LanguageNameOf(ChosenLanguage()));
+}
+
 int32_t GameOptionsUIManager::ChosenLanguage() {
     for (int32_t at = 0; at < kLanguageCount && toggleLanguage != nullptr; ++at) {
         if (UIToggle* toggle = toggleLanguage->begin()[at]; toggle != nullptr && toggle->get_value())
@@ -294,8 +302,10 @@ void GameOptionsUIManager::RequestChangeLanguage() {
             return;
         const int32_t result = RequestClosure<Request, Answer>::ResultOf(*ans);
         if (result != kResultSuccess) {
-            // Refused: the language stays, and the player is told rather than left without input.
+            // Refused: the texts go back to the language held, and the player is told rather than
+            // left without input.
             options->enableClick = true;
+            GameManager::ChangeLanguage();
             if (popupUIManager != nullptr)
                 popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                                 LocalizeWithNumber("ERROR_CODE", result), Localization::Localize("OK"),
@@ -305,8 +315,7 @@ void GameOptionsUIManager::RequestChangeLanguage() {
         const brask::protocol::player_answer_info* info = ans->GetAnswerInfo().get();
         AuthConnector::languageCode = info != nullptr ? info->GetPropTable(brask::prop::lang_no) : options->currentLanguage;
         MirvenHubPlugin::SetLanguage(HubLanguageOf(AuthConnector::languageCode));
-        if (GameManager* manager = GameManager::GetInstance())
-            manager->ChangeLanguage();
+        GameManager::ChangeLanguage();
         DisplayLobbyTooltip(*options);
         RestartNotices();
     });
@@ -376,6 +385,7 @@ ORVEX_SCRIPT_CLASS(GameOptionsUIManager) {
         ORVEX_METHOD(CloseOption)
         ORVEX_METHOD(RemoveDelegate)
         ORVEX_METHOD(RequestChangeLanguage)
+        ORVEX_METHOD(OnLanguageChange)
         ORVEX_METHOD(ShopCloseButtonClicked)
         ORVEX_METHOD(OnCamearaTop)
         ORVEX_METHOD(OnCamearaBehind)

@@ -3,8 +3,9 @@
 // The lobby's options screen, a child of the main scene's camera that the lobby shows: the common
 // page (player number and nickname with its change pop-up, the language, Facebook, the FAQ and
 // leaving the game), the controls page (camera view, control type and its sensitivity, flip and
-// speed unit) and the sound page (volumes and mutes). Closing saves the settings, sends a changed
-// language to the lobby server and tells the lobby. One gate serializes its actions.
+// speed unit) and the sound page (volumes and mutes). A language toggle turned on shows its texts
+// at once; closing saves the settings, sends a changed language to the lobby server and tells the
+// lobby. One gate serializes its actions.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
@@ -111,6 +112,8 @@ struct GameOptionsUIManager : ScreenController<GameOptionsUIManager> {
     void CloseOption();
     void RemoveDelegate();
     void RequestChangeLanguage();
+    // The language toggles' change: the chosen toggle's texts, before the server is told.
+    void OnLanguageChange();
     void ShopCloseButtonClicked();
 
     // The controls page (GameOptionsControls.cpp).

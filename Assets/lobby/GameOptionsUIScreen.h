@@ -18,6 +18,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::toggleCommon>("Panel-Options/Tab_common"),
     Bind<&C::toggleControl>("Panel-Options/Tab_controls"),
     Bind<&C::toggleSound>("Panel-Options/Tab_sound"),
+    Part<UILabel>("Panel-Options/Button_close/Label_caption"),
     Bind<&C::trCommon>("Panel-Options/Common"),
     Bind<&C::labelPlayerID>("Panel-Options/Common/Label_playerID"),
     Bind<&C::labelNickname>("Panel-Options/Common/Label_nickname"),

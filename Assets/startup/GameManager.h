@@ -193,7 +193,8 @@ struct GameManager : PersistentSingleton<GameManager> {
 
     void OnLanguageDownloadComplete();
     void OnLoadAssetTextCompleted();
-    void ChangeLanguage();
+    // The texts of AuthConnector's language code, which the options also switch to.
+    static void ChangeLanguage();
 
     void Login();
     // The Facebook detour of a login: friends updated first, then the game-server login.

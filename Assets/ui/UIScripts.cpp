@@ -104,6 +104,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineClass<UILocalize, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UILocalize")
         .SerializedField<&UILocalize::key>("key")
         .Message<&UILocalize::Start>(Messages::Start)
+        .Message<&UILocalize::OnEnable>(Messages::OnEnable)
         .Method<&UILocalize::OnLocalize>("OnLocalize");
     DefineClass<Localization, Orvex::ScriptBehaviourLayout>(image, nameSpace, "Localization")
         .Field<&Localization::languageIndex>("languageIndex")

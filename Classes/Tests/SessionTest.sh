@@ -18,6 +18,9 @@ export PIPKAR_SESSION_SCRIPT=$3
 # The player starts where a session can reach every screen: the level that opens the crew and the
 # leagues.
 export PIPKAR_PEER_SEED="$(dirname "$0")/SessionSeed.json"
+# The clan the session founds, the peer's first new one: the hub's new accounts are its members,
+# and a second client in its chat room watches what the session says there.
+export PIPKAR_CLAN_ROOM_WATCH=5001
 mode=${4:-headless}
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
@@ -226,6 +229,19 @@ elif ! grep -q -x "GameServerPeer: the player masters the clan PEBBLES" "$work/o
     failure="the peer holds no clan the player masters under the typed name: $(grep '^GameServerPeer: ' "$work/out")"
 fi
 verdict "the typed nickname and the founded clan are the peer's" "$failure"
+# The options showed French while its toggle was on and English once English was pressed back, so
+# the peer, told only of a change on closing, holds English for the player.
+language=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["language"])' \
+    "$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state" 2>/dev/null)
+failure=""
+[ "$language" = 15301 ] || failure="the peer holds the language ${language:-(none)} for the player, not English (15301)"
+verdict "the options' language is English again, and the peer holds English" "$failure"
+# The line the session sent from the clan's chat reached the second client in the clan's room.
+failure=""
+if ! grep -q -x -F 'ClanRoomWatch: received {"type":0,"msg":"Hello from Pebbles"}' "$work/out"; then
+    failure="the clan room's second client received no line from the session: $(grep '^ClanRoomWatch: ' "$work/out")"
+fi
+verdict "the line sent from the clan's chat is seen by a second client in the clan's room" "$failure"
 # check_placed <picture> <case> <checks in the window> <checks headless>: the picture's checks at
 # the places of the run's screen.
 check_placed() {
@@ -256,6 +272,9 @@ check_placed clan-create.png "the clan's creation shows its back button and its 
 # The founded clan's name starts inside the screen, at its block's left.
 check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
     "105 180 200 205 dark" "270 175 365 200 dark"
+# The clan's chat stands over the clan's main screen, its ground where the manage button was.
+check_placed clan-chat.png "the clan's chat opens over the clan's main screen" "751 656 chat-ground 226 230 238" \
+    "900 640 chat-ground 226 230 238"
 # The same player again, headless, in the same home: the second run finds the player known (no new
 # registration, no nickname asked), the bundles cached (none fetched again), the settings kept,
 # and the coins the first run left, which the peer still holds.

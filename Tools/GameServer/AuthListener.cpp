@@ -28,6 +28,7 @@ constexpr int16_t kLobbyPort = 117;
 constexpr int16_t kLangNo = 121;
 constexpr int16_t kCountryCode = 356;
 constexpr int16_t kSessionKey = 734;
+// English, without a language set.
 constexpr int32_t kLanguage = 15301;
 constexpr const char* kLobbyAddress = "127.0.0.1";
 constexpr size_t kStoredBlockLimit = 65535;
@@ -151,6 +152,11 @@ int32_t AuthListener::GetLastSessionKey() {
     return m_LastSessionKey;
 }
 
+void AuthListener::SetLanguage(std::function<int32_t()> language) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Language = std::move(language);
+}
+
 std::vector<uint8_t> AuthListener::Wrap(const std::vector<uint8_t>& answer, bool stored) {
     const auto length = static_cast<uint32_t>(answer.size());
     Bytes data = {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length >> 16),
@@ -266,7 +272,7 @@ std::vector<uint8_t> AuthListener::Handle(Request& request, const Scripted& scri
                   {kAsSessionId, static_cast<int32_t>(session)},
                   {kSessionKey, m_LastSessionKey},
                   {kLobbyPort, m_Config.lobbyPort},
-                  {kLangNo, kLanguage}};
+                  {kLangNo, m_Language ? m_Language() : kLanguage}};
         lobbyIp = kLobbyAddress;
     }
     answer.Put(static_cast<uint32_t>(header.size()));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -74,6 +75,8 @@ public:
     // The players registered, those of the configuration first.
     std::set<int64_t> GetKnownPlayers();
     int32_t GetLastSessionKey();
+    // The language code a login answers, asked at each login; English without one.
+    void SetLanguage(std::function<int32_t()> language);
 
     // The wrapper data of an encoded answer: its length, then a zlib stream.
     static std::vector<uint8_t> Wrap(const std::vector<uint8_t>& answer, bool stored);
@@ -92,6 +95,7 @@ private:
     int32_t m_LastSessionKey = 0;
     std::string m_VerifiedNickname;
     int64_t m_SignedInPlayerNo = 0;
+    std::function<int32_t()> m_Language;
 };
 
 } // namespace Orvex

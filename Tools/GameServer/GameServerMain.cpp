@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
         const auto player = known.find(auth->SignedInPlayerNo());
         return !verified.empty() || player == known.end() ? verified : player->second;
     });
+    // A login answers the language the options last set.
+    auth->SetLanguage([&lobby] { return lobby.Options().GetLanguage().value_or(Orvex::OptionsAnswers::kFirstLanguage); });
     // The signed-in player's row of every ranking is the one its login named.
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {

@@ -185,6 +185,11 @@ std::optional<std::string> OptionsAnswers::GetNickname() {
     return m_Nickname;
 }
 
+void OptionsAnswers::SetLanguage(int32_t language) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Language = language;
+}
+
 void OptionsAnswers::SetNickname(std::string nickname) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Nickname = std::move(nickname);

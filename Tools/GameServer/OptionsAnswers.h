@@ -60,7 +60,8 @@ public:
     // The language and nickname held for the player; nullopt until one was taken.
     std::optional<int32_t> GetLanguage();
     std::optional<std::string> GetNickname();
-    // The nickname an earlier run of the peer confirmed.
+    // The language and nickname an earlier run of the peer confirmed.
+    void SetLanguage(int32_t language);
     void SetNickname(std::string nickname);
     // The push setting held for the player; nullopt until one was taken.
     std::optional<int32_t> GetPushEnabled();

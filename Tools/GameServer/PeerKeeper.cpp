@@ -62,6 +62,7 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     lobby.Items().SetTransactions(m_State.transactions);
     if (m_State.nickname)
         lobby.Options().SetNickname(*m_State.nickname);
+    lobby.Options().SetLanguage(m_State.language);
     if (m_State.clan) {
         lobby.Clan().SetClan({m_State.clan->properties, m_State.clan->playerNo, m_State.clan->texts, {}, {}});
         lobby.Clan().SetAuthority(m_State.clan->authority);
@@ -104,6 +105,7 @@ PeerState PeerKeeper::Collect() const {
     std::tie(state.daysAttended, state.lastAttendedDay) = m_Lobby->Events().GetAttendance();
     state.transactions = m_Lobby->Items().GetTransactions();
     state.nickname = m_Lobby->Options().GetNickname();
+    state.language = m_Lobby->Options().GetLanguage().value_or(state.language);
     state.clan.reset();
     if (const std::optional<ClanAnswers::Entry> clan = m_Lobby->Clan().GetClan())
         state.clan = PeerState::Clan{clan->properties, clan->playerNo, clan->texts, m_Lobby->Clan().GetAuthority()};

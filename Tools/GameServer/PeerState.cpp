@@ -73,6 +73,7 @@ json ToJson(const PeerState& state) {
         root["cards"].push_back({cardNo, count});
     root["lastAttendedDay"] = state.lastAttendedDay ? json(*state.lastAttendedDay) : json();
     root["nickname"] = state.nickname ? json(*state.nickname) : json();
+    root["language"] = state.language;
     root["clan"] = json();
     if (state.clan) {
         json texts = json::array();
@@ -109,6 +110,7 @@ PeerState FromJson(const json& root) {
     state.transactions = root.at("transactions").get<std::vector<uint64_t>>();
     if (const json& nickname = root.at("nickname"); !nickname.is_null())
         state.nickname = nickname.get<std::string>();
+    state.language = root.at("language").get<int32_t>();
     if (const json& clan = root.at("clan"); !clan.is_null()) {
         PeerState::Clan read{PropertiesFrom(clan.at("properties")), clan.at("playerNo").get<int64_t>(), {},
                              clan.at("authority").get<int32_t>()};

@@ -2,7 +2,7 @@
 #pragma once
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
-// the store transactions credited, the nickname set in the options, the player's clan, league and
+// the store transactions credited, the nickname and language set in the options, the player's clan, league and
 // cup chances, and each player's last confirmed answer with the request's bytes, so that a re-send
 // of that request after a lost answer is answered again rather than applied twice.
 #include "Tools/GameServer/PeerBody.h"
@@ -46,6 +46,8 @@ struct PeerState {
     // Digests of the store transactions credited.
     std::vector<uint64_t> transactions;
     std::optional<std::string> nickname;
+    // The language code the options set, which the next login answers; English until one is set.
+    int32_t language = 15301;
     std::optional<Clan> clan;
     int32_t leagueProgress = 1;
     int32_t leagueNo = 0;

@@ -336,6 +336,13 @@ Json HubServer::Regist(const Json& parameters) {
         account = m_Accounts.AddAccount(
             Json{{"nick_name", ""}, {"age", 0}, {"gender", ""}, {"country", Text(parameters, "country")}});
         m_Devices.Register(udid, *account);
+        std::string seeded;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            seeded = m_SeededClan;
+        }
+        if (!seeded.empty())
+            m_Community.AddClanMember(seeded, *account);
     }
     const std::string externalId = Text(parameters, "external_id");
     if (!externalId.empty() && !m_Devices.LinkedAccount(Text(parameters, "external_type_name"), externalId))

@@ -89,6 +89,9 @@ public:
     // invitation text.
     void SetSystemPopup(Json popup);
     void SetChatDomain(std::string domain, int port);
+    // The game clan every account registered from then on is a member of: a local run's stand-in
+    // for the game servers telling the hub who is in which clan.
+    void SetSeededClan(std::string clanId);
     void AddEventBanner(Json banner);
     void SetBoardArticleTime(int64_t time);
     // The board's categories as the pages' request lists them, each with its "category_id" and the
@@ -166,6 +169,7 @@ private:
     Json m_SystemPopup = Json{{"system_popup_id", 0}};
     std::string m_ChatDomain = "127.0.0.1";
     int m_ChatPort = 5222;
+    std::string m_SeededClan;
     Json m_EventBanners = Json::array();
     int64_t m_BoardArticleTime = 0;
     Json m_BoardCategories = Json::array();

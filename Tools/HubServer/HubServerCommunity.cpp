@@ -37,6 +37,11 @@ void HubServer::SetChatDomain(std::string domain, int port) {
     m_ChatPort = port;
 }
 
+void HubServer::SetSeededClan(std::string clanId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SeededClan = std::move(clanId);
+}
+
 void HubServer::AddEventBanner(Json banner) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_EventBanners.push_back(std::move(banner));

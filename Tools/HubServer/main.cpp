@@ -22,6 +22,8 @@ constexpr char kChatPortSetting[] = "hub_chat_port";
 // The game's hub client, when the settings give one; otherwise the service's own test client.
 constexpr char kClientIdSetting[] = "hub_client_id";
 constexpr char kClientSecretSetting[] = "hub_secret_key";
+// The game clan new accounts belong to, where no game server tells the hub.
+constexpr char kSeededClanSetting[] = "hub_seeded_clan";
 
 } // namespace
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     if (!settings.Get(kChatDomainSetting).empty())
         server.SetChatDomain(settings.Get(kChatDomainSetting),
                              static_cast<int>(settings.GetNumber(kChatPortSetting).value_or(5222)));
+    if (!settings.Get(kSeededClanSetting).empty())
+        server.SetSeededClan(settings.Get(kSeededClanSetting));
     const std::string certificateFile = settings.Get(kCertificateFileSetting);
     if (!certificateFile.empty() && !(std::ofstream(certificateFile, std::ios::trunc) << server.GetCertificatePEM())) {
         std::fprintf(stderr, "HubServer: cannot write the certificate to %s\n", certificateFile.c_str());

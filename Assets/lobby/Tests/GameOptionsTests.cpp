@@ -1,7 +1,8 @@
 // Assets/lobby/Tests/GameOptionsTests.cpp
 // The options screen as a player reaches it from the lobby's option button in the main scene, on the
 // loopback peer: the sound page's mutes and late-bound volume handlers, the control type's two
-// steps, the controls saved only once shown, the language change and its refusal, the nickname
+// steps, the controls saved only once shown, the language toggles' texts shown at once, the language
+// change and its refusal, the nickname
 // rules and the peer's charge, and leaving the game with its retry.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -19,6 +20,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -29,6 +31,7 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,20 @@ protected:
                !const_cast<LobbySender*>(sender)->Exchange().IsPending();
     }
     PopupUIManager& Popup() const { return *C::popupUIManager; }
+    // The game's own English and French texts, English shown, as the start-up leaves them.
+    void UseGameTexts() {
+        Localization& texts = *Localization::instance();
+        texts.InitLoadTextAsset({"English", "French"},
+                                {{"English", Orvex::GameEnglishText()}, {"French", Orvex::GameFrenchText()}});
+        texts.set_currentLanguage("English");
+    }
+    // The lobby's caption of its more button, which the lobby's texts keep.
+    std::string LobbyMoreCaption() const {
+        const OrvexEngine::Transform caption =
+            OrvexEngine::ScriptBehaviour(m_Scene.Screen()).transform().Find("PanelBot/More/Label_caption");
+        const UILabel* label = caption ? caption.gameObject().GetComponent<UILabel>() : nullptr;
+        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(no caption)");
+    }
     size_t Requests(Kind kind) {
         size_t count = 0;
         for (const Orvex::OptionsAnswers::Request& request : m_Scene.Peer().Options().GetRequests())
@@ -133,6 +150,55 @@ TEST_F(GameOptionsTest, OpenOnThePlayerAndCloseWithoutARequestForTheSameLanguage
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }));
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kLanguage), 0u);
+}
+
+// A language pressed shows its texts at once, the options' and the lobby's, before the server is
+// told; a key the language lacks reads as the key. English pressed back shows English again, and
+// closing on the language held sends nothing.
+TEST_F(GameOptionsTest, ALanguageToggleShowsItsTextsAtOnceAndEnglishBackSendsNothing) {
+    UseGameTexts();
+    Open();
+    const ScreenProbe probe = Probe();
+    constexpr const char* kClose = "Panel-Options/Button_close/Label_caption";
+    EXPECT_EQ(probe.PartText(kClose), "Close");
+    ASSERT_TRUE(probe.PressPart("Panel-Options/Common/Languages/Toggle_5")) << "French";
+    EXPECT_EQ(probe.PartText(kClose), "Fermer");
+    EXPECT_EQ(LobbyMoreCaption(), "Plus");
+    EXPECT_EQ(Localization::Localize("TITLE_MISSION"), "TITLE_MISSION") << "the missions' texts are English only";
+    ASSERT_TRUE(probe.PressPart("Panel-Options/Common/Languages/Toggle_4")) << "English";
+    EXPECT_EQ(probe.PartText(kClose), "Close");
+    EXPECT_EQ(LobbyMoreCaption(), "More");
+    ASSERT_TRUE(probe.PressButton<&C::OnClose>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr; }));
+    m_Scene.RunFrames(10);
+    EXPECT_EQ(Requests(Kind::kLanguage), 0u);
+    EXPECT_EQ(AuthConnector::languageCode, 15301);
+}
+
+// A page shown after the language changed reads its captions in that language.
+TEST_F(GameOptionsTest, APageShownAfterTheChangeReadsTheNewLanguage) {
+    UseGameTexts();
+    C& options = Open();
+    ASSERT_TRUE(Probe().PressPart("Panel-Options/Common/Languages/Toggle_5"));
+    ASSERT_TRUE(Probe().Press<&C::toggleSound>());
+    const OrvexEngine::Transform mute = options.trToggleBgmMute.Find("Label_caption");
+    const UILabel* caption = mute ? mute.gameObject().GetComponent<UILabel>() : nullptr;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(caption->text), "Muet");
+}
+
+// A refused change puts the held language's texts back, the lobby's with them.
+TEST_F(GameOptionsTest, ARefusedLanguageShowsTheHeldLanguageAgain) {
+    UseGameTexts();
+    Open();
+    m_Scene.Peer().Options().ScriptResult(20011);
+    ASSERT_TRUE(Probe().PressPart("Panel-Options/Common/Languages/Toggle_5"));
+    EXPECT_EQ(LobbyMoreCaption(), "Plus");
+    ASSERT_TRUE(Probe().PressButton<&C::OnClose>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); })) << "the refusal is told";
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code 20011");
+    EXPECT_EQ(LobbyMoreCaption(), "More");
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "English");
 }
 
 TEST_F(GameOptionsTest, AVolumeAtZeroMutesOnlyOnceTheHandlersAreBound) {

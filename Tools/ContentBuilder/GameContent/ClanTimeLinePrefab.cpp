@@ -33,7 +33,10 @@ constexpr int32_t kRowWidth = 560;
 constexpr int32_t kRowHeight = 60;
 constexpr int32_t kListHeight = 460;
 constexpr int32_t kFontSize = 20;
-constexpr int32_t kListDepth = 31;
+// The chat opens over the clan's main screen (its panel at 150), under the clan's pop-ups (170) and
+// the common pop-up its sending error opens; its list clips in a panel of its own just above it.
+constexpr int32_t kChatDepth = 160;
+constexpr int32_t kListDepth = kChatDepth + 1;
 
 template <typename Layout>
 Layout* AddWidgetScript(DemoContent& prefab, GameObject& object, std::vector<ScriptBehaviour*>& components) {
@@ -98,6 +101,11 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
                                    "OnInput");
     if (GameObject* send = layout.Place("ChatBase/Send", {kChatWidth / 2.0f - 70, -kChatHeight / 2.0f + 40, 100, 48}))
         layout.DecorationSprite(*send, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 35});
+    // At the chat's left top: the chat stands right of the middle, and a narrow screen cuts off its right.
+    if (GameObject* close = layout.Place("ChatBase/Close", {-kChatWidth / 2.0f + 70, kChatHeight / 2.0f - 34, 100, 44})) {
+        layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 35});
+        layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
+    }
     return DemoData::AddTouchBox(prefab, *object, 420, 48);
 }
 
@@ -128,6 +136,7 @@ GameObject* AddClanTimeLinePrefab(DemoContent& prefab) {
     if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
         return nullptr;
     DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kChatDepth;
     components.insert(components.end(), {panel, controller});
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kUIClanTimeLineScreen,

@@ -37,8 +37,15 @@ constexpr int32_t kButtonWidth = 120;
 constexpr int32_t kButtonHeight = 44;
 constexpr ColorLayout kOffColor{0.6f, 0.6f, 0.6f, 1.0f};
 
-const char* const kLanguageCaptions[] = {"Korean", "Chinese", "Japanese", "English", "French",
-                                         "German", "Italian", "Spanish", "Chinese (TW)"};
+// The languages go by their own names, which no language's texts change.
+const char* const kLanguageCaptions[] = {"Korean", "Chinese", "Japanese", "English", "Français",
+                                         "Deutsch", "Italiano", "Español", "Chinese (TW)"};
+
+// A caption's text key, or a name that stays as it is.
+struct Caption {
+    const char* text;
+    bool localized = true;
+};
 
 class OptionsLayout {
 public:
@@ -50,8 +57,9 @@ public:
             Game::EventDelegate::AddStored(list, OrvexEngine::ScriptBehaviour(&LayoutOf<ScriptBehaviourLayout>(m_Screen)),
                                            method);
     }
-    // A captioned toggle of the group, its change calling the method when one is named.
-    ScriptBehaviour* Toggle(const char* path, const char* caption, float x, float y, int32_t group,
+    // A toggle of the group captioned by its text's key (a language by its own name), its change
+    // calling the method when one is named.
+    ScriptBehaviour* Toggle(const char* path, const Caption& caption, float x, float y, int32_t group,
                             bool startsActive, const char* method) {
         ScriptBehaviour* toggle = m_Layout.Widget(path, {x, y, float(kButtonWidth), float(kButtonHeight)});
         if (toggle == nullptr)
@@ -60,7 +68,10 @@ public:
         ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteButton,
                                                           {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
         m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-kButtonWidth / 2 + 10, 0, 12, 12, 3});
-        m_Layout.DecorationLabel(object, "Label_caption", caption, 16, {0, 8, kButtonWidth - 24, 18, 3, kTextColor});
+        ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 16,
+                                                          {0, 8, kButtonWidth - 24, 18, 3, kTextColor});
+        if (caption.localized && !m_Layout.Localize(label, caption.text))
+            return nullptr;
         auto& layout = LayoutOf<Game::UIToggle>(*toggle);
         layout.group = group;
         layout.startsActive = startsActive;
@@ -80,10 +91,14 @@ public:
             Calls(slider, LayoutOf<Game::UIProgressBar>(*slider).onChange, method);
         return slider;
     }
-    void Button(const char* path, const char* caption, float x, float y) {
+    // A button captioned by its text's key (the Google row by the service's name).
+    void Button(const char* path, const Caption& caption, float x, float y) {
         if (GameObject* button = m_Layout.Place(path, {x, y, float(kButtonWidth), float(kButtonHeight)})) {
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2});
-            m_Layout.DecorationLabel(*button, "Label_caption", caption, 16, {0, 8, kButtonWidth - 12, 18, 3, kTextColor});
+            ScriptBehaviour* label = m_Layout.DecorationLabel(*button, "Label_caption", caption.text, 16,
+                                                              {0, 8, kButtonWidth - 12, 18, 3, kTextColor});
+            if (caption.localized)
+                m_Layout.Localize(label, caption.text);
         }
     }
     LobbyLayout& Layout() { return m_Layout; }
@@ -108,32 +123,33 @@ bool PlaceCommon(OptionsLayout& options) {
     bool placed = true;
     for (int32_t at = 0; at < Game::GameOptionsUIManager::kLanguageCount; ++at) {
         const std::string path = "Panel-Options/Common/Languages/Toggle_" + std::to_string(at + 1);
-        placed = options.Toggle(path.c_str(), kLanguageCaptions[at], float(at % 5 * 130), float(-(at / 5) * 52),
-                                kLanguageGroup, false, nullptr) != nullptr && placed;
+        placed = options.Toggle(path.c_str(), {kLanguageCaptions[at], false}, float(at % 5 * 130),
+                                float(-(at / 5) * 52), kLanguageGroup, false, "OnLanguageChange") != nullptr &&
+                 placed;
     }
     layout.Place("Panel-Options/Common/Push", {0, -80});
-    options.Button("Panel-Options/Common/Facebook", "", -260, -140);
+    options.Button("Panel-Options/Common/Facebook", {"", false}, -260, -140);
     layout.Label("Panel-Options/Common/Facebook/Label", "", 16, {0, 8, kButtonWidth - 12, 18, 4, kTextColor});
-    options.Button("Panel-Options/Common/Google", "Google", -130, -140);
-    options.Button("Panel-Options/Common/Button_question", "FAQ", 0, -140);
-    options.Button("Panel-Options/Common/Button_leave", "Leave", 130, -140);
+    options.Button("Panel-Options/Common/Google", {"Google", false}, -130, -140);
+    options.Button("Panel-Options/Common/Button_question", {"OPTION_FAQ"}, 0, -140);
+    options.Button("Panel-Options/Common/Button_leave", {"OPTION_LEAVE"}, 130, -140);
     return placed;
 }
 
 bool PlaceControls(OptionsLayout& options) {
     LobbyLayout& layout = options.Layout();
     layout.Place("Panel-Options/Controls", {0, -40});
-    bool placed = options.Toggle("Panel-Options/Controls/Toggle_top", "Top", -300, 180, kViewGroup, true,
+    bool placed = options.Toggle("Panel-Options/Controls/Toggle_top", {"OPTION_VIEW_TOP"}, -300, 180, kViewGroup, true,
                                  "OnCamearaTop") != nullptr;
-    placed = options.Toggle("Panel-Options/Controls/Toggle_behind", "Behind", -170, 180, kViewGroup, false,
+    placed = options.Toggle("Panel-Options/Controls/Toggle_behind", {"OPTION_VIEW_BEHIND"}, -170, 180, kViewGroup, false,
                             "OnCamearaBehind") != nullptr && placed;
     // The view samples' pictures come with the game's art; here they stand empty.
     for (const char* path : {"Panel-Options/Controls/Texture_top", "Panel-Options/Controls/Texture_behind"})
         layout.Place(path, {200, 140});
     layout.Place("Panel-Options/Controls/ControlMode", {-120, 40});
-    options.Button("Panel-Options/Controls/ControlMode/Button_pre", "<", -180, 0);
+    options.Button("Panel-Options/Controls/ControlMode/Button_pre", {"<", false}, -180, 0);
     layout.Sprite("Panel-Options/Controls/ControlMode/Button_pre/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
-    options.Button("Panel-Options/Controls/ControlMode/Button_next", ">", 180, 0);
+    options.Button("Panel-Options/Controls/ControlMode/Button_next", {">", false}, 180, 0);
     layout.Sprite("Panel-Options/Controls/ControlMode/Button_next/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
     for (const char* path : {"Panel-Options/Controls/ControlMode/Wheel", "Panel-Options/Controls/ControlMode/Arrow",
                              "Panel-Options/Controls/ControlMode/Slider"})
@@ -141,9 +157,9 @@ bool PlaceControls(OptionsLayout& options) {
             layout.DecorationSprite(*preview, "Sprite_preview", kSpriteDialog, {0, 0, 200, 60, 2});
     placed = options.Slider("Panel-Options/Controls/ControlMode/Slider_sensitivity", 0, -60, "OnSensitivityChange") !=
                  nullptr && placed;
-    placed = options.Toggle("Panel-Options/Controls/Toggle_flip", "Flip", -300, -140, 0, false, nullptr) != nullptr &&
+    placed = options.Toggle("Panel-Options/Controls/Toggle_flip", {"OPTION_FLIP"}, -300, -140, 0, false, nullptr) != nullptr &&
              placed;
-    return options.Toggle("Panel-Options/Controls/Toggle_mph", "MPH", -170, -140, 0, false, nullptr) != nullptr &&
+    return options.Toggle("Panel-Options/Controls/Toggle_mph", {"OPTION_MPH"}, -170, -140, 0, false, nullptr) != nullptr &&
            placed;
 }
 
@@ -151,8 +167,8 @@ bool PlaceSound(OptionsLayout& options) {
     options.Layout().Place("Panel-Options/Sound", {0, -40});
     return options.Slider("Panel-Options/Sound/Slider_bgm", -60, 120, nullptr) != nullptr &&
            options.Slider("Panel-Options/Sound/Slider_sound", -60, 40, nullptr) != nullptr &&
-           options.Toggle("Panel-Options/Sound/Mute_bgm", "Mute", 200, 120, 0, false, "OnBGMMute") != nullptr &&
-           options.Toggle("Panel-Options/Sound/Mute_sound", "Mute", 200, 40, 0, false, "OnSoundMute") != nullptr;
+           options.Toggle("Panel-Options/Sound/Mute_bgm", {"OPTION_MUTE"}, 200, 120, 0, false, "OnBGMMute") != nullptr &&
+           options.Toggle("Panel-Options/Sound/Mute_sound", {"OPTION_MUTE"}, 200, 40, 0, false, "OnSoundMute") != nullptr;
 }
 
 bool PlaceNickNamePopup(OptionsLayout& options) {
@@ -168,8 +184,8 @@ bool PlaceNickNamePopup(OptionsLayout& options) {
     layout.DecorationSprite(*input->GetGameObject(), "Sprite_field", kSpriteWhite, {0, 0, 320, 40, 3});
     layout.Label("Panel-NickName/Label_warning", "", 18, {0, 110, 420, 40, 4, kTextColor});
     layout.Label("Panel-NickName/Label_cost", "", 18, {0, -30, 200, 20, 4, kTextColor});
-    options.Button("Panel-NickName/Button_ok", "OK", -80, -100);
-    options.Button("Panel-NickName/Button_close", "Close", 80, -100);
+    options.Button("Panel-NickName/Button_ok", {"OK"}, -80, -100);
+    options.Button("Panel-NickName/Button_close", {"OPTION_CLOSE"}, 80, -100);
     return true;
 }
 
@@ -180,11 +196,18 @@ bool PlacePanel(OptionsLayout& options) {
         return false;
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 900, 560, 1});
     const bool tabs =
-        options.Toggle("Panel-Options/Tab_common", "Account", -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&
-        options.Toggle("Panel-Options/Tab_controls", "Controls", -130, 240, kTabGroup, false, "OnControlTab") != nullptr &&
-        options.Toggle("Panel-Options/Tab_sound", "Sound", 0, 240, kTabGroup, false, "OnSoundTab") != nullptr;
-    options.Button("Panel-Options/Button_close", "Close", 360, 240);
-    return tabs;
+        options.Toggle("Panel-Options/Tab_common", {"OPTION_TAB_ACCOUNT"}, -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&
+        options.Toggle("Panel-Options/Tab_controls", {"OPTION_TAB_CONTROLS"}, -130, 240, kTabGroup, false, "OnControlTab") != nullptr &&
+        options.Toggle("Panel-Options/Tab_sound", {"OPTION_TAB_SOUND"}, 0, 240, kTabGroup, false, "OnSoundTab") != nullptr;
+    // The close button's caption is described, so that its language can be read.
+    GameObject* close = layout.Place("Panel-Options/Button_close", {360, 240, float(kButtonWidth), float(kButtonHeight)});
+    if (close == nullptr)
+        return false;
+    layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2});
+    return layout.Localize(layout.Label("Panel-Options/Button_close/Label_caption", "OPTION_CLOSE", 16,
+                                         {0, 8, kButtonWidth - 12, 18, 3, kTextColor}),
+                            "OPTION_CLOSE") &&
+           tabs;
 }
 
 } // namespace game_options_layout

@@ -1,5 +1,8 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
+#include "Assets/ui/UILocalize.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/String.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
@@ -54,6 +57,16 @@ ScriptBehaviour* LobbyLayout::DecorationLabel(GameObject& parent, const char* na
     if (label != nullptr)
         DemoData::DressLabel(*label, m_Art, text, fontSize, look);
     return label;
+}
+
+bool LobbyLayout::Localize(ScriptBehaviour* label, const char* key) {
+    ScriptBehaviour* localize =
+        label != nullptr ? m_Prefab.AddScript(*label->GetGameObject(), Game::kUIAssemblyName, "", "UILocalize") : nullptr;
+    if (localize == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UILocalize>(*localize).key = OrvexEngine::String(key);
+    m_Components.push_back(localize);
+    return true;
 }
 
 bool LobbyLayout::PopupGround(GameObject& popup, int32_t width, int32_t height, int32_t depth, int32_t panelDepth) {

@@ -30,6 +30,8 @@ public:
                                       const DemoData::WidgetLook& look);
     ScriptBehaviour* DecorationLabel(GameObject& parent, const char* name, const char* text, int32_t fontSize,
                                      const DemoData::WidgetLook& look);
+    // The label's text kept by its key in the language shown; false for no label.
+    bool Localize(ScriptBehaviour* label, const char* key);
     // A pop-up's ground under the object: a panel of the size, framed, over the whole screen dimmed;
     // the panel at the depth, its frame and the dimming just under it. The pop-up draws as a UI panel
     // of its own at the panel depth, so that the lobby's texts stay under it; false when it cannot.

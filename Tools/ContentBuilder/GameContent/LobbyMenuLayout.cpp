@@ -18,6 +18,7 @@ constexpr DemoData::WidgetLook kMenuCaption{0, -26, 88, 20, 3, kTextColor};
 
 struct MenuButton {
     const char* path;
+    // The caption's text key; none for a button the bar draws.
     const char* caption;
     float x, y;
 };
@@ -28,7 +29,9 @@ constexpr MenuButton kDrawnButtons[] = {
 // The menu's own buttons: the more group's toggle in the bar's free middle (the local match's
 // button stays hidden there), and beside the track the crew and the clan mission.
 constexpr MenuButton kMenuButtons[] = {
-    {"PanelBot/More", "More", 0, 0}, {"PanelMid/Crew", "Crew", -440, 200}, {"PanelMid/Co-Mission", "Clan race", -440, 90}};
+    {"PanelBot/More", "MAIN_BTN_MORE", 0, 0},
+    {"PanelMid/Crew", "MAIN_BTN_CREW", -440, 200},
+    {"PanelMid/Co-Mission", "MAIN_BTN_CLANRACE", -440, 90}};
 constexpr struct {
     const char* path;
     float x;
@@ -43,9 +46,10 @@ bool PlaceMenuButton(LobbyLayout& layout, const MenuButton& button) {
     if (object == nullptr)
         return false;
     layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kMenuButtonSize), int32_t(kMenuButtonSize), 2});
-    if (*button.caption != 0)
-        layout.DecorationLabel(*object, "Label_caption", button.caption, 18, kMenuCaption);
-    return true;
+    if (*button.caption == 0)
+        return true;
+    return layout.Localize(layout.DecorationLabel(*object, "Label_caption", button.caption, 18, kMenuCaption),
+                           button.caption);
 }
 
 // A locked form's tap sends LockedButtonClicked to the lobby with the form itself, whose parent

@@ -44,7 +44,6 @@ constexpr const char* kNationalFlagBundle = "NationalFlag.orvex3d";
 constexpr int32_t kCrewIconSize = 16;
 // Driver, mechanic, engineer and manager.
 constexpr int32_t kCrewJobs = 4;
-constexpr const char* kLanguage = "English";
 // The texts of the start-up's pop-ups and of the lobby, in the line format the localization reads.
 constexpr const char* kEnglishText =
     "// The game's English texts\n"
@@ -77,6 +76,9 @@ constexpr const char* kEnglishText =
     "MSG_MAIN_CLANCLS = Clans open at a higher level.\n"
     "LABEL_SUPPORT_NOT_YET = This is not supported yet.\n"
     "MUI_LEAGUEJOIN_AMA = Join the amateur league?\n"
+    "MAIN_BTN_MORE = More\n"
+    "MAIN_BTN_CREW = Crew\n"
+    "MAIN_BTN_CLANRACE = Clan race\n"
     "MAIN_DIALOG_DEFAULT = Welcome! Race to open the league.\n"
     "MAIN_DIALOG_DEFAULT2 = No league race is running now.\n"
     "MAIN_DIALOG_DEFAULT3 = The league season is over. See you in the next one!\n"
@@ -192,6 +194,17 @@ constexpr const char* kEnglishText =
     "TUTODIAL_117 = Press Start to race.\n"
     "TUTODIAL_135 = You finished the tutorial stages!\n"
     // The options screen's texts.
+    "OPTION_TAB_ACCOUNT = Account\n"
+    "OPTION_TAB_CONTROLS = Controls\n"
+    "OPTION_TAB_SOUND = Sound\n"
+    "OPTION_CLOSE = Close\n"
+    "OPTION_FAQ = FAQ\n"
+    "OPTION_LEAVE = Leave\n"
+    "OPTION_VIEW_TOP = Top\n"
+    "OPTION_VIEW_BEHIND = Behind\n"
+    "OPTION_FLIP = Flip\n"
+    "OPTION_MPH = MPH\n"
+    "OPTION_MUTE = Mute\n"
     "MAIN_BTN_LOGIN = Log in\n"
     "MAIN_BTN_LOGOUT = Log out\n"
     "ACCOUNT_NICKNAME_DESC = Enter a new nickname of 2 to 9 characters.\n"
@@ -791,14 +804,24 @@ std::string BundleContainer(const std::string& cabName, const std::vector<NamedO
 }
 
 std::string TextBundleContainer() {
-    auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    if (text == nullptr) {
-        PrintfConsole("The text asset class is not registered\n");
-        return std::string();
+    const struct {
+        const char* language;
+        const char* text;
+    } languages[] = {{"English", kEnglishText}, {"French", GameFrenchText()}};
+    std::vector<NamedObject*> texts;
+    for (const auto& language : languages) {
+        auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        if (text == nullptr) {
+            PrintfConsole("The text asset class is not registered\n");
+            for (NamedObject* made : texts)
+                DestroySingleObject(made);
+            return std::string();
+        }
+        text->SetName(language.language);
+        text->SetScript(language.text);
+        texts.push_back(text);
     }
-    text->SetName(kLanguage);
-    text->SetScript(kEnglishText);
-    return BundleContainer("CAB-StringTable", {text});
+    return BundleContainer("CAB-StringTable", texts);
 }
 
 // A portrait for every name a crew number can have: per job, a face of that job's colour whose

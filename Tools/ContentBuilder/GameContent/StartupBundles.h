@@ -6,8 +6,8 @@
 namespace Orvex {
 
 // What the asset host serves the game's start-up besides its server information: the start-up
-// bundle "StringTable.orvex3d", a compressed container whose text asset "English" is the game's
-// English text, and "bundle_list.json", the server information's "bundle_list" object naming it
+// bundle "StringTable.orvex3d", a compressed container whose text assets "English" and "French"
+// are the game's texts in those languages, and "bundle_list.json", the server information's "bundle_list" object naming it
 // (version 1, its CRC, cached, fetched at start-up), the crew portraits' bundle "CrewIcon.orvex3d"
 // (a builder-drawn texture for every portrait name a crew number can have; version 1, its CRC,
 // cached, fetched when first asked for), and each track bundle given, already in the
@@ -16,7 +16,8 @@ namespace Orvex {
 // with a line, on failure.
 bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles = {});
 
-// The English text the start-up bundle carries, for tests that read the game's own texts.
+// The English and French texts the start-up bundle carries, for tests that read the game's own texts.
 const char* GameEnglishText();
+const char* GameFrenchText();
 
 } // namespace Orvex

@@ -134,6 +134,23 @@ TEST_F(PeerKeeperRuns, AByteIdenticalResendGetsTheStoredAnswerAndChangesNothing)
     EXPECT_EQ(second.lobby->Events().GetAttendance().first, 1) << "one day attended";
 }
 
+// The language the options set is in the state file, and the next run holds it.
+TEST_F(PeerKeeperRuns, ALanguageSetInOneRunIsHeldByTheNext) {
+    {
+        KeptPeer first(m_Path);
+        BodyWriter request;
+        PutProperties(PutProperties(request, {{121, 15305}, {5, 1}}), MoneyRecordOf(first.lobby->SharedBalances()));
+        PeerClient client(first.lobby->GetPort(), kKey);
+        ASSERT_TRUE(client.Exchange(OptionsAnswers::RequestId(OptionsAnswers::Kind::kLanguage), request.Take()));
+    }
+    std::ifstream file(m_Path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"language\":15305"), std::string::npos) << text.str();
+    KeptPeer second(m_Path);
+    EXPECT_EQ(second.lobby->Options().GetLanguage(), 15305);
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }

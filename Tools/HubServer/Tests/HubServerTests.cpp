@@ -136,6 +136,22 @@ TEST_F(HubServerTest, ARecommendCodeCreditsItsOwnerOnceAndNeverTheAskerItself) {
     EXPECT_EQ(Fetch("/account/idp/v1/reward/code", &unsigned_).json()["error"], HubServer::kTokenUnknown);
 }
 
+// A local run's seeded clan takes the accounts registered once it is set, and no earlier one.
+TEST_F(HubServerTest, AccountsRegisteredAfterTheClanIsSeededAreItsMembers) {
+    const auto regist = [this](const char* udid) {
+        const std::string body = Json{{"udid", udid}}.dump();
+        EXPECT_EQ(Fetch("/account/idp/v1/m/auth/regist", &body).json().value("error", 0), 1000) << udid;
+        return m_Server.Devices().AccountOf(udid).value_or("");
+    };
+    const std::string before = regist("device-before");
+    m_Server.SetSeededClan("5001");
+    const std::string after = regist("device-after");
+    ASSERT_FALSE(after.empty());
+    EXPECT_TRUE(m_Server.Community().IsMember("5001", after));
+    EXPECT_FALSE(m_Server.Community().IsMember("5001", before));
+    EXPECT_FALSE(m_Server.Community().IsMember("5002", after));
+}
+
 TEST_F(HubServerTest, KeepsEveryRequestAndAnswersUnknownPathsAndBadBodies) {
     const Fetched missing = Fetch("/no/such/path?x=1");
     EXPECT_EQ(missing.status, 404);
