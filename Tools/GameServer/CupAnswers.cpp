@@ -1,7 +1,10 @@
 // Tools/GameServer/CupAnswers.cpp
 #include "Tools/GameServer/CupAnswers.h"
-#include "Tools/GameServer/AnswerKeys.h"
 
+#include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
+
+#include <iterator>
 #include <utility>
 
 namespace Orvex {
@@ -28,9 +31,6 @@ constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kCupRetryCount = 850;
 constexpr int16_t kPoint = 862;
-// The car models the served track carries, whose numbers the rivals' cars take in turn.
-constexpr int16_t kFirstServedCar = 1000;
-constexpr int32_t kServedCars = 8;
 
 // What the request asks of the class it names: nothing, the class alone, its cup, its cup's cost
 // and grade limit as well, or one of its past cups.
@@ -218,6 +218,21 @@ void CupAnswers::SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances)
     m_Chances = std::move(chances);
 }
 
+std::map<std::pair<bool, int16_t>, int32_t> CupAnswers::GetBestTimes() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_BestTimes;
+}
+
+void CupAnswers::SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTimes) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_BestTimes = std::move(bestTimes);
+}
+
+int32_t CupAnswers::BestTimeOf(const ClassKey& cupClass) const {
+    const auto best = m_BestTimes.find(cupClass);
+    return best != m_BestTimes.end() ? best->second : 0;
+}
+
 int32_t& CupAnswers::ChancesOf(const ClassKey& cupClass) {
     const auto held = m_Chances.find(cupClass);
     if (held != m_Chances.end())
@@ -350,10 +365,8 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
         header.emplace_back(kServerKey, serverKey);
     if (success && request.kind == CupKind::kRankSummary)
         header = {{kClassNo, 1}, {kPoint, 60}};
-    if (success && IsFinish(request.kind)) {
-        const auto best = m_BestTimes.find(cupClass);
-        header = {{kLastRaceTime, best != m_BestTimes.end() ? best->second : 0}, {kChangeRankCondition, 0}};
-    }
+    if (success && IsFinish(request.kind))
+        header = {{kLastRaceTime, BestTimeOf(cupClass)}, {kChangeRankCondition, 0}};
     PutProperties(writer, header);
 
     const int16_t carNo = static_cast<int16_t>(ValueOf(asked, kCarNo));
@@ -382,7 +395,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                           With(OwnerOf(m_Player.PlayerNo()),
                                {{kRemainChance, chance != m_Chances.end() ? chance->second : cup.chance},
                                 {kRaceRank, 1},
-                                {kRaceTime, 0}}));
+                                {kRaceTime, BestTimeOf(key)}}));
         }
     };
     for (const char* field = shape.fields; *field != '\0'; ++field) {
@@ -440,11 +453,13 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 break;
             }
             const int32_t place = IsFinish(request.kind) ? ValueOf(asked, kRacePosition) : 1;
+            // The class ranks the player by the best time, this finish's when it is the best.
+            int32_t time = BestTimeOf(cupClass);
+            if (IsFinish(request.kind) && (time == 0 || ValueOf(asked, kRaceTime) < time))
+                time = ValueOf(asked, kRaceTime);
             writer.Put(uint32_t{1});
-            PutRow(
-                writer, static_cast<int16_t>(place),
-                With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, ValueOf(asked, kRaceTime)}}),
-                "me");
+            PutRow(writer, static_cast<int16_t>(place),
+                   With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, time}}), "me");
             break;
         }
         case 'M':
@@ -462,7 +477,9 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             writer.Put(static_cast<uint32_t>(cars));
             for (int32_t place = 0; place < cars; ++place) {
                 const int64_t owner = place == 0 ? m_Player.PlayerNo() : 100 + place;
-                const int32_t rivalCar = kFirstServedCar + (place - 1) % kServedCars;
+                // The car table's models in turn, which the race finds in the table and on the track.
+                const int32_t rivalCar =
+                    CarModels::kModels[(place - 1) % std::size(CarModels::kModels)].carNo;
                 PutRow(writer, static_cast<int16_t>(place),
                        With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : rivalCar}, {kCarLevel, 1}}),
                        place == 0 ? "me" : "rival");

@@ -53,7 +53,9 @@ struct CupOpenRace {
 // only a race it keeps, with that key, class and cup, the car the start named at its held level,
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
 // is mismatch_server_data (20002). Once a test ends the cup, the tables, joins, race starts and
-// finishes and history summaries answer expired_cup (23204). Every request is recorded.
+// finishes and history summaries answer expired_cup (23204). The player's own rows of the rank
+// summaries and class rankings carry the best time finished in the class, which a finish reports as
+// the earlier record. Every request is recorded.
 class CupAnswers : public RaceAnswers<CupKind, CupOpenRace> {
 public:
     using Kind = CupKind;
@@ -84,8 +86,8 @@ public:
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
     // cost 100 and grade limit 3 on track 1 in its own direction, unless set. A start's rivals race
-    // the car models the served track carries, 1000 on. Every cup closes at 2000000000 and carries the peer's
-    // clock as its server_side_time.
+    // the car table's models (CarModels) in turn. Every cup closes at 2000000000 and carries the
+    // peer's clock as its server_side_time.
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
@@ -96,6 +98,9 @@ public:
     // The chances left in each class (expert, class number) the player has raced in.
     std::map<std::pair<bool, int16_t>, int32_t> GetChances();
     void SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances);
+    // The best time finished in each class, in thousandths of a second.
+    std::map<std::pair<bool, int16_t>, int32_t> GetBestTimes();
+    void SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTimes);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -110,6 +115,8 @@ private:
     std::string Check(const Request& request);
     std::string CheckFinish(const Request& request) const;
     int32_t& ChancesOf(const ClassKey& cupClass);
+    // The class's best finished time; 0, the empty time, before a finish.
+    int32_t BestTimeOf(const ClassKey& cupClass) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
 
     std::map<ClassKey, Cup> m_Cups;

@@ -172,7 +172,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
         }
         if (const std::optional<std::vector<uint8_t>> league = AnswerFrom(m_League, frame))
             return m_Tables.Send(m_Key, *league);
-        if (const std::optional<std::vector<uint8_t>> cups = AnswerFrom(m_Cups, frame))
+        if (const std::optional<std::vector<uint8_t>> cups = AnswerOnCars(m_Cups, frame))
             return m_Tables.Send(m_Key, *cups);
         if (const std::optional<std::vector<uint8_t>> mail = AnswerFrom(m_Mail, frame))
             return m_Tables.Send(m_Key, *mail);

@@ -71,6 +71,7 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     }
     lobby.League().SetLeague(m_State.leagueProgress, m_State.leagueNo);
     lobby.Cups().SetChances(m_State.cupChances);
+    lobby.Cups().SetBestTimes(m_State.cupBestTimes);
 }
 
 std::set<int64_t> PeerKeeper::KnownPlayers() const {
@@ -111,6 +112,7 @@ PeerState PeerKeeper::Collect() const {
         state.clan = PeerState::Clan{clan->properties, clan->playerNo, clan->texts, m_Lobby->Clan().GetAuthority()};
     std::tie(state.leagueProgress, state.leagueNo) = m_Lobby->League().GetLeague();
     state.cupChances = m_Lobby->Cups().GetChances();
+    state.cupBestTimes = m_Lobby->Cups().GetBestTimes();
     return state;
 }
 

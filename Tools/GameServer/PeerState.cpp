@@ -58,6 +58,21 @@ PeerProperties PropertiesFrom(const json& list) {
     return properties;
 }
 
+// A figure per cup class as [expert, class number, figure].
+json CupClassesJson(const std::map<std::pair<bool, int16_t>, int32_t>& figures) {
+    json list = json::array();
+    for (const auto& [cupClass, figure] : figures)
+        list.push_back({cupClass.first, cupClass.second, figure});
+    return list;
+}
+
+std::map<std::pair<bool, int16_t>, int32_t> CupClassesFrom(const json& list) {
+    std::map<std::pair<bool, int16_t>, int32_t> figures;
+    for (const json& cup : list.get_ref<const json::array_t&>())
+        figures[{cup.at(0).get<bool>(), cup.at(1).get<int16_t>()}] = cup.at(2).get<int32_t>();
+    return figures;
+}
+
 json ToJson(const PeerState& state) {
     json root = {{"level", state.level}, {"clanRole", state.clanRole}, {"balances", state.balances},
                  {"daysAttended", state.daysAttended}, {"transactions", state.transactions},
@@ -82,9 +97,8 @@ json ToJson(const PeerState& state) {
         root["clan"] = {{"properties", PropertiesJson(state.clan->properties)}, {"playerNo", state.clan->playerNo},
                         {"texts", texts}, {"authority", state.clan->authority}};
     }
-    root["cupChances"] = json::array();
-    for (const auto& [cupClass, chances] : state.cupChances)
-        root["cupChances"].push_back({cupClass.first, cupClass.second, chances});
+    root["cupChances"] = CupClassesJson(state.cupChances);
+    root["cupBestTimes"] = CupClassesJson(state.cupBestTimes);
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
         root["confirmed"].push_back({{"playerNo", playerNo}, {"requestId", confirmed.requestId},
@@ -122,8 +136,8 @@ PeerState FromJson(const json& root) {
     }
     state.leagueProgress = root.at("leagueProgress").get<int32_t>();
     state.leagueNo = root.at("leagueNo").get<int32_t>();
-    for (const json& cup : root.at("cupChances").get_ref<const json::array_t&>())
-        state.cupChances[{cup.at(0).get<bool>(), cup.at(1).get<int16_t>()}] = cup.at(2).get<int32_t>();
+    state.cupChances = CupClassesFrom(root.at("cupChances"));
+    state.cupBestTimes = CupClassesFrom(root.at("cupBestTimes"));
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())
         state.confirmed[confirmed.at("playerNo").get<int64_t>()] = {confirmed.at("requestId").get<uint32_t>(),
                                                                    Bytes(confirmed.at("request").get<std::string>()),

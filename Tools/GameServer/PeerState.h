@@ -2,9 +2,10 @@
 #pragma once
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
-// the store transactions credited, the nickname and language set in the options, the player's clan, league and
-// cup chances, and each player's last confirmed answer with the request's bytes, so that a re-send
-// of that request after a lost answer is answered again rather than applied twice.
+// the store transactions credited, the nickname and language set in the options, the player's clan,
+// league, cup chances and cup best times, and each player's last confirmed answer with the
+// request's bytes, so that a re-send of that request after a lost answer is answered again rather
+// than applied twice.
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ struct PeerState {
     int32_t leagueNo = 0;
     // Cup class (expert, class number) to the chances left.
     std::map<std::pair<bool, int16_t>, int32_t> cupChances;
+    // Cup class to the best time finished in it, which a finish reports as the earlier record.
+    std::map<std::pair<bool, int16_t>, int32_t> cupBestTimes;
     // Player number to its last confirmed answer.
     std::map<int64_t, Confirmed> confirmed;
 

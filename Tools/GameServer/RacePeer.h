@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,8 +27,14 @@ public:
     std::vector<int32_t> GetBalances();
     // A held car with its car_lv (324) and car_gasoline (724).
     void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
+    // The cars the lobby shares, each held at its car_lv and car_gasoline in place of those set; the
+    // races change none of them.
+    void SetCars(std::map<int16_t, PeerProperties> cars);
+    std::map<int16_t, PeerProperties> GetCars();
     // The player number the rows name as the player's own; the other cars of a grid, 5 unless set.
     void SetPlayer(int64_t playerNo, int32_t opponents);
+    // The player number asked at each answer in place of the one set.
+    void SetSignedInNumber(std::function<int64_t()> playerNo);
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none unless set.
@@ -41,6 +48,7 @@ protected:
 
     std::mutex m_Mutex;
     RacePlayer m_Player;
+    std::map<int16_t, PeerProperties> m_SharedCars;
 };
 
 // A family's request as received: its kind, the fault found ("" when it passed) and the result

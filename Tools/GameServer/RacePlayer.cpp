@@ -50,6 +50,10 @@ void RacePlayer::SetPlayer(int64_t playerNo, int32_t opponents) {
     m_Opponents = opponents;
 }
 
+void RacePlayer::SetSignedInNumber(std::function<int64_t()> playerNo) {
+    m_SignedInNumber = std::move(playerNo);
+}
+
 void RacePlayer::SetLeastRaceTime(int32_t milliseconds) {
     m_LeastRaceTime = milliseconds;
 }

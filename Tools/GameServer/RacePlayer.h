@@ -6,6 +6,7 @@
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,14 +35,18 @@ public:
     const std::vector<int32_t>& Balances() const { return m_Balances; }
     // A held car with its car_lv (324) and car_gasoline (724).
     void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
+    void ClearCars() { m_Cars.clear(); }
     // The player number the rows name as the player's own; the other cars of a grid.
     void SetPlayer(int64_t playerNo, int32_t opponents);
+    // The player number asked at each answer in place of the one set: the standalone peer's player
+    // is known only once signed in.
+    void SetSignedInNumber(std::function<int64_t()> playerNo);
     // The shortest race time, in milliseconds, that a finish may report.
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none when empty.
     void SetGhost(std::vector<uint8_t> packed);
 
-    int64_t PlayerNo() const { return m_PlayerNo; }
+    int64_t PlayerNo() const { return m_SignedInNumber ? m_SignedInNumber() : m_PlayerNo; }
     // The cars on a race's grid: the player's and the others.
     int32_t GridCars() const { return 1 + m_Opponents; }
 
@@ -78,6 +83,7 @@ private:
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int16_t, Car> m_Cars;
     int64_t m_PlayerNo = 0;
+    std::function<int64_t()> m_SignedInNumber;
     int32_t m_Opponents = 5;
     int32_t m_LeastRaceTime = 1;
     std::vector<uint8_t> m_Ghost;

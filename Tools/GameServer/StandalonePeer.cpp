@@ -167,6 +167,17 @@ constexpr std::pair<int16_t, int32_t> kFuelByGrade[] = {{1, 30}, {2, 40}};
 // A new player's cars (car_lv, car_exp, car_max_lv, both fuelled) and cards.
 constexpr std::array<int32_t, 3> kPlayerCars[] = {{1011, 1, 0}, {2011, 3, 300}};
 constexpr std::pair<int16_t, int32_t> kPlayerCards[] = {{1013, 2}, {1998, 1}, {2011, 2}};
+// The cups' classes ask for a car of the grade a new player holds (2011's), so the player can race
+// them: a class asks for a car of its grade exactly. Their races are as long as the missions'.
+constexpr int32_t kCupCarGrade = 2;
+constexpr int32_t kCupLaps = 2;
+
+void SetUpStandaloneCups(LobbyListener& lobby) {
+    for (const bool expert : {false, true}) {
+        lobby.Cups().SetCup(expert, 1, {7, 100, kCupCarGrade, kCupLaps, 3, 1});
+        lobby.Cups().SetCup(expert, 2, {8, 100, kCupCarGrade, kCupLaps, 3, 10});
+    }
+}
 
 void PutFuelTable(BodyWriter& writer) {
     writer.Put(static_cast<uint32_t>(std::size(kFuelByGrade)));
@@ -388,6 +399,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Coupons().SetDefaultCoupons();
     lobby.Achieve().SetDefaultTable();
     lobby.Notices().SetDefaultNotices();
+    SetUpStandaloneCups(lobby);
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, StandaloneConstTable(lobby));

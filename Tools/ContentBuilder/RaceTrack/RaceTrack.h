@@ -214,6 +214,7 @@ private:
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
     bool DressMissionResult(Orvex::GameObject& screen);
+    bool DressCupRankChange(Orvex::GameObject& screen);
     struct PageArt;
     bool DressResultPage(Orvex::GameObject& screen, const PageArt& art);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.

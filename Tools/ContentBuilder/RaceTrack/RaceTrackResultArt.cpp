@@ -48,7 +48,9 @@ constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"success
                                 {"rank S", {235, 185, 40, 255}}, {"rank A", {190, 195, 205, 255}},
                                 {"ms_rank_0", {235, 185, 40, 255}}, {"ms_rank_1", {190, 195, 205, 255}},
                                 {"ms_rank_2", {190, 120, 60, 255}}, {"ms_rank_3", {110, 140, 190, 255}},
-                                {"ms_rank_4", {120, 120, 130, 255}}};
+                                {"ms_rank_4", {120, 120, 130, 255}},
+                                // The rank change's movements, up and down.
+                                {"comm_rank_up", {40, 170, 90, 255}}, {"comm_rank_down", {200, 50, 50, 255}}};
 
 constexpr Orvex::ColorLayout kDark{0.1f, 0.1f, 0.15f, 1};
 constexpr Orvex::ColorLayout kGrey{0.35f, 0.35f, 0.4f, 1};
@@ -113,8 +115,59 @@ constexpr Text kTexts[] = {
 };
 // Retry's caption, which no member holds.
 constexpr Text kRetryCaption{"Button_Retry/Label", "Retry", 28, {0, 0, 150, 40, kTextDepth, kWhite}};
+// The bars a page fills.
+constexpr const char* kExpBars[] = {"Exp/Slider_after", "Exp/Slider_before"};
 
 } // namespace CupResultArt
+
+// The cup rank change on the cup page's atlas: the class over two dark ranking rows, the player's
+// marked in blue, each with its rank, name, time and movement; how far the rank above is under
+// them, then OK and Retry.
+namespace CupRankChangeArt {
+
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kPressedDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 440, 440, kPanelDepth}},
+    {"Row_above/Back", "bar back", {0, 0, 400, 64, kPartDepth}},
+    {"Row_above/Sprite_bg", "bar", {0, 0, 400, 64, kPartDepth + 1}},
+    {"Row_above/Sprite_selected", "bar", {0, 0, 400, 64, kPartDepth + 1}},
+    {"Row_under/Back", "bar back", {0, 0, 400, 64, kPartDepth}},
+    {"Row_under/Sprite_bg", "bar", {0, 0, 400, 64, kPartDepth + 1}},
+    {"Row_under/Sprite_selected", "bar", {0, 0, 400, 64, kPartDepth + 1}},
+    {"Button_OK", "button", {-100, -170, 160, 60, kPartDepth}},
+    {"Button_Retry", "button", {100, -170, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Row_above/Sprite_arrow", "comm_rank_up", {185, 0, 24, 24, kPartDepth + 2}},
+    {"Row_under/Sprite_arrow", "comm_rank_up", {185, 0, 24, 24, kPartDepth + 2}},
+    {"Button_OK/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Label_class", "", 32, {0, 150, 400, 44, kTextDepth, kDark}},
+    {"Row_above/Label_rank", "", 28, {-170, 0, 40, 40, kTextDepth, kWhite}},
+    {"Row_above/Label_name", "", 24, {-50, 0, 180, 36, kTextDepth, kWhite}},
+    {"Row_above/Label_time", "", 24, {95, 0, 120, 36, kTextDepth, kWhite}},
+    {"Row_above/Label_diff", "", 20, {165, 0, 30, 30, kTextDepth, kWhite}},
+    {"Row_under/Label_rank", "", 28, {-170, 0, 40, 40, kTextDepth, kWhite}},
+    {"Row_under/Label_name", "", 24, {-50, 0, 180, 36, kTextDepth, kWhite}},
+    {"Row_under/Label_time", "", 24, {95, 0, 120, 36, kTextDepth, kWhite}},
+    {"Row_under/Label_diff", "", 20, {165, 0, 30, 30, kTextDepth, kWhite}},
+    {"Label_not_enough", "", 22, {0, -95, 400, 30, kTextDepth, kGrey}},
+};
+constexpr CupResultArt::Text kCaptions[] = {
+    {"Button_OK/Label", "OK", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+    CupResultArt::kRetryCaption,
+};
+
+} // namespace CupRankChangeArt
 
 // The mission page on the cup page's atlas: its header over the result, the goal and the place or
 // laps reached with the grade's badge beside them, the time and its gap to the next grade, the
@@ -282,20 +335,28 @@ bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
 }
 
 // A result page's art: its atlas, the sprites it adds and those placed on its widgets, the texts
-// of its labels and the captions it adds, and its result animation's name.
+// of its labels and the captions it adds, the bars it fills, and its result animation's name (none
+// for a page whose own scripts animate it).
 struct RaceTrack::PageArt {
     const char* atlas;
     std::span<const Art::Sprite> added;
     std::span<const Art::Sprite> placed;
     std::span<const Art::Text> texts;
     std::span<const Art::Text> captions;
+    std::span<const char* const> bars;
     const char* animation;
 };
 
 bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
     const Art::Text captions[] = {Art::kRetryCaption};
     return DressResultPage(screen, {"Result Atlas", Art::kAddedSprites, Art::kPlacedSprites, Art::kTexts, captions,
-                                    "Cup Result"});
+                                    Art::kExpBars, "Cup Result"});
+}
+
+bool RaceTrack::DressCupRankChange(Orvex::GameObject& screen) {
+    namespace Change = CupRankChangeArt;
+    return DressResultPage(screen, {"Rank Change Atlas", Change::kAddedSprites, Change::kPlacedSprites, Change::kTexts,
+                                    Change::kCaptions, {}, nullptr});
 }
 
 bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
@@ -304,7 +365,7 @@ bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
     for (const Mission::Group& group : Mission::kGroups)
         PrefabChild(screen, group.path)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, group.y, 0.0f));
     return DressResultPage(screen, {"Mission Result Atlas", Mission::kAddedSprites, Mission::kPlacedSprites,
-                                    Mission::kTexts, Mission::kCaptions, "Mission Result"});
+                                    Mission::kTexts, Mission::kCaptions, Art::kExpBars, "Mission Result"});
 }
 
 bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
@@ -344,14 +405,14 @@ bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
     if (!dressed)
         return false;
     // Each bar fills its foreground.
-    for (const char* bar : {"Exp/Slider_after", "Exp/Slider_before"}) {
+    for (const char* bar : art.bars) {
         Orvex::ScriptBehaviour* slider = WidgetArt::WidgetOn(*PrefabChild(screen, bar));
         Orvex::ScriptBehaviour* fill = WidgetArt::WidgetOn(*PrefabChild(screen, std::string(bar) + "/Foreground"));
         LayoutOf<UISlider>(*slider).foregroundWidget = &LayoutOf<UIWidget>(*fill);
         slider->GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(30.0f, 0.0f, 0.0f));
     }
     WidgetArt::SetLayerBelow(*screen.GetTransformComponent(), kResultLayer);
-    return AddResultAnimation(screen, art.animation);
+    return art.animation == nullptr || AddResultAnimation(screen, art.animation);
 }
 
 // A panel of its own over the pages: its atlas, the sprites it adds and those placed on its

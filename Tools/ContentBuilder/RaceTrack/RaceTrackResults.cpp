@@ -298,7 +298,7 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     page->spriteButtonRetry = parts.Object("Button_Retry");
     parts.Button("Button_OK", page, "OnNextButtonClicked");
     parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+    return rows && page->aniRankChangeEnd != nullptr && parts.made && DressCupRankChange(screen);
 }
 
 // Six rows "rank1" to "rank6", each at its slot's height.

@@ -151,6 +151,24 @@ TEST_F(PeerKeeperRuns, ALanguageSetInOneRunIsHeldByTheNext) {
     EXPECT_EQ(second.lobby->Options().GetLanguage(), 15305);
 }
 
+// The cup classes' chances and best times held when an answer is confirmed are the next run's, so a
+// finish there reports the earlier run's best as its record.
+TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
+    const std::map<std::pair<bool, int16_t>, int32_t> chances = {{{false, 1}, 2}, {{true, 2}, 0}};
+    const std::map<std::pair<bool, int16_t>, int32_t> bestTimes = {{{false, 1}, 83457}, {{true, 2}, 91002}};
+    {
+        KeptPeer first(m_Path);
+        first.lobby->Cups().SetChances(chances);
+        first.lobby->Cups().SetBestTimes(bestTimes);
+        PeerClient client(first.lobby->GetPort(), kKey);
+        ASSERT_TRUE(client.Exchange(LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling),
+                                    first.Polling()));
+    }
+    KeptPeer second(m_Path);
+    EXPECT_EQ(second.lobby->Cups().GetChances(), chances);
+    EXPECT_EQ(second.lobby->Cups().GetBestTimes(), bestTimes);
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }

@@ -6,6 +6,7 @@
 #include "Assets/protocol/cup/CupRequests.h"
 #include "Assets/protocol/cup/CupRules.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/Tests/PackedRun.h"
 
@@ -183,7 +184,8 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
 }
 
 // A cup of either mode races the served track in its own direction, and a start's rivals race the
-// car models that track carries (1000 to 1007), so that the race the answers set up can be played.
+// car table's models in turn (1011, 2011 and 2021), which the race finds in the game's car table
+// and on that track, so that the race the answers set up can be played.
 TEST_F(CupPeer, CupsRaceTheServedTrackWithItsCarModels) {
     for (const auto& [classNo, cupClass] : Cups().GetClassTable())
         for (const auto& [cupNo, cup] : cupClass->GetCupTable()) {
@@ -201,7 +203,69 @@ TEST_F(CupPeer, CupsRaceTheServedTrackWithItsCarModels) {
     for (const auto& [place, row] : started.GetPositionTableInfo()->GetPositionTable())
         if (PlayerNumber::OfRow(*row) != kPlayerNo)
             rivals.push_back(row->GetPropTable(303));
-    EXPECT_EQ(rivals, (std::vector<int32_t>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1000}));
+    EXPECT_EQ(rivals, (std::vector<int32_t>{1011, 2011, 2021, 1011, 2011, 2021, 1011, 2011, 2021}));
+}
+
+// The standalone peer's player is known only once signed in: the own rows of the rank summary
+// and of a start's grid name the number signed in at the answer, not the one set before.
+TEST_F(CupPeer, OwnRowsNameThePlayerSignedInAtTheAnswer) {
+    constexpr int64_t kSignedIn = 0x300000007LL;
+    int64_t signedIn = 0;
+    m_Peer.SetSignedInNumber([&signedIn] { return signedIn; });
+    signedIn = kSignedIn;
+    gc_ls_player_expert_cup_rank_summary_ans summary;
+    ASSERT_EQ(Exchange(Kind::kRankSummary, CupRequests::RankSummary(kHeld), summary), 1);
+    size_t rows = 0;
+    for (const auto& [classNo, table] : summary.GetRankSummaryTable()->GetRankSummaryTable())
+        for (const auto& [rank, row] : table->GetRankTable()) {
+            EXPECT_EQ(PlayerNumber::OfRow(*row), kSignedIn) << "class " << classNo;
+            EXPECT_EQ(row->GetPropTable(prop::remain_chance), 3) << "class " << classNo;
+            ++rows;
+        }
+    EXPECT_EQ(rows, 2u) << "one row for each class of the cup";
+    gc_ls_player_cup_race_start_ans started;
+    ASSERT_EQ(Exchange(Kind::kCupRaceStart, CupRequests::RaceStart(Cups(), 1, Car(), 3, false, kHeld), started), 1);
+    EXPECT_EQ(PlayerNumber::OfRow(*started.GetPositionTableInfo()->GetPositionTable().begin()->second), kSignedIn)
+        << "the grid's first car is the player's";
+}
+
+// The cars the lobby shares are the ones a start may name, at their level and fuel; one it does
+// not share is refused.
+TEST_F(CupPeer, StartsRaceTheCarsTheLobbyShares) {
+    const auto car = [](int32_t level, int32_t gasoline) {
+        return Orvex::PeerProperties{{324, level}, {724, gasoline}};
+    };
+    m_Peer.SetCars({{2011, car(3, 120)}});
+    gc_ls_player_cup_race_start_ans refused;
+    EXPECT_EQ(Exchange(Kind::kCupRaceStart, CupRequests::RaceStart(Cups(), 1, Car(), 3, false, kHeld), refused), 20002)
+        << "car 1011 is no longer shared";
+    gc_ls_player_cup_race_start_ans started;
+    EXPECT_EQ(Exchange(Kind::kCupRaceStart,
+                       CupRequests::RaceStart(Cups(), 1, {2011, 3, 120, 0, {}}, 3, false, kHeld), started),
+              1);
+    EXPECT_EQ(m_Peer.GetCars().size(), 1u) << "the race changes none of the shared cars";
+}
+
+// The player's own rows carry the class's best time: empty before a finish, the finish's after
+// it, in the rank summary and the class ranking alike.
+TEST_F(CupPeer, OwnRowsCarryTheBestTimeFinished) {
+    m_Peer.SetPlayer(kPlayerNo, 5);
+    const auto ownTimes = [&] {
+        std::vector<int32_t> times;
+        gc_ls_player_expert_cup_rank_summary_ans summary;
+        EXPECT_EQ(Exchange(Kind::kRankSummary, CupRequests::RankSummary(kHeld), summary), 1);
+        for (const auto& [rank, row] : summary.GetRankSummaryTable()->GetRankSummaryTable().begin()->second->GetRankTable())
+            times.push_back(row->GetPropTable(prop::race_time));
+        gc_ls_player_cup_class_rank_ans ranking;
+        EXPECT_EQ(Exchange(Kind::kCupClassRank, CupRequests::ClassRank(Cups(), 1, kHeld), ranking), 1);
+        for (const auto& [rank, row] : ranking.GetRankTable()->GetRankTable())
+            times.push_back(row->GetPropTable(prop::race_time));
+        return times;
+    };
+    EXPECT_EQ(ownTimes(), (std::vector<int32_t>{0, 0}));
+    gc_ls_player_cup_race_finish_v2_ans finished;
+    ASSERT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(Start(1), 83.4567f)), finished), 1);
+    EXPECT_EQ(ownTimes(), (std::vector<int32_t>{83456, 83456}));
 }
 
 // A join costs the class's own cost in its own cost item, whatever the request says; a retry the
