@@ -128,6 +128,16 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCars(Family& family, 
     return answer;
 }
 
+template <typename Family>
+std::optional<std::vector<uint8_t>> LobbyListener::AnswerRacingCars(Family& family, const PeerFrame& frame) {
+    {
+        std::lock_guard<std::mutex> lock(m_CarMutex);
+        if (m_SharedCars)
+            family.HoldCars(*m_SharedCars);
+    }
+    return AnswerFrom(family, frame);
+}
+
 void LobbyListener::ShareCards(std::map<int16_t, int32_t> cards) {
     std::lock_guard<std::mutex> lock(m_CardMutex);
     m_SharedCards = std::move(cards);
@@ -170,7 +180,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
             return m_Tables.Send(m_Key, *clan);
         }
-        if (const std::optional<std::vector<uint8_t>> league = AnswerFrom(m_League, frame))
+        if (const std::optional<std::vector<uint8_t>> league = AnswerRacingCars(m_League, frame))
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = AnswerFrom(m_Cups, frame))
             return m_Tables.Send(m_Key, *cups);

@@ -138,6 +138,9 @@ private:
     // The same on the shared car table when there is one.
     template <typename Family>
     std::optional<std::vector<uint8_t>> AnswerOnCars(Family& family, const PeerFrame& frame);
+    // A race family that changes no car races the shared ones as they stand.
+    template <typename Family>
+    std::optional<std::vector<uint8_t>> AnswerRacingCars(Family& family, const PeerFrame& frame);
     // The same on the shared card table when there is one.
     template <typename Family, typename Answerer>
     std::optional<std::vector<uint8_t>> AnswerOnCards(Family& family, Answerer answer);

@@ -1,5 +1,6 @@
 // Tools/GameServer/RacePeer.cpp
 #include "Tools/GameServer/RacePeer.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include <utility>
 
@@ -18,6 +19,12 @@ std::vector<int32_t> RacePeer::GetBalances() {
 void RacePeer::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Player.SetCar(carNo, level, gasoline);
+}
+
+void RacePeer::HoldCars(const std::map<int16_t, PeerProperties>& cars) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& [carNo, car] : cars)
+        m_Player.SetCar(carNo, ValueOf(car, AnswerKeys::kCarLevel), ValueOf(car, AnswerKeys::kCarGasoline));
 }
 
 void RacePeer::SetPlayer(int64_t playerNo, int32_t opponents) {

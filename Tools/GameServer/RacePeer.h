@@ -26,6 +26,8 @@ public:
     std::vector<int32_t> GetBalances();
     // A held car with its car_lv (324) and car_gasoline (724).
     void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
+    // Each of the cars the lobby holds, by their car_lv and car_gasoline properties.
+    void HoldCars(const std::map<int16_t, PeerProperties>& cars);
     // The player number the rows name as the player's own; the other cars of a grid, 5 unless set.
     void SetPlayer(int64_t playerNo, int32_t opponents);
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
