@@ -2,8 +2,8 @@
 #pragma once
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
-// the store transactions credited, the nickname set in the options, the player's clan, league and
-// cup chances, and each player's last confirmed answer with the request's bytes, so that a re-send
+// the store transactions credited, the nickname set in the options, the player's clan, league, its
+// races' records and cup chances, and each player's last confirmed answer with the request's bytes, so that a re-send
 // of that request after a lost answer is answered again rather than applied twice.
 #include "Tools/GameServer/PeerBody.h"
 
@@ -49,6 +49,14 @@ struct PeerState {
     std::optional<Clan> clan;
     int32_t leagueProgress = 1;
     int32_t leagueNo = 0;
+    // The player's best finish of each league race, by race number.
+    struct LeagueRecord {
+        int32_t raceTime = 0;
+        int16_t carNo = 0;
+        int32_t carLevel = 0;
+        bool operator==(const LeagueRecord&) const = default;
+    };
+    std::map<int16_t, LeagueRecord> leagueRecords;
     // Cup class (expert, class number) to the chances left.
     std::map<std::pair<bool, int16_t>, int32_t> cupChances;
     // Player number to its last confirmed answer.
