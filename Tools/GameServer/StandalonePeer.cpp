@@ -315,13 +315,13 @@ void SeedGachas(ItemAnswers& items) {
 } // namespace
 
 // Race set-up of every mode, rent cars, race items and auto race
-// The four race items, offered before every stage, cup and clan race by their coin prices
+// The four race items, offered before every stage, league, cup and clan race by their coin prices
 // (cost_count); the practice race asks as the stage does. A mode offered nothing leaves the
 // garage's start with no item shop to go on from.
 void SeedRaceItems(ItemAnswers& items) {
     const std::vector<std::pair<int16_t, ItemAnswers::Properties>> offer = {
         {22601, {{513, 100}}}, {22602, {{513, 150}}}, {22603, {{513, 200}}}, {22604, {{513, 300}}}};
-    for (const int32_t gameMode : {490, 492, 494, 495, 496, 497})
+    for (const int32_t gameMode : {490, 491, 492, 494, 495, 496, 497})
         items.SetRaceItems(gameMode, offer);
 }
 
