@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
     });
     // The signed-in player's row of every ranking is the one its login named.
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
+    lobby.League().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;

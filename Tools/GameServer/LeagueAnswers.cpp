@@ -175,6 +175,7 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
+    FollowSignedIn();
     if (shape->kind == LeagueKind::kRaceFinish) {
         if (std::optional<std::vector<uint8_t>> first = Repeat(shape->kind, shape->layout, body))
             return first;

@@ -27,6 +27,19 @@ void RacePeer::HoldCars(const std::map<int16_t, PeerProperties>& cars) {
         m_Player.SetCar(carNo, ValueOf(car, AnswerKeys::kCarLevel), ValueOf(car, AnswerKeys::kCarGasoline));
 }
 
+void RacePeer::SetSignedInNumber(std::function<int64_t()> playerNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SignedIn = std::move(playerNo);
+}
+
+void RacePeer::FollowSignedIn() {
+    if (!m_SignedIn)
+        return;
+    // Before anyone has signed in the number stays the one set.
+    if (const int64_t playerNo = m_SignedIn(); playerNo != 0)
+        m_Player.SetPlayer(playerNo, m_Player.GridCars() - 1);
+}
+
 void RacePeer::SetPlayer(int64_t playerNo, int32_t opponents) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Player.SetPlayer(playerNo, opponents);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none unless set.
     void SetGhost(std::vector<uint8_t> packed);
+    // Asked at each answer of a family that follows it: the rows name as the player's own the
+    // player its login named.
+    void SetSignedInNumber(std::function<int64_t()> playerNo);
 
 protected:
     // The definitions' server_side_time: the peer's clock in whole seconds since 1970.
@@ -41,8 +45,12 @@ protected:
     // The close_time of the definitions the peer holds.
     static constexpr int32_t kDefinitionsClose = 2000000000;
 
+    // With m_Mutex held: the player number the signed-in player has, where one is followed.
+    void FollowSignedIn();
+
     std::mutex m_Mutex;
     RacePlayer m_Player;
+    std::function<int64_t()> m_SignedIn;
 };
 
 // A family's request as received: its kind, the fault found ("" when it passed) and the result
