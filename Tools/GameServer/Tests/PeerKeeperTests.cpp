@@ -3,6 +3,7 @@
 
 #include "Assets/net/Common/GhostCodec.h"
 #include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/LeagueTable.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -181,7 +182,8 @@ PeerProperties RaceLeague(KeptPeer& peer, int32_t raceTime) {
 }
 
 // A league race's record confirmed in one run is the next run's: the player stands where it put
-// them, and a slower run of the race then is no record and changes no rank.
+// them, and a slower run of the race then is no record and changes no rank. Each run offers the
+// race's items and starts it on the lobby's cars.
 TEST_F(PeerKeeperRuns, ALeagueRecordSurvivesARestartAndASlowerRunIsNoRecord) {
     constexpr int16_t kLastRaceTime = 362;
     constexpr int16_t kChangeRankCondition = 409;
@@ -192,6 +194,21 @@ TEST_F(PeerKeeperRuns, ALeagueRecordSurvivesARestartAndASlowerRunIsNoRecord) {
         EXPECT_EQ(ValueOf(record, kChangeRankCondition), 4) << "the player entered the race's ranking";
     }
     KeptPeer second(m_Path);
+    // The garage asks for the league race's items before its start; none would leave it there.
+    BodyWriter items;
+    PutProperties(items, {{480, 491}, {5, 1}});
+    PutProperties(items, MoneyRecordOf(second.lobby->SharedBalances()));
+    const std::optional<Bytes> offered =
+        PeerClient(second.lobby->GetPort(), kKey).Exchange(ItemAnswers::RequestId(ItemAnswers::Kind::kPlayerItem), items.Take());
+    ASSERT_TRUE(offered.has_value());
+    BodyReader offer(*offered);
+    int16_t offerResult = 0;
+    PeerProperties header, slots;
+    uint32_t count = 0;
+    ASSERT_TRUE(offer.Read(offerResult) && ReadProperties(offer, header) && ReadProperties(offer, slots) &&
+                offer.Read(count));
+    EXPECT_EQ(offerResult, kSuccess);
+    EXPECT_GT(count, 0u) << "race items offered before a league race";
     const std::map<int16_t, LeagueAnswers::Record> records = second.lobby->League().GetRecords();
     ASSERT_EQ(records.count(1), 1u);
     EXPECT_EQ(records.at(1), (LeagueAnswers::Record{83456, 1011, 1}));
