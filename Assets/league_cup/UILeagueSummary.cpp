@@ -220,6 +220,10 @@ Orvex::ManagedCoroutine UILeague::OnSetLeagueSummary() {
     if (isPlayed || isShowLeagueClass || isShowFinalReward || isShowDailyReward)
         co_return;
     co_yield WaitForSeconds(kReminderDelaySeconds);
+    // A player who has left the screen meanwhile (its gate closes on the way out) is not reminded
+    // over the next one.
+    if (!enableClick)
+        co_return;
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeague::OnOkBtn, &UILeague::OnOkBtn);
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_PLEASE_START_RACE"),

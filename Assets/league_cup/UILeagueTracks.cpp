@@ -98,7 +98,8 @@ Orvex::ManagedCoroutine UILeague::InitTrack() {
         UIButtonMessage* message = tile.AddComponent<UIButtonMessage>();
         message->target = Script().gameObject();
         message->functionName = Orvex::ManagedStringFromUTF8(ScriptMethodName<&UILeague::OnClick>());
-        UITools::AddWidgetCollider(tile);
+        // Sized before FillTrackTile shows the tile's parts, so its hidden ones count.
+        UITools::AddWidgetCollider(tile, true);
         FillTrackTile(tile, *race);
         const std::string thumbnail = "league_stage_" + std::to_string(TrackProperty(*race, prop::track_no)) + "_s";
         co_yield WaitForCoroutine(Script(), Parts::LoadWidgetTexture(Script(), Parts::ChildWidget<UITexture>(tile, "Thumbnail"),

@@ -264,6 +264,28 @@ verdict "the crew scout shows the scouted crew" "$failure"
 check_placed crew.png "the crew shows its back and scout buttons with their captions" \
     "56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark" \
     "222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
+# The league screen is the season's class's, lists the peer's shortest track first and that track's
+# ranking from its fastest rival, and GO takes the player's car to the league race; the player's row
+# of the standings shows the points the peer holds for the player, at the rank the peer gives it.
+failure=""
+for line in 'league-title shows "Rookie"' 'league-track shows "Toy Town Loop"' 'league-track-first shows "Mira"' \
+    'league-car shows "Dust Hopper"' 'league-again-title shows "Rookie"' \
+    'league-reminder-text shows "Race a track to enter the league'"'"'s standings!"'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+held=$(sed -n 's/^GameServerPeer: the player stands \([0-9]*\) in the league with \([0-9]*\) points$/\1 \2/p' "$work/out")
+shown=$(sed -n 's/^Session: league-own-points shows "\(.*\)"$/\1/p' "$work/out")
+if [ -z "$failure" ] && [ "$held" != "4 $shown" ]; then
+    failure="the standings' fourth row shows ${shown:-no} points, the peer holds \"${held:-nothing}\" (rank, points)"
+fi
+verdict "the league screen shows the season's class, its tracks and the player's standing the peer holds" "$failure"
+# The class pop-up over the league screen, its class highlighted by its OK; the league screen's back
+# and GO, its title and the player's row.
+check_placed league-class.png "the league's class pop-up shows the player's class and its OK" \
+    "605 590 705 620 holds $orange  300 182 430 202 light" "750 570 865 612 holds $orange  455 178 595 198 light"
+check_placed league.png "the league screen shows its back and GO buttons, its title and the player's row" \
+    "50 40 130 75 holds $orange  860 680 970 720 holds $orange  140 40 220 70 light  600 450 690 490 light" \
+    "215 40 295 72 holds $orange  1000 665 1120 705 holds $orange  305 42 380 65 light  755 445 835 472 light"
 # The clan screens' titles stand right of their back buttons, on the screen.
 check_placed clan.png "the no-clan screen shows its back button and its title beside it" \
     "51 88 166 142 holds $orange  186 95 250 120 dark" "217 86 329 139 holds $orange  348 92 420 118 dark"

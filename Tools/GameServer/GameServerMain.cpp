@@ -7,6 +7,7 @@
 // (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/LeagueTable.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/PeerKeeper.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     // The signed-in player's row of every ranking is the one its login named.
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     lobby.Cups().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
+    lobby.League().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;
@@ -192,6 +194,12 @@ int main(int argc, char** argv) {
     for (const auto& [cardNo, count] : lobby.SharedCards())
         if (count > 0)
             std::printf("GameServerPeer: the player holds %d of card %d\n", count, cardNo);
+    for (const auto& [raceNo, record] : lobby.League().GetRecords())
+        std::printf("GameServerPeer: the player's record of league race %d is %d ms\n", raceNo, record.raceTime);
+    const Orvex::LeagueAnswers::Summary league = lobby.League().GetSummary();
+    if (const int32_t rank = Orvex::LeagueTable::LeagueRank(league); rank > 0)
+        std::printf("GameServerPeer: the player stands %d in the league with %d points\n", rank,
+                    league.standings[static_cast<size_t>(rank - 1)].point);
     if (const std::string nickname = auth->VerifiedNickname(); !nickname.empty())
         std::printf("GameServerPeer: the player is named %s\n", nickname.c_str());
     if (const std::string clan = lobby.Clan().MasteredClanName(); !clan.empty())

@@ -1,6 +1,7 @@
 // Tools/GameServer/LeagueAnswers.cpp
 #include "Tools/GameServer/LeagueAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/LeagueTable.h"
 
 #include <utility>
 
@@ -33,8 +34,8 @@ struct LeagueShape {
     // Whether the pair answers 23203 once the league has ended.
     bool reportsEnd;
     // What follows the result and header: the League and Amateur league definitions, Money, the
-    // Car raced, the start Grid, the gHost, the Items echoed, the race ranking the finish made
-    // (K), the limited offer (X), world Rankings, reWard tables, the history's Seasons and the
+    // Car raced, the start Grid, the gHost, the Items echoed, the race ranking and the standings
+    // the finish made (K, N), the limited offer (X), world Rankings, reWard tables, the history's Seasons and the
     // standings of one of them (D), and T for one empty table.
     const char* fields;
 };
@@ -70,7 +71,7 @@ const std::vector<LeagueShape>& Shapes() {
         {"gc_ls_player_league_race_start_req", LeagueKind::kRaceStart, RaceLayout::kRaceStart, {kStartKeys},
          {Without(kStartKeys, kLeagueNo)}, true, "MCGTHTI"},
         {"gc_ls_player_league_race_finish_req", LeagueKind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
-         {Without(kFinishKeys, kLeagueNo)}, true, "TMCKTX"},
+         {Without(kFinishKeys, kLeagueNo)}, true, "TMCKNX"},
         {"gc_ls_player_league_history_summary_req", LeagueKind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, true, "S"},
         {"gc_ls_player_league_history_rank_req", LeagueKind::kHistoryRank, RaceLayout::kPlayer,
@@ -188,18 +189,46 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
         m_Open[serverKey] = {static_cast<int16_t>(ValueOf(request.header, kRaceNo)),
                              static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
+    if (request.answered == kSuccess && request.kind == LeagueKind::kRaceFinish)
+        RecordFinish(request);
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
-    if (request.answered == kSuccess && request.kind == LeagueKind::kRaceFinish) {
-        const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
-        const int32_t time = ValueOf(request.header, kRaceTime);
-        const auto best = m_BestTimes.find(raceNo);
-        if (best == m_BestTimes.end() || time < best->second)
-            m_BestTimes[raceNo] = time;
-    }
     std::vector<uint8_t> handed = Hand(request, std::move(answer));
     if (request.answered == kSuccess && request.kind == LeagueKind::kRaceFinish)
         Close(ValueOf(request.header, kServerKey), handed);
     return handed;
+}
+
+void LeagueAnswers::RecordFinish(const Request& request) {
+    const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
+    const Record finished{ValueOf(request.header, kRaceTime), static_cast<int16_t>(ValueOf(request.header, kCarNo)),
+                          ValueOf(request.header, kCarLevel)};
+    const auto earlier = m_Records.find(raceNo);
+    m_EarlierTime = earlier != m_Records.end() ? earlier->second.raceTime : 0;
+    m_Before = m_Summary;
+    m_ChangeCondition = 1;
+    if (m_EarlierTime != 0 && finished.raceTime >= m_EarlierTime)
+        return;
+    m_Records[raceNo] = finished;
+    m_Summary = LeagueTable::Apply(m_Seeded, m_Records);
+    const int32_t before = LeagueTable::RaceRank(m_Before, raceNo);
+    // A better race rank always brings more points, so the standings page follows it.
+    m_ChangeCondition = before == 0 || LeagueTable::RaceRank(m_Summary, raceNo) < before ? 4 : 2;
+}
+
+void LeagueAnswers::SetRecords(std::map<int16_t, Record> records) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Records = std::move(records);
+    m_Summary = LeagueTable::Apply(m_Seeded, m_Records);
+}
+
+std::map<int16_t, LeagueAnswers::Record> LeagueAnswers::GetRecords() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Records;
+}
+
+LeagueAnswers::Summary LeagueAnswers::GetSummary() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Summary;
 }
 
 std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
@@ -217,9 +246,8 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         header.emplace_back(kServerKey, serverKey);
     const int16_t raceNo = static_cast<int16_t>(ValueOf(asked, kRaceNo));
     if (success && request.kind == LeagueKind::kRaceFinish) {
-        const auto best = m_BestTimes.find(raceNo);
-        header = {{kLastRaceTime, best != m_BestTimes.end() ? best->second : 0},
-                  {kChangeRankCondition, 0},
+        header = {{kLastRaceTime, m_EarlierTime},
+                  {kChangeRankCondition, m_ChangeCondition},
                   {kTrackUniqNo, ValueOf(asked, kTrackUniqNo)}};
     }
     PutProperties(writer, header);
@@ -300,16 +328,10 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
             RacePlayer::PutItems(writer, request.gameItems, success);
             break;
         case 'K':
-            // The player's row of the race ranking, at the place it finished.
-            if (!success) {
-                writer.Put(uint32_t{0});
-                break;
-            }
-            writer.Put(uint32_t{1}).Put(static_cast<int16_t>(ValueOf(asked, kRacePosition)));
-            PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(m_Player.PlayerNo() >> 32)},
-                                   {kPlayerNoLow, static_cast<int32_t>(m_Player.PlayerNo() & 0xFFFFFFFF)},
-                                   {kRaceTime, ValueOf(asked, kRaceTime)}});
-            writer.Put(uint32_t{0});
+            PutFinishRaceRanks(writer, raceNo, success);
+            break;
+        case 'N':
+            PutFinishStandings(writer, success);
             break;
         case 'S':
             PutHistorySummary(writer, success);

@@ -32,6 +32,10 @@ struct LeagueOpenRace {
 // of its own, which the peer keeps; a finish closes only a race it keeps, with that key, that race
 // and track, the car the start named at its held level, the race's laps, a time no shorter than
 // the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
+// A finish that betters the player's time on its race is the race's new record, which ranks the
+// player in the race and in the group (LeagueTable) from then on; its answer holds both rankings
+// with each row's rank before it, and says whether the race rank rose (4: the standings follow),
+// only the time did (2), or nothing (1).
 // Once a test ends the league, the summaries, the race start and finish and the history summary
 // answer expired_league (23203) with the new league_progress. Every request is recorded.
 class LeagueAnswers : public RaceAnswers<LeagueKind, LeagueOpenRace> {
@@ -48,6 +52,14 @@ public:
         int32_t road = 0;
         int32_t direction = 0;
         int32_t hurdle = 0;
+    };
+
+    // The player's best finish of a race: its time in milliseconds and the car it was driven in.
+    struct Record {
+        int32_t raceTime = 0;
+        int16_t carNo = 0;
+        int32_t carLevel = 0;
+        bool operator==(const Record&) const = default;
     };
 
     // What the league screen reads of a summary: the group's standings (rank = place + 1), each
@@ -124,7 +136,13 @@ public:
     void SetRaces(std::map<int16_t, Race> races);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
+    // The group as seeded, which the player's records then rank the player into.
     void SetSummary(Summary summary);
+    // The player's records by race number, as finishes confirmed them.
+    void SetRecords(std::map<int16_t, Record> records);
+    std::map<int16_t, Record> GetRecords();
+    // The summary the league screen is answered: the seeded group ranked by the records.
+    Summary GetSummary();
 
     // The player's past seasons, sent in this order, and one season class's final standings by
     // rank; a standings request for another season or class answers no rows.
@@ -163,6 +181,12 @@ private:
     void PutSeasonRewards(BodyWriter& writer, bool success) const;
     void PutLeagueRewards(BodyWriter& writer, bool success) const;
     PeerProperties SummaryHeader() const;
+    // With m_Mutex held: a confirmed finish's time kept where it betters the race's record, the
+    // summary ranked again, and what the answer reports of it set.
+    void RecordFinish(const Request& request);
+    // The finish's race ranking and standings, each row with its rank before the finish.
+    void PutFinishRaceRanks(BodyWriter& writer, int16_t raceNo, bool success) const;
+    void PutFinishStandings(BodyWriter& writer, bool success) const;
     // The history summary's and the standings' tables, empty for a refused request.
     void PutHistorySummary(BodyWriter& writer, bool success) const;
     void PutHistoryStandings(BodyWriter& writer, const Request& request, bool success) const;
@@ -174,9 +198,16 @@ private:
     std::map<int16_t, Race> m_Races;
     std::optional<int32_t> m_EndedProgress;
     int32_t m_NextServerKey = 8001;
-    // The best time finished per race, which the next finish reports as the earlier record.
-    std::map<int16_t, int32_t> m_BestTimes;
+    // The best finish per race, whose time the next finish reports as the earlier record.
+    std::map<int16_t, Record> m_Records;
+    Summary m_Seeded;
+    // The seeded group ranked by the records.
     Summary m_Summary;
+    // What the finish being answered changed: the summary before it, the race's earlier record
+    // and the rank change code.
+    Summary m_Before;
+    int32_t m_EarlierTime = 0;
+    int32_t m_ChangeCondition = 1;
     std::vector<HistorySeason> m_History;
     std::map<std::pair<int32_t, int32_t>, std::vector<HistoryRow>> m_HistoryStandings;
 };

@@ -3,7 +3,9 @@
 // holds them.
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/LeagueAnswers.h"
+#include "Tools/GameServer/LeagueTable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvex {
@@ -21,6 +23,8 @@ constexpr int16_t kCountryCode = 356;
 constexpr int16_t kNickname = 403;
 constexpr int16_t kLeagueRankPoint = 405;
 constexpr int16_t kLeagueTrackPoint = 406;
+constexpr int16_t kLastRaceRank = 407;
+constexpr int16_t kLastLeagueRank = 408;
 constexpr int16_t kClassRating = 410;
 constexpr int16_t kRaceTimeKey = 361;
 constexpr int16_t kCarNoKey = 303;
@@ -38,15 +42,31 @@ void PutTexts(BodyWriter& writer, const std::u16string& nickname, const std::u16
     PutTexts16(writer, {{kCountryCode, country}, {kNickname, nickname}});
 }
 
-// A ranking of the group: per rank its properties, texts and no race cars.
-void PutStandings(BodyWriter& writer, const std::vector<LeagueAnswers::Standing>& standings, int64_t player) {
+// The rank (from 1) of the row of that player in rows before; for a row new to them, the count of
+// rows with a time, so that it enters from the end of the timed ones.
+template <typename Row>
+int32_t RankBefore(const std::vector<Row>& before, int64_t playerNo, int32_t timed) {
+    for (size_t place = 0; place < before.size(); ++place)
+        if (before[place].playerNo == playerNo)
+            return static_cast<int32_t>(place + 1);
+    return timed;
+}
+
+// A ranking of the group: per rank its properties, texts and no race cars; with the standings
+// before, each row's rank in them too.
+void PutStandings(BodyWriter& writer, const std::vector<LeagueAnswers::Standing>& standings, int64_t player,
+                  const std::vector<LeagueAnswers::Standing>* before = nullptr) {
     writer.Put(static_cast<uint32_t>(standings.size()));
+    const int32_t scored = static_cast<int32_t>(std::count_if(
+        standings.begin(), standings.end(), [](const LeagueAnswers::Standing& row) { return row.point != 0; }));
     for (size_t place = 0; place < standings.size(); ++place) {
         const LeagueAnswers::Standing& row = standings[place];
         PeerProperties properties = PlayerKeys(row.playerNo != 0 ? row.playerNo : player);
         properties.insert(properties.end(), {{kRaceTimeKey, row.raceTime},
                                              {kLeagueRankPoint, row.point},
                                              {kClassRating, row.classRating}});
+        if (before != nullptr)
+            properties.emplace_back(kLastLeagueRank, RankBefore(*before, row.playerNo, scored));
         PutProperties(writer.Put(static_cast<int16_t>(place + 1)), properties);
         PutTexts(writer, row.nickname, row.country);
         writer.Put(uint32_t{0});
@@ -88,7 +108,37 @@ void PutWorldRanking(BodyWriter& writer, int32_t rank, int64_t playerNo) {
 
 void LeagueAnswers::SetSummary(Summary summary) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Summary = std::move(summary);
+    m_Seeded = std::move(summary);
+    m_Summary = LeagueTable::Apply(m_Seeded, m_Records);
+}
+
+void LeagueAnswers::PutFinishRaceRanks(BodyWriter& writer, int16_t raceNo, bool success) const {
+    const auto race = m_Summary.raceRanks.find(raceNo);
+    if (!success || race == m_Summary.raceRanks.end()) {
+        writer.Put(uint32_t{0});
+        return;
+    }
+    const int64_t player = m_Summary.player != 0 ? m_Summary.player : m_Player.PlayerNo();
+    const auto earlier = m_Before.raceRanks.find(raceNo);
+    const std::vector<RaceRow> before = earlier != m_Before.raceRanks.end() ? earlier->second : std::vector<RaceRow>{};
+    const std::vector<RaceRow>& rows = race->second;
+    const int32_t timed =
+        static_cast<int32_t>(std::count_if(rows.begin(), rows.end(), [](const RaceRow& row) { return row.raceTime != 0; }));
+    writer.Put(static_cast<uint32_t>(rows.size()));
+    for (size_t place = 0; place < rows.size(); ++place) {
+        const RaceRow& row = rows[place];
+        PeerProperties properties = LeagueSummary::PlayerKeys(row.playerNo != 0 ? row.playerNo : player);
+        properties.insert(properties.end(), {{LeagueSummary::kRaceTimeKey, row.raceTime},
+                                             {LeagueSummary::kLastRaceRank, LeagueSummary::RankBefore(before, row.playerNo, timed)},
+                                             {LeagueSummary::kLeagueTrackPoint, row.point}});
+        PutProperties(writer.Put(static_cast<int16_t>(place + 1)), properties);
+        LeagueSummary::PutTexts(writer, row.nickname, row.country);
+    }
+}
+
+void LeagueAnswers::PutFinishStandings(BodyWriter& writer, bool success) const {
+    const int64_t player = m_Summary.player != 0 ? m_Summary.player : m_Player.PlayerNo();
+    LeagueSummary::PutStandings(writer, success ? m_Summary.standings : std::vector<Standing>{}, player, &m_Before.standings);
 }
 
 void LeagueAnswers::PutSummaryField(BodyWriter& writer, int field, bool success) const {

@@ -170,7 +170,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
             return m_Tables.Send(m_Key, *clan);
         }
-        if (const std::optional<std::vector<uint8_t>> league = AnswerFrom(m_League, frame))
+        if (const std::optional<std::vector<uint8_t>> league = AnswerOnCars(m_League, frame))
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = AnswerOnCars(m_Cups, frame))
             return m_Tables.Send(m_Key, *cups);

@@ -70,6 +70,10 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
         lobby.Clan().SetNoClan();
     }
     lobby.League().SetLeague(m_State.leagueProgress, m_State.leagueNo);
+    std::map<int16_t, LeagueAnswers::Record> records;
+    for (const auto& [raceNo, record] : m_State.leagueRecords)
+        records[raceNo] = {record.raceTime, record.carNo, record.carLevel};
+    lobby.League().SetRecords(std::move(records));
     lobby.Cups().SetChances(m_State.cupChances);
     lobby.Cups().SetBestTimes(m_State.cupBestTimes);
 }
@@ -111,6 +115,9 @@ PeerState PeerKeeper::Collect() const {
     if (const std::optional<ClanAnswers::Entry> clan = m_Lobby->Clan().GetClan())
         state.clan = PeerState::Clan{clan->properties, clan->playerNo, clan->texts, m_Lobby->Clan().GetAuthority()};
     std::tie(state.leagueProgress, state.leagueNo) = m_Lobby->League().GetLeague();
+    state.leagueRecords.clear();
+    for (const auto& [raceNo, record] : m_Lobby->League().GetRecords())
+        state.leagueRecords[raceNo] = {record.raceTime, record.carNo, record.carLevel};
     state.cupChances = m_Lobby->Cups().GetChances();
     state.cupBestTimes = m_Lobby->Cups().GetBestTimes();
     return state;

@@ -97,6 +97,9 @@ json ToJson(const PeerState& state) {
         root["clan"] = {{"properties", PropertiesJson(state.clan->properties)}, {"playerNo", state.clan->playerNo},
                         {"texts", texts}, {"authority", state.clan->authority}};
     }
+    root["leagueRecords"] = json::array();
+    for (const auto& [raceNo, record] : state.leagueRecords)
+        root["leagueRecords"].push_back({raceNo, record.raceTime, record.carNo, record.carLevel});
     root["cupChances"] = CupClassesJson(state.cupChances);
     root["cupBestTimes"] = CupClassesJson(state.cupBestTimes);
     root["confirmed"] = json::array();
@@ -136,6 +139,9 @@ PeerState FromJson(const json& root) {
     }
     state.leagueProgress = root.at("leagueProgress").get<int32_t>();
     state.leagueNo = root.at("leagueNo").get<int32_t>();
+    for (const json& record : root.at("leagueRecords").get_ref<const json::array_t&>())
+        state.leagueRecords[record.at(0).get<int16_t>()] = {record.at(1).get<int32_t>(), record.at(2).get<int16_t>(),
+                                                            record.at(3).get<int32_t>()};
     state.cupChances = CupClassesFrom(root.at("cupChances"));
     state.cupBestTimes = CupClassesFrom(root.at("cupBestTimes"));
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())

@@ -3,9 +3,9 @@
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
 // the store transactions credited, the nickname and language set in the options, the player's clan,
-// league, cup chances and cup best times, and each player's last confirmed answer with the
-// request's bytes, so that a re-send of that request after a lost answer is answered again rather
-// than applied twice.
+// league and its races' records, cup chances and cup best times, and each player's last confirmed
+// answer with the request's bytes, so that a re-send of that request after a lost answer is
+// answered again rather than applied twice.
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
@@ -52,6 +52,14 @@ struct PeerState {
     std::optional<Clan> clan;
     int32_t leagueProgress = 1;
     int32_t leagueNo = 0;
+    // The player's best finish of each league race, by race number.
+    struct LeagueRecord {
+        int32_t raceTime = 0;
+        int16_t carNo = 0;
+        int32_t carLevel = 0;
+        bool operator==(const LeagueRecord&) const = default;
+    };
+    std::map<int16_t, LeagueRecord> leagueRecords;
     // Cup class (expert, class number) to the chances left.
     std::map<std::pair<bool, int16_t>, int32_t> cupChances;
     // Cup class to the best time finished in it, which a finish reports as the earlier record.

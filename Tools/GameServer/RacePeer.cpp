@@ -1,5 +1,6 @@
 // Tools/GameServer/RacePeer.cpp
 #include "Tools/GameServer/RacePeer.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Tools/GameServer/AnswerKeys.h"
 

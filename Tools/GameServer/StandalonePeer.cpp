@@ -326,26 +326,28 @@ void SeedGachas(ItemAnswers& items) {
 } // namespace
 
 // Race set-up of every mode, rent cars, race items and auto race
-// The four race items, offered before every stage, cup and clan race by their coin prices
+// The four race items, offered before every stage, league, cup and clan race by their coin prices
 // (cost_count); the practice race asks as the stage does. A mode offered nothing leaves the
 // garage's start with no item shop to go on from.
 void SeedRaceItems(ItemAnswers& items) {
     const std::vector<std::pair<int16_t, ItemAnswers::Properties>> offer = {
         {22601, {{513, 100}}}, {22602, {{513, 150}}}, {22603, {{513, 200}}}, {22604, {{513, 300}}}};
-    for (const int32_t gameMode : {490, 492, 494, 495, 496, 497})
+    for (const int32_t gameMode : {490, 491, 492, 494, 495, 496, 497})
         items.SetRaceItems(gameMode, offer);
 }
 
 namespace {
 
-// The league's group: five rivals and the player, who has not raced yet; the rank rewards, the
-// class rewards and the season's rank ranges.
+// The league's group: five rivals and the player, who has not raced yet, two of the rivals timed on
+// the first race, one faster and one slower than any player drives it; the rank rewards, the class
+// rewards and the season's rank ranges.
 LeagueAnswers::Summary LeagueGroup() {
     LeagueAnswers::Summary group;
     // Of the countries whose flags the asset host serves.
     group.standings = {{9101, 120, 61250, 1, u"Mira", u"KR"}, {9102, 95, 62410, 0, u"Tomek", u"GB"},
                        {9103, 80, 63000, 0, u"Aiko", u"JP"},  {0, 0, 0, 0, u"Racer", u"KR"},
                        {9104, 0, 0, -1, u"Lena", u"DE"},      {9105, 0, 0, -1, u"Ravi", u"BR"}};
+    group.raceRanks[1] = {{9101, 1011, 3, 30000, 6, u"Mira", u"KR"}, {9102, 2021, 2, 900000, 5, u"Tomek", u"GB"}};
     for (int16_t rank = 1; rank <= 6; ++rank) {
         group.rankRewards[rank] = {{314, 60 - 10 * rank}, {315, 700 - 100 * rank}};
         group.dailyRankRewards[rank] = {{730, 7 - rank}, {315, 350 - 50 * rank}};

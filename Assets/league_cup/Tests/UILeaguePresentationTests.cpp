@@ -2,6 +2,7 @@
 // summary (the final result, the class ladder, the daily reward, the season rewards), its errors
 // and the rank screens it opens, reached from the lobby against the loopback peer.
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/RankData.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
@@ -262,6 +263,31 @@ TEST(LeagueRanks, TheWorldRankOpensOverTheLeagueWhichGetsItsInputBackOnClose) {
     Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&league));
     EXPECT_TRUE(league.enableClick);
     EXPECT_FALSE(league.isShowWroldRank);
+}
+
+// A player who has not raced is reminded to, a moment after the summary, on the league screen; one
+// who leaves it within that moment is not reminded over the lobby.
+TEST(LeagueSummary, TheReminderToRaceComesOnlyWhileTheScreenStands) {
+    for (const bool leave : {false, true}) {
+        LeagueScene scene;
+        ASSERT_TRUE(OpenWith(scene, [&](LeagueScene::Summary& summary) {
+            scene.MarkClassShown();
+            RankData::get_instance()->SetToolTipShow(TIP::LEAGUE);
+            for (Orvex::LeagueAnswers::Standing& row : summary.standings)
+                if (row.playerNo == scene.PlayerNo())
+                    row.raceTime = 0;
+        })) << leave;
+        if (leave) {
+            ASSERT_TRUE(scene.Click("PanelTop/Texture/Back"));
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr; }));
+            // Past the reminder's moment.
+            ASSERT_FALSE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(Popup(scene)); }, 60));
+            continue;
+        }
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(Popup(scene)); }));
+        // The test's lobby reads no text table: the reminder shows by its key.
+        EXPECT_EQ(PopupReading::Text(Popup(scene), PopupUIScreen::kSingleDesc), "LUI_PLEASE_START_RACE");
+    }
 }
 
 TEST(LeagueRanks, SeasonRewardsTickTheRangesHoldingTheSeasonRankAndHideRowsWithoutOne) {

@@ -89,6 +89,9 @@ constexpr PathLook kLooks[] = {
     {"Prefabs/TrackInfo/Lap/LapCount", 50, 0, 40, 22},
     {"Prefabs/TrackInfo/Rank", 80, -20, 40, 40},
     {"Prefabs/TrackInfo/Thumbnail", -80, 0, 50, 50},
+    // The road marks stand within the tile, never stacked as rows would be.
+    {"Prefabs/TrackInfo/Road1", 20, 0, 40, 20},
+    {"Prefabs/TrackInfo/Road2", 60, 0, 40, 20},
     // A standings row.
     {"Prefabs/LeagueRank/prefab_lgue_main_list", 0, 0, 560, 90},
     {"Prefabs/LeagueRank/prefab_lgue_main_list_on", 0, 0, 560, 90},

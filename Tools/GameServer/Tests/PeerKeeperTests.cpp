@@ -1,7 +1,10 @@
 // Tools/GameServer/Tests/PeerKeeperTests.cpp
 #include "Tools/GameServer/PeerKeeper.h"
 
+#include "Assets/net/Common/GhostCodec.h"
 #include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/ItemAnswers.h"
+#include "Tools/GameServer/LeagueTable.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/StandalonePeer.h"
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -167,6 +171,92 @@ TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
     KeptPeer second(m_Path);
     EXPECT_EQ(second.lobby->Cups().GetChances(), chances);
     EXPECT_EQ(second.lobby->Cups().GetBestTimes(), bestTimes);
+}
+
+PeerProperties AnswerHeaderOf(const Bytes& answer) {
+    BodyReader reader(answer);
+    int16_t result = -1;
+    PeerProperties header;
+    EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, header));
+    EXPECT_EQ(result, kSuccess);
+    return header;
+}
+
+// A run of the league's first race in the session's car, as the garage starts it and the display
+// finishes it: its answer's header.
+PeerProperties RaceLeague(KeptPeer& peer, int32_t raceTime) {
+    constexpr int32_t kLeagueNo = 7;
+    constexpr int32_t kCar = 1011;
+    PeerClient client(peer.lobby->GetPort(), kKey);
+    BodyWriter start;
+    PutProperties(start, {{306, kLeagueNo}, {307, 1}, {303, kCar}, {724, 120}, {5, 1}});
+    PutProperties(start, MoneyRecordOf(peer.lobby->SharedBalances()));
+    start.Put(uint32_t{0});
+    const std::optional<Bytes> started =
+        client.Exchange(LeagueAnswers::RequestId(LeagueAnswers::Kind::kRaceStart), start.Take());
+    EXPECT_TRUE(started.has_value());
+    if (!started)
+        return {};
+    // The ghost's two samples: the start and the finish.
+    Bytes samples(2 * 37, 0);
+    const double end = raceTime / 1000.0;
+    std::memcpy(samples.data() + 37, &end, sizeof end);
+    const Bytes ghost = Game::Common::GhostCodec::Pack(samples);
+    BodyWriter finish;
+    PutProperties(finish, {{3, 0}, {306, kLeagueNo}, {307, 1}, {411, 1}, {303, kCar}, {324, 1}, {360, 3}, {361, raceTime},
+                           {363, 2}, {732, ValueOf(AnswerHeaderOf(*started), 732)}, {5, 1}});
+    PutProperties(finish, MoneyRecordOf(peer.lobby->SharedBalances()));
+    PutProperties(finish, {{363, 1}});
+    finish.Put(uint32_t{0}).Put(static_cast<uint32_t>(ghost.size()));
+    for (const uint8_t byte : ghost)
+        finish.Put(byte);
+    const std::optional<Bytes> finished =
+        client.Exchange(LeagueAnswers::RequestId(LeagueAnswers::Kind::kRaceFinish), finish.Take());
+    EXPECT_TRUE(finished.has_value());
+    return finished ? AnswerHeaderOf(*finished) : PeerProperties{};
+}
+
+// A league race's record confirmed in one run is the next run's: the player stands where it put
+// them, and a slower run of the race then is no record and changes no rank. Each run offers the
+// race's items and starts it on the lobby's cars.
+TEST_F(PeerKeeperRuns, ALeagueRecordSurvivesARestartAndASlowerRunIsNoRecord) {
+    constexpr int16_t kLastRaceTime = 362;
+    constexpr int16_t kChangeRankCondition = 409;
+    {
+        KeptPeer first(m_Path);
+        const PeerProperties record = RaceLeague(first, 83456);
+        EXPECT_EQ(ValueOf(record, kLastRaceTime), 0) << "no earlier record";
+        EXPECT_EQ(ValueOf(record, kChangeRankCondition), 4) << "the player entered the race's ranking";
+    }
+    KeptPeer second(m_Path);
+    // The garage asks for the league race's items before its start; none would leave it there.
+    BodyWriter items;
+    PutProperties(items, {{480, 491}, {5, 1}});
+    PutProperties(items, MoneyRecordOf(second.lobby->SharedBalances()));
+    const std::optional<Bytes> offered =
+        PeerClient(second.lobby->GetPort(), kKey).Exchange(ItemAnswers::RequestId(ItemAnswers::Kind::kPlayerItem), items.Take());
+    ASSERT_TRUE(offered.has_value());
+    BodyReader offer(*offered);
+    int16_t offerResult = 0;
+    PeerProperties header, slots;
+    uint32_t count = 0;
+    ASSERT_TRUE(offer.Read(offerResult) && ReadProperties(offer, header) && ReadProperties(offer, slots) &&
+                offer.Read(count));
+    EXPECT_EQ(offerResult, kSuccess);
+    EXPECT_GT(count, 0u) << "race items offered before a league race";
+    const std::map<int16_t, LeagueAnswers::Record> records = second.lobby->League().GetRecords();
+    ASSERT_EQ(records.count(1), 1u);
+    EXPECT_EQ(records.at(1), (LeagueAnswers::Record{83456, 1011, 1}));
+    const LeagueAnswers::Summary summary = second.lobby->League().GetSummary();
+    // Between the seeded rivals of 30 s and 15 min: second of the race, 5 points, fourth of the group.
+    EXPECT_EQ(LeagueTable::RaceRank(summary, 1), 2);
+    ASSERT_EQ(LeagueTable::LeagueRank(summary), 4);
+    EXPECT_EQ(summary.standings[3].point, 5);
+
+    const PeerProperties slower = RaceLeague(second, 90000);
+    EXPECT_EQ(ValueOf(slower, kLastRaceTime), 83456);
+    EXPECT_EQ(ValueOf(slower, kChangeRankCondition), 1);
+    EXPECT_EQ(second.lobby->League().GetRecords().at(1).raceTime, 83456);
 }
 
 // A state file cut short or changed by hand is refused whole, with one line that says so.

@@ -15,6 +15,7 @@
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -83,8 +84,14 @@ TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAnd
     ASSERT_TRUE(RunUntil(scene, [&] { return ranking.activeSelf(); }, 100));
     LeagueRaceRankChange& change = *ranking.GetComponent<LeagueRaceRankChange>();
     ASSERT_TRUE(RunUntil(scene, [&] { return change.clickEnable; }, 2000));
-    const int32_t resets = scene.Held().ghostResets;
+    // The first finish enters the player into the race's ranking: the standings follow it.
     change.OnNextButtonClicked();
+    const OrvexEngine::GameObject standings = hud.ResultScreen("LeagueRankChange");
+    ASSERT_TRUE(RunUntil(scene, [&] { return standings.activeSelf(); }, 100));
+    LeagueRankChange& table = *standings.GetComponent<LeagueRankChange>();
+    ASSERT_TRUE(RunUntil(scene, [&] { return table.m_clickEnable; }, 2000));
+    const int32_t resets = scene.Held().ghostResets;
+    table.OnNextButtonClicked();
     ASSERT_TRUE(RunUntil(scene, [&] { return scene.Held().ghostResets == resets + 1; }, 100))
         << "TransitionRaceToMain";
 }
