@@ -189,6 +189,37 @@ constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
 
 } // namespace MissionResultArt
 
+// The practice page on the cup page's atlas: its header over the times, this run's large, the
+// record before and the difference under it, and OK and Retry. Practice pays nothing: no bar.
+namespace PracticeResultArt {
+
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 420, 480, kPanelDepth}},
+    {"Header_success", "success", {0, 200, 420, 80, kPartDepth}},
+    {"Header_fail", "fail", {0, 200, 420, 80, kPartDepth}},
+    {"Button_OK", "button", {-100, -160, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Button_Retry", "button", {100, -160, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Record/Label_after", "", 44, {0, 90, 320, 56, kTextDepth, kDark}},
+    {"Record/Label_before", "", 28, {0, 30, 320, 36, kTextDepth, kGrey}},
+    {"Record/Label_diff", "", 26, {0, -20, 320, 34, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 36, {0, -80, 320, 44, kTextDepth, kDark}},
+    {"Button_OK/Label", "OK", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+};
+constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
+
+} // namespace PracticeResultArt
+
 // The common pop-up: a dark form with light texts, orange buttons and a red close button marked
 // "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
 namespace PopupArt {
@@ -289,13 +320,17 @@ struct RaceTrack::PageArt {
     std::span<const Art::Sprite> placed;
     std::span<const Art::Text> texts;
     std::span<const Art::Text> captions;
+    // The experience bars, each filling its foreground.
+    std::span<const char* const> bars;
     const char* animation;
 };
+
+constexpr const char* kExperienceBars[] = {"Exp/Slider_after", "Exp/Slider_before"};
 
 bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
     const Art::Text captions[] = {Art::kRetryCaption};
     return DressResultPage(screen, {"Result Atlas", Art::kAddedSprites, Art::kPlacedSprites, Art::kTexts, captions,
-                                    "Cup Result"});
+                                    kExperienceBars, "Cup Result"});
 }
 
 bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
@@ -304,7 +339,13 @@ bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
     for (const Mission::Group& group : Mission::kGroups)
         PrefabChild(screen, group.path)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, group.y, 0.0f));
     return DressResultPage(screen, {"Mission Result Atlas", Mission::kAddedSprites, Mission::kPlacedSprites,
-                                    Mission::kTexts, Mission::kCaptions, "Mission Result"});
+                                    Mission::kTexts, Mission::kCaptions, kExperienceBars, "Mission Result"});
+}
+
+bool RaceTrack::DressPracticeResult(Orvex::GameObject& screen) {
+    namespace Practice = PracticeResultArt;
+    return DressResultPage(screen, {"Practice Result Atlas", Practice::kAddedSprites, Practice::kPlacedSprites,
+                                    Practice::kTexts, Practice::kCaptions, {}, "Practice Result"});
 }
 
 bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
@@ -343,8 +384,7 @@ bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
         dressed = dressed && label(AttachScript(*PrefabChild(screen, caption.path), kUIAssemblyName, "UILabel"), caption);
     if (!dressed)
         return false;
-    // Each bar fills its foreground.
-    for (const char* bar : {"Exp/Slider_after", "Exp/Slider_before"}) {
+    for (const char* bar : art.bars) {
         Orvex::ScriptBehaviour* slider = WidgetArt::WidgetOn(*PrefabChild(screen, bar));
         Orvex::ScriptBehaviour* fill = WidgetArt::WidgetOn(*PrefabChild(screen, std::string(bar) + "/Foreground"));
         LayoutOf<UISlider>(*slider).foregroundWidget = &LayoutOf<UIWidget>(*fill);
