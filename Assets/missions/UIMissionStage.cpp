@@ -194,7 +194,8 @@ void UIMissionStage::InitButtons() {
             message->target = self;
             message->functionName = Text(button.method);
         }
-        UITools::AddWidgetCollider(button.button);
+        // The top panel is still hidden here: its widgets are counted as they will show.
+        UITools::AddWidgetCollider(button.button, true);
     }
 }
 

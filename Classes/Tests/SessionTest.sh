@@ -148,6 +148,13 @@ elif ! grep -q -x 'Session: back-stage' "$work/out"; then
     failure="the mission page's OK does not lead back to the stage"
 fi
 verdict "the stage race ends on its rank panel and the mission page, whose OK leads back to the stage" "$failure"
+# After the stage race the practice lists the peer's track open, with no record yet, and its race
+# starts under the display's arrows, which the options switched to.
+failure=""
+for line in 'prac-race-unlocked' 'prac-race-record shows "No Record"' 'prac-race-picture'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *}" "$work/out")"
+done
+verdict "the practice lists the peer's track open after the stage race and its race starts under the arrows" "$failure"
 goOrange="221 111 0"
 nitro="250 160 30"
 if [ "$mode" = window ]; then
@@ -158,6 +165,7 @@ if [ "$mode" = window ]; then
     race="580 614 712 634 holds $nitro  880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light"
     rank="290 590 445 630 holds $nitro  290 590 445 630 light"
     result="350 555 480 600 holds $orange  350 555 480 600 light"
+    pracRace="10 660 220 720 holds 183 183 192  880 652 958 730 holds 220 40 40"
 else
     practiceTrack="180 500 330 550 holds 63 74 93"
     stage="915 145 1015 210 holds $goOrange  530 40 625 70 light"
@@ -166,6 +174,7 @@ else
     race="730 600 865 618 holds $nitro  1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
     rank="450 575 600 615 holds $nitro  450 575 600 615 light"
     result="510 540 640 585 holds $orange  510 540 640 585 light"
+    pracRace="10 645 220 705 holds 183 183 192  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
 fi
 check practice.png "the practice shows its first track locked" $practiceTrack
 check stage.png "the stage shows its title and its first race's Go" $stage
@@ -174,6 +183,7 @@ check items.png "the race items show GO and AUTO by the coins" $items
 check race.png "the race shows its display: nitro, brake and the speed" $race
 check rank.png "the rank panel shows its next button, captioned" $rank
 check result.png "the mission page shows its OK, captioned" $result
+check prac-race.png "the practice race shows its arrows, its brake and the speed" $pracRace
 # The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
 # them and raised the car to the level 3 it showed, the store's purchase credited 33 stars, and the
 # premium draw took 5 of them for the card it revealed, which the garage then built: the peer holds

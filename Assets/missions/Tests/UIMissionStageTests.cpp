@@ -15,6 +15,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -89,6 +90,8 @@ protected:
 
     MissionScene& Scene() const { return *m_Owned; }
 
+    // Before the scenes: the screens' colliders need physics when they are made.
+    UITests::UITouchScreen m_Touch;
     std::unique_ptr<MissionScene> m_Owned = std::make_unique<MissionScene>();
     std::unique_ptr<MissionStageRoad> m_Road = std::make_unique<MissionStageRoad>(*m_Owned);
 };
@@ -234,6 +237,14 @@ TEST_F(MissionStageTest, ClosingTheClearUnlocksTheNextStageOnTheMap) {
                                                          StageManager::GetState()->m_NewStageNo == 0; }))
         << "the map does not unlock stage 11: its icon " << Scene().StageIcon(11) << ", new stage "
         << StageManager::GetState()->m_NewStageNo;
+}
+
+// The back button is sized while the top bar is still hidden; a finger on it must still land.
+TEST_F(MissionStageTest, BackButtonTakesAFingerAndLeavesToTheMap) {
+    ASSERT_TRUE(EnterStage({1}));
+    ASSERT_TRUE(Probe().Press<&S::m_goBackButtonMain>());
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Scene().Screen() != nullptr && Stage() == nullptr; }))
+        << "a finger on the back button does not return to the map";
 }
 
 // After the clear the gacha, opened for a card, hides the screen and gives it back through the

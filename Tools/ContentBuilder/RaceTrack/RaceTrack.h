@@ -209,12 +209,13 @@ private:
     bool AddResultFrame(Orvex::GameObject& frame);
     // The shop's limited offer on the frame's panel, its buttons wired to the offer.
     bool AddLimitSeller(Orvex::GameObject& panel);
-    // The result frame's camera and panel, and the cup and mission pages' atlas, font and layout
-    // (RaceTrackResultArt.cpp).
+    // The result frame's camera and panel, and the cup, mission and practice pages' atlas, font and
+    // layout (RaceTrackResultArt.cpp).
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
     bool DressMissionResult(Orvex::GameObject& screen);
     bool DressCupRankChange(Orvex::GameObject& screen);
+    bool DressPracticeResult(Orvex::GameObject& screen);
     struct PageArt;
     bool DressResultPage(Orvex::GameObject& screen, const PageArt& art);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.

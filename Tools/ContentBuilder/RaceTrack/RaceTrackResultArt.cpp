@@ -242,6 +242,37 @@ constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
 
 } // namespace MissionResultArt
 
+// The practice page on the cup page's atlas: its header over the times, this run's large, the
+// record before and the difference under it, and OK and Retry. Practice pays nothing: no bar.
+namespace PracticeResultArt {
+
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 420, 480, kPanelDepth}},
+    {"Header_success", "success", {0, 200, 420, 80, kPartDepth}},
+    {"Header_fail", "fail", {0, 200, 420, 80, kPartDepth}},
+    {"Button_OK", "button", {-100, -160, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Button_Retry", "button", {100, -160, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Record/Label_after", "", 44, {0, 90, 320, 56, kTextDepth, kDark}},
+    {"Record/Label_before", "", 28, {0, 30, 320, 36, kTextDepth, kGrey}},
+    {"Record/Label_diff", "", 26, {0, -20, 320, 34, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 36, {0, -80, 320, 44, kTextDepth, kDark}},
+    {"Button_OK/Label", "OK", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+};
+constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
+
+} // namespace PracticeResultArt
+
 // The common pop-up: a dark form with light texts, orange buttons and a red close button marked
 // "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
 namespace PopupArt {
@@ -366,6 +397,12 @@ bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
         PrefabChild(screen, group.path)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, group.y, 0.0f));
     return DressResultPage(screen, {"Mission Result Atlas", Mission::kAddedSprites, Mission::kPlacedSprites,
                                     Mission::kTexts, Mission::kCaptions, Art::kExpBars, "Mission Result"});
+}
+
+bool RaceTrack::DressPracticeResult(Orvex::GameObject& screen) {
+    namespace Practice = PracticeResultArt;
+    return DressResultPage(screen, {"Practice Result Atlas", Practice::kAddedSprites, Practice::kPlacedSprites,
+                                    Practice::kTexts, Practice::kCaptions, {}, "Practice Result"});
 }
 
 bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {

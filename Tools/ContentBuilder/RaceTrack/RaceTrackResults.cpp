@@ -15,7 +15,7 @@
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
-#include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/PracticeResultScreen.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/shop/LimitShopUIScreen.h"
@@ -217,21 +217,16 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
 }
 
 bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
-    auto* page =
-        ResultScript<PracticeResultHandler>(screen, kRaceResultsAssemblyName, "PracticeResultHandler");
+    auto* page = ResultScript<PracticeResultHandler>(screen, kRaceResultsAssemblyName, "PracticeResultHandler");
     if (page == nullptr)
         return false;
-    ScreenParts parts{*this, screen};
-    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
-    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
-    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
-    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
-    page->m_spRetryButton = parts.Add<UISprite>("Button_Retry", "UISprite");
-    page->m_goHeaderSuccess = parts.Object("Header_success");
-    page->m_goHeaderFail = parts.Object("Header_fail");
-    parts.Button("Button_OK", page, "OnOkButtonClicked");
-    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    return parts.made;
+    ScreenBuilder layout(*this, screen, kPracticeResultScreen, *page);
+    for (const char* path : {"Coin/Label_value", "Record/Label_after", "Record/Label_before", "Record/Label_diff",
+                             "Button_OK/Label", "Header_success", "Header_fail"})
+        layout.Place(path);
+    layout.Place("Button_OK", kOkLook);
+    layout.Place("Button_Retry", kRetryLook);
+    return layout.Finish() && DressPracticeResult(screen);
 }
 
 bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {

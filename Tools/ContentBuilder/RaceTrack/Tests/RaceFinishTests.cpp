@@ -68,7 +68,7 @@
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
-#include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/PracticeResultScreen.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
@@ -1061,10 +1061,12 @@ TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
             EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.best;
         }
     }
-    // OK closes the screens once, after its 0.3 s.
+    // OK, captioned, closes the screens once, after its 0.3 s, however often it is pressed.
     PracticeResultHandler& page = *hud->ResultScreen("PracticeResult").GetComponent<PracticeResultHandler>();
-    page.OnOkButtonClicked();
-    page.OnOkButtonClicked();
+    const ScreenProbe probe(kPracticeResultScreen, page);
+    EXPECT_EQ(probe.PartText("Button_OK/Label"), "OK");
+    ASSERT_TRUE(probe.PressButton<&PracticeResultHandler::OnOkButtonClicked>());
+    ASSERT_TRUE(probe.PressButton<&PracticeResultHandler::OnOkButtonClicked>());
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1);
 }
