@@ -29,6 +29,7 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Input/InputManager.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ namespace options_tests {
 using C = GameOptionsUIManager;
 using Kind = Orvex::OptionsAnswers::Kind;
 
+constexpr int32_t kEscape = 27;
 // The lobby's answer to the options' nickname price.
 constexpr int16_t kNicknameCostKey = 22400;
 
@@ -133,6 +135,20 @@ TEST_F(GameOptionsTest, OpenOnThePlayerAndCloseWithoutARequestForTheSameLanguage
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }));
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kLanguage), 0u);
+}
+
+// The device's back key is the platform's Escape key: a press closes the options as their close
+// button does, back to the lobby.
+TEST_F(GameOptionsTest, TheBackKeyClosesTheOptions) {
+    Open();
+    Orvex::InputManager& input = m_Touch.GetInput();
+    input.SetKeyState(kEscape, true);
+    m_Scene.RunFrames(1);
+    input.ClearFrameState();
+    input.SetKeyState(kEscape, false);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }))
+        << "the options stay open";
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen()->enableClick; })) << "the lobby takes no presses";
 }
 
 TEST_F(GameOptionsTest, AVolumeAtZeroMutesOnlyOnceTheHandlersAreBound) {
