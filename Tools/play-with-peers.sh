@@ -105,14 +105,16 @@ write_settings 'asset_host_url' "asset_host_url = $url"
 # The game-server peer keeps what it confirmed below the run's home, so that a later run meets the
 # same player; killed, it is started again on its ports and state file, as a crashed server comes back.
 # PIPKAR_PEER_KILL has the first one kill itself at a point of a request
-# (Tools/GameServer/PeerKeeper.h).
+# (Tools/GameServer/PeerKeeper.h); PIPKAR_PEER_REFUSE_FINISHES has every one refuse the races'
+# finishes.
 peer_state="$(dirname "$library")/GameServerPeer.state"
 keep_peer() {
     local kill=(${PIPKAR_PEER_KILL:+--kill "$PIPKAR_PEER_KILL"}) ports=() status child
+    local refuse=(${PIPKAR_PEER_REFUSE_FINISHES:+--refuse-finishes})
     trap 'kill -TERM "$child" 2>/dev/null; wait "$child"; exit 0' TERM
     while true; do
         "$build/Tools/GameServer/GameServerPeer" "$settings" ${PIPKAR_PEER_SEED:+"$PIPKAR_PEER_SEED"} \
-            --state "$peer_state" "${kill[@]}" "${ports[@]}" >>"$work/peer" &
+            --state "$peer_state" "${kill[@]}" "${refuse[@]}" "${ports[@]}" >>"$work/peer" &
         child=$!
         status=0
         { wait "$child"; } 2>/dev/null || status=$?
