@@ -1,10 +1,12 @@
 // Assets/startup/BackKeyEventHandler.cpp
 #include "Assets/startup/BackKeyEventHandler.h"
 
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Input.h"
 
 namespace Game {
 namespace {
@@ -33,6 +35,13 @@ void BackKeyEventHandler::Awake() {
 
 void BackKeyEventHandler::OnDestroy() {
     ReleaseInstance();
+}
+
+void BackKeyEventHandler::Update() {
+    if (!isEnableBackKey || !OrvexEngine::Input::GetKeyDown(OrvexEngine::KeyCode::Escape))
+        return;
+    isEnableBackKey = false;
+    Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*this);
 }
 
 Orvex::ManagedCoroutine BackKeyEventHandler::BackKeyEvent() {

@@ -1,6 +1,7 @@
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -11,9 +12,13 @@
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui_common/IGameOptionsUIManager.h"
 #include "Assets/ui_common/RequestErrorDoor.h"
 #include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -27,6 +32,20 @@ void SetActive(const OrvexEngine::GameObject& object, bool active) {
 
 bool IsShown(const OrvexEngine::GameObject& object) {
     return object && object.activeSelf();
+}
+
+void SetLayerBelow(const OrvexEngine::Transform& root, int32_t layer) {
+    root.gameObject().layer(layer);
+    for (int32_t child = 0; child < root.childCount(); ++child)
+        SetLayerBelow(root.GetChild(child), layer);
+}
+
+// The lowest layer of the mask, -1 for none.
+int32_t LowestLayer(int32_t mask) {
+    for (int32_t layer = 0; layer < 32; ++layer)
+        if ((mask & (1 << layer)) != 0)
+            return layer;
+    return -1;
 }
 
 } // namespace
@@ -56,7 +75,32 @@ void RequestErrorHandlerBehaviour::OnDestroy() {
         RemoveRequestErrorDoor();
 }
 
+void RequestErrorHandlerBehaviour::FaceFrontCamera() {
+    auto* cameras = static_cast<ArrayOf<UICamera*>*>(OrvexEngine::Object::FindObjectsOfType<UICamera>());
+    OrvexEngine::Camera front;
+    int32_t layer = -1;
+    for (UICamera* events : *cameras) {
+        const OrvexEngine::ScriptBehaviour behaviour(events);
+        const OrvexEngine::Camera camera = behaviour.gameObject().camera();
+        const int32_t drawn = LowestLayer(events->eventReceiverMask & (camera ? camera.cullingMask() : 0));
+        if (!behaviour.isActiveAndEnabled() || !camera || !camera.isActiveAndEnabled() || drawn < 0 ||
+            (front && camera.depth() <= front.depth()))
+            continue;
+        front = camera;
+        layer = drawn;
+    }
+    if (!front)
+        return;
+    // Across from the camera in the plane the screens lie in.
+    const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(this).transform();
+    const OrvexEngine::Vector3 eye = front.transform().position();
+    root.position({eye.x, eye.y, root.position().z});
+    SetLayerBelow(root, layer);
+}
+
 void RequestErrorHandlerBehaviour::ShowBlocker(bool shown) {
+    if (shown)
+        FaceFrontCamera();
     SetActive(m_goDisableScreen, shown);
     if (shown && !m_blockerGate.Get().IsHeld())
         m_blockerGate.Get() = UIInputGate::Close();
@@ -104,6 +148,7 @@ void RequestErrorHandlerBehaviour::BindLobbySender() {
 void RequestErrorHandlerBehaviour::ShowPopup(errorType type, const std::string& text, bool retry, bool reLogin,
                                              bool ok) {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::ERROR);
+    FaceFrontCamera();
     m_type = static_cast<int32_t>(type);
     if (m_lbDesc != nullptr)
         m_lbDesc->text = Orvex::ManagedStringFromUTF8(text.c_str());

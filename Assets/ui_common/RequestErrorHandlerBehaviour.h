@@ -104,6 +104,10 @@ private:
     void BindLobbySender();
     // The full-screen blocker, which closes the touch gate while it shows.
     void ShowBlocker(bool shown);
+    // Before the front-most of the scene's event cameras, on a layer it draws and takes touches on:
+    // the handler outlives the scene it was placed for, and a race's screens are drawn by cameras
+    // away from the origin, each on a layer of its own.
+    void FaceFrontCamera();
     void RunRetryAction();
 };
 

@@ -4,7 +4,8 @@
 // ports printed, running until interrupted or terminated, then the player's balances, cars, cards,
 // nickname and the clan the player masters; a seed file sets where the player starts. With a state
 // file it keeps what it confirmed there and starts from it when it exists
-// (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did.
+// (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did; told to, it refuses
+// every stage and mission race finish as a server whose record differs from the client's.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LeagueTable.h"
@@ -34,6 +35,7 @@ struct Options {
     // The authentication and lobby ports.
     std::vector<uint16_t> ports;
     std::optional<Orvex::PeerKeeper::Kill> kill;
+    bool refuseFinishes = false;
 };
 
 std::optional<uint16_t> PortOf(const std::string& text) {
@@ -49,6 +51,10 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--refuse-finishes") {
+            options.refuseFinishes = true;
+            continue;
+        }
         const bool valued = option == "--state" || option == "--ports" || option == "--kill";
         if (!valued) {
             files.push_back(option);
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: %s <settings file> [<seed file>] [--state <file>] [--ports <auth>,<lobby>]"
-                     " [--kill <request id>:before-write|after-write|after-answer]\n",
+                     " [--kill <request id>:before-write|after-write|after-answer] [--refuse-finishes]\n",
                      argv[0]);
         return 2;
     }
@@ -154,6 +160,8 @@ int main(int argc, char** argv) {
         Orvex::SetStandaloneClanRole(lobby, state->clanRole);
     if (kept)
         keeper.Restore(lobby);
+    if (options->refuseFinishes)
+        lobby.Stage().RefuseFinishes();
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), keeper.KnownPlayers(), false});
     if (options->state && !keeper.Watch(lobby, *auth, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

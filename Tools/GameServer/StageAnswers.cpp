@@ -301,6 +301,11 @@ bool StageAnswers::MayEnter(int32_t stageNo) const {
     return record != m_PlayerStages.end() && record->second.completeCount >= 1;
 }
 
+void StageAnswers::RefuseFinishes() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RefuseFinishes = true;
+}
+
 void StageAnswers::SetAnswer(StageKind kind, std::vector<uint8_t> body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Answers[kind] = std::move(body);
@@ -383,8 +388,12 @@ int16_t StageAnswers::CheckStart(Request& request) const {
     return kSuccess;
 }
 
-int16_t StageAnswers::CheckFinish(const Request& request) const {
+int16_t StageAnswers::CheckFinish(Request& request) const {
     const Properties& header = request.header;
+    if (m_RefuseFinishes) {
+        request.fault = "finishes are refused";
+        return kMismatch;
+    }
     if (!m_Started || m_Started->mission != IsMission(request.kind) ||
         ValueOf(header, kServerKey) != m_Started->serverKey ||
         ValueOf(header, IsMission(request.kind) ? kMissionNo : kStageNo) != m_Started->place ||

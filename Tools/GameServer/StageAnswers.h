@@ -122,6 +122,9 @@ public:
     void SetCurrentStage(int32_t stageNo);
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds);
+    // From now on every stage and mission race finish is refused with mismatch_server_data, as a
+    // server whose record of the race differs from the client's.
+    void RefuseFinishes();
     void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
     // The encoded answer to a request body of this family; nullopt for another message.
@@ -154,7 +157,7 @@ private:
     void PutPlayerStageTable(BodyWriter& writer) const;
     void PutCurrentTable(BodyWriter& writer, bool answered) const;
     int16_t CheckStart(Request& request) const;
-    int16_t CheckFinish(const Request& request) const;
+    int16_t CheckFinish(Request& request) const;
     void Apply(const Request& request);
     void ApplyStageFinish(const Properties& header);
     void ApplyMissionFinish(const Properties& header);
@@ -171,6 +174,7 @@ private:
     std::map<int32_t, int32_t> m_FuelByGrade;
     int32_t m_CurrentStage = 1;
     int32_t m_LeastRaceTime = 1;
+    bool m_RefuseFinishes = false;
     int32_t m_NextServerKey = 7001;
     std::optional<Started> m_Started;
     std::map<int32_t, int32_t> m_CompleteRaces;

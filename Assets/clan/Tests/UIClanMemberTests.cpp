@@ -24,6 +24,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -315,6 +316,30 @@ TEST(UIClanMember, MemberAndJoinRowsNameTheirPlayerAndShowTheTitleCar) {
         EXPECT_EQ(user->playerNo, 8001 + index);
     }
     ExpectTitleCar(page.JoinRow(1), 4, "join request");
+}
+
+// The main scene's camera shows 400 units above and below the centre, and at the narrowest window
+// the game takes, 4:3, 533 to either side: Back stands in its top-left corner, wholly inside.
+TEST(UIClanMember, TheBackButtonStandsTopLeftWithinTheScreen) {
+    constexpr float kHalfHeight = 400;
+    constexpr float kHalfWidth = kHalfHeight * 4 / 3;
+    ClanScene scene;
+    UIClanMember* screen = OpenMembers(scene, 3);
+    ASSERT_NE(screen, nullptr);
+    const GameObject back = ScreenProbe(kClanMemberScreen, *screen).PartAt("Top/Back");
+    ASSERT_TRUE(back);
+    const OrvexEngine::BoxCollider touch = back.GetComponent<OrvexEngine::BoxCollider>();
+    ASSERT_TRUE(touch);
+    const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(screen).transform();
+    const OrvexEngine::Vector3 at = root.InverseTransformPoint(back.transform().position());
+    const float left = at.x + touch.center().x - touch.size().x / 2;
+    const float right = at.x + touch.center().x + touch.size().x / 2;
+    const float top = at.y + touch.center().y + touch.size().y / 2;
+    const float bottom = at.y + touch.center().y - touch.size().y / 2;
+    EXPECT_GE(left, -kHalfWidth) << "its left edge";
+    EXPECT_LT(right, 0) << "its right edge, left of the centre";
+    EXPECT_LE(top, kHalfHeight) << "its top edge";
+    EXPECT_GT(bottom, kHalfHeight / 2) << "its bottom edge, in the top quarter";
 }
 
 // The requests page as the master opens it: the tab's caption and every row's accept and deny

@@ -31,6 +31,7 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Input/InputManager.h"
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -46,6 +47,7 @@ namespace options_tests {
 using C = GameOptionsUIManager;
 using Kind = Orvex::OptionsAnswers::Kind;
 
+constexpr int32_t kEscape = 27;
 // The lobby's answer to the options' nickname price.
 constexpr int16_t kNicknameCostKey = 22400;
 
@@ -199,6 +201,20 @@ TEST_F(GameOptionsTest, ARefusedLanguageShowsTheHeldLanguageAgain) {
     EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code 20011");
     EXPECT_EQ(LobbyMoreCaption(), "More");
     EXPECT_EQ(Localization::instance()->currentLanguage(), "English");
+}
+
+// The device's back key is the platform's Escape key: a press closes the options as their close
+// button does, back to the lobby.
+TEST_F(GameOptionsTest, TheBackKeyClosesTheOptions) {
+    Open();
+    Orvex::InputManager& input = m_Touch.GetInput();
+    input.SetKeyState(kEscape, true);
+    m_Scene.RunFrames(1);
+    input.ClearFrameState();
+    input.SetKeyState(kEscape, false);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }))
+        << "the options stay open";
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen()->enableClick; })) << "the lobby takes no presses";
 }
 
 TEST_F(GameOptionsTest, AVolumeAtZeroMutesOnlyOnceTheHandlersAreBound) {

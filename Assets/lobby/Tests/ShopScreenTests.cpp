@@ -11,6 +11,7 @@
 #include "Assets/shop/ShopUIScreen.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -182,6 +183,47 @@ TEST_F(ShopScreenTest, TheGemShopsCloseCaptionIsDrawnOnItsButton) {
     const float halfButton = touch.size().x / 2;
     EXPECT_GE(x - label.width / 2.0f, touch.center().x - halfButton) << "the caption's left edge";
     EXPECT_LE(x + label.width / 2.0f, touch.center().x + halfButton) << "the caption's right edge";
+}
+
+// The same for the offers' labels, each drawn within what holds it: the price on its buy button's
+// touch box, the counts and texts on the offer's ground.
+TEST_F(ShopScreenTest, TheOffersLabelsAreDrawnWithinTheirBoxes) {
+    ShowLobby();
+    const ScreenProbe probe(kShopUIScreen, Shop());
+    struct Case {
+        const char* label;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"Panel-StarterPack/Button-Buy/Label-Cost", "Panel-StarterPack/Button-Buy"},
+        {"Panel-MonthlyPack/Button-Buy/Label-Cost", "Panel-MonthlyPack/Button-Buy"},
+        {"Panel-StarterPack/TrophyIcon/Label-Count", "Panel-StarterPack"},
+        {"Panel-MonthlyPack/TrophyIcon/Label-Count", "Panel-MonthlyPack"},
+        {"Panel-MonthlyPackInfo/TrophyIcon/Label-Count", "Panel-MonthlyPackInfo"},
+        {"Panel-MonthlyPack/Label-Desc", "Panel-MonthlyPack"},
+        {"Panel-MonthlyPackInfo/Label-Desc", "Panel-MonthlyPackInfo"},
+        {"Panel-MonthlyPackInfo/Label-RemainDay", "Panel-MonthlyPackInfo"},
+    };
+    for (const Case& c : cases) {
+        const OrvexEngine::GameObject label = probe.PartAt(c.label);
+        const OrvexEngine::GameObject box = probe.PartAt(c.box);
+        ASSERT_TRUE(label && box) << c.label;
+        // A button's box is its touch box; an offer's is its ground.
+        float centre = 0;
+        float half = 0;
+        if (const OrvexEngine::BoxCollider touch = box.GetComponent<OrvexEngine::BoxCollider>()) {
+            centre = touch.center().x;
+            half = touch.size().x / 2;
+        } else {
+            const UISprite* ground = UITools::FindChildComponent<UISprite>(box, "Sprite_bg");
+            ASSERT_NE(ground, nullptr) << c.box;
+            half = ground->width / 2.0f;
+        }
+        const float x = box.transform().InverseTransformPoint(label.transform().position()).x;
+        const float halfLabel = label.GetComponent<UILabel>()->width / 2.0f;
+        EXPECT_GE(x - halfLabel, centre - half) << c.label << "'s left edge";
+        EXPECT_LE(x + halfLabel, centre + half) << c.label << "'s right edge";
+    }
 }
 
 TEST_F(ShopScreenTest, ARowOpensTheBuyPopupAndASecondRowUnderItDoesNothing) {

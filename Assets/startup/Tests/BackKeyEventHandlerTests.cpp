@@ -1,5 +1,6 @@
 // The back key's subscription in a scene under the kit's stepped clock: a press reaches the
-// handlers after 0.3 s unless the loading cover is up, and always enables the key again.
+// handlers after 0.3 s unless the loading cover is up, and always enables the key again; the
+// Escape key presses it while it may act.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -8,6 +9,8 @@
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +26,12 @@ protected:
         : m_Handler(
               *reinterpret_cast<BackKeyEventHandler*>(m_Scene.AddObject("Back", {"BackKeyEventHandler"}))) {
         BackKeyEventHandler::isEnableBackKey = false;
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
     }
-    ~BackKeyTest() override { BackKeyEventHandler::ClearInstance(); }
+    ~BackKeyTest() override {
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
+        BackKeyEventHandler::ClearInstance();
+    }
 
     OnBackKeyEvent* Recorder(char mark) {
         std::string* calls = &m_Calls;
@@ -42,6 +49,19 @@ protected:
         cover.AddComponent<UIPanel>()->depth = depth;
     }
     void Press() { StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(m_Handler); }
+    // Escape down for one frame and up again, the frame's key changes then cleared as the player
+    // loop clears them.
+    void Escape() {
+        m_Input.SetKeyState(kEscape, true);
+        m_Scene.RunFrame();
+        m_Input.ClearFrameState();
+        m_Input.SetKeyState(kEscape, false);
+        m_Scene.RunFrame();
+        m_Input.ClearFrameState();
+    }
+
+    static constexpr int32_t kEscape = 27;
+    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
 
     KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
     BackKeyEventHandler& m_Handler;
@@ -76,6 +96,20 @@ TEST_F(BackKeyTest, UnderTheLoadingCoverNothingIsCalledButTheKeyIsEnabledAgain) 
 TEST_F(BackKeyTest, WithoutHandlersAPressOnlyEnablesTheKey) {
     Press();
     m_Scene.RunFrames(20);
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
+}
+
+TEST_F(BackKeyTest, EscapePressesTheKeyOnlyWhileItMayAct) {
+    m_Handler.add_onBackKeyEvent(Recorder('a'));
+    Escape();
+    m_Scene.RunFrames(20);
+    EXPECT_EQ(m_Calls, "") << "the key was off";
+    BackKeyEventHandler::isEnableBackKey = true;
+    Escape();
+    EXPECT_FALSE(BackKeyEventHandler::isEnableBackKey) << "off until the handlers have run";
+    Escape();
+    m_Scene.RunFrames(20);
+    EXPECT_EQ(m_Calls, "a") << "a second press while the first runs is not one";
     EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
 }
 

@@ -237,12 +237,13 @@ GameObject* AddClanMemberPrefab(DemoContent& prefab) {
     rows->cellHeight = 76;
     rows->maxPerLine = 1;
     rows->sorted = true;
-    layout.Place("Top", {0, 300});
-    layout.Place("Top/MemberCount", {-300, 300});
-    layout.Place("Top/MemberCount/Sprite", {-300, 300});
-    layout.Label("Top/MemberCount/Sprite/Label", "", 24, {-300, 300, 120, 28, 4, kTextColor});
-    PlaceInviteButton(layout, "Top/Invite", "Invite", 300, 300, 160);
-    PlaceInviteButton(layout, "Top/Back", "Back", -520, 300, 120);
+    // The top bar stands where the clan screens' bars do; its parts are placed within it.
+    layout.Place("Top", {0, 280});
+    layout.Place("Top/MemberCount", {-300, 0});
+    layout.Place("Top/MemberCount/Sprite");
+    layout.Label("Top/MemberCount/Sprite/Label", "", 24, {0, 0, 120, 28, 4, kTextColor});
+    PlaceInviteButton(layout, "Top/Invite", "Invite", 300, 0, 160);
+    PlaceInviteButton(layout, "Top/Back", "Back", -420, 0, 120);
     return ShowClanPopup(*screen.root, PlaceClanJoinPage(layout, content) && builder.Finish(), components);
 }
 

@@ -104,7 +104,8 @@ bool WriteInitialScene(const std::string& path) {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
         {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"},
-        {managers, "TransitionManager"},     {managers, "VUXCrashReport"}};
+        {managers, "TransitionManager"},     {managers, "VUXCrashReport"},
+        {managers, "BackKeyEventHandler"}};
     // The data store and the cup manager, which the reception after the login fills, and the
     // practice's choice of track, which the practice list and the race set-up share.
     GameObject* data = content.AddGameObject("DataManager");

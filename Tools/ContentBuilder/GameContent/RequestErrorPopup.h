@@ -4,8 +4,8 @@
 // its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
 // button a collider whose click sends the handler's own method by name. The first scene's handler
 // is kept across loads; a later scene's finds it and goes. The root is a panel above every
-// screen's, drawn by whichever UI camera the scene has at the origin, with an atlas of its own
-// below it, so that it draws in every scene it outlives.
+// screen's, with an atlas of its own below it, so that it draws in every scene it outlives: the
+// handler puts it before the scene's front-most event camera, on that camera's layer, as it shows.
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"

@@ -42,13 +42,13 @@ void PlacePanel(LobbyLayout& layout, const std::string& panel) {
     PlaceButton(layout, panel + "/Button-Close", "X", 400, 270);
 }
 
-// The gems an offer gives, and its price on its buy button.
+// The gems an offer gives, and its price on its buy button, its box centred there as a caption's.
 void PlaceOffer(LobbyLayout& layout, const std::string& panel) {
     PlacePanel(layout, panel);
     layout.Decoration((panel + "/TrophyIcon").c_str(), {-200, 60});
     layout.Label((panel + "/TrophyIcon/Label-Count").c_str(), "", 28, {0, 14, 200, 30, 2, kTextColor});
     PlaceButton(layout, panel + "/Button-Buy", nullptr, 0, -220);
-    layout.Label((panel + "/Button-Buy/Label-Cost").c_str(), "", 22, {-70, 12, 140, 24, 4, kTextColor});
+    layout.Label((panel + "/Button-Buy/Label-Cost").c_str(), "", 22, {0, 12, 140, 24, 4, kTextColor});
 }
 
 void PlaceClock(LobbyLayout& layout, const std::string& panel) {
@@ -107,13 +107,13 @@ bool AddShopPanel(DemoContent& content, GameObject& root, ScriptBehaviour& shop,
     PlaceOffer(layout, "Panel-StarterPack");
     PlaceClock(layout, "Panel-StarterPack");
     PlaceOffer(layout, "Panel-MonthlyPack");
-    layout.Label("Panel-MonthlyPack/Label-Desc", "", 22, {-300, -60, 600, 60, 2, kTextColor});
+    layout.Label("Panel-MonthlyPack/Label-Desc", "", 22, {0, -60, 600, 60, 2, kTextColor});
     PlacePanel(layout, "Panel-MonthlyPackInfo");
     PlaceClock(layout, "Panel-MonthlyPackInfo");
     layout.Decoration("Panel-MonthlyPackInfo/TrophyIcon", {-200, 60});
     layout.Label("Panel-MonthlyPackInfo/TrophyIcon/Label-Count", "", 28, {0, 14, 200, 30, 2, kTextColor});
-    layout.Label("Panel-MonthlyPackInfo/Label-RemainDay", "", 24, {-300, 0, 600, 28, 2, kTextColor});
-    layout.Label("Panel-MonthlyPackInfo/Label-Desc", "", 22, {-300, -60, 600, 60, 2, kTextColor});
+    layout.Label("Panel-MonthlyPackInfo/Label-RemainDay", "", 24, {0, 0, 600, 28, 2, kTextColor});
+    layout.Label("Panel-MonthlyPackInfo/Label-Desc", "", 22, {0, -60, 600, 60, 2, kTextColor});
     return builder.Finish();
 }
 

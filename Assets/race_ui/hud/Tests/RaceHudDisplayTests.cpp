@@ -19,10 +19,12 @@
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui_common/IGameOptionsUIManager.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -278,6 +280,34 @@ TEST_F(ErrorHandlerTest, TheFirstHandlerWaitsHiddenBehindTheStartUpsDoorAndASeco
     Handler().SetDisableScreen(false);
     EXPECT_TRUE(m_Popup.root.activeSelf());
     EXPECT_TRUE(m_Popup.disable.activeSelf());
+}
+
+// The handler outlives the scene it was placed for: in a race the screens are drawn by cameras
+// away from the origin, each on a layer of its own. A pop-up, and the blocker, show before the
+// front-most event camera, on the layer it draws and takes touches on.
+TEST_F(ErrorHandlerTest, APopupShowsBeforeTheFrontEventCameraOnItsLayer) {
+    constexpr int32_t kHudLayer = 8;
+    constexpr int32_t kResultLayer = 9;
+    struct Eye {
+        float x;
+        float depth;
+        int32_t layer;
+    };
+    for (const Eye& eye : {Eye{-100, 1, kHudLayer}, Eye{-500, 2, kResultLayer}}) {
+        const OrvexEngine::GameObject object = Add("Camera");
+        object.transform().position({eye.x, 0, 0});
+        const OrvexEngine::Camera camera = object.AddComponent<OrvexEngine::Camera>();
+        camera.depth(eye.depth);
+        camera.cullingMask(1 << eye.layer);
+        object.AddComponent<UICamera>()->eventReceiverMask = 1 << eye.layer;
+    }
+    Handler().SetDisableScreen(true);
+    EXPECT_EQ(m_Popup.root.transform().position().x, -500.0f) << "the blocker";
+    EXPECT_EQ(m_Popup.disable.layer(), kResultLayer);
+    Handler().ShowMissMatchPopup();
+    EXPECT_EQ(m_Popup.root.transform().position().x, -500.0f);
+    EXPECT_EQ(m_Popup.reLogin.layer(), kResultLayer);
+    EXPECT_TRUE(m_Popup.reLogin.activeInHierarchy());
 }
 
 TEST_F(ErrorHandlerTest, EachPopupShowsItsTextAndItsOneButton) {

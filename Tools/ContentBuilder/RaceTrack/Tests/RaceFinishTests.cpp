@@ -38,6 +38,7 @@
 #include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
 #include "Assets/race_ui/results/ClanAttackResultHandler.h"
@@ -279,6 +280,27 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     probe.Press<&L::spriteButtonOK>();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
+}
+
+// The race's messages end with it: the place's warning and a message still on the line at the
+// finish are gone by the time the result's frame shows.
+TEST(RaceFinish, TheRacesMessagesAreGoneOnceTheResultShows) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    const ScreenProbe probe(kHudScreen, hud);
+    hud.raceMode = static_cast<int32_t>(RaceMode::Normal);
+    scene.Race().missionParams = {1};
+    hud.SetRank(4);
+    hud.ShowMessage("a long message", 600.0f);
+    ASSERT_EQ(probe.Text<&GameUIHandler::remainTimeText>(), "MIG_ELIMINATION_WARNING");
+    ASSERT_TRUE(probe.Shown<&GameUIHandler::remainTimeText>());
+    ASSERT_TRUE(probe.Shown<&GameUIHandler::Message>());
+    ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 5000)) << "the race never asks for its result";
+    EXPECT_FALSE(probe.Shown<&GameUIHandler::remainTimeText>()) << probe.Text<&GameUIHandler::remainTimeText>();
+    EXPECT_FALSE(probe.Shown<&GameUIHandler::Message>());
 }
 
 TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
