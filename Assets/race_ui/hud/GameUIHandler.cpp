@@ -250,10 +250,6 @@ void GameUIHandler::RaceFinished(const std::vector<int32_t>& carToRank) {
 
 void GameUIHandler::HUDRaceFinish() {
     raceIsFinished = true;
-    // No message shows once the race is over: neither the line nor the place's warning stays over
-    // the rank panel and the result pages.
-    SetActive(Message, false);
-    SetActive(goMessageWindow, false);
     if (script_uiInputHandler != nullptr)
         script_uiInputHandler->Disable();
     SetActive(ui_object_MiniMap, false);
