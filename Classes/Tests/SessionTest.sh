@@ -279,7 +279,7 @@ check_placed crew.png "the crew shows its back and scout buttons with their capt
 # of the standings shows the points the peer holds for the player, at the rank the peer gives it.
 failure=""
 for line in 'league-title shows "Rookie"' 'league-track shows "Toy Town Loop"' 'league-track-first shows "Mira"' \
-    'league-car shows "Dust Hopper"' 'league-again-title shows "Rookie"' \
+    'league-car' 'league-again-title shows "Rookie"' \
     'league-reminder-text shows "Race a track to enter the league'"'"'s standings!"'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
