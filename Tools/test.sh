@@ -74,7 +74,7 @@ only_checker_crashes() {
 # tests run, in a process group of its own so that a failed run stops it, and then so does the
 # program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
 # 300 frames, as a user's run does, and the release build adds the test builds that press "Start"
-# and that play a player's session.
+# and that play a player's session, with the session's second client in the clan's chat room.
 # Beside the tests these builds take every core of a small machine and half of a larger one, whose
 # many test jobs already hold much of its memory.
 cmake --preset ci >/dev/null
@@ -83,7 +83,7 @@ side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
     ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    exec cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession' \
+    exec cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch' \
     sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
