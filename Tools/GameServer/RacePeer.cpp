@@ -2,8 +2,6 @@
 #include "Tools/GameServer/RacePeer.h"
 #include "Tools/GameServer/AnswerKeys.h"
 
-#include "Tools/GameServer/AnswerKeys.h"
-
 #include <utility>
 
 namespace Orvex {
