@@ -14,6 +14,8 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -191,6 +193,47 @@ TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
     ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
     expect(probe, {"tuning view", false, true, false, false, "Panel-Tuning/Button-Start"});
     EXPECT_TRUE(probe.PartShown("Panel-Tuning/Button-CardList"));
+}
+
+// A drawn widget's box in the garage's space, its place and its size round it.
+struct DrawnBox {
+    float minX, minY, maxX, maxY;
+    bool Overlaps(const DrawnBox& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+};
+
+DrawnBox BoxOf(GarageUIManager& garage, const OrvexEngine::GameObject& drawn) {
+    const UIWidget* widget = drawn.GetComponent<UIWidget>();
+    EXPECT_NE(widget, nullptr);
+    if (widget == nullptr)
+        return {};
+    const OrvexEngine::Vector3 at = OrvexEngine::ScriptBehaviour(&garage).transform().InverseTransformPoint(drawn.transform().position());
+    return {at.x - widget->width / 2.0f, at.y - widget->height / 2.0f, at.x + widget->width / 2.0f,
+            at.y + widget->height / 2.0f};
+}
+
+// A button's ground, which its touch area matches.
+DrawnBox ButtonBox(GarageUIManager& garage, const ScreenProbe& probe, const char* button) {
+    return BoxOf(garage, UITools::FindChild(probe.PartAt(button), "Sprite_bg"));
+}
+
+// The bar's car type icons and their match marks, where the garage view keeps them, stand clear of
+// the bar's buttons.
+TEST(GarageScreen, TheBarsCarTypeIconsCoverNoButton) {
+    const char* const icons[] = {"Panel-Bottom/UI-CarType/Sprite-Type0", "Panel-Bottom/UI-CarType/Sprite-Type1",
+                                 "Panel-Bottom/UI-CarType/Checkmark1", "Panel-Bottom/UI-CarType/Checkmark2"};
+    const char* const bar[] = {"Panel-Bottom/UI-Default/Button-Sort", "Panel-Bottom/UI-Default/Button-Gasoline",
+                               "Panel-Bottom/UI-Default/Button-Tuning", "Panel-Bottom/UI-Default/Button-CardList"};
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    scene.RunFrames(2);
+    const ScreenProbe probe = scene.Probe();
+    for (const char* icon : icons)
+        for (const char* button : bar)
+            EXPECT_FALSE(BoxOf(*garage, probe.PartAt(icon)).Overlaps(ButtonBox(*garage, probe, button)))
+                << icon << " over " << button;
 }
 
 TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {

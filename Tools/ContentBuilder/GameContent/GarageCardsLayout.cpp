@@ -286,8 +286,10 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
         gains.push_back(
             layout.Label((Numbered("UI-GarageCarInfo/UpIcon", at) + "/Label").c_str(), "", 16, {0, 0, 40, 20, 13, kTextColor}));
     const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
-    const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, 0, 0);
-    const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, 0, 30);
+    // Left of the holder, which the views move about the bar: in the garage view the icons and
+    // their match marks stand between the bar's left buttons and its Tuning button.
+    const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, -60, 0);
+    const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, -100, 30);
     ScriptBehaviour* partsIcon = layout.Widget("UI-GarageCarInfo/CardInfo/Texture-Icon", {0, 0});
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
