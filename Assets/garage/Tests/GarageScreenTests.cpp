@@ -147,7 +147,7 @@ TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
                                "Panel-Bottom/UI-Default/Button-CardList"};
     const char* const cardButtons[] = {"UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard",
                                        "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar"};
-    const char* const evolve[] = {"Panel-Garage/Button-Evolve0", "Panel-Garage/Button-Evolve1"};
+    const char* const evolve[] = {"Panel-Garage/Button-Evolve"};
     struct Case {
         const char* view;
         bool title;
@@ -234,6 +234,25 @@ TEST(GarageScreen, TheBarsCarTypeIconsCoverNoButton) {
         for (const char* button : bar)
             EXPECT_FALSE(BoxOf(*garage, probe.PartAt(icon)).Overlaps(ButtonBox(*garage, probe, button)))
                 << icon << " over " << button;
+}
+
+// The race view's car menu keeps its buttons apart.
+TEST(GarageScreen, TheCarMenusButtonsStandApart) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_PRACTICE);
+    ASSERT_NE(garage, nullptr);
+    garage->mSelectCarNo = 1011;
+    garage->mIsEnableKey = true;
+    ASSERT_TRUE(scene.PressButton<&C::OpenGarageMenuInRace>());
+    const ScreenProbe probe = scene.Probe();
+    ASSERT_TRUE(probe.Shown<&C::panelGarageInRace>());
+    const char* const menu[] = {"Panel-GarageInRace/Button-Tuning", "Panel-GarageInRace/Button-OverLimit",
+                                "Panel-GarageInRace/Button-Break", "Panel-GarageInRace/Button-Evolve",
+                                "Panel-GarageInRace/Button-Gasoline", "Panel-GarageInRace/Button-Close"};
+    for (const char* one : menu)
+        for (const char* other : menu)
+            EXPECT_TRUE(one == other || !ButtonBox(*garage, probe, one).Overlaps(ButtonBox(*garage, probe, other)))
+                << one << " over " << other;
 }
 
 TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {

@@ -221,13 +221,11 @@ Widgets Bars(LobbyLayout& layout, const char* path, int32_t count, float x, floa
 
 // A button with its caption that takes touches; null, with a line, when a path is missing.
 ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x,
-                                      float y, ScriptBehaviour** captionLabel = nullptr) {
+                                      float y) {
     ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
     if (button != nullptr)
         layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 110, 44, 12});
     ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), caption, 18, {0, 10, 100, 22, 13, kTextColor});
-    if (captionLabel != nullptr)
-        *captionLabel = label;
     const bool made = button != nullptr && label != nullptr &&
                       DemoData::AddTouchBox(layout.Prefab(), *button->GetGameObject(), 110, 44);
     return made ? button : nullptr;
@@ -271,15 +269,6 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const Widgets statBars = {PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Cornering", 6),
                               PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Accel", 7)};
     const Widgets badges = Sprites(layout, "UI-GarageCarInfo/Badge", 0, 7, -150, 250);
-    Widgets buttons;
-    Widgets captions;
-    for (int32_t at = 0; at < 2; ++at) {
-        // The garage view's, under its head: the race and tuning views leave them out.
-        const std::string button = Numbered("Panel-Garage/Button-Evolve", at);
-        ScriptBehaviour* caption = nullptr;
-        buttons.push_back(PlaceCaptionedButton(layout, button, "Evolve", 250 + at * 120.0f, -610, &caption));
-        captions.push_back(caption);
-    }
     const Widgets upIcons = Sprites(layout, "UI-GarageCarInfo/UpIcon", 0, 4, -150, -300);
     Widgets gains;
     for (int32_t at = 0; at < 4; ++at)
@@ -294,8 +283,7 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
     ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);
-    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &statBars, &badges, &buttons, &captions,
-                                                                     &upIcons, &gains, &expectBars, &types, &checkmarks})
+    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &statBars, &badges, &upIcons, &gains, &expectBars, &types, &checkmarks})
         if (!AllMade(*made))
             return false;
     for (ScriptBehaviour* faded : badges)
@@ -307,8 +295,6 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     garage.labelCarInfo = ArrayOfWidgets<Game::UILabel>(labels);
     garage.sliderCarInfo = ArrayOfWidgets<Game::UISlider>(bars);
     garage.enableTuningIcon = ArrayOfWidgets<Game::UISprite>(badges);
-    garage.btnEvolve = ArrayOfWidgets<Game::UIButton>(buttons);
-    garage.labelBtnEvolve = ArrayOfWidgets<Game::UILabel>(captions);
     garage.tuningUpIcon = ArrayOfWidgets<Game::UISprite>(upIcons);
     garage.tuningUpGage = ArrayOfWidgets<Game::UILabel>(gains);
     garage.expectTuningGage = ArrayOfWidgets<Game::UISlider>(expectBars);
