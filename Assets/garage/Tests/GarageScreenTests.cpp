@@ -236,6 +236,29 @@ TEST(GarageScreen, TheBarsCarTypeIconsCoverNoButton) {
                 << icon << " over " << button;
 }
 
+// Each statistic's tuning gain stands in its row, left of the row's bar.
+TEST(GarageScreen, TheTuningGainsStandInTheirStatisticsRows) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = scene.Probe();
+    const struct {
+        const char* icon;
+        const char* bar;
+    } rows[] = {{"UI-GarageCarInfo/UpIcon0", "UI-GarageCarInfo/Slider-Info1"},
+                {"UI-GarageCarInfo/UpIcon1", "UI-GarageCarInfo/Slider-Info2"},
+                {"UI-GarageCarInfo/UpIcon2", "UI-GarageCarInfo/Slider-Cornering"},
+                {"UI-GarageCarInfo/UpIcon3", "UI-GarageCarInfo/Slider-Accel"}};
+    for (const auto& row : rows) {
+        const DrawnBox icon = BoxOf(*garage, probe.PartAt(row.icon));
+        const DrawnBox bar = BoxOf(*garage, UITools::FindChild(probe.PartAt(row.bar), "Background"));
+        const float middle = (bar.minY + bar.maxY) / 2;
+        EXPECT_TRUE(icon.minY < middle && middle < icon.maxY) << row.icon << " from " << icon.minY << " to " << icon.maxY
+                                                              << ", its bar's middle at " << middle;
+        EXPECT_LE(icon.maxX, bar.minX) << row.icon << " left of " << row.bar;
+    }
+}
+
 // The race view's car menu keeps its buttons apart.
 TEST(GarageScreen, TheCarMenusButtonsStandApart) {
     GarageScene scene;

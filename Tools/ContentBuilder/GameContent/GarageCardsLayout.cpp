@@ -40,6 +40,8 @@ constexpr float kDataValueX = 60.0f;
 constexpr float kDataCaptionX = -140.0f;
 constexpr float kDataBarX = 120.0f;
 constexpr int32_t kDataBarWidth = 140;
+// A tuning's gain between a value's few digits and its bar.
+constexpr float kGainX = 30.0f;
 constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
                                          "Cards", "Cornering", "Acceleration", "Type"};
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
@@ -269,11 +271,16 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const Widgets statBars = {PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Cornering", 6),
                               PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Accel", 7)};
     const Widgets badges = Sprites(layout, "UI-GarageCarInfo/Badge", 0, 7, -150, 250);
-    const Widgets upIcons = Sprites(layout, "UI-GarageCarInfo/UpIcon", 0, 4, -150, -300);
+    // Each gain in its statistic's row, between the value and the bar: top speed, nitro, cornering
+    // and acceleration.
+    constexpr int32_t kGainRows[] = {3, 4, 6, 7};
+    Widgets upIcons;
     Widgets gains;
-    for (int32_t at = 0; at < 4; ++at)
-        gains.push_back(
-            layout.Label((Numbered("UI-GarageCarInfo/UpIcon", at) + "/Label").c_str(), "", 16, {0, 0, 40, 20, 13, kTextColor}));
+    for (int32_t at = 0; at < 4; ++at) {
+        const std::string icon = Numbered("UI-GarageCarInfo/UpIcon", at);
+        upIcons.push_back(layout.Sprite(icon.c_str(), kSpriteButton, {kGainX, DataRowY(kGainRows[at]) - 9, 32, 22, 12}));
+        gains.push_back(layout.Label((icon + "/Label").c_str(), "", 16, {0, 9, 28, 20, 13, kTextColor}));
+    }
     const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
     // Left of the holder, which the views move about the bar: in the garage view the icons and
     // their match marks stand between the bar's left buttons and its Tuning button.
