@@ -41,7 +41,7 @@ constexpr float kDataCaptionX = -140.0f;
 constexpr float kDataBarX = 120.0f;
 constexpr int32_t kDataBarWidth = 140;
 // A tuning's gain between a value's few digits and its bar.
-constexpr float kGainX = 30.0f;
+constexpr float kGainX = 35.0f;
 constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
                                          "Cards", "Cornering", "Acceleration", "Type"};
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
@@ -278,8 +278,8 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     Widgets gains;
     for (int32_t at = 0; at < 4; ++at) {
         const std::string icon = Numbered("UI-GarageCarInfo/UpIcon", at);
-        upIcons.push_back(layout.Sprite(icon.c_str(), kSpriteButton, {kGainX, DataRowY(kGainRows[at]) - 9, 32, 22, 12}));
-        gains.push_back(layout.Label((icon + "/Label").c_str(), "", 16, {0, 9, 28, 20, 13, kTextColor}));
+        upIcons.push_back(layout.Sprite(icon.c_str(), kSpriteButton, {kGainX, DataRowY(kGainRows[at]) - 9, 28, 22, 12}));
+        gains.push_back(layout.Label((icon + "/Label").c_str(), "", 16, {0, 9, 24, 20, 13, kTextColor}));
     }
     const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
     // Left of the holder, which the views move about the bar: in the garage view the icons and
