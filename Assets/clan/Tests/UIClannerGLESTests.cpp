@@ -21,8 +21,8 @@ class ClannerGLES : public SceneFrameTest<ClanScene> {};
 constexpr Orvex::GLESTestPixel kTrack{38, 38, 51, 255};
 constexpr Orvex::GLESTestPixel kFill{255, 189, 0, 255};
 // The bar's middle on the screen, and how far its ends stand from it.
-constexpr float kBarX = 240;
-constexpr float kBarY = -50;
+constexpr float kBarX = 300;
+constexpr float kBarY = -200;
 constexpr float kBarHalf = 100;
 
 TEST_F(ClannerGLES, TheChestBarFillsWithTheBadgesShareOfAnOpening) {

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Game {
 namespace {
 
@@ -287,12 +290,18 @@ WidgetBox BoxOf(const OrvexEngine::GameObject& screen, UIWidget& widget) {
     return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
 }
 
-TEST(UIClanner, TheEnemyClansGradeStandsClearOfTheChatButton) {
-    ClanScene scene;
+// The screen in the battle phase, the clan matched against RIVALS, whose record holds the one
+// property given beside its number and name.
+bool OpenAgainstRivals(ClanScene& scene, int16_t key, int32_t value) {
     SeedClan(scene, {}, {{prop::clan_season_status, 2}, {prop::clan_match_result, 0}, {prop::clan_entry_count, 4}});
     scene.Peer().Clan().SetRecord(Orvex::ClanAnswers::Record::kEnemyClan,
-                                  {{{prop::clan_no, 2}, {prop::clan_grade, 4}}, 0, {{prop::clan_name, u"RIVALS"}}, {}, {}});
-    ASSERT_TRUE(scene.Open(true));
+                                  {{{prop::clan_no, 2}, {key, value}}, 0, {{prop::clan_name, u"RIVALS"}}, {}, {}});
+    return scene.Open(true);
+}
+
+TEST(UIClanner, TheEnemyClansGradeStandsClearOfTheChatButton) {
+    ClanScene scene;
+    ASSERT_TRUE(OpenAgainstRivals(scene, prop::clan_grade, 4));
     UIClanner& screen = *Clanner(scene);
     const ScreenProbe probe(kClannerScreen, screen);
     constexpr const char* kGrade = "Panel/EnemyClan/ClanName/Grade";
@@ -308,6 +317,44 @@ TEST(UIClanner, TheEnemyClansGradeStandsClearOfTheChatButton) {
         const WidgetBox part = BoxOf(root, *widget);
         EXPECT_FALSE(grade.Overlaps(part)) << "the grade under the chat button's part at (" << part.minX << ", "
                                            << part.minY << ")";
+    }
+}
+
+// The drawn widgets under a part of the screen, those shown only.
+std::vector<WidgetBox> ShownBoxesUnder(const OrvexEngine::GameObject& screen, const OrvexEngine::GameObject& part) {
+    std::vector<WidgetBox> boxes;
+    auto* drawn = static_cast<ArrayOf<UIWidget*>*>(part.GetComponentsInChildren<UIWidget>());
+    for (UIWidget* widget : *drawn)
+        if (OrvexEngine::ScriptBehaviour(widget).gameObject().activeInHierarchy())
+            boxes.push_back(BoxOf(screen, *widget));
+    return boxes;
+}
+
+// In the battle phase every block stands: the chest covers none of the enemy clan's rows nor the
+// phase text, and the chat icons stand inside the chat button's ground.
+TEST(UIClanner, TheChestAndTheChatIconsCoverNoNeighbour) {
+    ClanScene scene;
+    ASSERT_TRUE(OpenAgainstRivals(scene, prop::clan_winning_streak, 3));
+    UIClanner& screen = *Clanner(scene);
+    const ScreenProbe probe(kClannerScreen, screen);
+    ASSERT_EQ(probe.PartText("Panel/EnemyClan/WinStreak/Value"), "3");
+    const OrvexEngine::GameObject root = OrvexEngine::ScriptBehaviour(&screen).gameObject();
+    const std::vector<WidgetBox> chest = ShownBoxesUnder(root, probe.PartAt("PanelBox"));
+    ASSERT_FALSE(chest.empty()) << "the chest draws";
+    for (const char* neighbour : {"Panel/EnemyClan", "Panel/MatchReady", "Bottom/Center/RemainTime/Hour",
+                                  "Bottom/Center/RemainTime/Min"})
+        for (const WidgetBox& part : ShownBoxesUnder(root, probe.PartAt(neighbour)))
+            for (const WidgetBox& drawn : chest)
+                EXPECT_FALSE(drawn.Overlaps(part)) << neighbour << " under the chest's part at (" << drawn.minX << ", "
+                                                   << drawn.minY << ")";
+    const OrvexEngine::GameObject chat = probe.PartAt("Bottom/ClanMessage");
+    const WidgetBox button = BoxOf(root, *UITools::FindChild(chat, "Sprite_bg").GetComponent<UIWidget>());
+    for (const char* icon : {"Bottom/ClanMessage/Icon", "Bottom/ClanMessage/NewIcon"}) {
+        const WidgetBox drawn = BoxOf(root, *UITools::FindChild(probe.PartAt(icon), "Sprite").GetComponent<UIWidget>());
+        EXPECT_TRUE(drawn.minX >= button.minX && drawn.maxX <= button.maxX && drawn.minY >= button.minY &&
+                    drawn.maxY <= button.maxY)
+            << icon << " from x " << drawn.minX << " to " << drawn.maxX << ", the button from " << button.minX << " to "
+            << button.maxX;
     }
 }
 

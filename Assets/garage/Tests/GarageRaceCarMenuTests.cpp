@@ -226,6 +226,22 @@ TEST_F(GarageRaceCarMenuTest, TheMenusButtonsLeadToTheCarsOperationsAndClosingTa
     EXPECT_FALSE(cardShown());
 }
 
+// The menu's evolve button, the car data's second, leaves the race view for the evolve screen.
+TEST_F(GarageRaceCarMenuTest, TheMenusEvolveButtonOpensTheEvolveScreen) {
+    Open();
+    TableCar(2011, {}, {20, 30});
+    HoldCar(Peer(), 2011, {{kCarLevel, 10}, {kCarMaxLevel, 20}});
+    Select(2011, {0});
+    PressMenu();
+    EXPECT_EQ(m_Scene.Probe().PartText("Panel-GarageInRace/Button-Evolve/Label"), "Evolve");
+    ASSERT_TRUE(m_Scene.Probe().PartShown("Panel-GarageInRace/Button-Evolve"));
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-GarageInRace/Button-Evolve"));
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_EVOLVE);
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelEvolve>());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
+}
+
 TEST_F(GarageRaceCarMenuTest, TheTuningTutorialsMenuShowsItsFixedCardOnlyAtItsStep) {
     Open();
     TableCar(3011, {}, {20, 30, 40, 50});

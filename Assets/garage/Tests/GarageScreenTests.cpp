@@ -14,6 +14,8 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -145,7 +147,7 @@ TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
                                "Panel-Bottom/UI-Default/Button-CardList"};
     const char* const cardButtons[] = {"UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard",
                                        "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar"};
-    const char* const evolve[] = {"Panel-Garage/Button-Evolve0", "Panel-Garage/Button-Evolve1"};
+    const char* const evolve[] = {"Panel-Garage/Button-Evolve"};
     struct Case {
         const char* view;
         bool title;
@@ -191,6 +193,89 @@ TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
     ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
     expect(probe, {"tuning view", false, true, false, false, "Panel-Tuning/Button-Start"});
     EXPECT_TRUE(probe.PartShown("Panel-Tuning/Button-CardList"));
+}
+
+// A drawn widget's box in the garage's space, its place and its size round it.
+struct DrawnBox {
+    float minX, minY, maxX, maxY;
+    bool Overlaps(const DrawnBox& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+};
+
+DrawnBox BoxOf(GarageUIManager& garage, const OrvexEngine::GameObject& drawn) {
+    const UIWidget* widget = drawn.GetComponent<UIWidget>();
+    EXPECT_NE(widget, nullptr);
+    if (widget == nullptr)
+        return {};
+    const OrvexEngine::Vector3 at = OrvexEngine::ScriptBehaviour(&garage).transform().InverseTransformPoint(drawn.transform().position());
+    return {at.x - widget->width / 2.0f, at.y - widget->height / 2.0f, at.x + widget->width / 2.0f,
+            at.y + widget->height / 2.0f};
+}
+
+// A button's ground, which its touch area matches.
+DrawnBox ButtonBox(GarageUIManager& garage, const ScreenProbe& probe, const char* button) {
+    return BoxOf(garage, UITools::FindChild(probe.PartAt(button), "Sprite_bg"));
+}
+
+// The bar's car type icons and their match marks, where the garage view keeps them, stand clear of
+// the bar's buttons.
+TEST(GarageScreen, TheBarsCarTypeIconsCoverNoButton) {
+    const char* const icons[] = {"Panel-Bottom/UI-CarType/Sprite-Type0", "Panel-Bottom/UI-CarType/Sprite-Type1",
+                                 "Panel-Bottom/UI-CarType/Checkmark1", "Panel-Bottom/UI-CarType/Checkmark2"};
+    const char* const bar[] = {"Panel-Bottom/UI-Default/Button-Sort", "Panel-Bottom/UI-Default/Button-Gasoline",
+                               "Panel-Bottom/UI-Default/Button-Tuning", "Panel-Bottom/UI-Default/Button-CardList"};
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    scene.RunFrames(2);
+    const ScreenProbe probe = scene.Probe();
+    for (const char* icon : icons)
+        for (const char* button : bar)
+            EXPECT_FALSE(BoxOf(*garage, probe.PartAt(icon)).Overlaps(ButtonBox(*garage, probe, button)))
+                << icon << " over " << button;
+}
+
+// Each statistic's tuning gain stands in its row, left of the row's bar.
+TEST(GarageScreen, TheTuningGainsStandInTheirStatisticsRows) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = scene.Probe();
+    const struct {
+        const char* icon;
+        const char* bar;
+    } rows[] = {{"UI-GarageCarInfo/UpIcon0", "UI-GarageCarInfo/Slider-Info1"},
+                {"UI-GarageCarInfo/UpIcon1", "UI-GarageCarInfo/Slider-Info2"},
+                {"UI-GarageCarInfo/UpIcon2", "UI-GarageCarInfo/Slider-Cornering"},
+                {"UI-GarageCarInfo/UpIcon3", "UI-GarageCarInfo/Slider-Accel"}};
+    for (const auto& row : rows) {
+        const DrawnBox icon = BoxOf(*garage, probe.PartAt(row.icon));
+        const DrawnBox bar = BoxOf(*garage, UITools::FindChild(probe.PartAt(row.bar), "Background"));
+        const float middle = (bar.minY + bar.maxY) / 2;
+        EXPECT_TRUE(icon.minY < middle && middle < icon.maxY) << row.icon << " from " << icon.minY << " to " << icon.maxY
+                                                              << ", its bar's middle at " << middle;
+        EXPECT_LE(icon.maxX, bar.minX) << row.icon << " left of " << row.bar;
+    }
+}
+
+// The race view's car menu keeps its buttons apart.
+TEST(GarageScreen, TheCarMenusButtonsStandApart) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_PRACTICE);
+    ASSERT_NE(garage, nullptr);
+    garage->mSelectCarNo = 1011;
+    garage->mIsEnableKey = true;
+    ASSERT_TRUE(scene.PressButton<&C::OpenGarageMenuInRace>());
+    const ScreenProbe probe = scene.Probe();
+    ASSERT_TRUE(probe.Shown<&C::panelGarageInRace>());
+    const char* const menu[] = {"Panel-GarageInRace/Button-Tuning", "Panel-GarageInRace/Button-OverLimit",
+                                "Panel-GarageInRace/Button-Break", "Panel-GarageInRace/Button-Evolve",
+                                "Panel-GarageInRace/Button-Gasoline", "Panel-GarageInRace/Button-Close"};
+    for (const char* one : menu)
+        for (const char* other : menu)
+            EXPECT_TRUE(one == other || !ButtonBox(*garage, probe, one).Overlaps(ButtonBox(*garage, probe, other)))
+                << one << " over " << other;
 }
 
 TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {

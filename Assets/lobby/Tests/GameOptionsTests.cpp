@@ -22,7 +22,10 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
@@ -152,6 +155,32 @@ TEST_F(GameOptionsTest, OpenOnThePlayerAndCloseWithoutARequestForTheSameLanguage
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }));
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kLanguage), 0u);
+}
+
+// Every toggle's caption starts right of its on-mark, and the nickname button says what it opens.
+TEST_F(GameOptionsTest, TogglesCaptionsStartRightOfTheirMarksAndTheNicknameButtonHasItsCaption) {
+    UseGameTexts();
+    C& options = Open();
+    const OrvexEngine::GameObject root = OrvexEngine::ScriptBehaviour(&options).gameObject();
+    auto* toggles = static_cast<ArrayOf<UIToggle*>*>(root.GetComponentsInChildren<UIToggle>(true));
+    ASSERT_NE(toggles->begin(), toggles->end());
+    for (UIToggle* toggle : *toggles) {
+        const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(toggle).gameObject();
+        const OrvexEngine::GameObject mark = UITools::FindChild(object, "Sprite_on");
+        const OrvexEngine::GameObject caption = UITools::FindChild(object, "Label_caption");
+        if (!mark || !caption)
+            continue;
+        const UIWidget& markWidget = *mark.GetComponent<UIWidget>();
+        const UIWidget& captionWidget = *caption.GetComponent<UIWidget>();
+        const float markRight = mark.transform().localPosition().x + markWidget.width / 2.0f;
+        const float textLeft = caption.transform().localPosition().x - captionWidget.width / 2.0f;
+        EXPECT_GE(textLeft, markRight) << Orvex::ManagedStringToUTF8(object.name());
+    }
+    const OrvexEngine::GameObject button = OrvexEngine::ScriptBehaviour(options.btnNickName).gameObject();
+    UILabel* caption = UITools::FindChildComponent<UILabel>(button, "Label_caption");
+    ASSERT_NE(caption, nullptr) << "the nickname button has no caption";
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(caption->text), "Nickname");
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(caption).gameObject().activeInHierarchy());
 }
 
 // A language pressed shows its texts at once, the options' and the lobby's, before the server is

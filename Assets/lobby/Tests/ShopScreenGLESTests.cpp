@@ -63,6 +63,8 @@ TEST_F(ShopScreenGLES, GemShopRowsAndCloseButtonDrawOverTheLobbyInsideTheScreen)
     DrawFrame();
     ExpectColour(PixelAt(330, -60), kFigure, "the lobby's operator before the shop");
     ExpectColour(PixelAt(340, 285), kGround, "the lobby's ground before the shop");
+    // The trophy shop's button, at (-126, 330), by its corner clear of its plus.
+    ExpectColour(PixelAt(-112, 316), kButton, "the trophy shop's button");
 
     ShopUIManager& shop = *lobby.Find("Panel-Shop").GetComponent<ShopUIManager>();
     ASSERT_TRUE(LobbyScene::Click(main, "PanelTop/Button_gem"));

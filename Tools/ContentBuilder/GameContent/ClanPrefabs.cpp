@@ -171,14 +171,16 @@ void PlaceClannerBars(LobbyLayout& layout) {
     // In the top bar between the title and the badge count, clear of the enemy clan's block, whose
     // first row (name and grade) reaches the screen's right edge.
     PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 170, 285, 100);
+    // The icons stand inside the button's right end, past its caption.
     if (GameObject* icon = layout.Place("Bottom/ClanMessage/Icon"))
-        layout.DecorationSprite(*icon, "Sprite", kSpriteButton, {-60, 0, 30, 30, 13});
+        layout.DecorationSprite(*icon, "Sprite", kSpriteButton, {32, 0, 24, 24, 13});
     if (GameObject* icon = layout.Place("Bottom/ClanMessage/NewIcon"))
-        layout.DecorationSprite(*icon, "Sprite", kSpriteDialog, {-60, 0, 30, 30, 13});
+        layout.DecorationSprite(*icon, "Sprite", kSpriteDialog, {32, 0, 24, 24, 13});
 }
 
+// Right of the bottom bar's clock, under the enemy clan's block and the phase text.
 bool PlaceClannerChest(LobbyLayout& layout) {
-    GameObject* box = layout.Place("PanelBox", {240, 40});
+    GameObject* box = layout.Place("PanelBox", {300, -110});
     ScriptBehaviour* panel = box != nullptr ? layout.Prefab().AddScript(*box, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
     if (panel == nullptr)
         return false;

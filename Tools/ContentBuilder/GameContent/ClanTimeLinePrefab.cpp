@@ -28,6 +28,7 @@ using DemoData::kTextColor;
 
 // The chat window over the clan main screen's right half, in the UI camera's units.
 constexpr int32_t kChatWidth = 620;
+constexpr int32_t kClanScreenWidth = 1000;
 constexpr int32_t kChatHeight = 640;
 constexpr int32_t kRowWidth = 560;
 constexpr int32_t kRowHeight = 60;
@@ -99,9 +100,11 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
                                    OrvexEngine::ScriptBehaviour(reinterpret_cast<Orvex::ScriptBehaviourLayout*>(
                                        controller.GetInstance())),
                                    "OnInput");
-    if (GameObject* send = layout.Place("ChatBase/Send", {kChatWidth / 2.0f - 70, -kChatHeight / 2.0f + 40, 100, 48}))
+    if (GameObject* send = layout.Place("ChatBase/Send", {kChatWidth / 2.0f - 70, -kChatHeight / 2.0f + 40, 100, 48})) {
         layout.DecorationSprite(*send, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 35});
-    // At the chat's left top: the chat stands right of the middle, and a narrow screen cuts off its right.
+        layout.DecorationLabel(*send, "Label_caption", "Send", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
+    }
+    // At the chat's left top.
     if (GameObject* close = layout.Place("ChatBase/Close", {-kChatWidth / 2.0f + 70, kChatHeight / 2.0f - 34, 100, 44})) {
         layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 35});
         layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
@@ -145,7 +148,8 @@ GameObject* AddClanTimeLinePrefab(DemoContent& prefab) {
     // The player's own lines on the buttons' orange, the others' on the panels' grey.
     PlaceRow(layout, "Templates/OtherMsg", kSpriteDialog);
     PlaceRow(layout, "Templates/MyMsg", kSpriteButton);
-    if (GameObject* chat = layout.Place("ChatBase", {300, 0}))
+    // Its right edge on the clan screen's, which stands within the narrowest window.
+    if (GameObject* chat = layout.Place("ChatBase", {(kClanScreenWidth - kChatWidth) / 2.0f, 0}))
         layout.DecorationSprite(*chat, "Sprite_bg", kSpriteDialog, {0, 0, kChatWidth, kChatHeight, 30});
     bool made = PlaceList(layout, prefab, components);
     if (GameObject* waiting = layout.Place("ChatBase/Initializing"))

@@ -67,9 +67,10 @@ public:
         GameObject& object = *toggle->GetGameObject();
         ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteButton,
                                                           {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
-        m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-kButtonWidth / 2 + 10, 0, 12, 12, 3});
-        ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 16,
-                                                          {0, 8, kButtonWidth - 24, 18, 3, kTextColor});
+        m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-kButtonWidth / 2 + 9, 0, 10, 10, 3});
+        // The caption's text starts right of the mark; the longest language name still ends inside.
+        ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 15,
+                                                          {2, 8, kButtonWidth - 24, 18, 3, kTextColor});
         if (caption.localized && !m_Layout.Localize(label, caption.text))
             return nullptr;
         auto& layout = LayoutOf<Game::UIToggle>(*toggle);
@@ -114,9 +115,12 @@ bool PlaceCommon(OptionsLayout& options) {
     layout.Label("Panel-Options/Common/Label_playerID", "", 20, {-300, 180, 200, 22, 3, kTextColor});
     layout.Label("Panel-Options/Common/Label_nickname", "", 20, {-300, 140, 160, 22, 3, kTextColor});
     // The nickname button: the screen places it after the name and calls ShowNickNamePopup on its tap.
-    ScriptBehaviour* nickname = layout.Widget("Panel-Options/Common/Button_nickname", {-120, 140});
-    layout.Sprite("Panel-Options/Common/Button_nickname/Background", kSpriteButton, {0, 0, 60, 36, 3});
-    if (nickname == nullptr || !DemoData::AddTouchBox(layout.Prefab(), *nickname->GetGameObject(), 60, 36))
+    ScriptBehaviour* nickname = layout.Widget("Panel-Options/Common/Button_nickname", {-70, 140});
+    layout.Sprite("Panel-Options/Common/Button_nickname/Background", kSpriteButton, {0, 0, kButtonWidth, 36, 3});
+    if (nickname == nullptr || !DemoData::AddTouchBox(layout.Prefab(), *nickname->GetGameObject(), kButtonWidth, 36) ||
+        !layout.Localize(layout.DecorationLabel(*nickname->GetGameObject(), "Label_caption", "", 16,
+                                                {0, 8, kButtonWidth - 12, 18, 4, kTextColor}),
+                         "POPUP_NICKNAME_CHANGE_TITLE"))
         return false;
     options.Calls(nickname, LayoutOf<Game::UIButton>(*nickname).onClick, "ShowNickNamePopup");
     layout.Place("Panel-Options/Common/Languages", {-260, 60});

@@ -7,6 +7,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenScale.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
@@ -106,6 +107,31 @@ Game::ArrayOf<Widget*>* WidgetsOf(const std::vector<ScriptBehaviour*>& widgets) 
         array->begin()[at] = &DemoData::LayoutOf<Widget>(*widgets[at]);
     }
     return array;
+}
+
+// An evolve button that the car data enables by the car's grade, its caption greyed with it.
+bool PlaceEvolveButton(LobbyLayout& layout, const std::string& path, float x, float y, int32_t depth,
+                       std::vector<ScriptBehaviour*>& buttons, std::vector<ScriptBehaviour*>& captions) {
+    ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
+    ScriptBehaviour* caption = layout.Label((path + "/Label").c_str(), "Evolve", 18, {0, 10, 110, 22, depth + 1, kTextColor});
+    if (button == nullptr || caption == nullptr)
+        return false;
+    layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 120, 48, depth});
+    buttons.push_back(button);
+    captions.push_back(caption);
+    return DemoData::AddTouchBox(layout.Prefab(), *button->GetGameObject(), 120, 48);
+}
+
+// The garage head's evolve button and the race view's car menu's, in the car data's order.
+bool PlaceEvolveButtons(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    std::vector<ScriptBehaviour*> buttons;
+    std::vector<ScriptBehaviour*> captions;
+    if (!PlaceEvolveButton(layout, "Panel-Garage/Button-Evolve", -180, -56, 62, buttons, captions) ||
+        !PlaceEvolveButton(layout, "Panel-GarageInRace/Button-Evolve", -310, -156, 72, buttons, captions))
+        return false;
+    garage.btnEvolve = WidgetsOf<Game::UIButton>(buttons);
+    garage.labelBtnEvolve = WidgetsOf<Game::UILabel>(captions);
+    return garage.btnEvolve != nullptr && garage.labelBtnEvolve != nullptr;
 }
 
 // The prefab's component behind the array's widget at the index, which another topic placed.
@@ -229,7 +255,7 @@ bool PlaceGarageBreak(LobbyLayout& layout) {
     DemoData::LayoutOf<Game::UIPanel>(*effect).depth = kEffectDepth;
     return PlaceButton(layout, "Panel-Garage/Button-Break", "Break", -440, -56) &&
            PlaceButton(layout, "Panel-Garage/Button-OverLimit", "Limit", -310, -56) &&
-           PlaceButton(layout, "Panel-Garage/Button-Evolve", "Evolve", -180, -56) &&
+           PlaceEvolveButtons(layout, garage) &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/Grade", 0, 80, 60) != nullptr &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/CardType", 0, 0, 120) != nullptr &&
            PlaceSprite(layout, "Panel-Effect/SummaryCard/UniqueIcon", 0, 130, 40) != nullptr &&

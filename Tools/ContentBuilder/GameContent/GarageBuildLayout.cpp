@@ -102,13 +102,15 @@ bool PlaceRaceCarCard(LobbyLayout& layout) {
 }
 
 bool PlaceRaceCarMenu(LobbyLayout& layout) {
+    // Six buttons a step apart, between the car list and the bottom bar; the evolve button, at
+    // -156, is the car data's second, placed with the first.
     if (GameObject* menu = layout.Place("Panel-GarageInRace"))
-        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -120, 240, 300, 70});
+        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -130, 240, 320, 70});
     PlaceButton(layout, "Panel-GarageInRace/Button-Tuning", "Tuning", -310, 0);
-    PlaceButton(layout, "Panel-GarageInRace/Button-OverLimit", "Limit", -310, -60);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Break", "Dismantle", -310, -120);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", -310, -180);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", -310, -240);
+    PlaceButton(layout, "Panel-GarageInRace/Button-OverLimit", "Limit", -310, -52);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Break", "Dismantle", -310, -104);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", -310, -208);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", -310, -260);
     return PlaceRaceCarCard(layout);
 }
 

@@ -40,6 +40,8 @@ constexpr float kDataValueX = 60.0f;
 constexpr float kDataCaptionX = -140.0f;
 constexpr float kDataBarX = 120.0f;
 constexpr int32_t kDataBarWidth = 140;
+// A tuning's gain between a value's few digits and its bar.
+constexpr float kGainX = 35.0f;
 constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
                                          "Cards", "Cornering", "Acceleration", "Type"};
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
@@ -221,13 +223,11 @@ Widgets Bars(LobbyLayout& layout, const char* path, int32_t count, float x, floa
 
 // A button with its caption that takes touches; null, with a line, when a path is missing.
 ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x,
-                                      float y, ScriptBehaviour** captionLabel = nullptr) {
+                                      float y) {
     ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
     if (button != nullptr)
         layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 110, 44, 12});
     ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), caption, 18, {0, 10, 100, 22, 13, kTextColor});
-    if (captionLabel != nullptr)
-        *captionLabel = label;
     const bool made = button != nullptr && label != nullptr &&
                       DemoData::AddTouchBox(layout.Prefab(), *button->GetGameObject(), 110, 44);
     return made ? button : nullptr;
@@ -271,29 +271,26 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const Widgets statBars = {PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Cornering", 6),
                               PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Accel", 7)};
     const Widgets badges = Sprites(layout, "UI-GarageCarInfo/Badge", 0, 7, -150, 250);
-    Widgets buttons;
-    Widgets captions;
-    for (int32_t at = 0; at < 2; ++at) {
-        // The garage view's, under its head: the race and tuning views leave them out.
-        const std::string button = Numbered("Panel-Garage/Button-Evolve", at);
-        ScriptBehaviour* caption = nullptr;
-        buttons.push_back(PlaceCaptionedButton(layout, button, "Evolve", 250 + at * 120.0f, -610, &caption));
-        captions.push_back(caption);
-    }
-    const Widgets upIcons = Sprites(layout, "UI-GarageCarInfo/UpIcon", 0, 4, -150, -300);
+    // Each gain in its statistic's row, between the value and the bar: top speed, nitro, cornering
+    // and acceleration.
+    constexpr int32_t kGainRows[] = {3, 4, 6, 7};
+    Widgets upIcons;
     Widgets gains;
-    for (int32_t at = 0; at < 4; ++at)
-        gains.push_back(
-            layout.Label((Numbered("UI-GarageCarInfo/UpIcon", at) + "/Label").c_str(), "", 16, {0, 0, 40, 20, 13, kTextColor}));
+    for (int32_t at = 0; at < 4; ++at) {
+        const std::string icon = Numbered("UI-GarageCarInfo/UpIcon", at);
+        upIcons.push_back(layout.Sprite(icon.c_str(), kSpriteButton, {kGainX, DataRowY(kGainRows[at]) - 9, 28, 22, 12}));
+        gains.push_back(layout.Label((icon + "/Label").c_str(), "", 16, {0, 9, 24, 20, 13, kTextColor}));
+    }
     const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
-    const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, 0, 0);
-    const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, 0, 30);
+    // Left of the holder, which the views move about the bar: in the garage view the icons and
+    // their match marks stand between the bar's left buttons and its Tuning button.
+    const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, -60, 0);
+    const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, -100, 30);
     ScriptBehaviour* partsIcon = layout.Widget("UI-GarageCarInfo/CardInfo/Texture-Icon", {0, 0});
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
     ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);
-    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &statBars, &badges, &buttons, &captions,
-                                                                     &upIcons, &gains, &expectBars, &types, &checkmarks})
+    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &statBars, &badges, &upIcons, &gains, &expectBars, &types, &checkmarks})
         if (!AllMade(*made))
             return false;
     for (ScriptBehaviour* faded : badges)
@@ -305,8 +302,6 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     garage.labelCarInfo = ArrayOfWidgets<Game::UILabel>(labels);
     garage.sliderCarInfo = ArrayOfWidgets<Game::UISlider>(bars);
     garage.enableTuningIcon = ArrayOfWidgets<Game::UISprite>(badges);
-    garage.btnEvolve = ArrayOfWidgets<Game::UIButton>(buttons);
-    garage.labelBtnEvolve = ArrayOfWidgets<Game::UILabel>(captions);
     garage.tuningUpIcon = ArrayOfWidgets<Game::UISprite>(upIcons);
     garage.tuningUpGage = ArrayOfWidgets<Game::UILabel>(gains);
     garage.expectTuningGage = ArrayOfWidgets<Game::UISlider>(expectBars);

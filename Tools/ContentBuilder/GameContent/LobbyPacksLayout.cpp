@@ -6,7 +6,6 @@ namespace Orvex {
 namespace {
 
 using DemoData::kSpriteButton;
-using DemoData::kSpriteDialog;
 using DemoData::kTextColor;
 
 constexpr int32_t kFormWidth = 180;
@@ -71,9 +70,12 @@ bool PlaceLobbyPacks(LobbyLayout& layout) {
                                  PlaceForm(layout, Packs::kPackForms[1], "Monthly pack"),
                                  PlaceForm(layout, Packs::kPackForms[2], "Monthly pack")};
     layout.Label("PanelTop/Pack/MonthlyBought/Label-Day", "", 18, {40, 10, 40, 20, 7, kTextColor});
+    // Beside the stars it buys: a button like the bar's others, its plus saying it adds to them.
     GameObject* gem = layout.Place("PanelTop/Button_gem", {-126, 0, 40, 40});
-    if (gem != nullptr)
-        layout.DecorationSprite(*gem, "Sprite_bg", kSpriteDialog, {0, 0, 40, 40, 2});
+    if (gem != nullptr) {
+        layout.DecorationSprite(*gem, "Sprite_bg", kSpriteButton, {0, 0, 40, 40, 2});
+        layout.DecorationLabel(*gem, "Label_caption", "+", 24, {0, 12, 20, 24, 3, kTextColor});
+    }
     return PlaceClock(layout) && gem != nullptr && forms[1] != nullptr && forms[2] != nullptr &&
            HandFormsToScreen(forms);
 }
