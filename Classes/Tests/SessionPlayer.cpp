@@ -28,6 +28,9 @@
 //   quit                      the program quits
 //   kill                      the program ends at once by SIGKILL, as the system ends an app it must
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
+// Game time steps by a fixed frame in a window as headless, so that the presses drive a race alike
+// in both.
+#include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/UI/Keyboard.h"
 #include "Assets/ui/UICamera.h"
@@ -495,6 +498,7 @@ void PlayTheSession() {
 
 // The install entry, run before the program's own.
 const bool g_SessionInstalled = [] {
+    Orvex::OrvexStepFramesInEveryRun();
     WatchEveryFrameFromTheFirstLevel(&PlayTheSession);
     return true;
 }();
