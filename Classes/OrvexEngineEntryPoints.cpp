@@ -37,6 +37,7 @@ namespace {
 OrvexSystemFlags s_SystemFlags = {};
 // The display's refreshes a second, which the display link's interval counts in.
 constexpr float kRefreshRate = 60.0f;
+bool s_StepFramesInEveryRun = false;
 
 } // namespace
 
@@ -178,7 +179,7 @@ void OrvexUpdateInput() {
 void OrvexPlayerLoopStep() {
     if (GetPlayerPause() != kPlayerRunning)
         return;
-    if (!IsInteractiveRun()) {
+    if (!IsInteractiveRun() || s_StepFramesInEveryRun) {
         if (TimeManager* time = GetTimeManager())
             time->SetFrameStep(OrvexFrameIntervalForRate(OrvexTargetFrameRate()) / kRefreshRate);
     }
@@ -191,6 +192,10 @@ void OrvexPlayerLoopStep() {
         OrvexShutdownEngine();
         std::exit(status);
     }
+}
+
+void OrvexStepFramesInEveryRun() {
+    s_StepFramesInEveryRun = true;
 }
 
 void OrvexPlayerLoopStepForced() {

@@ -66,6 +66,9 @@ void OrvexUpdateInput();
 // without interaction advances game time by the display link's interval each frame, whatever real
 // time did, so that it plays alike however fast the machine runs it.
 void OrvexPlayerLoopStep();
+// For a test build's player whose presses must drive alike in a window and headless: every run
+// then steps game time as a run without interaction does.
+void OrvexStepFramesInEveryRun();
 void OrvexPlayerLoopStepForced();
 // The rate the display link is made for: 30 for an unset target, at most 60.
 int32_t OrvexTargetFrameRate();

@@ -17,6 +17,12 @@
 //   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
+//   drive   <left> <right> <until>
+//                             the race driven, as a player watching the road steers, until the
+//                             widget <until> shows: each frame a finger is on the display's left
+//                             or right control while the road ahead (the next of the track's lap
+//                             markers before the player's car) turns that way, and off while it
+//                             runs straight on; prints "Session: <name> drove <frames> frames"
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
 //   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
@@ -28,8 +34,12 @@
 //   quit                      the program quits
 //   kill                      the program ends at once by SIGKILL, as the system ends an app it must
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
+// Game time steps by a fixed frame in a window as headless, so that the presses drive a race alike
+// in both.
+#include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/UI/Keyboard.h"
+#include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UILabel.h"
@@ -315,6 +325,8 @@ private:
             }
         } else if (action == "hold") {
             Hold(step);
+        } else if (action == "drive") {
+            Drive(step);
         } else if (action == "kill") {
             Kill(step);
         } else if (action == "pressby") {
@@ -336,6 +348,88 @@ private:
         m_Holding = m_Lifting;
         m_Lifting = nullptr;
         m_HoldFrames = std::atoi(step.Argument(1).c_str());
+    }
+
+    // The finger is on the control of the side the road turns to, moved from one to the other as
+    // it turns, lifted while it runs ahead and once the widget the step waits for shows.
+    void Drive(const SessionStep& step) {
+        const bool arrived = Showing(Found(step.Argument(2)));
+        const int32_t side = arrived ? 0 : RoadAhead();
+        const auto control = [&step](int32_t towards) { return step.Argument(towards > 0 ? 1 : 0); };
+        if (side != m_DriveSide) {
+            if (m_DriveSide != 0)
+                Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Ended);
+            m_DriveSide = side != 0 && Touch(control(side), OrvexEngine::TouchPhase::Began) ? side : 0;
+        } else if (m_DriveSide != 0) {
+            Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Stationary);
+        }
+        if (arrived) {
+            Orvex::PrintfConsole("Session: %s drove %d frames\n", step.name.c_str(), m_StepFrames);
+            m_DriveFrom.reset();
+            m_DriveHeading.reset();
+            Done();
+        }
+    }
+
+    // Which way the road ahead turns from the player's car: -1 left, 1 right, 0 straight on or no
+    // race. The car heads where it has been moving, as a player sees it go; the road is the line
+    // through the track's lap markers, whose next point is the nearest marker a few metres or more
+    // before the car.
+    int32_t RoadAhead() {
+        constexpr float kAhead = 3.0f;
+        // Moves shorter than this give no heading: the car stands, or the frame has not moved it.
+        constexpr float kMoved = 0.01f;
+        // Within this of straight on, the car runs on: a finger on and off every frame would only
+        // weave.
+        constexpr float kStraightOn = 0.2f;
+        const OrvexEngine::GameObject map = Found("Hud/HUD_UI/Camera/Anchor/MiniMap");
+        UIMiniMapHandler* miniMap = map ? map.GetComponent<UIMiniMapHandler>() : nullptr;
+        const OrvexEngine::GameObject markers = Found("LapMarkers");
+        // The display's map follows the player's car in its first slot.
+        if (miniMap == nullptr || miniMap->cars == nullptr ||
+            miniMap->cars->begin() == miniMap->cars->end() || !*miniMap->cars->begin() || !markers)
+            return 0;
+        const OrvexEngine::Vector3 at = miniMap->cars->begin()->position();
+        if (m_DriveFrom) {
+            const float dx = at.x - m_DriveFrom->x;
+            const float dz = at.z - m_DriveFrom->z;
+            const float moved = std::sqrt(dx * dx + dz * dz);
+            if (moved > kMoved)
+                m_DriveHeading = Orvex::Vector2Layout{dx / moved, dz / moved};
+        }
+        m_DriveFrom = at;
+        if (!m_DriveHeading)
+            return 0;
+        std::optional<Orvex::Vector2Layout> next;
+        for (int32_t i = 0; i < markers.transform().childCount(); ++i) {
+            const OrvexEngine::Vector3 marker = markers.transform().GetChild(i).position();
+            const float dx = marker.x - at.x;
+            const float dz = marker.z - at.z;
+            // Across the heading, to its right, and along it.
+            const Orvex::Vector2Layout there{dx * m_DriveHeading->y - dz * m_DriveHeading->x,
+                                             dx * m_DriveHeading->x + dz * m_DriveHeading->y};
+            if (there.y > kAhead &&
+                (!next || there.x * there.x + there.y * there.y < next->x * next->x + next->y * next->y))
+                next = there;
+        }
+        if (!next)
+            return 0;
+        const float turn = std::atan2(next->x, next->y);
+        return turn < -kStraightOn ? -1 : turn > kStraightOn ? 1 : 0;
+    }
+
+    // A finger of the given phase on the control at the path, through the event camera that draws
+    // it; false when the control does not show uncovered.
+    bool Touch(const std::string& path, OrvexEngine::TouchPhase phase) {
+        const OrvexEngine::GameObject control = Found(path);
+        const OrvexEngine::Camera camera = Showing(control) ? DrawingCamera(control) : OrvexEngine::Camera();
+        UICamera* events = camera ? camera.gameObject().GetComponent<UICamera>() : nullptr;
+        const std::optional<Orvex::Vector2Layout> point =
+            events != nullptr ? ScreenPoint(camera, control) : std::nullopt;
+        if (!point || (phase == OrvexEngine::TouchPhase::Began && !Holds(control, events->Raycast(*point))))
+            return false;
+        events->ProcessTouch(kSessionFinger, *point, {0, 0}, phase);
+        return true;
     }
 
     void KeepHolding() {
@@ -444,6 +538,8 @@ private:
             return "no keyboard shows" + bound;
         if (step.action == "shot")
             return "the picture was not written" + bound;
+        if (step.action == "drive")
+            return step.Argument(2) + " did not show" + bound;
         if (step.action == "taps" && Showing(Found(step.Argument(0))))
             return step.Argument(1) + " did not show" + bound;
         if ((step.action == "press" || step.action == "taps" || step.action == "hold") && m_Covered)
@@ -479,6 +575,11 @@ private:
     // The event camera a held finger is down on, and the frames it stays.
     UICamera* m_Holding = nullptr;
     int32_t m_HoldFrames = 0;
+    // The side of the display's controls a driving finger is on: -1 left, 1 right, 0 none; where
+    // the driven car was last seen, and the way it was heading on the ground.
+    int32_t m_DriveSide = 0;
+    std::optional<OrvexEngine::Vector3> m_DriveFrom;
+    std::optional<Orvex::Vector2Layout> m_DriveHeading;
     Orvex::Vector2Layout m_Point{};
     bool m_BackDown = false;
     // The widget to press showed, still, under another.
@@ -495,6 +596,7 @@ void PlayTheSession() {
 
 // The install entry, run before the program's own.
 const bool g_SessionInstalled = [] {
+    Orvex::OrvexStepFramesInEveryRun();
     WatchEveryFrameFromTheFirstLevel(&PlayTheSession);
     return true;
 }();

@@ -155,6 +155,34 @@ for line in 'prac-race-unlocked' 'prac-race-record shows "No Record"' 'prac-race
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *}" "$work/out")"
 done
 verdict "the practice lists the peer's track open after the stage race and its race starts under the arrows" "$failure"
+# The practice race, driven to its finish on the arrows, ends on the result page with this run's
+# time and no record before it; the practice then shows that time as the track's record, which the
+# device keeps in its practice record with the run's ghost in a file of its own beside it.
+failure=""
+time=$(sed -n 's/^Session: prac-result-time shows "\(.*\)"$/\1/p' "$work/out")
+documents="$XDG_DATA_HOME/com.mirven.pipkar/Documents"
+if ! grep -q -x 'Session: prac-again-back' "$work/out"; then
+    failure="the practice race did not lead to its result, the practice and the lobby"
+elif [ -z "$time" ] || [ "$time" = "No Record" ]; then
+    failure="the result page shows no time: \"$time\""
+elif ! grep -q -x 'Session: prac-result-before shows "No Record"' "$work/out"; then
+    failure="the result page shows a record before the first run: $(grep -m 1 '^Session: prac-result-before ' "$work/out")"
+elif ! grep -q -x "Session: prac-again-record shows \"$time\"" "$work/out"; then
+    failure="the practice shows $(grep -m 1 '^Session: prac-again-record ' "$work/out"), not the run's $time"
+elif ! kept=$(python3 -c 'import json, os, sys
+record = json.load(open(os.path.join(sys.argv[1], "practiceData.mv")))
+(key, ghost), = record["ghostData"].items()
+minutes, seconds = sys.argv[2].split(":")
+assert record["raceTime"][key] == round((int(minutes) * 60 + float(seconds)) * 1000), record["raceTime"]
+data = open(os.path.join(sys.argv[1], ghost), "rb").read()
+# The ghost file: the serialized header, a byte array of the ghost and its end mark.
+count = int.from_bytes(data[22:26], "little")
+assert ghost == key + ".ghost" and len(data) == count + 28 and count > 0 and data[17] == 15 and data[-1] == 11' \
+    "$documents" "$time" 2>&1); then
+    failure="the device keeps no practice record of the run's time with its ghost file: $kept"
+fi
+verdict "the practice race is driven to its finish, its time shown as the new record and kept with its ghost" "$failure"
+echo "figure: the practice race drove $(sed -n 's/^Session: prac-drive drove \([0-9]*\) frames$/\1/p' "$work/out") frames to its finish ($mode)"
 goOrange="221 111 0"
 nitro="250 160 30"
 if [ "$mode" = window ]; then
@@ -184,6 +212,11 @@ check race.png "the race shows its display: nitro, brake and the speed" $race
 check rank.png "the rank panel shows its next button, captioned" $rank
 check result.png "the mission page shows its OK, captioned" $result
 check prac-race.png "the practice race shows its arrows, its brake and the speed" $pracRace
+# The practice's result page: its OK in orange under the times; then the practice again.
+pracResult="520 505 625 545 holds 245 140 30  570 270 770 310 dark"
+[ "$mode" = window ] && pracResult="370 515 460 560 holds 245 140 30  370 278 655 318 dark"
+check prac-result.png "the practice's result page shows its OK under the run's time" $pracResult
+check prac-again.png "the practice shows its back button and its first track's button after the race" $practice
 # The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
 # them and raised the car to the level 3 it showed, the store's purchase credited 33 stars, and the
 # premium draw took 5 of them for the card it revealed, which the garage then built: the peer holds

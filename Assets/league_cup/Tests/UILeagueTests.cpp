@@ -6,6 +6,7 @@
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -13,6 +14,8 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Game {
 namespace {
@@ -68,6 +71,23 @@ TEST_F(LeagueOpened, RankRowsShowTheDailyRewardsBeforeTheLastDay) {
     EXPECT_EQ(TextOf(m_Scene.Standing(2, "RewardCoin/Label")), "200");
     EXPECT_TRUE(ShownInHierarchy(m_Scene.Standing(2, "RewardCoin")));
     EXPECT_FALSE(ShownInHierarchy(m_Scene.Standing(2, "RewardClover")));
+}
+
+// The screen's camera shows 400 units above and below the centre, and at the narrowest window the
+// game takes, 4:3, 533 to either side: every standings row, its reward column included, ends inside.
+TEST_F(LeagueOpened, StandingsRowsAndTheirRewardsEndWithinTheScreen) {
+    constexpr float kHalfWidth = 400.0f * 4 / 3;
+    const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).transform();
+    for (int32_t rank = 1; rank <= 6; ++rank)
+        for (const char* part : {"prefab_lgue_main_list/Sprite", "RewardCoin/Label", "RewardTrophy/Label"}) {
+            const OrvexEngine::GameObject object = m_Scene.Standing(rank, part);
+            const UISprite* ground = object ? object.GetComponent<UISprite>() : nullptr;
+            const UILabel* label = object ? object.GetComponent<UILabel>() : nullptr;
+            ASSERT_TRUE(ground != nullptr || label != nullptr) << rank << " " << part;
+            const int32_t width = ground != nullptr ? ground->width : label->width;
+            const float centre = root.InverseTransformPoint(object.transform().position()).x;
+            EXPECT_LE(centre + static_cast<float>(width) / 2, kHalfWidth) << rank << " " << part;
+        }
 }
 
 TEST_F(LeagueOpened, GoSetsTheLeagueRaceAndOpensTheCarSelectionOnce) {
@@ -174,6 +194,23 @@ TEST_F(LeagueTracks, TilesShowEachRaceWithItsRoadWeatherAndTheRankLetter) {
     EXPECT_EQ(SpriteOf(m_Scene.Tile(1, "Rank/RankNum")), "lgue_letset_0") << "a rank without a race time";
     EXPECT_FALSE(ShownInHierarchy(m_Scene.Tile(3, "Rank")));
     EXPECT_FALSE(ShownInHierarchy(m_Scene.Screen()->goLockTrackRankList)) << "three races unlock the list";
+}
+
+// A tile's name is drawn in a colour of its own over the tile's ground, and within the tile.
+TEST_F(LeagueTracks, EachTilesNameStandsReadableWithinItsTile) {
+    for (int32_t raceNo = 1; raceNo <= 3; ++raceNo) {
+        UILabel* name = m_Scene.Tile(raceNo, "TrackName").GetComponent<UILabel>();
+        const UIWidget* ground = m_Scene.Tile(raceNo, "Background").GetComponent<UIWidget>();
+        ASSERT_NE(name, nullptr) << raceNo;
+        ASSERT_NE(ground, nullptr) << raceNo;
+        EXPECT_TRUE(ShownInHierarchy(m_Scene.Tile(raceNo, "TrackName"))) << raceNo;
+        EXPECT_GT(name->depth, ground->depth) << raceNo;
+        const Orvex::ColorLayout& ink = name->color;
+        const Orvex::ColorLayout& under = ground->color;
+        const float contrast = std::fabs(ink.r - under.r) + std::fabs(ink.g - under.g) + std::fabs(ink.b - under.b);
+        EXPECT_GT(contrast, 1.0f) << raceNo << ": the name's colour on the ground's";
+        EXPECT_LE(name->width, ground->width) << raceNo << ": the name's field within the tile";
+    }
 }
 
 TEST_F(LeagueTracks, ATrackTapSlidesItsRanksInAndTheSameTrackAgainChangesNothing) {

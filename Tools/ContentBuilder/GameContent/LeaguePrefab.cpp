@@ -81,9 +81,9 @@ constexpr PathLook kLooks[] = {
     {"SeasonRank/Label_worldRank_cnt", 0, -40, 100, 26},
     {"SeasonRank/Label_unRanked", 0, -40, 100, 26},
     {"SeasonRank/Reward", 140, 0, 80, 50, "Rewards"},
-    // A track tile.
-    {"Prefabs/TrackInfo/Background", 0, 0, 220, 110},
-    {"Prefabs/TrackInfo/TrackName", 0, 30, 200, 24},
+    // A track tile, wide enough for a reversed track's name.
+    {"Prefabs/TrackInfo/Background", 0, 0, 300, 110},
+    {"Prefabs/TrackInfo/TrackName", 0, 30, 280, 24},
     {"Prefabs/TrackInfo/Lap", -40, -20, 120, 24},
     {"Prefabs/TrackInfo/Lap/Label", 0, 0, 50, 22},
     {"Prefabs/TrackInfo/Lap/LapCount", 50, 0, 40, 22},
@@ -92,19 +92,23 @@ constexpr PathLook kLooks[] = {
     // The road marks stand within the tile, never stacked as rows would be.
     {"Prefabs/TrackInfo/Road1", 20, 0, 40, 20},
     {"Prefabs/TrackInfo/Road2", 60, 0, 40, 20},
-    // A standings row.
-    {"Prefabs/LeagueRank/prefab_lgue_main_list", 0, 0, 560, 90},
-    {"Prefabs/LeagueRank/prefab_lgue_main_list_on", 0, 0, 560, 90},
-    {"Prefabs/LeagueRank/Rank", -240, 12, 50, 30},
-    {"Prefabs/LeagueRank/RankSuffix", -205, 12, 40, 20},
-    {"Prefabs/LeagueRank/Nickname", -60, 12, 220, 26},
-    {"Prefabs/LeagueRank/Point", 120, 12, 80, 26},
-    {"Prefabs/LeagueRank/RankChange", -240, -20, 40, 20},
-    {"Prefabs/LeagueRank/ClassRating", 180, 0, 30, 30},
-    {"Prefabs/LeagueRank/Flag", -170, 0, 40, 30},
-    {"Prefabs/LeagueRank/RewardCoin", 230, 20, 60, 20},
-    {"Prefabs/LeagueRank/RewardTrophy", 230, -10, 60, 20},
-    {"Prefabs/LeagueRank/RewardClover", 230, -35, 60, 20},
+    // A standings row: right of the screen's centre, where the rows stand, narrow enough that its
+    // reward column ends inside a 4:3 screen.
+    {"Prefabs/LeagueRank/prefab_lgue_main_list", 0, 0, 480, 90},
+    {"Prefabs/LeagueRank/prefab_lgue_main_list_on", 0, 0, 480, 90},
+    {"Prefabs/LeagueRank/Rank", -210, 12, 40, 30},
+    {"Prefabs/LeagueRank/RankSuffix", -180, 12, 30, 20},
+    {"Prefabs/LeagueRank/Nickname", -45, 12, 160, 26},
+    {"Prefabs/LeagueRank/Point", 80, 12, 70, 26},
+    {"Prefabs/LeagueRank/RankChange", -210, -20, 40, 20},
+    {"Prefabs/LeagueRank/ClassRating", 135, 0, 30, 30},
+    {"Prefabs/LeagueRank/Flag", -145, 0, 30, 24},
+    {"Prefabs/LeagueRank/RewardCoin", 195, 20, 60, 20},
+    {"Prefabs/LeagueRank/RewardTrophy", 195, -10, 60, 20},
+    {"Prefabs/LeagueRank/RewardClover", 195, -35, 60, 20},
+    {"Prefabs/LeagueRank/RewardCoin/Label", 0, 0, 60, 20},
+    {"Prefabs/LeagueRank/RewardTrophy/Label", 0, 0, 60, 20},
+    {"Prefabs/LeagueRank/RewardClover/Label", 0, 0, 60, 20},
     // A track rank row.
     {"Prefabs/TrackRank/Left/prefab_lgue_main_list_sub", 0, 0, 560, 80},
     {"Prefabs/TrackRank/Left/prefab_lgue_main_list_sub_on", 0, 0, 560, 80},
@@ -239,7 +243,9 @@ bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& des
     if (klass == Game::ManagedClassFor<Game::UILabel*>())
         return layout.Label(path, "", 20, {at.x, at.y, width, height, 12, kLeagueText}) != nullptr;
     if (klass == Game::ManagedClassFor<Game::UISprite*>()) {
-        const bool ground = described.path.find("prefab_lgue") != std::string::npos;
+        // A tile's ground is a row's, under its light name.
+        const bool ground = described.path.find("prefab_lgue") != std::string::npos ||
+                            described.path == "Prefabs/TrackInfo/Background";
         const bool on = described.path.find("_on") != std::string::npos;
         return layout.Sprite(path, kSpriteWhite, {at.x, at.y, width, height, ground ? 3 : 10,
                                                   ground ? (on ? kLeagueRowOn : kLeagueRow) : kLeagueText}) != nullptr;
