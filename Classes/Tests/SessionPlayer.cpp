@@ -3,6 +3,8 @@
 // label's text, then acts as a player can: a finger on a widget through the event camera that
 // draws it, text typed into the shown keyboard, the back key, or a picture of the screen; each has
 // a bound of frames, past which the session fails with the step's name and the program quits.
+// The player looks twice a frame (after the scripts' Update and after their LateUpdate), and a
+// step's frames, bound or held, count its looks.
 //
 // A line of the script holds its columns apart by tabs: the step's name, its bound of frames, what
 // it does and its arguments. Paths name a widget from its scene's root, "UI Root/Camera/...".
@@ -47,6 +49,7 @@
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Screen.h"
+#include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/HardwareKeyboard.h"
@@ -199,10 +202,16 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The process's CPU time at each of the last frames, for a screen's cost a frame.
+// The process's CPU time at each of the last frames, for a screen's cost a frame. The player looks
+// twice a frame (its delayed call is due after the scripts' Update and again after LateUpdate), so
+// a frame is marked at its first look only.
 class FrameCosts {
 public:
     void Mark() {
+        const int32_t frame = OrvexEngine::Time::frameCount();
+        if (m_Frames > 0 && frame == m_LastFrame)
+            return;
+        m_LastFrame = frame;
         m_Times[m_Frames % m_Times.size()] = ProcessCpuMicroseconds();
         ++m_Frames;
     }
@@ -220,6 +229,7 @@ public:
 private:
     std::array<int64_t, kCostFrames + 1> m_Times{};
     size_t m_Frames = 0;
+    int32_t m_LastFrame = 0;
 };
 
 class SessionPlayer {
