@@ -228,6 +228,25 @@ void CupAnswers::SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTi
     m_BestTimes = std::move(bestTimes);
 }
 
+void CupAnswers::SetBattery(PeerBattery battery) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entry.SetBattery(battery);
+}
+
+PeerBattery CupAnswers::GetBattery() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Entry.GetBattery();
+}
+
+void CupAnswers::CheckBattery(Request& request) const {
+    if (request.answered != kSuccess || request.kind != CupKind::kCupRaceStart)
+        return;
+    if (const int16_t refused = m_Entry.Check(request.header, 0)) {
+        request.answered = refused;
+        request.fault = "no battery for the auto race";
+    }
+}
+
 int32_t CupAnswers::BestTimeOf(const ClassKey& cupClass) const {
     const auto best = m_BestTimes.find(cupClass);
     return best != m_BestTimes.end() ? best->second : 0;
@@ -322,14 +341,16 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
             return first;
     }
     const int16_t ended = m_Ended && shape->reportsEnd ? kExpiredCup : 0;
-    const Request request =
+    Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
+    CheckBattery(request);
 
     int32_t serverKey = 0;
     const ClassKey cupClass = ClassOf(request);
     if (request.answered == kSuccess && shape->layout == RaceLayout::kRaceStart) {
         serverKey = m_NextServerKey++;
         --ChancesOf(cupClass);
+        m_Entry.Spend(request.header, 0, ServerNow());
         m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
     if (request.answered == kSuccess && (request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin))
@@ -463,7 +484,11 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             break;
         }
         case 'M':
-            m_Player.PutMoney(writer, success);
+            // A cup race start's answer, its battery refusal's too, carries the battery as well.
+            if (request.kind == CupKind::kCupRaceStart && (success || result == RaceEntryRules::kNoBattery))
+                m_Player.PutMoney(writer, true, m_Entry.GetBattery().Money());
+            else
+                m_Player.PutMoney(writer, success);
             break;
         case 'C':
             m_Player.PutCar(writer, carNo, success);

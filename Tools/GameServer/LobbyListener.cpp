@@ -7,6 +7,8 @@
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <ctime>
+
 namespace Orvex {
 namespace {
 
@@ -92,17 +94,38 @@ std::vector<int32_t> LobbyListener::SharedBalances() {
     return m_SharedBalances.value_or(std::vector<int32_t>());
 }
 
+void LobbyListener::ShareBattery(PeerBattery battery) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    m_SharedBattery = battery;
+}
+
+std::optional<PeerBattery> LobbyListener::SharedBattery() {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    return m_SharedBattery;
+}
+
 // The family answers on the shared record, and what it charged or paid becomes the shared one; the
-// lock makes the hand-over whole while other connections answer.
+// lock makes the hand-over whole while other connections answer. The families that race on the
+// battery answer on the shared one likewise.
 template <typename Family>
 std::optional<std::vector<uint8_t>> LobbyListener::AnswerFrom(Family& family, const PeerFrame& frame) {
     std::lock_guard<std::mutex> lock(m_MoneyMutex);
-    if (!m_SharedBalances)
-        return family.AnswerBody(frame.id, frame.body);
-    family.SetBalances(*m_SharedBalances);
+    constexpr bool kRacesOnBattery = requires { family.SetBattery(PeerBattery{}); };
+    if constexpr (kRacesOnBattery) {
+        if (m_SharedBattery) {
+            m_SharedBattery->Charge(static_cast<int32_t>(std::time(nullptr)));
+            family.SetBattery(*m_SharedBattery);
+        }
+    }
+    if (m_SharedBalances)
+        family.SetBalances(*m_SharedBalances);
     std::optional<std::vector<uint8_t>> answer = family.AnswerBody(frame.id, frame.body);
-    if (answer)
+    if (answer && m_SharedBalances)
         m_SharedBalances = family.GetBalances();
+    if constexpr (kRacesOnBattery) {
+        if (answer && m_SharedBattery)
+            m_SharedBattery = family.GetBattery();
+    }
     return answer;
 }
 
@@ -333,6 +356,11 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
         PutProperties(answer, m_Level);
         for (size_t i = 0; m_SharedBalances && i < kMoneyKeys.size(); ++i)
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
+        if (m_SharedBattery) {
+            m_SharedBattery->Charge(static_cast<int32_t>(std::time(nullptr)));
+            const PeerProperties battery = m_SharedBattery->Money();
+            money.insert(money.end(), battery.begin(), battery.end());
+        }
     }
     PutProperties(answer, money);
     PutPlayerCars(answer);

@@ -76,6 +76,7 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     lobby.League().SetRecords(std::move(records));
     lobby.Cups().SetChances(m_State.cupChances);
     lobby.Cups().SetBestTimes(m_State.cupBestTimes);
+    lobby.ShareBattery(m_State.battery);
 }
 
 std::set<int64_t> PeerKeeper::KnownPlayers() const {
@@ -120,6 +121,7 @@ PeerState PeerKeeper::Collect() const {
         state.leagueRecords[raceNo] = {record.raceTime, record.carNo, record.carLevel};
     state.cupChances = m_Lobby->Cups().GetChances();
     state.cupBestTimes = m_Lobby->Cups().GetBestTimes();
+    state.battery = m_Lobby->SharedBattery().value_or(state.battery);
     return state;
 }
 

@@ -102,6 +102,7 @@ json ToJson(const PeerState& state) {
         root["leagueRecords"].push_back({raceNo, record.raceTime, record.carNo, record.carLevel});
     root["cupChances"] = CupClassesJson(state.cupChances);
     root["cupBestTimes"] = CupClassesJson(state.cupBestTimes);
+    root["battery"] = {state.battery.count, state.battery.chargeTime};
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
         root["confirmed"].push_back({{"playerNo", playerNo}, {"requestId", confirmed.requestId},
@@ -144,6 +145,8 @@ PeerState FromJson(const json& root) {
                                                             record.at(3).get<int32_t>()};
     state.cupChances = CupClassesFrom(root.at("cupChances"));
     state.cupBestTimes = CupClassesFrom(root.at("cupBestTimes"));
+    const json& battery = root.at("battery");
+    state.battery = {battery.at(0).get<int32_t>(), battery.at(1).get<int32_t>()};
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())
         state.confirmed[confirmed.at("playerNo").get<int64_t>()] = {confirmed.at("requestId").get<uint32_t>(),
                                                                    Bytes(confirmed.at("request").get<std::string>()),

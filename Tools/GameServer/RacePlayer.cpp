@@ -138,9 +138,15 @@ bool RacePlayer::Spend(int32_t itemNo, int32_t count) {
 }
 
 void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {
+    PutMoney(writer, success, {});
+}
+
+void RacePlayer::PutMoney(BodyWriter& writer, bool success, const PeerProperties& more) const {
     PeerProperties money;
     for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)
         money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    if (success)
+        money.insert(money.end(), more.begin(), more.end());
     PutProperties(writer, money);
 }
 

@@ -69,6 +69,8 @@ public:
     bool Spend(int32_t itemNo, int32_t count);
 
     void PutMoney(BodyWriter& writer, bool success) const;
+    // The same with more of the player's values after the balances.
+    void PutMoney(BodyWriter& writer, bool success, const PeerProperties& more) const;
     // The raced car's record under its number; none when refused or not held.
     void PutCar(BodyWriter& writer, int16_t carNo, bool success) const;
     void PutGhost(BodyWriter& writer, bool success) const;

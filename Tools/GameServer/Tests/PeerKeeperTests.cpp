@@ -259,6 +259,57 @@ TEST_F(PeerKeeperRuns, ALeagueRecordSurvivesARestartAndASlowerRunIsNoRecord) {
     EXPECT_EQ(second.lobby->League().GetRecords().at(1).raceTime, 83456);
 }
 
+// A cup race start's answer: its result, header and money record.
+struct CupStarted {
+    int16_t result = -1;
+    PeerProperties header;
+    PeerProperties money;
+};
+
+// The session's cup race: class 1's cup in the lobby's car of the class's grade, with its chances
+// left, driven by the game when auto.
+CupStarted StartCupRace(KeptPeer& peer, int32_t chances, bool autoPlay) {
+    BodyWriter start;
+    PutProperties(start, {{724, 120}, {396, 1}, {531, 7}, {303, 2011}, {324, 3}, {543, 2}, {533, chances},
+                          {628, autoPlay ? 1 : 0}, {5, 1}});
+    PutProperties(start, MoneyRecordOf(peer.lobby->SharedBalances()));
+    start.Put(uint32_t{0});
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupRaceStart), start.Take());
+    CupStarted started;
+    if (!answer)
+        return started;
+    BodyReader reader(*answer);
+    EXPECT_TRUE(reader.Read(started.result) && ReadProperties(reader, started.header) &&
+                ReadProperties(reader, started.money));
+    return started;
+}
+
+// A cup's auto race spends one of the player's battery charges, which its start's money record
+// carries and the next run holds; an empty battery refuses the start with the client's lack of
+// batteries (23101), still telling the money record, and spends no chance.
+TEST_F(PeerKeeperRuns, ACupAutoRaceSpendsABatteryChargeTheNextRunHolds) {
+    int32_t chargeTime = 0;
+    {
+        KeptPeer first(m_Path);
+        const CupStarted started = StartCupRace(first, 3, true);
+        ASSERT_EQ(started.result, kSuccess);
+        EXPECT_EQ(ValueOf(started.money, PeerBattery::kCountKey), PeerBattery::kMax - 1);
+        chargeTime = ValueOf(started.money, PeerBattery::kChargeTimeKey);
+        EXPECT_GT(chargeTime, 0) << "a battery leaving full starts its charge";
+        EXPECT_EQ(StartCupRace(first, 2, false).result, kSuccess) << "a race the player drives takes no charge";
+    }
+    KeptPeer second(m_Path);
+    ASSERT_TRUE(second.lobby->SharedBattery().has_value());
+    EXPECT_EQ(*second.lobby->SharedBattery(), (PeerBattery{PeerBattery::kMax - 1, chargeTime}));
+    second.lobby->ShareBattery({0, chargeTime});
+    const CupStarted refused = StartCupRace(second, 1, true);
+    EXPECT_EQ(refused.result, 23101);
+    EXPECT_EQ(ValueOf(refused.money, PeerBattery::kCountKey), 0);
+    EXPECT_EQ(ValueOf(refused.money, 315), second.lobby->SharedBalances()[kCoins]);
+    EXPECT_EQ(second.lobby->Cups().GetChances().at({false, 1}), 1) << "a refused start spends no chance";
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }
