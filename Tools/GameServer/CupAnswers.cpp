@@ -228,6 +228,22 @@ void CupAnswers::SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTi
     m_BestTimes = std::move(bestTimes);
 }
 
+std::map<int32_t, CupOpenRace> CupAnswers::GetStartedRaces() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Open;
+}
+
+int32_t CupAnswers::GetNextServerKey() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_NextServerKey;
+}
+
+void CupAnswers::SetStartedRaces(std::map<int32_t, CupOpenRace> races, int32_t nextServerKey) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Open = std::move(races);
+    m_NextServerKey = nextServerKey;
+}
+
 void CupAnswers::SetBattery(PeerBattery battery) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Entry.SetBattery(battery);

@@ -41,6 +41,7 @@ enum class CupKind {
 struct CupOpenRace {
     std::pair<bool, int16_t> cupClass;
     int16_t carNo = 0;
+    bool operator==(const CupOpenRace&) const = default;
 };
 
 // The lobby's answers to the cup family's nineteen pairs, the cup's and the expert cup's, read and
@@ -62,6 +63,7 @@ class CupAnswers : public RaceAnswers<CupKind, CupOpenRace> {
 public:
     using Kind = CupKind;
     static constexpr int16_t kExpiredCup = 23204;
+    static constexpr int32_t kFirstServerKey = 9001;
 
     // The one cup a class runs.
     struct Cup {
@@ -100,6 +102,11 @@ public:
     // The chances left in each class (expert, class number) the player has raced in.
     std::map<std::pair<bool, int16_t>, int32_t> GetChances();
     void SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances);
+    // The races started and not yet finished, by server key, and the key the next start takes: what
+    // a peer started again needs to finish the races started before.
+    std::map<int32_t, CupOpenRace> GetStartedRaces();
+    int32_t GetNextServerKey();
+    void SetStartedRaces(std::map<int32_t, CupOpenRace> races, int32_t nextServerKey);
     // The player's battery, which a cup's auto race spends a charge of; the race starts' money
     // records carry it.
     void SetBattery(PeerBattery battery);
@@ -132,7 +139,7 @@ private:
     bool m_Ended = false;
     int32_t m_PlayerLevel = INT32_MAX;
     std::set<ClassKey> m_NotJoined;
-    int32_t m_NextServerKey = 9001;
+    int32_t m_NextServerKey = kFirstServerKey;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
     RaceEntryRules m_Entry;

@@ -310,6 +310,48 @@ TEST_F(PeerKeeperRuns, ACupAutoRaceSpendsABatteryChargeTheNextRunHolds) {
     EXPECT_EQ(second.lobby->Cups().GetChances().at({false, 1}), 1) << "a refused start spends no chance";
 }
 
+// The finish of the session's cup race under the key its start gave, as the display sends it: the
+// result it is answered with.
+int16_t FinishCupRace(KeptPeer& peer, int32_t serverKey) {
+    constexpr int32_t kRaceTime = 61234;
+    Bytes samples(2 * 37, 0);
+    const double end = kRaceTime / 1000.0;
+    std::memcpy(samples.data() + 37, &end, sizeof end);
+    const Bytes ghost = Game::Common::GhostCodec::Pack(samples);
+    BodyWriter finish;
+    PutProperties(finish, {{3, 0}, {396, 1}, {531, 7}, {303, 2011}, {324, 3}, {360, 2}, {361, kRaceTime}, {363, 2},
+                           {732, serverKey}, {5, 1}});
+    PutProperties(finish, MoneyRecordOf(peer.lobby->SharedBalances()));
+    PutProperties(finish, {{363, 1}});
+    finish.Put(uint32_t{0}).Put(static_cast<uint32_t>(ghost.size()));
+    for (const uint8_t byte : ghost)
+        finish.Put(byte);
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupRaceFinishV2), finish.Take());
+    int16_t result = -1;
+    EXPECT_TRUE(answer && BodyReader(*answer).Read(result));
+    return result;
+}
+
+// A cup race started before the peer is started again is finished after it, under the key its
+// start gave; the next start takes a key of its own, not one given before.
+TEST_F(PeerKeeperRuns, ACupRaceStartedBeforeARestartIsFinishedAfterIt) {
+    int32_t serverKey = 0;
+    {
+        KeptPeer first(m_Path);
+        const CupStarted started = StartCupRace(first, 3, true);
+        ASSERT_EQ(started.result, kSuccess);
+        serverKey = ValueOf(started.header, 732);
+    }
+    KeptPeer second(m_Path);
+    EXPECT_EQ(FinishCupRace(second, serverKey), kSuccess);
+    EXPECT_TRUE(second.lobby->Cups().GetOpenRaces().empty());
+    EXPECT_EQ(second.lobby->Cups().GetBestTimes().at({false, 1}), 61234);
+    const CupStarted next = StartCupRace(second, 2, false);
+    ASSERT_EQ(next.result, kSuccess);
+    EXPECT_GT(ValueOf(next.header, 732), serverKey);
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }
