@@ -496,7 +496,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 time = ValueOf(asked, kRaceTime);
             writer.Put(uint32_t{1});
             PutRow(writer, static_cast<int16_t>(place),
-                   With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, time}}), "me");
+                   With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, time}}), m_Player.Nickname());
             break;
         }
         case 'M':
@@ -523,7 +523,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                     CarModels::kModels[(place - 1) % std::size(CarModels::kModels)].carNo;
                 PutRow(writer, static_cast<int16_t>(place),
                        With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : rivalCar}, {kCarLevel, 1}}),
-                       place == 0 ? "me" : "rival");
+                       place == 0 ? m_Player.Nickname() : "rival");
             }
             break;
         }

@@ -63,6 +63,8 @@ LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck
     // A crew sale reads and changes the crew the item families hold.
     m_Garage.UseCrewOf(&m_Items);
     m_Items.UseClanOf([this] { return m_Clan.GetClan().has_value(); });
+    // The cups' rankings name the player's own row as the player's information does.
+    m_Cups.SetNickname([this] { return PlayerNickname(); });
     GameServer::Script script;
     script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
     m_Port = server.Listen(m_Key, std::move(script));
@@ -301,8 +303,12 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
     return answer.Take();
 }
 
+std::string LobbyListener::PlayerNickname() {
+    return m_Options.GetNickname().value_or(m_Nickname ? m_Nickname() : std::string());
+}
+
 void LobbyListener::PutPlayerTexts(BodyWriter& answer) {
-    const std::string nickname = m_Options.GetNickname().value_or(m_Nickname ? m_Nickname() : std::string());
+    const std::string nickname = PlayerNickname();
     if (nickname.empty()) {
         answer.Put(uint32_t(0));
         return;

@@ -150,6 +150,8 @@ private:
     void PutPlayerTables(BodyWriter& answer);
     void PutPlayerCars(BodyWriter& answer);
     void PutPlayerTexts(BodyWriter& answer);
+    // The options' nickname, else the one registered; empty before either.
+    std::string PlayerNickname();
 
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;

@@ -54,6 +54,11 @@ void RacePlayer::SetSignedInNumber(std::function<int64_t()> playerNo) {
     m_SignedInNumber = std::move(playerNo);
 }
 
+std::string RacePlayer::Nickname() const {
+    const std::string nickname = m_Nickname ? m_Nickname() : std::string();
+    return nickname.empty() ? "me" : nickname;
+}
+
 void RacePlayer::SetLeastRaceTime(int32_t milliseconds) {
     m_LeastRaceTime = milliseconds;
 }

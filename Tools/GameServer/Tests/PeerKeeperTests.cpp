@@ -352,6 +352,30 @@ TEST_F(PeerKeeperRuns, ACupRaceStartedBeforeARestartIsFinishedAfterIt) {
     EXPECT_GT(ValueOf(next.header, 732), serverKey);
 }
 
+// The cup's class ranking names the player's own row as the player's information does: by the
+// nickname the player registered under.
+TEST_F(PeerKeeperRuns, TheCupClassRankingNamesThePlayersRowByItsNickname) {
+    KeptPeer peer(m_Path);
+    peer.lobby->Options().SetNickname("RACER");
+    BodyWriter request;
+    PutProperties(request, {{396, 1}, {531, 7}, {5, 1}});
+    PutProperties(request, MoneyRecordOf(peer.lobby->SharedBalances()));
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupClassRank), request.Take());
+    ASSERT_TRUE(answer.has_value());
+    BodyReader reader(*answer);
+    int16_t result = -1, rank = 0, textKey = 0;
+    PeerProperties header, row;
+    uint32_t rows = 0, texts = 0;
+    std::string nickname;
+    ASSERT_TRUE(reader.Read(result) && ReadProperties(reader, header) && reader.Read(rows) && reader.Read(rank) &&
+                ReadProperties(reader, row) && reader.Read(texts) && reader.Read(textKey) &&
+                ReadText(reader, true, nickname));
+    EXPECT_EQ(result, kSuccess);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(nickname, "RACER");
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }
