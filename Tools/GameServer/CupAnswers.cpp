@@ -48,7 +48,7 @@ struct CupShape {
     bool reportsEnd;
     // What follows the result and header: cUp classes, Expert classes, the Season, the rank
     // summaries of the cuP and of the expert cup (Q), a class ranKing, Money, the Car raced, the
-    // start Grid, the gHost, the Items echoed, the Level record, the limited offer (X), the past
+    // start Grid, the gHost, the raced car's level statistics (D), the Items echoed, the Level record, the limited offer (X), the past
     // cups (Y), and T for one empty table.
     const char* fields;
 };
@@ -89,7 +89,7 @@ const CupShape kCupShapes[] = {
     {"gc_ls_player_cup_join_req", CupKind::kCupJoin, RaceLayout::kPlayer, false, kJoin, Names::kCupCost, true,
      "M"},
     {"gc_ls_player_cup_race_start_req", CupKind::kCupRaceStart, RaceLayout::kRaceStart, false, kStart,
-     Names::kCup, true, "MCGKHTI"},
+     Names::kCup, true, "MCGKHDI"},
     {"gc_ls_player_cup_race_finish_req", CupKind::kCupRaceFinish, RaceLayout::kRaceFinish, false, kFinish,
      Names::kNothing, true, "MKX"},
     {"gc_ls_player_cup_race_finish_v2_req", CupKind::kCupRaceFinishV2, RaceLayout::kRaceFinish, false, kFinish,
@@ -105,7 +105,7 @@ const CupShape kCupShapes[] = {
     {"gc_ls_player_expert_cup_join_req", CupKind::kExpertJoin, RaceLayout::kPlayer, true, kJoin, Names::kCupCost,
      true, "M"},
     {"gc_ls_player_expert_cup_race_start_req", CupKind::kExpertRaceStart, RaceLayout::kRaceStart, true,
-     kExpertStart, Names::kCup, true, "MCGKHTI"},
+     kExpertStart, Names::kCup, true, "MCGKHDI"},
     {"gc_ls_player_expert_cup_race_finish_req", CupKind::kExpertRaceFinish, RaceLayout::kRaceFinish, true,
      kFinish, Names::kNothing, true, "LMCKX"},
     {"gc_ls_player_expert_cup_history_rank_summary_req", CupKind::kExpertHistorySummary, RaceLayout::kPlayer,
@@ -529,6 +529,9 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
         }
         case 'H':
             m_Player.PutGhost(writer, success);
+            break;
+        case 'D':
+            m_Player.PutLevelStats(writer, carNo, success);
             break;
         case 'I':
             RacePlayer::PutItems(writer, request.gameItems, success);

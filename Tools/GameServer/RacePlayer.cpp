@@ -1,6 +1,7 @@
 // Tools/GameServer/RacePlayer.cpp
 #include "Tools/GameServer/RacePlayer.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
 
 #include "Assets/net/Common/GhostCodec.h"
 
@@ -163,6 +164,12 @@ void RacePlayer::PutCar(BodyWriter& writer, int16_t carNo, bool success) const {
     }
     writer.Put(uint32_t{1}).Put(carNo);
     PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+}
+
+void RacePlayer::PutLevelStats(BodyWriter& writer, int16_t carNo, bool success) const {
+    const auto car = m_Cars.find(carNo);
+    PutProperties(writer, success && car != m_Cars.end() ? CarModels::LevelStats(carNo, car->second.level)
+                                                         : PeerProperties{});
 }
 
 void RacePlayer::PutGhost(BodyWriter& writer, bool success) const {

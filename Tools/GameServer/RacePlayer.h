@@ -77,6 +77,9 @@ public:
     void PutMoney(BodyWriter& writer, bool success, const PeerProperties& more) const;
     // The raced car's record under its number; none when refused or not held.
     void PutCar(BodyWriter& writer, int16_t carNo, bool success) const;
+    // The raced car's level statistics at its held level, which the race drives it by; none when
+    // refused or not held.
+    void PutLevelStats(BodyWriter& writer, int16_t carNo, bool success) const;
     void PutGhost(BodyWriter& writer, bool success) const;
     static void PutItems(BodyWriter& writer, const std::vector<int16_t>& items, bool success);
 

@@ -176,6 +176,9 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
     EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(533), 2) << "the start spent a chance";
     EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(626), 0) << "and the battery charge";
     EXPECT_EQ(m_Peer.GetBattery().count, 0);
+    // The race drives the car by the car table's statistics at its held level: 2600 at level 1, a
+    // tenth more each level.
+    EXPECT_EQ(started.GetCarLevelStatInfo()->GetPropTable(449), 3640) << "the car's top speed at level 5";
     EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{22602, 22604}));
     ASSERT_EQ(started.GetPositionTableInfo()->GetPositionTable().Count(), 6u);
     EXPECT_EQ(PlayerNumber::OfRow(*started.GetPositionTableInfo()->GetPositionTable().begin()->second),
