@@ -307,14 +307,14 @@ check_placed clan-founded.png "the clan's main screen shows the clan's name on t
 # The clan's chat stands over the clan's main screen, its ground where the manage button was.
 check_placed clan-chat.png "the clan's chat opens over the clan's main screen" "751 656 chat-ground 226 230 238" \
     "900 640 chat-ground 226 230 238"
-# The cup lists its one open class on the peer's shortest track with the chances the peer holds
-# for it, unraced; its ranking holds the player's row, and its start leads to the race's car
-# choice with a car of the class's grade (the step waits for its name).
+# The cup lists its first class on the peer's shortest track with the chances the peer holds for
+# it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
+# with a car of the class's grade (the step waits for its name).
 failure=""
 state="$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state"
 held=$(python3 -c 'import json, sys
 chances = {(c[0], c[1]): c[2] for c in json.load(open(sys.argv[1]))["cupChances"]}
-print(chances.get((False, 2), 3))' "$state" 2>/dev/null)
+print(chances.get((False, 1), 3))' "$state" 2>/dev/null)
 for line in 'cup-rank shows "-"' 'cup-detail-time shows "No Record"' 'cup-car'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
@@ -322,13 +322,15 @@ if [ -z "$failure" ] && ! grep -q -x "Session: cup-chances shows \"$held\"" "$wo
     failure="the cup shows $(grep -m 1 '^Session: cup-chances ' "$work/out"), the peer holds ${held:-nothing} chances"
 fi
 verdict "the cup shows its class, the chances the peer holds and the class's ranking, and starts to the car choice" "$failure"
-# The cup's Back and its class's blue item with the track's name; the ranking's Back, the player's
-# orange row with its name, the chosen class in grey with its track, and Start.
+# The cup's Back, its first class's red item with the track's name and the second class's blue
+# item beside it; the ranking's Back, the player's orange row with its name, the chosen class in
+# grey with its track, and Start.
+cupRed="255 56 56"
 cupBlue="56 156 255"
 cupGrey="226 230 238"
-check_placed cup.png "the cup shows its back button and its class with the track's name" \
-    "25 42 150 90 holds $orange  50 250 180 590 holds $cupBlue  0 370 100 390 dark" \
-    "195 42 315 88 holds $orange  120 250 330 560 holds $cupBlue  115 360 265 382 dark"
+check_placed cup.png "the cup shows its back button and its two classes with the track's name" \
+    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark" \
+    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark"
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
     "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  495 98 530 118 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  650 95 690 115 dark  190 250 430 570 holds $cupGrey  198 347 350 367 dark"
