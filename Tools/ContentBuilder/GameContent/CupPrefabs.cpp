@@ -122,9 +122,10 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_rain", 100, -60, 30, 30, "dialog"},
     {"Sprite_timerNormal", 0, 180, 150, 32, "dialog"},
     {"Sprite_timerHistory", 0, 180, 150, 32, "dialog"},
-    {"Sprite_sendClock", -50, 180, 24, 24, "button"},
-    {"Label_hour", 0, 192, 50, 24},
-    {"Label_minute", 50, 192, 50, 24},
+    // The hours of a long cup run to six characters ("55905h"): their box clears the minutes'.
+    {"Sprite_sendClock", -66, 180, 24, 24, "button"},
+    {"Label_hour", -12, 192, 80, 24},
+    {"Label_minute", 52, 192, 44, 24},
     {"Label_date", 20, 192, 140, 24},
     {"ChanceCounter", 0, -130, 0, 0},
     {"ChanceCounter/Label_count", 90, 12, 40, 24},
