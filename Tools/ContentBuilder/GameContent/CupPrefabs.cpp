@@ -40,6 +40,9 @@ constexpr float kRankCellHeight = 90;
 constexpr float kSlideSeconds = 0.3f;
 constexpr ColorLayout kPressedLook{1, 1, 1, 0.4f};
 constexpr ColorLayout kBarText{1, 1, 1, 1};
+constexpr ColorLayout kCupGround{0.62f, 0.68f, 0.78f, 1};
+// Below the screen's panel and its lists', whatever depth the class list takes while it loads.
+constexpr int32_t kGroundDepth = -100;
 
 // Where a described path stands and how large it draws; a path the table lacks stands at its
 // parent's origin at the default size of its kind.
@@ -492,6 +495,19 @@ bool DressParts(LobbyLayout& layout, MenuScreenContent& content, GameObject& roo
     for (GameObject* band : {ObjectAt(content, root, "Panel_top")})
         if (band != nullptr)
             layout.DecorationSprite(*band, "Sprite_band", kSpriteWhite, {0, 0, 1024, 76, 0, {0.22f, 0.3f, 0.45f, 1}});
+    // The screen's ground, as wide as the widest screen, so the tabs and the point level stand on it
+    // rather than on the black behind the screen; in a panel of its own drawn before the screen's
+    // and its lists'.
+    GameObject* ground = layout.Prefab().AddGameObject("Ground", &root);
+    ground->SetLayer(root.GetLayer());
+    ground->SetActive(true);
+    ScriptBehaviour* groundPanel = AddKitScript(layout, *ground, Game::kUIAssemblyName, "UIPanel");
+    if (groundPanel == nullptr)
+        return false;
+    DemoData::SetPanelShown(*groundPanel);
+    LayoutOf<Game::UIPanel>(*groundPanel).depth = kGroundDepth;
+    if (layout.DecorationSprite(*ground, "Sprite_ground", kSpriteWhite, {0, 0, 1600, 800, 0, kCupGround}) == nullptr)
+        return false;
     (void)kBarText;
     return true;
 }
