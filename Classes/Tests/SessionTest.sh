@@ -340,31 +340,66 @@ check_placed clan-founded.png "the clan's main screen shows the clan's name on t
 # The clan's chat stands over the clan's main screen, its ground where the manage button was.
 check_placed clan-chat.png "the clan's chat opens over the clan's main screen" "751 656 chat-ground 226 230 238" \
     "900 640 chat-ground 226 230 238"
-# The cup lists its one open class on the peer's shortest track with the chances the peer holds
-# for it, unraced; its ranking holds the player's row, and its start leads to the race's car
-# choice with a car of the class's grade (the step waits for its name).
+# The cup lists its first class on the peer's shortest track with the chances the peer holds for
+# it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
+# with a car of the class's grade (the step waits for its name).
 failure=""
 state="$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state"
 held=$(python3 -c 'import json, sys
 chances = {(c[0], c[1]): c[2] for c in json.load(open(sys.argv[1]))["cupChances"]}
-print(chances.get((False, 2), 3))' "$state" 2>/dev/null)
-for line in 'cup-rank shows "-"' 'cup-detail-time shows "No Record"' 'cup-car'; do
+print(chances.get((False, 1), 3))' "$state" 2>/dev/null)
+for line in 'cup-chances shows "3"' 'cup-rank shows "-"' 'cup-detail-time shows "No Record"' 'cup-car'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
-if [ -z "$failure" ] && ! grep -q -x "Session: cup-chances shows \"$held\"" "$work/out"; then
-    failure="the cup shows $(grep -m 1 '^Session: cup-chances ' "$work/out"), the peer holds ${held:-nothing} chances"
+verdict "the cup shows its class unraced and the class's ranking, and starts to the car choice" "$failure"
+# The cup's auto race took a battery charge and a chance, both as the peer holds them; its result
+# page and rank change show the race's time and the player's row, and back on the cup the class
+# shows the chances the peer holds, the player first with the time the peer recorded.
+failure=""
+after=$(python3 -c 'import json, sys
+state = json.load(open(sys.argv[1]))
+chances = {(c[0], c[1]): c[2] for c in state["cupChances"]}
+best = {(c[0], c[1]): c[2] for c in state["cupBestTimes"]}
+print(chances.get((False, 1), "none"), best.get((False, 1), 0), state["battery"][0], len(state["cupRaces"]))' "$state" 2>/dev/null)
+read -r held best battery open <<<"$after"
+shown=$(sed -n 's/^Session: cup-result-time shows "\(.*\)"$/\1/p' "$work/out")
+bestShown=$(python3 -c 'import sys; t = int(sys.argv[1]); print("%02d:%02d.%03d" % (t // 60000, t // 1000 % 60, t % 1000))' "${best:-0}" 2>/dev/null)
+if [ "$battery" != 4 ] || [ "$open" != 0 ]; then
+    failure="the peer holds ${battery:-no} battery charges and ${open:-no} open cup races after one auto race"
+elif ! grep -q -x "Session: cup-again-chances shows \"$held\"" "$work/out"; then
+    failure="the cup shows $(grep -m 1 '^Session: cup-again-chances ' "$work/out"), the peer holds ${held:-nothing} chances"
+elif [ -z "$shown" ] || [ "$shown" != "$bestShown" ]; then
+    failure="the result page shows the time \"$shown\", the peer recorded $bestShown"
+elif ! grep -q -x 'Session: cup-change-name shows "RACER"' "$work/out"; then
+    failure="the rank change shows $(grep -m 1 '^Session: cup-change-name ' "$work/out")"
+elif ! grep -q -x 'Session: cup-again-rank shows "1"' "$work/out"; then
+    failure="the cup shows $(grep -m 1 '^Session: cup-again-rank ' "$work/out") after the race"
 fi
-verdict "the cup shows its class, the chances the peer holds and the class's ranking, and starts to the car choice" "$failure"
-# The cup's Back and its class's blue item with the track's name; the ranking's Back, the player's
-# orange row with its name, the chosen class in grey with its track, and Start.
+verdict "the cup's auto race runs on a battery charge to its result and rank change, and the cup shows what the peer holds" "$failure"
+# The cup's Back, its first class's red item with the track's name and the second class's blue
+# item beside it; the ranking's Back, the player's orange row with its name, the chosen class in
+# grey with its track, and Start.
+cupRed="255 56 56"
 cupBlue="56 156 255"
 cupGrey="226 230 238"
-check_placed cup.png "the cup shows its back button and its class with the track's name" \
-    "25 42 150 90 holds $orange  50 250 180 590 holds $cupBlue  0 370 100 390 dark" \
-    "195 42 315 88 holds $orange  120 250 330 560 holds $cupBlue  115 360 265 382 dark"
+check_placed cup.png "the cup shows its back button and its two classes with the track's name" \
+    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark" \
+    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark"
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
     "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  495 98 530 118 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  650 95 690 115 dark  190 250 430 570 holds $cupGrey  198 347 350 367 dark"
+# The race under its display's place in white; the result page's green header over its orange
+# Next; the rank change's blue row with the player's name in white.
+cupGreen="40 170 90"
+cupRowBlue="90 153 232"
+check_placed cup-race.png "the cup's race shows its display's place over the track" \
+    "320 31 402 92 light" "480 30 560 90 light"
+check_placed cup-result.png "the cup's result page shows its header and Next" \
+    "330 115 690 165 holds $cupGreen  355 555 480 595 holds $orange" \
+    "490 115 840 165 holds $cupGreen  510 540 640 585 holds $orange"
+check_placed cup-change.png "the cup's rank change shows the player's row and name" \
+    "330 320 690 370 holds $cupRowBlue  370 325 460 355 light" \
+    "490 315 840 360 holds $cupRowBlue  536 322 612 346 light"
 # The same player again, headless, in the same home: the second run finds the player known (no new
 # registration, no nickname asked), the bundles cached (none fetched again), the settings kept,
 # and the coins the first run left, which the peer still holds.

@@ -48,7 +48,7 @@ struct CupShape {
     bool reportsEnd;
     // What follows the result and header: cUp classes, Expert classes, the Season, the rank
     // summaries of the cuP and of the expert cup (Q), a class ranKing, Money, the Car raced, the
-    // start Grid, the gHost, the Items echoed, the Level record, the limited offer (X), the past
+    // start Grid, the gHost, the raced car's level statistics (D), the Items echoed, the Level record, the limited offer (X), the past
     // cups (Y), and T for one empty table.
     const char* fields;
 };
@@ -89,7 +89,7 @@ const CupShape kCupShapes[] = {
     {"gc_ls_player_cup_join_req", CupKind::kCupJoin, RaceLayout::kPlayer, false, kJoin, Names::kCupCost, true,
      "M"},
     {"gc_ls_player_cup_race_start_req", CupKind::kCupRaceStart, RaceLayout::kRaceStart, false, kStart,
-     Names::kCup, true, "MCGKHTI"},
+     Names::kCup, true, "MCGKHDI"},
     {"gc_ls_player_cup_race_finish_req", CupKind::kCupRaceFinish, RaceLayout::kRaceFinish, false, kFinish,
      Names::kNothing, true, "MKX"},
     {"gc_ls_player_cup_race_finish_v2_req", CupKind::kCupRaceFinishV2, RaceLayout::kRaceFinish, false, kFinish,
@@ -105,7 +105,7 @@ const CupShape kCupShapes[] = {
     {"gc_ls_player_expert_cup_join_req", CupKind::kExpertJoin, RaceLayout::kPlayer, true, kJoin, Names::kCupCost,
      true, "M"},
     {"gc_ls_player_expert_cup_race_start_req", CupKind::kExpertRaceStart, RaceLayout::kRaceStart, true,
-     kExpertStart, Names::kCup, true, "MCGKHTI"},
+     kExpertStart, Names::kCup, true, "MCGKHDI"},
     {"gc_ls_player_expert_cup_race_finish_req", CupKind::kExpertRaceFinish, RaceLayout::kRaceFinish, true,
      kFinish, Names::kNothing, true, "LMCKX"},
     {"gc_ls_player_expert_cup_history_rank_summary_req", CupKind::kExpertHistorySummary, RaceLayout::kPlayer,
@@ -228,6 +228,41 @@ void CupAnswers::SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTi
     m_BestTimes = std::move(bestTimes);
 }
 
+std::map<int32_t, CupOpenRace> CupAnswers::GetStartedRaces() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Open;
+}
+
+int32_t CupAnswers::GetNextServerKey() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_NextServerKey;
+}
+
+void CupAnswers::SetStartedRaces(std::map<int32_t, CupOpenRace> races, int32_t nextServerKey) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Open = std::move(races);
+    m_NextServerKey = nextServerKey;
+}
+
+void CupAnswers::SetBattery(PeerBattery battery) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entry.SetBattery(battery);
+}
+
+PeerBattery CupAnswers::GetBattery() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Entry.GetBattery();
+}
+
+void CupAnswers::CheckBattery(Request& request) const {
+    if (request.answered != kSuccess || request.kind != CupKind::kCupRaceStart)
+        return;
+    if (const int16_t refused = m_Entry.Check(request.header, 0)) {
+        request.answered = refused;
+        request.fault = "no battery for the auto race";
+    }
+}
+
 int32_t CupAnswers::BestTimeOf(const ClassKey& cupClass) const {
     const auto best = m_BestTimes.find(cupClass);
     return best != m_BestTimes.end() ? best->second : 0;
@@ -322,14 +357,16 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
             return first;
     }
     const int16_t ended = m_Ended && shape->reportsEnd ? kExpiredCup : 0;
-    const Request request =
+    Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
+    CheckBattery(request);
 
     int32_t serverKey = 0;
     const ClassKey cupClass = ClassOf(request);
     if (request.answered == kSuccess && shape->layout == RaceLayout::kRaceStart) {
         serverKey = m_NextServerKey++;
         --ChancesOf(cupClass);
+        m_Entry.Spend(request.header, 0, ServerNow());
         m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
     if (request.answered == kSuccess && (request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin))
@@ -459,11 +496,15 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 time = ValueOf(asked, kRaceTime);
             writer.Put(uint32_t{1});
             PutRow(writer, static_cast<int16_t>(place),
-                   With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, time}}), "me");
+                   With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, time}}), m_Player.Nickname());
             break;
         }
         case 'M':
-            m_Player.PutMoney(writer, success);
+            // A cup race start's answer, its battery refusal's too, carries the battery as well.
+            if (request.kind == CupKind::kCupRaceStart && (success || result == RaceEntryRules::kNoBattery))
+                m_Player.PutMoney(writer, true, m_Entry.GetBattery().Money());
+            else
+                m_Player.PutMoney(writer, success);
             break;
         case 'C':
             m_Player.PutCar(writer, carNo, success);
@@ -482,12 +523,15 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                     CarModels::kModels[(place - 1) % std::size(CarModels::kModels)].carNo;
                 PutRow(writer, static_cast<int16_t>(place),
                        With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : rivalCar}, {kCarLevel, 1}}),
-                       place == 0 ? "me" : "rival");
+                       place == 0 ? m_Player.Nickname() : "rival");
             }
             break;
         }
         case 'H':
             m_Player.PutGhost(writer, success);
+            break;
+        case 'D':
+            m_Player.PutLevelStats(writer, carNo, success);
             break;
         case 'I':
             RacePlayer::PutItems(writer, request.gameItems, success);

@@ -1,5 +1,6 @@
 // Tools/GameServer/CupAnswers.h
 #pragma once
+#include "Tools/GameServer/RaceEntryRules.h"
 #include "Tools/GameServer/RacePeer.h"
 
 #include <climits>
@@ -40,6 +41,7 @@ enum class CupKind {
 struct CupOpenRace {
     std::pair<bool, int16_t> cupClass;
     int16_t carNo = 0;
+    bool operator==(const CupOpenRace&) const = default;
 };
 
 // The lobby's answers to the cup family's nineteen pairs, the cup's and the expert cup's, read and
@@ -48,7 +50,8 @@ struct CupOpenRace {
 // Each request must carry its header keys in the client's order, the class's own cup with its cost
 // and grade limit, and the money record of the balances held. A join or a retry costs the cup's
 // cost in coins, taken from the balances the peer holds whatever the request says; a retry gives
-// the class its chances back. A race start spends a chance and
+// the class its chances back. A race start spends a chance, and an auto race a battery charge
+// (refused with 23101 without one, the answer still carrying the money record), and
 // opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
 // only a race it keeps, with that key, class and cup, the car the start named at its held level,
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
@@ -60,6 +63,7 @@ class CupAnswers : public RaceAnswers<CupKind, CupOpenRace> {
 public:
     using Kind = CupKind;
     static constexpr int16_t kExpiredCup = 23204;
+    static constexpr int32_t kFirstServerKey = 9001;
 
     // The one cup a class runs.
     struct Cup {
@@ -98,6 +102,15 @@ public:
     // The chances left in each class (expert, class number) the player has raced in.
     std::map<std::pair<bool, int16_t>, int32_t> GetChances();
     void SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances);
+    // The races started and not yet finished, by server key, and the key the next start takes: what
+    // a peer started again needs to finish the races started before.
+    std::map<int32_t, CupOpenRace> GetStartedRaces();
+    int32_t GetNextServerKey();
+    void SetStartedRaces(std::map<int32_t, CupOpenRace> races, int32_t nextServerKey);
+    // The player's battery, which a cup's auto race spends a charge of; the race starts' money
+    // records carry it.
+    void SetBattery(PeerBattery battery);
+    PeerBattery GetBattery();
     // The best time finished in each class, in thousandths of a second.
     std::map<std::pair<bool, int16_t>, int32_t> GetBestTimes();
     void SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTimes);
@@ -118,15 +131,18 @@ private:
     // The class's best finished time; 0, the empty time, before a finish.
     int32_t BestTimeOf(const ClassKey& cupClass) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
+    // A started race with no battery charge for its auto race is refused.
+    void CheckBattery(Request& request) const;
 
     std::map<ClassKey, Cup> m_Cups;
     std::map<ClassKey, int32_t> m_Chances;
     bool m_Ended = false;
     int32_t m_PlayerLevel = INT32_MAX;
     std::set<ClassKey> m_NotJoined;
-    int32_t m_NextServerKey = 9001;
+    int32_t m_NextServerKey = kFirstServerKey;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
+    RaceEntryRules m_Entry;
 };
 
 } // namespace Orvex

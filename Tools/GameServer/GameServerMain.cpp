@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -101,6 +102,8 @@ std::optional<Orvex::PeerState> StartState(const Options& options, bool& kept, s
     Orvex::PeerState state;
     state.level = seed->level;
     state.clanRole = seed->clanRole;
+    // A battery seeded below full is charging from the first run on.
+    state.battery = {seed->battery, seed->battery < Orvex::PeerBattery::kMax ? static_cast<int32_t>(std::time(nullptr)) : 0};
     return state;
 }
 
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
     Orvex::SetStandaloneLevel(lobby, state->level);
+    lobby.ShareBattery(state->battery);
     if (state->clanRole != Orvex::PeerSeed::kNoClan)
         Orvex::SetStandaloneClanRole(lobby, state->clanRole);
     if (kept)

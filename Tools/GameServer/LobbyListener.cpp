@@ -7,6 +7,8 @@
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <ctime>
+
 namespace Orvex {
 namespace {
 
@@ -61,6 +63,8 @@ LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck
     // A crew sale reads and changes the crew the item families hold.
     m_Garage.UseCrewOf(&m_Items);
     m_Items.UseClanOf([this] { return m_Clan.GetClan().has_value(); });
+    // The cups' rankings name the player's own row as the player's information does.
+    m_Cups.SetNickname([this] { return PlayerNickname(); });
     GameServer::Script script;
     script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
     m_Port = server.Listen(m_Key, std::move(script));
@@ -92,17 +96,38 @@ std::vector<int32_t> LobbyListener::SharedBalances() {
     return m_SharedBalances.value_or(std::vector<int32_t>());
 }
 
+void LobbyListener::ShareBattery(PeerBattery battery) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    m_SharedBattery = battery;
+}
+
+std::optional<PeerBattery> LobbyListener::SharedBattery() {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    return m_SharedBattery;
+}
+
 // The family answers on the shared record, and what it charged or paid becomes the shared one; the
-// lock makes the hand-over whole while other connections answer.
+// lock makes the hand-over whole while other connections answer. The families that race on the
+// battery answer on the shared one likewise.
 template <typename Family>
 std::optional<std::vector<uint8_t>> LobbyListener::AnswerFrom(Family& family, const PeerFrame& frame) {
     std::lock_guard<std::mutex> lock(m_MoneyMutex);
-    if (!m_SharedBalances)
-        return family.AnswerBody(frame.id, frame.body);
-    family.SetBalances(*m_SharedBalances);
+    constexpr bool kRacesOnBattery = requires { family.SetBattery(PeerBattery{}); };
+    if constexpr (kRacesOnBattery) {
+        if (m_SharedBattery) {
+            m_SharedBattery->Charge(static_cast<int32_t>(std::time(nullptr)));
+            family.SetBattery(*m_SharedBattery);
+        }
+    }
+    if (m_SharedBalances)
+        family.SetBalances(*m_SharedBalances);
     std::optional<std::vector<uint8_t>> answer = family.AnswerBody(frame.id, frame.body);
-    if (answer)
+    if (answer && m_SharedBalances)
         m_SharedBalances = family.GetBalances();
+    if constexpr (kRacesOnBattery) {
+        if (answer && m_SharedBattery)
+            m_SharedBattery = family.GetBattery();
+    }
     return answer;
 }
 
@@ -278,8 +303,12 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
     return answer.Take();
 }
 
+std::string LobbyListener::PlayerNickname() {
+    return m_Options.GetNickname().value_or(m_Nickname ? m_Nickname() : std::string());
+}
+
 void LobbyListener::PutPlayerTexts(BodyWriter& answer) {
-    const std::string nickname = m_Options.GetNickname().value_or(m_Nickname ? m_Nickname() : std::string());
+    const std::string nickname = PlayerNickname();
     if (nickname.empty()) {
         answer.Put(uint32_t(0));
         return;
@@ -333,6 +362,11 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
         PutProperties(answer, m_Level);
         for (size_t i = 0; m_SharedBalances && i < kMoneyKeys.size(); ++i)
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
+        if (m_SharedBattery) {
+            m_SharedBattery->Charge(static_cast<int32_t>(std::time(nullptr)));
+            const PeerProperties battery = m_SharedBattery->Money();
+            money.insert(money.end(), battery.begin(), battery.end());
+        }
     }
     PutProperties(answer, money);
     PutPlayerCars(answer);

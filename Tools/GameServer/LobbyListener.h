@@ -105,6 +105,12 @@ public:
     void ShareBalances(std::vector<int32_t> balances);
     // The shared money record as it stands, in the order of kMoneyKeys; empty before it is shared.
     std::vector<int32_t> SharedBalances();
+    // From now on the stage and cup families hold one battery, starting from this one, charged by
+    // the peer's clock before each of their answers; the player-information answer's money record
+    // then carries it.
+    void ShareBattery(PeerBattery battery);
+    // The shared battery as it stands; none before it is shared.
+    std::optional<PeerBattery> SharedBattery();
     // From now on the garage and stage families hold one car table, starting from these cars (car
     // number to its record), so a race start is checked against the level and fuel the garage holds
     // and the garage sees the fuel a race took; the player-information answer then carries these
@@ -144,6 +150,8 @@ private:
     void PutPlayerTables(BodyWriter& answer);
     void PutPlayerCars(BodyWriter& answer);
     void PutPlayerTexts(BodyWriter& answer);
+    // The options' nickname, else the one registered; empty before either.
+    std::string PlayerNickname();
 
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;
@@ -170,6 +178,7 @@ private:
     uint32_t m_LastSessionId = 0;
     std::mutex m_MoneyMutex;
     std::optional<std::vector<int32_t>> m_SharedBalances;
+    std::optional<PeerBattery> m_SharedBattery;
     std::mutex m_CarMutex;
     std::optional<std::map<int16_t, PeerProperties>> m_SharedCars;
     std::mutex m_CardMutex;

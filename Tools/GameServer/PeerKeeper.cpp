@@ -4,6 +4,7 @@
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -76,6 +77,11 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     lobby.League().SetRecords(std::move(records));
     lobby.Cups().SetChances(m_State.cupChances);
     lobby.Cups().SetBestTimes(m_State.cupBestTimes);
+    std::map<int32_t, CupOpenRace> races;
+    for (const auto& [serverKey, race] : m_State.cupRaces)
+        races[serverKey] = {{race.expert, race.classNo}, race.carNo};
+    lobby.Cups().SetStartedRaces(std::move(races), std::max(m_State.cupNextServerKey, CupAnswers::kFirstServerKey));
+    lobby.ShareBattery(m_State.battery);
 }
 
 std::set<int64_t> PeerKeeper::KnownPlayers() const {
@@ -120,6 +126,11 @@ PeerState PeerKeeper::Collect() const {
         state.leagueRecords[raceNo] = {record.raceTime, record.carNo, record.carLevel};
     state.cupChances = m_Lobby->Cups().GetChances();
     state.cupBestTimes = m_Lobby->Cups().GetBestTimes();
+    state.cupRaces.clear();
+    for (const auto& [serverKey, race] : m_Lobby->Cups().GetStartedRaces())
+        state.cupRaces[serverKey] = {race.cupClass.first, race.cupClass.second, race.carNo};
+    state.cupNextServerKey = m_Lobby->Cups().GetNextServerKey();
+    state.battery = m_Lobby->SharedBattery().value_or(state.battery);
     return state;
 }
 

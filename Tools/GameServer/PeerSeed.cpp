@@ -28,6 +28,13 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
         }
         read.clanRole = role->get<int>();
     }
+    if (const auto battery = seed.find("battery"); battery != seed.end()) {
+        if (!battery->is_number_integer() || *battery < 0 || *battery > PeerBattery::kMax) {
+            error = "the seed file " + path + " holds a battery outside 0 to " + std::to_string(PeerBattery::kMax);
+            return std::nullopt;
+        }
+        read.battery = battery->get<int>();
+    }
     return read;
 }
 

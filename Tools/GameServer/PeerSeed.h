@@ -3,7 +3,10 @@
 // Where the standalone peer's player starts, from a seed file the run hands it: a JSON object,
 // {"level": 12} for a player of that level (the standalone peer opens what that level opens), and
 // optionally "clanRole": 0 to 3, the player then a member of the peer's public clan in that role
-// (0 the master, 3 a plain member).
+// (0 the master, 3 a plain member), and "battery": the auto races' charges the player starts with,
+// 0 to the battery's maximum (full unless given).
+#include "Tools/GameServer/PeerBattery.h"
+
 #include <optional>
 #include <string>
 
@@ -14,9 +17,10 @@ struct PeerSeed {
     static constexpr int kNoClan = -1;
     int level = 1;
     int clanRole = kNoClan;
+    int battery = PeerBattery::kMax;
 
     // The seed the file holds; none, with the reason, when it cannot be read, holds no level from 1
-    // to kPlayerLevels or a clan role outside 0 to 3.
+    // to kPlayerLevels, a clan role outside 0 to 3 or a battery outside 0 to its maximum.
     static std::optional<PeerSeed> Read(const std::string& path, std::string& error);
 };
 

@@ -102,6 +102,11 @@ json ToJson(const PeerState& state) {
         root["leagueRecords"].push_back({raceNo, record.raceTime, record.carNo, record.carLevel});
     root["cupChances"] = CupClassesJson(state.cupChances);
     root["cupBestTimes"] = CupClassesJson(state.cupBestTimes);
+    root["cupRaces"] = json::array();
+    for (const auto& [serverKey, race] : state.cupRaces)
+        root["cupRaces"].push_back({serverKey, race.expert, race.classNo, race.carNo});
+    root["cupNextServerKey"] = state.cupNextServerKey;
+    root["battery"] = {state.battery.count, state.battery.chargeTime};
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
         root["confirmed"].push_back({{"playerNo", playerNo}, {"requestId", confirmed.requestId},
@@ -144,6 +149,12 @@ PeerState FromJson(const json& root) {
                                                             record.at(3).get<int32_t>()};
     state.cupChances = CupClassesFrom(root.at("cupChances"));
     state.cupBestTimes = CupClassesFrom(root.at("cupBestTimes"));
+    for (const json& race : root.at("cupRaces").get_ref<const json::array_t&>())
+        state.cupRaces[race.at(0).get<int32_t>()] = {race.at(1).get<bool>(), race.at(2).get<int16_t>(),
+                                                     race.at(3).get<int16_t>()};
+    state.cupNextServerKey = root.at("cupNextServerKey").get<int32_t>();
+    const json& battery = root.at("battery");
+    state.battery = {battery.at(0).get<int32_t>(), battery.at(1).get<int32_t>()};
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())
         state.confirmed[confirmed.at("playerNo").get<int64_t>()] = {confirmed.at("requestId").get<uint32_t>(),
                                                                    Bytes(confirmed.at("request").get<std::string>()),

@@ -3,9 +3,11 @@
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
 // the store transactions credited, the nickname and language set in the options, the player's clan,
-// league and its races' records, cup chances and cup best times, and each player's last confirmed
+// league and its races' records, cup chances, cup best times and the cup races started and not yet
+// finished, the battery, and each player's last confirmed
 // answer with the request's bytes, so that a re-send of that request after a lost answer is
 // answered again rather than applied twice.
+#include "Tools/GameServer/PeerBattery.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
@@ -64,6 +66,18 @@ struct PeerState {
     std::map<std::pair<bool, int16_t>, int32_t> cupChances;
     // Cup class to the best time finished in it, which a finish reports as the earlier record.
     std::map<std::pair<bool, int16_t>, int32_t> cupBestTimes;
+    // A cup race started and not yet finished: its class and the car the start named.
+    struct CupRace {
+        bool expert = false;
+        int16_t classNo = 0;
+        int16_t carNo = 0;
+        bool operator==(const CupRace&) const = default;
+    };
+    // Server key to the cup race started under it, and the key the next start takes.
+    std::map<int32_t, CupRace> cupRaces;
+    int32_t cupNextServerKey = 0; // none held yet
+    // The auto races' battery, full for a new player unless the seed says otherwise.
+    PeerBattery battery;
     // Player number to its last confirmed answer.
     std::map<int64_t, Confirmed> confirmed;
 

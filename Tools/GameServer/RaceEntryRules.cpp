@@ -31,12 +31,12 @@ bool RaceEntryRules::MayRent(const Properties& header, int64_t lender) const {
 int16_t RaceEntryRules::Check(const Properties& header, int64_t lender) const {
     if (lender != 0 && !MayRent(header, lender))
         return kMismatch;
-    return IsAutoPlay(header) && m_Batteries < 1 ? kNoBattery : 0;
+    return IsAutoPlay(header) && m_Battery.count < 1 ? kNoBattery : 0;
 }
 
-void RaceEntryRules::Spend(const Properties& header, int64_t lender) {
+void RaceEntryRules::Spend(const Properties& header, int64_t lender, int32_t now) {
     if (IsAutoPlay(header))
-        --m_Batteries;
+        m_Battery.Spend(now);
     if (lender != 0)
         --m_RentsLeft;
 }

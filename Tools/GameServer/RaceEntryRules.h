@@ -1,5 +1,7 @@
 // Tools/GameServer/RaceEntryRules.h
 #pragma once
+#include "Tools/GameServer/PeerBattery.h"
+
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -12,7 +14,7 @@ namespace Orvex {
 // the client's own lack of batteries (23101) and spends nothing. A lent car races only as a lender
 // of the rent table lends it (its car and level) while the player has a rent left, which the start
 // uses; otherwise it is refused with mismatch_server_data (20002). The player starts with no
-// battery, no lender and no rent.
+// battery charge, no lender and no rent.
 class RaceEntryRules {
 public:
     static constexpr int16_t kNoBattery = 23101;
@@ -23,19 +25,20 @@ public:
     };
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
-    void SetBatteries(int32_t count) { m_Batteries = count; }
-    int32_t GetBatteries() const { return m_Batteries; }
+    void SetBattery(PeerBattery battery) { m_Battery = battery; }
+    const PeerBattery& GetBattery() const { return m_Battery; }
     void SetRentCars(std::map<int64_t, LentCar> cars, int32_t rentsLeft);
     int32_t GetRentsLeft() const { return m_RentsLeft; }
     // 0 when the start may run, else the refusal; lender 0 is the player's own car.
     int16_t Check(const Properties& header, int64_t lender) const;
-    void Spend(const Properties& header, int64_t lender);
+    // The start's spending, a battery charge at the peer's clock now.
+    void Spend(const Properties& header, int64_t lender, int32_t now);
 
 private:
     static bool IsAutoPlay(const Properties& header);
     bool MayRent(const Properties& header, int64_t lender) const;
 
-    int32_t m_Batteries = 0;
+    PeerBattery m_Battery{0, 0};
     std::map<int64_t, LentCar> m_RentCars;
     int32_t m_RentsLeft = 0;
 };

@@ -44,6 +44,11 @@ void RacePeer::SetSignedInNumber(std::function<int64_t()> playerNo) {
     m_Player.SetSignedInNumber(std::move(playerNo));
 }
 
+void RacePeer::SetNickname(std::function<std::string()> nickname) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetNickname(std::move(nickname));
+}
+
 void RacePeer::SetLeastRaceTime(int32_t milliseconds) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Player.SetLeastRaceTime(milliseconds);

@@ -35,6 +35,8 @@ public:
     void SetPlayer(int64_t playerNo, int32_t opponents);
     // The player number asked at each answer in place of the one set.
     void SetSignedInNumber(std::function<int64_t()> playerNo);
+    // The nickname the player's own rows carry, asked at each answer; "me" until set or while empty.
+    void SetNickname(std::function<std::string()> nickname);
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none unless set.

@@ -1,6 +1,7 @@
 // Tools/GameServer/RacePlayer.cpp
 #include "Tools/GameServer/RacePlayer.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
 
 #include "Assets/net/Common/GhostCodec.h"
 
@@ -52,6 +53,11 @@ void RacePlayer::SetPlayer(int64_t playerNo, int32_t opponents) {
 
 void RacePlayer::SetSignedInNumber(std::function<int64_t()> playerNo) {
     m_SignedInNumber = std::move(playerNo);
+}
+
+std::string RacePlayer::Nickname() const {
+    const std::string nickname = m_Nickname ? m_Nickname() : std::string();
+    return nickname.empty() ? "me" : nickname;
 }
 
 void RacePlayer::SetLeastRaceTime(int32_t milliseconds) {
@@ -138,9 +144,15 @@ bool RacePlayer::Spend(int32_t itemNo, int32_t count) {
 }
 
 void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {
+    PutMoney(writer, success, {});
+}
+
+void RacePlayer::PutMoney(BodyWriter& writer, bool success, const PeerProperties& more) const {
     PeerProperties money;
     for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)
         money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    if (success)
+        money.insert(money.end(), more.begin(), more.end());
     PutProperties(writer, money);
 }
 
@@ -152,6 +164,12 @@ void RacePlayer::PutCar(BodyWriter& writer, int16_t carNo, bool success) const {
     }
     writer.Put(uint32_t{1}).Put(carNo);
     PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+}
+
+void RacePlayer::PutLevelStats(BodyWriter& writer, int16_t carNo, bool success) const {
+    const auto car = m_Cars.find(carNo);
+    PutProperties(writer, success && car != m_Cars.end() ? CarModels::LevelStats(carNo, car->second.level)
+                                                         : PeerProperties{});
 }
 
 void RacePlayer::PutGhost(BodyWriter& writer, bool success) const {

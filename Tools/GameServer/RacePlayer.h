@@ -41,12 +41,16 @@ public:
     // The player number asked at each answer in place of the one set: the standalone peer's player
     // is known only once signed in.
     void SetSignedInNumber(std::function<int64_t()> playerNo);
+    // The nickname of the player's own rows, asked at each answer.
+    void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
     // The shortest race time, in milliseconds, that a finish may report.
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none when empty.
     void SetGhost(std::vector<uint8_t> packed);
 
     int64_t PlayerNo() const { return m_SignedInNumber ? m_SignedInNumber() : m_PlayerNo; }
+    // The player's nickname; "me" until one is set.
+    std::string Nickname() const;
     // The cars on a race's grid: the player's and the others.
     int32_t GridCars() const { return 1 + m_Opponents; }
 
@@ -69,8 +73,13 @@ public:
     bool Spend(int32_t itemNo, int32_t count);
 
     void PutMoney(BodyWriter& writer, bool success) const;
+    // The same with more of the player's values after the balances.
+    void PutMoney(BodyWriter& writer, bool success, const PeerProperties& more) const;
     // The raced car's record under its number; none when refused or not held.
     void PutCar(BodyWriter& writer, int16_t carNo, bool success) const;
+    // The raced car's level statistics at its held level, which the race drives it by; none when
+    // refused or not held.
+    void PutLevelStats(BodyWriter& writer, int16_t carNo, bool success) const;
     void PutGhost(BodyWriter& writer, bool success) const;
     static void PutItems(BodyWriter& writer, const std::vector<int16_t>& items, bool success);
 
@@ -84,6 +93,7 @@ private:
     std::map<int16_t, Car> m_Cars;
     int64_t m_PlayerNo = 0;
     std::function<int64_t()> m_SignedInNumber;
+    std::function<std::string()> m_Nickname;
     int32_t m_Opponents = 5;
     int32_t m_LeastRaceTime = 1;
     std::vector<uint8_t> m_Ghost;

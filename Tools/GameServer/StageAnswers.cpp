@@ -418,7 +418,7 @@ void StageAnswers::Apply(const Request& request) {
     }
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
-        m_Entry.Spend(header, request.rentPlayerNo);
+        m_Entry.Spend(header, request.rentPlayerNo, static_cast<int32_t>(std::time(nullptr)));
         if (request.rentPlayerNo == 0 && !IsMission(request.kind)) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));
@@ -598,14 +598,14 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
     return writer.Take();
 }
 
-void StageAnswers::SetBatteries(int32_t count) {
+void StageAnswers::SetBattery(PeerBattery battery) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Entry.SetBatteries(count);
+    m_Entry.SetBattery(battery);
 }
 
-int32_t StageAnswers::GetBatteries() {
+PeerBattery StageAnswers::GetBattery() {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Entry.GetBatteries();
+    return m_Entry.GetBattery();
 }
 
 void StageAnswers::SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft) {

@@ -133,8 +133,8 @@ public:
     std::vector<Request> GetRequests();
     int32_t GetCarGasoline(int16_t carNo);
     // The player's battery charges, which a stage's auto race takes one of.
-    void SetBatteries(int32_t count);
-    int32_t GetBatteries();
+    void SetBattery(PeerBattery battery);
+    PeerBattery GetBattery();
     // The clan's lent cars by lender, and the rents the player has left.
     void SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft);
     int32_t GetRentsLeft();

@@ -50,9 +50,12 @@ constexpr int16_t kCarLevelKey = 324;
 constexpr int32_t kChestPrice = 50;
 // The levels at which the review prompt, the league, the cup and the clan open, then the compound
 // costs of grades 1 and 2 (compound_cost1, compound_cost2), then the members a clan may have
-// (clan_max_player_count) and the badges of one chest opening (cost_clan_badge).
-const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5},   {20071, 3},    {20072, 8},  {20073, 10},
-                                                          {20061, 100}, {20062, 200}, {22801, 30}, {369, kChestPrice}};
+// (clan_max_player_count), the badges of one chest opening (cost_clan_badge), the battery's charge
+// term and maximum (battery_charge_term, battery_charge_max) and the class-1 coupons a player may
+// gain in the cup (point_acquire_limit), without which the cup lists no class 1.
+const std::vector<std::pair<int16_t, int32_t>> kConfig = {
+    {20011, 5},   {20071, 3},   {20072, 8},  {20073, 10}, {20061, 100}, {20062, 200}, {22801, 30}, {369, kChestPrice},
+    {PeerBattery::kTermConfig, PeerBattery::kTerm}, {PeerBattery::kMaxConfig, PeerBattery::kMax}, {20076, 5}};
 // compound_cost1: the grades' compound costs follow it.
 constexpr int16_t kCompoundCostKey = 20061;
 // league_open_lv, cup_open_lv and clan_open_lv of the configuration, and the player-information
@@ -386,6 +389,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     balances[0] = kStartStars;
     balances[1] = kStartCoins;
     lobby.ShareBalances(std::move(balances));
+    lobby.ShareBattery(PeerBattery{});
     SetStandaloneLevel(lobby, 1);
     std::vector<std::pair<int16_t, int32_t>> config = kConfig;
     config.insert(config.end(), kStageRankRewards.begin(), kStageRankRewards.end());

@@ -894,6 +894,7 @@ TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    Peer().ShareBattery({0, 0});
     GameManager::isAutoDrive = true;
     PopupUIManager& popup = *C::popupUIManager;
     popup.mCurPopupType = -1;
@@ -903,11 +904,11 @@ TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
     EXPECT_EQ(Peer().Stage().GetRequests().back().answered, Orvex::RaceEntryRules::kNoBattery);
     EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120) << "a refused start takes no fuel";
 
-    Peer().Stage().SetBatteries(1);
+    Peer().ShareBattery({1, 0});
     garage->mIsEnableKey = true;
     garage->StartRace();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
-    EXPECT_EQ(Peer().Stage().GetBatteries(), 0);
+    EXPECT_EQ(Peer().SharedBattery()->count, 0);
     GameManager::isAutoDrive = false;
 }
 

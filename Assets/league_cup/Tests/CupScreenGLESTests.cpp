@@ -1,6 +1,7 @@
 // Assets/league_cup/Tests/CupScreenGLESTests.cpp
 // The cup screen as a player sees it, drawn by the OpenGL ES device on Mesa: the class items side
-// by side in their class colours, and the point level's bar filled to the player's progress.
+// by side in their class colours on the screen's ground, and the point level's bar filled to the
+// player's progress.
 #include "Assets/data/DataManager.h"
 #include "Assets/league_cup/Tests/CupScene.h"
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
@@ -51,6 +52,9 @@ TEST_F(CupScreenGLES, ClassItemsStandInTheirColoursAndTheBarShowsTheProgress) {
     const Orvex::GLESTestPixel track = PixelAt(140.0f, -300.0f);
     EXPECT_TRUE(Near(filled, {240, 150, 40, 255})) << int(filled[0]) << ", " << int(filled[1]) << ", " << int(filled[2]);
     EXPECT_TRUE(Near(track, {51, 51, 64, 255})) << int(track[0]) << ", " << int(track[1]) << ", " << int(track[2]);
+    // Clear of every part the screen's own ground shows, not the black behind the screen.
+    const Orvex::GLESTestPixel ground = PixelAt(300.0f, 150.0f);
+    EXPECT_TRUE(Near(ground, {158, 173, 199, 255})) << int(ground[0]) << ", " << int(ground[1]) << ", " << int(ground[2]);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
@@ -66,6 +67,23 @@ TEST_F(CupScreenParts, AClassListEndsOnceAfterEveryItemAndKeepsTheClockGap) {
     EXPECT_EQ(*ended, 1);
     EXPECT_EQ(Common::Util::timeGap, 12345) << "a record without the server's clock";
     EXPECT_TRUE(m_Scene.ClassItem(4));
+}
+
+// A class item's remaining hours and minutes stand side by side on its timer, apart from each other
+// and from the sand clock, the hours' box wide enough for the six characters of a long cup's
+// "55905h" (DejaVu Sans's digits are 0.64 em wide).
+TEST_F(CupScreenParts, AClassItemsHoursAndMinutesDoNotOverlap) {
+    ASSERT_TRUE(m_Scene.Open());
+    const OrvexEngine::GameObject item = m_Scene.ClassItem(1);
+    ASSERT_TRUE(item);
+    UILabel* hour = item.transform().Find("Label_hour").gameObject().GetComponent<UILabel>();
+    UILabel* minute = item.transform().Find("Label_minute").gameObject().GetComponent<UILabel>();
+    const OrvexEngine::Transform clock = item.transform().Find("Sprite_sendClock");
+    ASSERT_TRUE(hour != nullptr && minute != nullptr && clock);
+    const auto x = [](UILabel* label) { return OrvexEngine::ScriptBehaviour(label).transform().localPosition().x; };
+    EXPECT_GE(static_cast<float>(hour->width), 6 * 0.64f * static_cast<float>(hour->fontSize));
+    EXPECT_LE(x(hour) + hour->width / 2.0f, x(minute) - minute->width / 2.0f) << "the hours run into the minutes";
+    EXPECT_LE(clock.localPosition().x + 12.0f, x(hour) - hour->width / 2.0f) << "the sand clock covers the hours";
 }
 
 // A past cup's rows keep their rank memory under that cup, never under the class selected on the

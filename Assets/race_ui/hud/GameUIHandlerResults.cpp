@@ -126,6 +126,11 @@ FinishedRace Gather(const RaceData& race, int32_t racePosition) {
     }
     const RaceResultRequest kind = RaceResultRequests::KindOf(finished);
     GatherModeState(kind, finished);
+    // A cup's finish names the class and cup its start raced, which the server closes the race by.
+    if (kind == RaceResultRequest::kCup || kind == RaceResultRequest::kExpertCup) {
+        finished.classNo = race.classNo;
+        finished.cupNo = race.cupNo;
+    }
     // Only the modes that send the car record's level need the record.
     if (kind == RaceResultRequest::kLeague || kind == RaceResultRequest::kCup ||
         kind == RaceResultRequest::kExpertCup || kind == RaceResultRequest::kClanRecord ||

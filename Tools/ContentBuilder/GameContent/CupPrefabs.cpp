@@ -40,6 +40,9 @@ constexpr float kRankCellHeight = 90;
 constexpr float kSlideSeconds = 0.3f;
 constexpr ColorLayout kPressedLook{1, 1, 1, 0.4f};
 constexpr ColorLayout kBarText{1, 1, 1, 1};
+constexpr ColorLayout kCupGround{0.62f, 0.68f, 0.78f, 1};
+// Below the screen's panel and its lists', whatever depth the class list takes while it loads.
+constexpr int32_t kGroundDepth = -100;
 
 // Where a described path stands and how large it draws; a path the table lacks stands at its
 // parent's origin at the default size of its kind.
@@ -122,9 +125,10 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_rain", 100, -60, 30, 30, "dialog"},
     {"Sprite_timerNormal", 0, 180, 150, 32, "dialog"},
     {"Sprite_timerHistory", 0, 180, 150, 32, "dialog"},
-    {"Sprite_sendClock", -50, 180, 24, 24, "button"},
-    {"Label_hour", 0, 192, 50, 24},
-    {"Label_minute", 50, 192, 50, 24},
+    // The hours of a long cup run to six characters ("55905h"): their box clears the minutes'.
+    {"Sprite_sendClock", -66, 180, 24, 24, "button"},
+    {"Label_hour", -12, 192, 80, 24},
+    {"Label_minute", 52, 192, 44, 24},
     {"Label_date", 20, 192, 140, 24},
     {"ChanceCounter", 0, -130, 0, 0},
     {"ChanceCounter/Label_count", 90, 12, 40, 24},
@@ -491,6 +495,19 @@ bool DressParts(LobbyLayout& layout, MenuScreenContent& content, GameObject& roo
     for (GameObject* band : {ObjectAt(content, root, "Panel_top")})
         if (band != nullptr)
             layout.DecorationSprite(*band, "Sprite_band", kSpriteWhite, {0, 0, 1024, 76, 0, {0.22f, 0.3f, 0.45f, 1}});
+    // The screen's ground, as wide as the widest screen, so the tabs and the point level stand on it
+    // rather than on the black behind the screen; in a panel of its own drawn before the screen's
+    // and its lists'.
+    GameObject* ground = layout.Prefab().AddGameObject("Ground", &root);
+    ground->SetLayer(root.GetLayer());
+    ground->SetActive(true);
+    ScriptBehaviour* groundPanel = AddKitScript(layout, *ground, Game::kUIAssemblyName, "UIPanel");
+    if (groundPanel == nullptr)
+        return false;
+    DemoData::SetPanelShown(*groundPanel);
+    LayoutOf<Game::UIPanel>(*groundPanel).depth = kGroundDepth;
+    if (layout.DecorationSprite(*ground, "Sprite_ground", kSpriteWhite, {0, 0, 1600, 800, 0, kCupGround}) == nullptr)
+        return false;
     (void)kBarText;
     return true;
 }

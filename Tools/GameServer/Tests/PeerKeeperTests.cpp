@@ -259,6 +259,123 @@ TEST_F(PeerKeeperRuns, ALeagueRecordSurvivesARestartAndASlowerRunIsNoRecord) {
     EXPECT_EQ(second.lobby->League().GetRecords().at(1).raceTime, 83456);
 }
 
+// A cup race start's answer: its result, header and money record.
+struct CupStarted {
+    int16_t result = -1;
+    PeerProperties header;
+    PeerProperties money;
+};
+
+// The session's cup race: class 1's cup in the lobby's car of the class's grade, with its chances
+// left, driven by the game when auto.
+CupStarted StartCupRace(KeptPeer& peer, int32_t chances, bool autoPlay) {
+    BodyWriter start;
+    PutProperties(start, {{724, 120}, {396, 1}, {531, 7}, {303, 2011}, {324, 3}, {543, 2}, {533, chances},
+                          {628, autoPlay ? 1 : 0}, {5, 1}});
+    PutProperties(start, MoneyRecordOf(peer.lobby->SharedBalances()));
+    start.Put(uint32_t{0});
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupRaceStart), start.Take());
+    CupStarted started;
+    if (!answer)
+        return started;
+    BodyReader reader(*answer);
+    EXPECT_TRUE(reader.Read(started.result) && ReadProperties(reader, started.header) &&
+                ReadProperties(reader, started.money));
+    return started;
+}
+
+// A cup's auto race spends one of the player's battery charges, which its start's money record
+// carries and the next run holds; an empty battery refuses the start with the client's lack of
+// batteries (23101), still telling the money record, and spends no chance.
+TEST_F(PeerKeeperRuns, ACupAutoRaceSpendsABatteryChargeTheNextRunHolds) {
+    int32_t chargeTime = 0;
+    {
+        KeptPeer first(m_Path);
+        const CupStarted started = StartCupRace(first, 3, true);
+        ASSERT_EQ(started.result, kSuccess);
+        EXPECT_EQ(ValueOf(started.money, PeerBattery::kCountKey), PeerBattery::kMax - 1);
+        chargeTime = ValueOf(started.money, PeerBattery::kChargeTimeKey);
+        EXPECT_GT(chargeTime, 0) << "a battery leaving full starts its charge";
+        EXPECT_EQ(StartCupRace(first, 2, false).result, kSuccess) << "a race the player drives takes no charge";
+    }
+    KeptPeer second(m_Path);
+    ASSERT_TRUE(second.lobby->SharedBattery().has_value());
+    EXPECT_EQ(*second.lobby->SharedBattery(), (PeerBattery{PeerBattery::kMax - 1, chargeTime}));
+    second.lobby->ShareBattery({0, chargeTime});
+    const CupStarted refused = StartCupRace(second, 1, true);
+    EXPECT_EQ(refused.result, 23101);
+    EXPECT_EQ(ValueOf(refused.money, PeerBattery::kCountKey), 0);
+    EXPECT_EQ(ValueOf(refused.money, 315), second.lobby->SharedBalances()[kCoins]);
+    EXPECT_EQ(second.lobby->Cups().GetChances().at({false, 1}), 1) << "a refused start spends no chance";
+}
+
+// The finish of the session's cup race under the key its start gave, as the display sends it: the
+// result it is answered with.
+int16_t FinishCupRace(KeptPeer& peer, int32_t serverKey) {
+    constexpr int32_t kRaceTime = 61234;
+    Bytes samples(2 * 37, 0);
+    const double end = kRaceTime / 1000.0;
+    std::memcpy(samples.data() + 37, &end, sizeof end);
+    const Bytes ghost = Game::Common::GhostCodec::Pack(samples);
+    BodyWriter finish;
+    PutProperties(finish, {{3, 0}, {396, 1}, {531, 7}, {303, 2011}, {324, 3}, {360, 2}, {361, kRaceTime}, {363, 2},
+                           {732, serverKey}, {5, 1}});
+    PutProperties(finish, MoneyRecordOf(peer.lobby->SharedBalances()));
+    PutProperties(finish, {{363, 1}});
+    finish.Put(uint32_t{0}).Put(static_cast<uint32_t>(ghost.size()));
+    for (const uint8_t byte : ghost)
+        finish.Put(byte);
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupRaceFinishV2), finish.Take());
+    int16_t result = -1;
+    EXPECT_TRUE(answer && BodyReader(*answer).Read(result));
+    return result;
+}
+
+// A cup race started before the peer is started again is finished after it, under the key its
+// start gave; the next start takes a key of its own, not one given before.
+TEST_F(PeerKeeperRuns, ACupRaceStartedBeforeARestartIsFinishedAfterIt) {
+    int32_t serverKey = 0;
+    {
+        KeptPeer first(m_Path);
+        const CupStarted started = StartCupRace(first, 3, true);
+        ASSERT_EQ(started.result, kSuccess);
+        serverKey = ValueOf(started.header, 732);
+    }
+    KeptPeer second(m_Path);
+    EXPECT_EQ(FinishCupRace(second, serverKey), kSuccess);
+    EXPECT_TRUE(second.lobby->Cups().GetOpenRaces().empty());
+    EXPECT_EQ(second.lobby->Cups().GetBestTimes().at({false, 1}), 61234);
+    const CupStarted next = StartCupRace(second, 2, false);
+    ASSERT_EQ(next.result, kSuccess);
+    EXPECT_GT(ValueOf(next.header, 732), serverKey);
+}
+
+// The cup's class ranking names the player's own row as the player's information does: by the
+// nickname the player registered under.
+TEST_F(PeerKeeperRuns, TheCupClassRankingNamesThePlayersRowByItsNickname) {
+    KeptPeer peer(m_Path);
+    peer.lobby->Options().SetNickname("RACER");
+    BodyWriter request;
+    PutProperties(request, {{396, 1}, {531, 7}, {5, 1}});
+    PutProperties(request, MoneyRecordOf(peer.lobby->SharedBalances()));
+    const std::optional<Bytes> answer = PeerClient(peer.lobby->GetPort(), kKey)
+                                            .Exchange(CupAnswers::RequestId(CupAnswers::Kind::kCupClassRank), request.Take());
+    ASSERT_TRUE(answer.has_value());
+    BodyReader reader(*answer);
+    int16_t result = -1, rank = 0, textKey = 0;
+    PeerProperties header, row;
+    uint32_t rows = 0, texts = 0;
+    std::string nickname;
+    ASSERT_TRUE(reader.Read(result) && ReadProperties(reader, header) && reader.Read(rows) && reader.Read(rank) &&
+                ReadProperties(reader, row) && reader.Read(texts) && reader.Read(textKey) &&
+                ReadText(reader, true, nickname));
+    EXPECT_EQ(result, kSuccess);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(nickname, "RACER");
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }

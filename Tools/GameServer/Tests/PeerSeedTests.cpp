@@ -38,6 +38,20 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
         ASSERT_EQ(seed.has_value(), roleCase.read) << roleCase.text;
         EXPECT_EQ(seed ? seed->clanRole : 0, roleCase.clanRole) << roleCase.text;
     }
+    const struct {
+        const char* text;
+        bool read;
+        int battery;
+    } batteries[] = {{R"({"level": 12})", true, PeerBattery::kMax}, {R"({"level": 12, "battery": 0})", true, 0},
+                     {R"({"level": 12, "battery": 6})", false, 0}, {R"({"level": 12, "battery": -1})", false, 0},
+                     {R"({"level": 12, "battery": "2"})", false, 0}};
+    for (const auto& batteryCase : batteries) {
+        std::ofstream(path) << batteryCase.text;
+        std::string error;
+        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
+        ASSERT_EQ(seed.has_value(), batteryCase.read) << batteryCase.text;
+        EXPECT_EQ(seed ? seed->battery : 0, batteryCase.battery) << batteryCase.text;
+    }
     std::remove(path.c_str());
     std::string error;
     EXPECT_FALSE(PeerSeed::Read(path, error));

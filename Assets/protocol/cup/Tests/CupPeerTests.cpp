@@ -90,6 +90,8 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
     Orvex::CupAnswers::Cup oneChance{8, 100, 3, 3, 1, 10};
     oneChance.retryItemCount = 1;
     m_Peer.SetCup(true, 2, oneChance);
+    // The cup's race is started as the auto race, on the player's one battery charge.
+    m_Peer.SetBattery({1, 0});
     int32_t cupKey = 0;
     int32_t expertKey = 0;
     struct Case {
@@ -172,6 +174,11 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
               (std::map<int16_t, int32_t>{{1, 3}, {2, 1}}));
     const auto& started = static_cast<gc_ls_player_cup_race_start_ans&>(*cases[7].answer);
     EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(533), 2) << "the start spent a chance";
+    EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(626), 0) << "and the battery charge";
+    EXPECT_EQ(m_Peer.GetBattery().count, 0);
+    // The race drives the car by the car table's statistics at its held level: 2600 at level 1, a
+    // tenth more each level.
+    EXPECT_EQ(started.GetCarLevelStatInfo()->GetPropTable(449), 3640) << "the car's top speed at level 5";
     EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{22602, 22604}));
     ASSERT_EQ(started.GetPositionTableInfo()->GetPositionTable().Count(), 6u);
     EXPECT_EQ(PlayerNumber::OfRow(*started.GetPositionTableInfo()->GetPositionTable().begin()->second),
