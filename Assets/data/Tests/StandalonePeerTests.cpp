@@ -79,7 +79,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     EXPECT_EQ(crew.GetScoutBonus(CrewDataManager::kVeteranScout), 1);
 
     FetchPlayer();
-    EXPECT_EQ(Store().moneyInfoDic.Count(), 6u);
+    EXPECT_EQ(Store().moneyInfoDic.Count(), 8u) << "the six balances and the battery's charges and charge time";
     EXPECT_EQ(Store().playerCoin(), 5000) << "a new player's coins";
     ASSERT_NE(Store().playerCrewTableInfo, nullptr);
     EXPECT_NE(Store().playerCrewTableInfo->GetCrewTable().Find(12205), nullptr);
