@@ -374,6 +374,29 @@ TEST(RaceCar, ATippedCarCrashesOnlyWithoutGroundAndSixSecondsInTheAirResetsItAtT
     EXPECT_NEAR(car.carTrans.position().x, marker.x, 1e-3f);
 }
 
+// A car that left the track, as a force-respawn zone sends it back to the lap marker it passed.
+void PutBackAtMarker(RaceScene& scene, CarBaseLogic& car, int32_t marker) {
+    car.SetRespawnPoint(scene.Race().lapMarkerTransforms[static_cast<size_t>(marker)].Get());
+    car.carTrans.BroadcastMessage("ResetCar", OrvexEngine::SendMessageOptions::DontRequireReceiver);
+}
+
+TEST(RaceCar, ACarPutBackAtALapMarkerStandsLevelOnTheRoadAndDrivesOnAlongTheLap) {
+    FixedInputDrivers drivers(1.0f, 0.0f);
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(Released(scene));
+    CarBaseLogic& car = LogicOf(scene, 1);
+    PutBackAtMarker(scene, car, 2);
+    scene.RunFrames(5);
+    const OrvexEngine::Vector3 start = car.carTrans.position();
+    scene.RunFrames(100);
+    const Orvex::Vector3f lap = RaceTrack::PointOnLap(100.0f) - RaceTrack::PointOnLap(90.0f);
+    const OrvexEngine::Vector3 moved = car.carTrans.position() - start;
+    EXPECT_GT(OrvexEngine::Vector3::Dot(moved, OrvexEngine::Vector3{lap.x, lap.y, lap.z}.normalized()), 5.0f);
+    EXPECT_TRUE(car.carGrounded);
+    EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f);
+    EXPECT_FALSE(car.crashed);
+}
+
 TEST(RaceCar, ACarWithoutAControllerStillResets) {
     const NoComputerDrivers none;
     RaceScene scene(DrivableRace(2), 2);
