@@ -374,11 +374,15 @@ TEST(RaceCar, ATippedCarCrashesOnlyWithoutGroundAndSixSecondsInTheAirResetsItAtT
     EXPECT_NEAR(car.carTrans.position().x, marker.x, 1e-3f);
 }
 
+namespace {
+
 // A car that left the track, as a force-respawn zone sends it back to the lap marker it passed.
 void PutBackAtMarker(RaceScene& scene, CarBaseLogic& car, int32_t marker) {
     car.SetRespawnPoint(scene.Race().lapMarkerTransforms[static_cast<size_t>(marker)].Get());
     car.carTrans.BroadcastMessage("ResetCar", OrvexEngine::SendMessageOptions::DontRequireReceiver);
 }
+
+} // namespace
 
 TEST(RaceCar, ACarPutBackAtALapMarkerStandsLevelOnTheRoadAndDrivesOnAlongTheLap) {
     FixedInputDrivers drivers(1.0f, 0.0f);
