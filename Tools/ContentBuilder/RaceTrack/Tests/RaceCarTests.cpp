@@ -384,21 +384,28 @@ void PutBackAtMarker(RaceScene& scene, CarBaseLogic& car, int32_t marker) {
 
 } // namespace
 
-TEST(RaceCar, ACarPutBackAtALapMarkerStandsLevelOnTheRoadAndDrivesOnAlongTheLap) {
-    FixedInputDrivers drivers(1.0f, 0.0f);
-    RaceScene scene(DrivableRace(2), 2);
-    ASSERT_TRUE(Released(scene));
-    CarBaseLogic& car = LogicOf(scene, 1);
-    PutBackAtMarker(scene, car, 2);
-    scene.RunFrames(5);
-    const OrvexEngine::Vector3 start = car.carTrans.position();
-    scene.RunFrames(100);
-    const Orvex::Vector3f lap = RaceTrack::PointOnLap(100.0f) - RaceTrack::PointOnLap(90.0f);
-    const OrvexEngine::Vector3 moved = car.carTrans.position() - start;
-    EXPECT_GT(OrvexEngine::Vector3::Dot(moved, OrvexEngine::Vector3{lap.x, lap.y, lap.z}.normalized()), 5.0f);
-    EXPECT_TRUE(car.carGrounded);
-    EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f);
-    EXPECT_FALSE(car.crashed);
+TEST(RaceCar, ACarPutBackAtALapMarkerStandsLevelOnTheRoadAndDrivesOnTheWayItRaces) {
+    for (const bool reverse : {false, true}) {
+        FixedInputDrivers drivers(1.0f, 0.0f);
+        auto race = DrivableRace(2);
+        race->isReverseTrack = reverse;
+        RaceScene scene(race, 2);
+        ASSERT_TRUE(Released(scene)) << reverse;
+        CarBaseLogic& car = LogicOf(scene, 1);
+        PutBackAtMarker(scene, car, 2);
+        scene.RunFrames(5);
+        const OrvexEngine::Vector3 start = car.carTrans.position();
+        scene.RunFrames(100);
+        // The oval's tangent at the marker, (-z, x) in the driving direction of a lap counted from
+        // (0, -r), against it in reverse.
+        const OrvexEngine::Vector3 at = scene.Race().lapMarkerTransforms[2].Get().position();
+        const float way = reverse ? -1.0f : 1.0f;
+        const OrvexEngine::Vector3 along = OrvexEngine::Vector3{-at.z * way, 0, at.x * way}.normalized();
+        EXPECT_GT(OrvexEngine::Vector3::Dot(car.carTrans.position() - start, along), 5.0f) << reverse;
+        EXPECT_TRUE(car.carGrounded) << reverse;
+        EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f) << reverse;
+        EXPECT_FALSE(car.crashed) << reverse;
+    }
 }
 
 TEST(RaceCar, ACarWithoutAControllerStillResets) {
