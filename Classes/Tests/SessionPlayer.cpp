@@ -27,9 +27,10 @@
 //                             runs straight on; prints "Session: <name> drove <frames> frames"
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
-//   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
+//   shot    <name>            once the screen has stood 30 frames since the step before was done,
+//                             the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
 //                             the screen's figures printed: "Session figures: <name> <resident
-//                             kilobytes> <microseconds of CPU a frame over the frames before>"
+//                             kilobytes> <microseconds of CPU a frame> <frames counted>"
 //   print   <path>            the label's text printed, for the run's own checks
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
@@ -204,7 +205,9 @@ long ResidentKilobytes() {
 
 // The process's CPU time at each of the last frames, for a screen's cost a frame. The player looks
 // twice a frame (its delayed call is due after the scripts' Update and again after LateUpdate), so
-// a frame is marked at its first look only.
+// a frame is marked at its first look only. The frames counted start again once a step that changes
+// the screen is done, so that a picture's figures are its screen's own and not those of a pop-up
+// that closed a few frames before.
 class FrameCosts {
 public:
     void Mark() {
@@ -214,13 +217,22 @@ public:
         m_LastFrame = frame;
         m_Times[m_Frames % m_Times.size()] = ProcessCpuMicroseconds();
         ++m_Frames;
+        ++m_Since;
     }
 
-    // The mean CPU time a frame over the last kCostFrames frames, or over as many as there were.
+    void Restart() { m_Since = 0; }
+
+    // Whether a whole span of frames has passed since the restart.
+    bool Settled() const { return m_Since > kCostFrames; }
+
+    // The frames the mean is taken over: the last kCostFrames since the restart, or as many as there
+    // were.
+    size_t Span() const { return m_Since < 2 ? 0 : std::min(m_Since - 1, kCostFrames); }
+
     int64_t MeanMicroseconds() const {
-        if (m_Frames < 2)
+        const size_t span = Span();
+        if (span == 0)
             return 0;
-        const size_t span = std::min(m_Frames - 1, kCostFrames);
         const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()];
         const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()];
         return (last - first) / static_cast<int64_t>(span);
@@ -229,6 +241,7 @@ public:
 private:
     std::array<int64_t, kCostFrames + 1> m_Times{};
     size_t m_Frames = 0;
+    size_t m_Since = 0;
     int32_t m_LastFrame = 0;
 };
 
@@ -517,9 +530,12 @@ private:
         Done();
     }
 
+    // The picture waits for a span of settled frames, over which the screen's figures are taken.
     void Shoot(const std::string& name) {
-        Orvex::PrintfConsole("Session figures: %s %ld %lld\n", name.c_str(), ResidentKilobytes(),
-                             static_cast<long long>(m_Costs.MeanMicroseconds()));
+        if (!m_Costs.Settled())
+            return;
+        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu\n", name.c_str(), ResidentKilobytes(),
+                             static_cast<long long>(m_Costs.MeanMicroseconds()), m_Costs.Span());
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
         if (folder == nullptr) {
             Done();
@@ -559,6 +575,8 @@ private:
 
     void Done() {
         Orvex::PrintfConsole("Session: %s\n", (*m_Steps)[m_At].name.c_str());
+        if ((*m_Steps)[m_At].action != "shot")
+            m_Costs.Restart();
         ++m_At;
         m_StepFrames = 0;
         m_StillFrames = 0;

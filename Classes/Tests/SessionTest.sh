@@ -68,6 +68,10 @@ verdict "the practice, the mailbox and the garage show their titles and the chos
 grep '^Session figures: ' "$work/out" |
     awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame" } { printf "%s\t%.1f\t%.2f\n", $3, $4 / 1024, $5 / 1000 }' \
         >"$PIPKAR_SESSION_SHOTS/figures.txt"
+# A screen's figures are its own: taken over a whole span of frames after the step before it, not
+# over the frames of what it showed a moment before (a pop-up just closed).
+failure=$(grep '^Session figures: ' "$work/out" | awk '$6 != 30 { printf "%s over %s frames ", $3, $6 }')
+verdict "each screen's figures are taken over 30 frames of that screen alone" "$failure"
 if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
     grep '^Session figures: ' "$work/out" | awk '
         { resident[NR] = $4; name[NR] = $3 }

@@ -11,6 +11,7 @@
 #include "Platform/AppFramework/TouchDispatcher.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Orvex {
 
@@ -18,6 +19,8 @@ namespace {
 
 const Size kMainScreenPoints{375.0f, 667.0f};
 const float kMainScreenScale = 2.0f;
+// The software rasterizer's worker count, which it reads when its display is initialised.
+const char* const kRasterizerThreads = "LP_NUM_THREADS";
 
 } // namespace
 
@@ -32,6 +35,9 @@ HeadlessBackEnd::HeadlessBackEnd(Pacing pacing)
         m_ManualClock = clock.get();
         m_RefreshClock = std::move(clock);
     } else {
+        // The program's frames are drawn by the software rasterizer, whose workers spend about
+        // three times the CPU of the main thread drawing a frame alone; a caller's choice stays.
+        setenv(kRasterizerThreads, "0", 0);
         m_RefreshClock = std::make_unique<TimerRefreshClock>(*m_RunLoop);
     }
     m_Application = std::make_unique<Application>(*m_RunLoop, *m_RefreshClock);

@@ -431,6 +431,7 @@ void Actor::setLinearVelocity(const Vec3& velocity) {
         return;
     }
     m_Body->setLinearVelocity(ToBullet(velocity));
+    wake();
 }
 
 void Actor::setAngularVelocity(const Vec3& velocity) {
@@ -441,6 +442,7 @@ void Actor::setAngularVelocity(const Vec3& velocity) {
         return;
     }
     m_Body->setAngularVelocity(ToBullet(velocity));
+    wake();
 }
 
 void Actor::addForce(const Vec3& force, int32_t mode, bool wake) {
@@ -541,11 +543,14 @@ Quat Actor::getGlobalOrientationQuat() const {
     return FromBullet(rotation);
 }
 
+// A teleport wakes the body as the kit's does: one left asleep would hang where it was put.
 void Actor::setActorPose(const btTransform& pose) {
-    if (m_Body != nullptr)
+    if (m_Body != nullptr) {
         m_Body->setCenterOfMassTransform(pose * ToBullet(m_MassLocalPose));
-    else
+        wake();
+    } else {
         m_Static->setWorldTransform(pose);
+    }
     if (m_ObjectInWorld)
         m_Scene.getWorld().updateSingleAabb(&getBackEndObject());
     placeTriggers();

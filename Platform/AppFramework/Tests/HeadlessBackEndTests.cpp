@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -70,6 +72,26 @@ TEST(HeadlessBackEnd, TimerPacedProgramRunsFramesUntilTheApplicationTerminates) 
     controller->framesBeforeQuit = 3;
     backEnd.RunUntilTerminated();
     EXPECT_EQ(controller->frames, 3);
+}
+
+TEST(HeadlessBackEnd, TheProgramsFramesAreRasterizedOnTheMainThreadUnlessTheCallerChoseOtherwise) {
+    const char* const variable = "LP_NUM_THREADS";
+    const char* outer = std::getenv(variable);
+    const std::string kept = outer != nullptr ? outer : "";
+    struct Case { const char* before; const char* after; };
+    for (const Case& c : {Case{nullptr, "0"}, Case{"3", "3"}}) {
+        if (c.before != nullptr)
+            setenv(variable, c.before, 1);
+        else
+            unsetenv(variable);
+        { HeadlessBackEnd backEnd(HeadlessBackEnd::Pacing::Timer); }
+        const char* value = std::getenv(variable);
+        EXPECT_EQ(value != nullptr ? std::string(value) : "", c.after) << (c.before ? c.before : "unset");
+    }
+    if (outer != nullptr)
+        setenv(variable, kept.c_str(), 1);
+    else
+        unsetenv(variable);
 }
 
 } // namespace

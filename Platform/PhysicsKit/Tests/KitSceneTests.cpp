@@ -354,6 +354,32 @@ TEST_F(KitScene, GravityReachesSleepingBodies) {
     EXPECT_GT(body->getGlobalPosition().y, 0.1f);
 }
 
+TEST_F(KitScene, ABodyAtRestWakesWhenItIsPutElsewhereOrGivenAVelocity) {
+    Static(Box(50, 0.5f, 50), At(0, 0, 0));
+    Actor* body = Body(Box(0.5f, 0.5f, 0.5f), At(0, 1, 0));
+    body->updateMassFromShapes(0, 1);
+    struct Case { const char* what; void (*put)(Actor&); };
+    const Case cases[] = {
+        {"pose", [](Actor& actor) { actor.setGlobalPose(At(0, 5, 0)); }},
+        {"position", [](Actor& actor) { actor.setGlobalPosition({0, 5, 0}); }},
+        {"rotation", [](Actor& actor) { actor.setGlobalOrientationQuat({0, 0, 0.3826834f, 0.9238795f}); }},
+        {"velocity", [](Actor& actor) { actor.setLinearVelocity({0, 5, 0}); }},
+        {"spin", [](Actor& actor) { actor.setAngularVelocity({0, 3, 0}); }},
+    };
+    for (const Case& c : cases) {
+        Step(300);
+        ASSERT_TRUE(body->isSleeping()) << c.what;
+        c.put(*body);
+        EXPECT_FALSE(body->isSleeping()) << c.what;
+        Step(1);
+        EXPECT_FALSE(body->isSleeping()) << c.what;
+        // Put back down flat, to fall asleep for the next case.
+        body->setGlobalPose(At(0, 1, 0));
+        body->setLinearVelocity({0, 0, 0});
+        body->setAngularVelocity({0, 0, 0});
+    }
+}
+
 TEST(KitSdk, CreationFailsForAnotherVersionOrWhenTestsAskIt) {
     ErrorList errors;
     CallRecord::Clear();

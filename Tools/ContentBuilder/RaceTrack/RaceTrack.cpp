@@ -304,8 +304,10 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources, Orvex::Font* font) {
     scripts = scripts && AddCars(resources, *Find("Spawner"));
     Orvex::GameObject* markers = Make("LapMarkers", Orvex::Vector3f(0, 0, 0), {});
     for (int32_t marker = 0; marker < kMarkers; ++marker) {
-        Orvex::GameObject* box =
-            Make("Marker" + std::to_string(marker), PointOnLap(45.0f * static_cast<float>(marker)), {"BoxCollider"});
+        const float degrees = 45.0f * static_cast<float>(marker);
+        Orvex::GameObject* box = Make("Marker" + std::to_string(marker), PointOnLap(degrees), {"BoxCollider"});
+        // The race turns a marker about its own up axis for a reverse race.
+        box->GetTransformComponent()->SetRotation(HeadingOnLap(degrees, false));
         auto* collider = static_cast<Orvex::BoxCollider*>(box->QueryComponentExactType(Orvex::BoxCollider::kClassID));
         collider->SetIsTrigger(true);
         collider->SetSize(Orvex::Vector3f(kMarkerSize, kMarkerSize, kMarkerSize));

@@ -129,6 +129,10 @@ public:
     static Orvex::Vector3f GridSlot(int32_t slot, bool reverse);
     // A car on the slot stands level and faces the way its grid races.
     static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
+    // The car frame's pose at the angle of the lap: level, along the oval's tangent in the driving
+    // direction, against it in reverse. A lap marker stands so, since a car put back on the track
+    // takes its marker's pose.
+    static Orvex::Quaternionf HeadingOnLap(float degrees, bool reverse);
 
     // The cars' looks and effects (RaceTrackEffects.cpp): each model's skin "Car/<n>/Skin", a plain
     // square of the model's own colour; the crew cards "Driver/crew_dr_<NN>s_<driverNo>" of these

@@ -96,9 +96,13 @@ T* ComponentOf(Orvex::GameObject& object) {
 } // namespace
 
 Orvex::Quaternionf RaceTrack::SlotRotation(int32_t slot, bool reverse) {
-    // Level (Euler X 270) and turned along the oval's tangent at the slot, against it in reverse.
     const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
-    const float yaw = reverse ? 180.0f - behind : behind;
+    return HeadingOnLap(reverse ? behind : -behind, reverse);
+}
+
+Orvex::Quaternionf RaceTrack::HeadingOnLap(float degrees, bool reverse) {
+    // Level is Euler X 270; the oval's tangent turns by the lap's angle.
+    const float yaw = (reverse ? 180.0f : 0.0f) - degrees;
     return Orvex::EulerToQuaternion(Orvex::Vector3f(270.0f * kDegrees, yaw * kDegrees, 0.0f));
 }
 

@@ -374,6 +374,40 @@ TEST(RaceCar, ATippedCarCrashesOnlyWithoutGroundAndSixSecondsInTheAirResetsItAtT
     EXPECT_NEAR(car.carTrans.position().x, marker.x, 1e-3f);
 }
 
+namespace {
+
+// A car that left the track, as a force-respawn zone sends it back to the lap marker it passed.
+void PutBackAtMarker(RaceScene& scene, CarBaseLogic& car, int32_t marker) {
+    car.SetRespawnPoint(scene.Race().lapMarkerTransforms[static_cast<size_t>(marker)].Get());
+    car.carTrans.BroadcastMessage("ResetCar", OrvexEngine::SendMessageOptions::DontRequireReceiver);
+}
+
+} // namespace
+
+TEST(RaceCar, ACarPutBackAtALapMarkerStandsLevelOnTheRoadAndDrivesOnTheWayItRaces) {
+    for (const bool reverse : {false, true}) {
+        FixedInputDrivers drivers(1.0f, 0.0f);
+        auto race = DrivableRace(2);
+        race->isReverseTrack = reverse;
+        RaceScene scene(race, 2);
+        ASSERT_TRUE(Released(scene)) << reverse;
+        CarBaseLogic& car = LogicOf(scene, 1);
+        PutBackAtMarker(scene, car, 2);
+        scene.RunFrames(5);
+        const OrvexEngine::Vector3 start = car.carTrans.position();
+        scene.RunFrames(100);
+        // The oval's tangent at the marker, (-z, x) in the driving direction of a lap counted from
+        // (0, -r), against it in reverse.
+        const OrvexEngine::Vector3 at = scene.Race().lapMarkerTransforms[2].Get().position();
+        const float way = reverse ? -1.0f : 1.0f;
+        const OrvexEngine::Vector3 along = OrvexEngine::Vector3{-at.z * way, 0, at.x * way}.normalized();
+        EXPECT_GT(OrvexEngine::Vector3::Dot(car.carTrans.position() - start, along), 5.0f) << reverse;
+        EXPECT_TRUE(car.carGrounded) << reverse;
+        EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f) << reverse;
+        EXPECT_FALSE(car.crashed) << reverse;
+    }
+}
+
 TEST(RaceCar, ACarWithoutAControllerStillResets) {
     const NoComputerDrivers none;
     RaceScene scene(DrivableRace(2), 2);
