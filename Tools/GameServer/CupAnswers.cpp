@@ -48,8 +48,8 @@ struct CupShape {
     bool reportsEnd;
     // What follows the result and header: cUp classes, Expert classes, the Season, the rank
     // summaries of the cuP and of the expert cup (Q), a class ranKing, Money, the Car raced, the
-    // start Grid, the gHost, the raced car's level statistics (D), the Items echoed, the Level record, the limited offer (X), the past
-    // cups (Y), and T for one empty table.
+    // start Grid, the gHost, the raced car's level statistics (D), the Items echoed, the Level
+    // record, the limited offer (X), the past cups (Y), and T for one empty table.
     const char* fields;
 };
 
