@@ -141,6 +141,9 @@ void MVPageController::AddToWindow() {
         return;
     m_View->SetFrame(window->GetBounds());
     window->AddSubview(*m_View);
+    // The page's own window shows with the controller's view, as it goes with it.
+    if (m_WebView)
+        m_WebView->ApplyHidden(false);
     Orvex::Application* application = Orvex::Application::GetShared();
     if (application != nullptr && !m_OrientationObserver)
         m_OrientationObserver = application->GetNotificationCenter().AddObserver(

@@ -2,6 +2,7 @@
 // table the web view loads on first use. The only code that includes the engine's headers.
 #include "Platform/WebView/WebPages.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -92,8 +93,26 @@ void Destroy(WebPage* page) {
     delete page;
 }
 
-void SetFrame(WebPage* page, int x, int y, int width, int height) {
-    gtk_window_move(GTK_WINDOW(page->window), x, y);
+// Where the parent window's top left corner stands on the screen; the screen's own corner where the
+// desktop is not X11's or the window is gone.
+void ParentOrigin(unsigned long parent, int& x, int& y) {
+    x = 0;
+    y = 0;
+    GdkDisplay* display = gdk_display_get_default();
+    if (parent == 0 || display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        return;
+    GdkWindow* window = gdk_x11_window_foreign_new_for_display(display, parent);
+    if (window == nullptr)
+        return;
+    gdk_window_get_origin(window, &x, &y);
+    g_object_unref(window);
+}
+
+void SetFrame(WebPage* page, unsigned long parent, int x, int y, int width, int height) {
+    int originX = 0;
+    int originY = 0;
+    ParentOrigin(parent, originX, originY);
+    gtk_window_move(GTK_WINDOW(page->window), originX + x, originY + y);
     gtk_window_resize(GTK_WINDOW(page->window), std::max(1, width), std::max(1, height));
 }
 

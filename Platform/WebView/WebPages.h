@@ -29,7 +29,9 @@ struct WebPages {
     // The events outlive the page.
     WebPage* (*create)(const WebPageEvents* events);
     void (*destroy)(WebPage* page);
-    void (*setFrame)(WebPage* page, int x, int y, int width, int height);
+    // The page's window over the desktop window `parent` (its native id; 0 for the screen itself),
+    // x and y from that window's top left corner, in pixels.
+    void (*setFrame)(WebPage* page, unsigned long parent, int x, int y, int width, int height);
     void (*setHidden)(WebPage* page, bool hidden);
     void (*setOpacity)(WebPage* page, double alpha);
     void (*makeTransparentBackground)(WebPage* page);

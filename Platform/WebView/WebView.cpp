@@ -2,6 +2,10 @@
 
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/Window.h"
+
+#include <cmath>
 
 namespace Orvex {
 
@@ -57,12 +61,32 @@ WebView::~WebView() {
 
 void WebView::ApplyFrame(const Rect& frame) {
     SetFrame(frame);
-    m_Pages.setFrame(m_Page, static_cast<int>(frame.origin.x), static_cast<int>(frame.origin.y),
-                     static_cast<int>(frame.size.width), static_cast<int>(frame.size.height));
+    PlacePage();
 }
 
+// In the application's window the page stands over the view's place there, on the desktop window
+// that shows the application; out of it, at the frame's place on the screen.
+void WebView::PlacePage() {
+    Rect placed = GetFrame();
+    unsigned long parent = 0;
+    if (const Window* window = GetWindow(); window != nullptr && GetSuperview() != nullptr) {
+        const Screen& screen = Screen::GetMainScreen();
+        const Rect inWindow = window->ConvertRectFrom(placed, GetSuperview());
+        const float scale = screen.GetScale();
+        placed = Rect{{inWindow.origin.x * scale, inWindow.origin.y * scale},
+                      {inWindow.size.width * scale, inWindow.size.height * scale}};
+        parent = screen.GetNativeWindow();
+    }
+    m_Pages.setFrame(m_Page, parent, static_cast<int>(std::lround(placed.origin.x)),
+                     static_cast<int>(std::lround(placed.origin.y)), static_cast<int>(std::lround(placed.size.width)),
+                     static_cast<int>(std::lround(placed.size.height)));
+}
+
+// A page shown is placed again: the view may have moved into a window since it was framed.
 void WebView::ApplyHidden(bool hidden) {
     SetHidden(hidden);
+    if (!hidden)
+        PlacePage();
     m_Pages.setHidden(m_Page, hidden);
 }
 

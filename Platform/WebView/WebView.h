@@ -21,7 +21,8 @@ public:
     static std::unique_ptr<WebView> Create(const Rect& frame);
     ~WebView() override;
 
-    // Frame and visibility go to the page's window as well as to the view.
+    // Frame and visibility go to the page's window as well as to the view; the page's window is
+    // shown only once the view is told it is not hidden.
     void ApplyFrame(const Rect& frame);
     void ApplyHidden(bool hidden);
     // 0 (transparent) to 1 (opaque), for the page's window as a whole.
@@ -54,6 +55,7 @@ public:
 
 private:
     WebView(const Rect& frame, const WebPages& pages);
+    void PlacePage();
 
     // What the page tells the view, handed on to the delegate.
     static bool ShouldStartLoad(void* view, const std::string& url);

@@ -13,8 +13,13 @@
 #include <filesystem>
 #include <fstream>
 
+// Last: the X11 headers bring macros.
+#include "Platform/AppFramework/Tests/ScreenPixels.h"
+
 namespace Mirven {
 namespace {
+
+constexpr unsigned long kBoardGround = 0xFFFFFF;
 
 class HubPagesOnScreenTest : public PageFixture {
 protected:
@@ -57,6 +62,14 @@ TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromIt
     auth.showArticlePageWithCompletionHandler(0, [&closed](MirvenError::Ptr) { ++closed; });
     ASSERT_TRUE(PageReads("String(document.querySelectorAll('li').length)", "2"));
     EXPECT_TRUE(PageReads("document.querySelector('li.new').textContent", "events"));
+    // The board stands on the screen over the key window (at the screen's corner here), its white
+    // ground below the list.
+    Orvex::ScreenPixels screen;
+    ASSERT_NE(screen.GetDisplay(), nullptr);
+    EXPECT_TRUE(TurnUntil([&] {
+        Orvex::WebView::PumpEvents();
+        return screen.At(160, 400) == kBoardGround;
+    }));
 
     Orvex::WebView& view = *MVHubPages::sharedPages().articleController()->webView();
     const std::string page = view.GetUrl();
@@ -90,6 +103,10 @@ TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromIt
     ASSERT_TRUE(PageReads("String(document.querySelectorAll('li').length)", "2"));
     view.EvaluateJavaScript("hubApi.invoke('close');");
     ASSERT_TRUE(TurnUntil([&] { return closed == 1; }));
+    EXPECT_TRUE(TurnUntil([&] {
+        Orvex::WebView::PumpEvents();
+        return screen.At(160, 400) != kBoardGround;
+    })) << "the closed board leaves the screen";
 }
 
 } // namespace
