@@ -10,6 +10,7 @@
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DisplayLink.h"
 #include "Platform/AppFramework/HeadlessBackEnd.h"
+#include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/SystemLog.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
@@ -63,6 +64,7 @@ protected:
         CreateDirectoryIfMissing(m_Bundle.Path("Data"));
         WriteTestFile(m_Bundle.Path("Data/mainData"), "");
         SetDataFolderOverride(m_Bundle.Path("Data"));
+        Image::SetMainBundleFolder("");
         // The real player settings class in its slot, so that launch reads its orientation fields.
         GetManagerContext().m_ManagerClassIDs[kPlayerSettingsSlot] = PlayerSettings::kClassID;
         std::vector<FakeFileObject>& file = m_Environment.m_Persistent.m_Files["mainData"];
@@ -82,6 +84,7 @@ protected:
     ~ShellTest() override {
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
+        Image::SetMainBundleFolder("");
         RenderingApiSelection::Reset();
     }
 
@@ -122,6 +125,13 @@ TEST_F(ShellTest, StartsGraphicsOneTurnAfterTheFirstActivationOnly) {
     EXPECT_TRUE(controller.IsGraphicsInitialized());
     m_BackEnd.RunUntilIdle();
     EXPECT_EQ(m_Shell.m_GraphicsStarts, 1);
+}
+
+// The bundle's files (its information file, the hub's pages and texts) are read from the folder the
+// data lies in, wherever the program was started from.
+TEST_F(ShellTest, TheLaunchNamesTheFolderTheDataLiesInAsTheMainBundle) {
+    ASSERT_TRUE(m_BackEnd.Launch("OrvexAppController"));
+    EXPECT_EQ(Image::GetMainBundleFolder(), m_Bundle.Path());
 }
 
 TEST_F(ShellTest, TheMainQueueRunsOnTheApplicationsLoopFromTheLaunch) {

@@ -33,7 +33,10 @@ constexpr const char* kJapanInternational = R"(^\+?(81)(70|80|90)([0-9]{8}))";
 constexpr const char* kUsInternational = R"(^\+?(1)(2|3|4|5|6|7|8|9)([0-9]{9}))";
 
 std::string BundleFolder(const char* name) {
-    const std::string path = Orvex::Image::GetMainBundleFolder() + "/" + name;
+    const std::string& folder = Orvex::Image::GetMainBundleFolder();
+    if (folder.empty())
+        return std::string();
+    const std::string path = folder + "/" + name;
     std::error_code error;
     return std::filesystem::is_directory(path, error) ? path : std::string();
 }

@@ -19,8 +19,9 @@ namespace {
 // Pictures beyond this many pixels a side are refused rather than allocated.
 const uint32_t kMaxPixelSide = 8192;
 
+// Empty until the program names its bundle: the working folder is no bundle.
 std::string& GetFolder() {
-    static std::string* folder = new std::string(".");
+    static std::string* folder = new std::string();
     return *folder;
 }
 
@@ -176,7 +177,7 @@ std::shared_ptr<Image> Image::FromFile(const std::string& path) {
 }
 
 std::shared_ptr<Image> Image::Named(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    if (GetFolder().empty() || name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
         return nullptr;
     const std::string base = GetFolder() + "/" + name;
     for (const std::string& path : {base, base + ".png", base + "@2x.png"}) {

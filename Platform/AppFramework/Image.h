@@ -15,7 +15,8 @@ public:
     // The resource of the main bundle folder by name: "name" as given, then "name.png", then
     // "name@2x.png"; null when none is a readable PNG or the name reaches outside the folder.
     static std::shared_ptr<Image> Named(const std::string& name);
-    // The folder Named looks in; the program sets its bundle's, tests their own.
+    // The folder Named looks in, empty (none) until set; the program sets its bundle's, tests their
+    // own.
     static void SetMainBundleFolder(const std::string& folder);
     static const std::string& GetMainBundleFolder();
 
