@@ -152,6 +152,27 @@ elif ! grep -q -x 'Session: back-stage' "$work/out"; then
     failure="the mission page's OK does not lead back to the stage"
 fi
 verdict "the stage race ends on its rank panel and the mission page, whose OK leads back to the stage" "$failure"
+# The peer holds what the mission page showed: stage 1's record of the clear before, its first race
+# finished at the rank of its place when the page says the mission was cleared and nothing finished
+# when it says failed, and the coins the race items showed with the page's gain.
+failure=""
+progress=$(python3 -c 'import json, sys
+held = json.load(open(sys.argv[1]))["stageProgress"]
+print(held["currentStage"], held["stages"], held["finishedRaces"])' \
+    "$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state" 2>&1)
+says=$(sed -n 's/^Session: result-says shows "\(.*\)"$/\1/p' "$work/out")
+gain=$(sed -n 's/^Session: result-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,+)
+# The race items' step waits for their 6,000 coins.
+before=6000
+held=$(sed -n 's/^GameServerPeer: the player holds [0-9]* stars and \([0-9]*\) coins$/\1/p' "$work/out")
+finished="\[\]"
+[ "$says" = "Mission cleared!" ] && finished="\[\[1, [1-5]\]\]"
+if ! grep -q -x -E "1 \[\[1, 1, 3\]\] $finished" <<<"$progress"; then
+    failure="the page says \"$says\", the peer holds the current stage, stage records and finished races $progress"
+elif [ -z "$gain" ] || [ "${held:-none}" != "$((before + gain))" ]; then
+    failure="the items showed $before coins and the page a gain of \"$gain\", the peer holds ${held:-no} coins"
+fi
+verdict "the peer holds the stage's progress and the coins the mission page showed" "$failure"
 # After the stage race the practice lists the peer's track open, with no record yet, and its race
 # starts under the display's arrows, which the options switched to.
 failure=""
@@ -189,12 +210,14 @@ verdict "the practice race is driven to its finish, its time shown as the new re
 echo "figure: the practice race drove $(sed -n 's/^Session: prac-drive drove \([0-9]*\) frames$/\1/p' "$work/out") frames to its finish ($mode)"
 goOrange="221 111 0"
 nitro="250 160 30"
+# The auto race's mark, where the steering would be.
+autoGreen="40 200 70"
 if [ "$mode" = window ]; then
     practiceTrack="20 510 170 560 holds 63 74 93"
     stage="770 150 870 215 holds $goOrange  370 42 470 72 light"
     racecar="445 550 540 585 holds $orange  40 136 176 232 holds $yellow"
     items="520 600 620 636 holds $orange  385 600 485 636 holds $orange  138 582 190 598 dark"
-    race="580 614 712 634 holds $nitro  880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light"
+    race="580 614 712 634 holds $nitro  880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light  35 668 138 714 holds $autoGreen"
     rank="290 590 445 630 holds $nitro  290 590 445 630 light"
     result="350 555 480 600 holds $orange  350 555 480 600 light"
     pracRace="10 660 220 720 holds 183 183 192  880 652 958 730 holds 220 40 40"
@@ -203,7 +226,7 @@ else
     stage="915 145 1015 210 holds $goOrange  530 40 625 70 light"
     racecar="595 535 700 570 holds $orange  205 131 341 228 holds $yellow"
     items="670 585 775 620 holds $orange  540 585 645 620 holds $orange  300 570 350 585 dark"
-    race="730 600 865 618 holds $nitro  1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
+    race="730 600 865 618 holds $nitro  1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light  33 652 135 698 holds $autoGreen"
     rank="450 575 600 615 holds $nitro  450 575 600 615 light"
     result="510 540 640 585 holds $orange  510 540 640 585 light"
     pracRace="10 645 220 705 holds 183 183 192  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
@@ -212,7 +235,7 @@ check practice.png "the practice shows its first track locked" $practiceTrack
 check stage.png "the stage shows its title and its first race's Go" $stage
 check racecar.png "the race's car choice shows START and the chosen car framed" $racecar
 check items.png "the race items show GO and AUTO by the coins" $items
-check race.png "the race shows its display: nitro, brake and the speed" $race
+check race.png "the race shows its display: the auto mark, nitro, brake and the speed" $race
 check rank.png "the rank panel shows its next button, captioned" $rank
 check result.png "the mission page shows its OK, captioned" $result
 check prac-race.png "the practice race shows its arrows, its brake and the speed" $pracRace
@@ -356,7 +379,8 @@ for line in 'cup-chances shows "3"' 'cup-rank shows "-"' 'cup-detail-time shows 
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
 verdict "the cup shows its class unraced and the class's ranking, and starts to the car choice" "$failure"
-# The cup's auto race took a battery charge and a chance, both as the peer holds them; its result
+# The cup's auto race took a battery charge and a chance, both as the peer holds them (the
+# mission's auto race took a second charge); its result
 # page and rank change show the race's time and the player's row, and back on the cup the class
 # shows the chances the peer holds, the player first with the time the peer recorded.
 failure=""
@@ -368,8 +392,8 @@ print(chances.get((False, 1), "none"), best.get((False, 1), 0), state["battery"]
 read -r held best battery open <<<"$after"
 shown=$(sed -n 's/^Session: cup-result-time shows "\(.*\)"$/\1/p' "$work/out")
 bestShown=$(python3 -c 'import sys; t = int(sys.argv[1]); print("%02d:%02d.%03d" % (t // 60000, t // 1000 % 60, t % 1000))' "${best:-0}" 2>/dev/null)
-if [ "$battery" != 4 ] || [ "$open" != 0 ]; then
-    failure="the peer holds ${battery:-no} battery charges and ${open:-no} open cup races after one auto race"
+if [ "$battery" != 3 ] || [ "$open" != 0 ]; then
+    failure="the peer holds ${battery:-no} battery charges and ${open:-no} open cup races after the cup's and the mission's auto races"
 elif ! grep -q -x "Session: cup-again-chances shows \"$held\"" "$work/out"; then
     failure="the cup shows $(grep -m 1 '^Session: cup-again-chances ' "$work/out"), the peer holds ${held:-nothing} chances"
 elif [ -z "$shown" ] || [ "$shown" != "$bestShown" ]; then

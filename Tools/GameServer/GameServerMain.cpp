@@ -104,6 +104,7 @@ std::optional<Orvex::PeerState> StartState(const Options& options, bool& kept, s
     state.clanRole = seed->clanRole;
     // A battery seeded below full is charging from the first run on.
     state.battery = {seed->battery, seed->battery < Orvex::PeerBattery::kMax ? static_cast<int32_t>(std::time(nullptr)) : 0};
+    state.stageProgress.stages = seed->stages;
     return state;
 }
 
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     Orvex::SetUpStandalone(lobby);
     Orvex::SetStandaloneLevel(lobby, state->level);
     lobby.ShareBattery(state->battery);
+    lobby.Stage().SetProgress(state->stageProgress);
     if (state->clanRole != Orvex::PeerSeed::kNoClan)
         Orvex::SetStandaloneClanRole(lobby, state->clanRole);
     if (kept)

@@ -82,6 +82,7 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
         races[serverKey] = {{race.expert, race.classNo}, race.carNo};
     lobby.Cups().SetStartedRaces(std::move(races), std::max(m_State.cupNextServerKey, CupAnswers::kFirstServerKey));
     lobby.ShareBattery(m_State.battery);
+    lobby.Stage().SetProgress(m_State.stageProgress);
 }
 
 std::set<int64_t> PeerKeeper::KnownPlayers() const {
@@ -131,6 +132,7 @@ PeerState PeerKeeper::Collect() const {
         state.cupRaces[serverKey] = {race.cupClass.first, race.cupClass.second, race.carNo};
     state.cupNextServerKey = m_Lobby->Cups().GetNextServerKey();
     state.battery = m_Lobby->SharedBattery().value_or(state.battery);
+    state.stageProgress = m_Lobby->Stage().GetProgress();
     return state;
 }
 

@@ -3,9 +3,38 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
 
 namespace Orvex {
+namespace {
+
+constexpr int kLowestRank = 5;
+
+bool IntegerIn(const nlohmann::json& record, const char* key, int64_t low, int64_t high) {
+    const auto value = record.find(key);
+    return value != record.end() && value->is_number_integer() && *value >= low && *value <= high;
+}
+
+// The records of the "stages" list, each stage once; none when one is out of its ranges.
+std::optional<std::map<int16_t, StageProgress::Record>> StagesOf(const nlohmann::json& list) {
+    if (!list.is_array())
+        return std::nullopt;
+    std::map<int16_t, StageProgress::Record> stages;
+    for (const nlohmann::json& record : list) {
+        if (!record.is_object() || !IntegerIn(record, "stageNo", 1, INT16_MAX) ||
+            !IntegerIn(record, "completeCount", 0, INT32_MAX) || !IntegerIn(record, "achieveNo", 0, kLowestRank))
+            return std::nullopt;
+        const auto stageNo = record.at("stageNo").get<int16_t>();
+        if (!stages.emplace(stageNo, StageProgress::Record{record.at("completeCount").get<int32_t>(),
+                                                           record.at("achieveNo").get<int32_t>()})
+                 .second)
+            return std::nullopt;
+    }
+    return stages;
+}
+
+} // namespace
 
 std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& error) {
     std::ifstream file(path);
@@ -20,7 +49,8 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
         error = "the seed file " + path + " holds no level from 1 to " + std::to_string(kPlayerLevels);
         return std::nullopt;
     }
-    PeerSeed read{level->get<int>()};
+    PeerSeed read;
+    read.level = level->get<int>();
     if (const auto role = seed.find("clanRole"); role != seed.end()) {
         if (!role->is_number_integer() || *role < 0 || *role > 3) {
             error = "the seed file " + path + " holds a clan role outside 0 to 3";
@@ -34,6 +64,14 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
             return std::nullopt;
         }
         read.battery = battery->get<int>();
+    }
+    if (const auto stages = seed.find("stages"); stages != seed.end()) {
+        const std::optional<std::map<int16_t, StageProgress::Record>> records = StagesOf(*stages);
+        if (!records) {
+            error = "the seed file " + path + " holds a stage record without its stage, clears and rank in range";
+            return std::nullopt;
+        }
+        read.stages = *records;
     }
     return read;
 }

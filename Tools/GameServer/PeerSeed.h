@@ -4,9 +4,14 @@
 // {"level": 12} for a player of that level (the standalone peer opens what that level opens), and
 // optionally "clanRole": 0 to 3, the player then a member of the peer's public clan in that role
 // (0 the master, 3 a plain member), and "battery": the auto races' charges the player starts with,
-// 0 to the battery's maximum (full unless given).
+// 0 to the battery's maximum (full unless given), and "stages": the player's records of mission
+// stages already cleared, [{"stageNo": 1, "completeCount": 1, "achieveNo": 3}], a record's clears 0
+// or more and its best rank 0 (none) to 5.
 #include "Tools/GameServer/PeerBattery.h"
+#include "Tools/GameServer/StageProgress.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,9 +23,11 @@ struct PeerSeed {
     int level = 1;
     int clanRole = kNoClan;
     int battery = PeerBattery::kMax;
+    std::map<int16_t, StageProgress::Record> stages;
 
     // The seed the file holds; none, with the reason, when it cannot be read, holds no level from 1
-    // to kPlayerLevels, a clan role outside 0 to 3 or a battery outside 0 to its maximum.
+    // to kPlayerLevels, a clan role outside 0 to 3, a battery outside 0 to its maximum or a stage
+    // record out of its ranges.
     static std::optional<PeerSeed> Read(const std::string& path, std::string& error);
 };
 

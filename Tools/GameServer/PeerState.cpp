@@ -73,6 +73,28 @@ std::map<std::pair<bool, int16_t>, int32_t> CupClassesFrom(const json& list) {
     return figures;
 }
 
+// The current stage, its finished races as [race, rank] and the stage records as [stage, clears,
+// rank].
+json StageProgressJson(const StageProgress& progress) {
+    json races = json::array();
+    for (const auto& [raceNo, rank] : progress.finishedRaces)
+        races.push_back({raceNo, rank});
+    json stages = json::array();
+    for (const auto& [stageNo, record] : progress.stages)
+        stages.push_back({stageNo, record.completeCount, record.achieveNo});
+    return {{"currentStage", progress.currentStage}, {"finishedRaces", races}, {"stages", stages}};
+}
+
+StageProgress StageProgressFrom(const json& root) {
+    StageProgress progress;
+    progress.currentStage = root.at("currentStage").get<int32_t>();
+    for (const json& race : root.at("finishedRaces").get_ref<const json::array_t&>())
+        progress.finishedRaces[race.at(0).get<int16_t>()] = race.at(1).get<int32_t>();
+    for (const json& stage : root.at("stages").get_ref<const json::array_t&>())
+        progress.stages[stage.at(0).get<int16_t>()] = {stage.at(1).get<int32_t>(), stage.at(2).get<int32_t>()};
+    return progress;
+}
+
 json ToJson(const PeerState& state) {
     json root = {{"level", state.level}, {"clanRole", state.clanRole}, {"balances", state.balances},
                  {"daysAttended", state.daysAttended}, {"transactions", state.transactions},
@@ -107,6 +129,7 @@ json ToJson(const PeerState& state) {
         root["cupRaces"].push_back({serverKey, race.expert, race.classNo, race.carNo});
     root["cupNextServerKey"] = state.cupNextServerKey;
     root["battery"] = {state.battery.count, state.battery.chargeTime};
+    root["stageProgress"] = StageProgressJson(state.stageProgress);
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
         root["confirmed"].push_back({{"playerNo", playerNo}, {"requestId", confirmed.requestId},
@@ -155,6 +178,9 @@ PeerState FromJson(const json& root) {
     state.cupNextServerKey = root.at("cupNextServerKey").get<int32_t>();
     const json& battery = root.at("battery");
     state.battery = {battery.at(0).get<int32_t>(), battery.at(1).get<int32_t>()};
+    // The one key an older file may lack; present, it is read whole like the rest.
+    if (const auto progress = root.find("stageProgress"); progress != root.end())
+        state.stageProgress = StageProgressFrom(*progress);
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())
         state.confirmed[confirmed.at("playerNo").get<int64_t>()] = {confirmed.at("requestId").get<uint32_t>(),
                                                                    Bytes(confirmed.at("request").get<std::string>()),

@@ -4,11 +4,12 @@
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
 // the store transactions credited, the nickname and language set in the options, the player's clan,
 // league and its races' records, cup chances, cup best times and the cup races started and not yet
-// finished, the battery, and each player's last confirmed
+// finished, the battery, the mission road's progress, and each player's last confirmed
 // answer with the request's bytes, so that a re-send of that request after a lost answer is
 // answered again rather than applied twice.
 #include "Tools/GameServer/PeerBattery.h"
 #include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/StageProgress.h"
 
 #include <cstdint>
 #include <map>
@@ -78,6 +79,9 @@ struct PeerState {
     int32_t cupNextServerKey = 0; // none held yet
     // The auto races' battery, full for a new player unless the seed says otherwise.
     PeerBattery battery;
+    // The mission road as the stage answers hold it; a state file written before it was kept holds
+    // none, and is read as a player who has entered no stage.
+    StageProgress stageProgress;
     // Player number to its last confirmed answer.
     std::map<int64_t, Confirmed> confirmed;
 

@@ -254,6 +254,28 @@ void StageAnswers::SetFinishedRaces(std::vector<int16_t> races) {
         m_CompleteRaces[race] = 1;
 }
 
+void StageAnswers::SetProgress(StageProgress progress) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CurrentStage = progress.currentStage;
+    m_CompleteRaces.clear();
+    std::map<int32_t, int32_t> ranks;
+    for (const auto& [race, rank] : progress.finishedRaces) {
+        m_CompleteRaces[race] = 1;
+        if (rank != 0)
+            ranks[race] = rank;
+    }
+    m_Finish.SetRaceRanks(std::move(ranks));
+    m_PlayerStages = std::move(progress.stages);
+}
+
+StageProgress StageAnswers::GetProgress() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    StageProgress progress{m_CurrentStage, {}, m_PlayerStages};
+    for (const auto& [race, complete] : m_CompleteRaces)
+        progress.finishedRaces[static_cast<int16_t>(race)] = m_Finish.RaceRank(race);
+    return progress;
+}
+
 void StageAnswers::PutStageTable(BodyWriter& writer) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     writer.Put(static_cast<uint32_t>(m_Stages.size()));

@@ -2,6 +2,7 @@
 #pragma once
 #include "Tools/GameServer/RaceEntryRules.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
+#include "Tools/GameServer/StageProgress.h"
 
 #include <cstdint>
 #include <map>
@@ -60,10 +61,7 @@ public:
         int32_t gachaPoint = 0;
     };
     // The player's record of a stage: complete_count (358) and achieve_no (504).
-    struct PlayerStage {
-        int32_t completeCount = 0;
-        int32_t achieveNo = 0;
-    };
+    using PlayerStage = StageProgress::Record;
     static constexpr int32_t kRacesPerStage = 4;
     // Every race of the seeded stages runs on-road (road 476 = 1) in the sun (weather 182 = 1).
     static constexpr int16_t kRoad = 476;
@@ -102,6 +100,9 @@ public:
     void SetClearTrophies(StageFinishAnswers::TrophyTable table);
     // The races of the current stage already finished.
     void SetFinishedRaces(std::vector<int16_t> races);
+    // The whole of the player's progress, as a finish, an opening or a reset left it.
+    void SetProgress(StageProgress progress);
+    StageProgress GetProgress();
     // The stage table as the constant table carries it (its ninth table).
     void PutStageTable(BodyWriter& writer);
     // The player's stage table and the current stage's table, as the player's information carries them.

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace Orvex {
 
@@ -48,6 +49,9 @@ public:
     void Reset(int32_t raceNo) { m_RaceRanks.erase(raceNo); }
     // The race's best rank on the current stage, 0 for none.
     int32_t RaceRank(int32_t raceNo) const;
+    // The races' best ranks by race number, as a restarted peer takes them back.
+    const std::map<int32_t, int32_t>& RaceRanks() const { return m_RaceRanks; }
+    void SetRaceRanks(std::map<int32_t, int32_t> ranks) { m_RaceRanks = std::move(ranks); }
 
 private:
     TrophyTable m_Trophies;

@@ -11,6 +11,7 @@
 #include "Tools/GameServer/Tests/PeerClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -376,6 +377,126 @@ TEST_F(PeerKeeperRuns, TheCupClassRankingNamesThePlayersRowByItsNickname) {
     EXPECT_EQ(nickname, "RACER");
 }
 
+// The answer to a stage request: its result, header and the tables the test reads.
+struct StageAnswered {
+    int16_t result = -1;
+    PeerProperties header;
+    std::map<int16_t, PeerProperties> stages;
+    PeerProperties current;
+    std::map<int16_t, PeerProperties> races;
+};
+
+// The player's stage table, then the current stage's header and races.
+bool ReadStageTables(BodyReader& reader, StageAnswered& answered) {
+    return ReadPropertyTables(reader, answered.stages) && ReadProperties(reader, answered.current) &&
+           ReadPropertyTables(reader, answered.races);
+}
+
+// Stage 1's race in the lobby's first car, started as the garage does and finished in that position
+// as the display reports it: the finish's answer.
+StageAnswered RaceStage(KeptPeer& peer, int16_t raceNo, int32_t position) {
+    constexpr int32_t kCar = 1011;
+    PeerClient client(peer.lobby->GetPort(), kKey);
+    BodyWriter start;
+    PutProperties(start, {{724, ValueOf(peer.lobby->SharedCars()[kCar], 724)}, {601, 1}, {307, raceNo}, {211, 1}, {303, kCar},
+                          {324, 1}, {628, 0}, {5, 1}});
+    PutProperties(start, MoneyRecordOf(peer.lobby->SharedBalances()));
+    start.Put(uint32_t{0}).Put(int64_t{0});
+    const std::optional<Bytes> started =
+        client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceStart), start.Take());
+    StageAnswered answered;
+    if (!started)
+        return answered;
+    BodyWriter finish;
+    PutProperties(finish, {{3, 0}, {601, 1}, {307, raceNo}, {211, 1}, {303, kCar}, {324, 1}, {360, 1}, {361, 45678},
+                           {363, position}, {732, ValueOf(AnswerHeaderOf(*started), 732)}, {102, 80}, {5, 1}});
+    PutProperties(finish, MoneyRecordOf(peer.lobby->SharedBalances()));
+    const std::optional<Bytes> finished =
+        client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceFinish), finish.Take());
+    if (!finished)
+        return answered;
+    // Before the stage tables: an empty table, the money record, the car, two empty tables.
+    BodyReader reader(*finished);
+    PeerProperties money;
+    std::map<int16_t, PeerProperties> car;
+    uint32_t empty = 0;
+    EXPECT_TRUE(reader.Read(answered.result) && ReadProperties(reader, answered.header) && reader.Read(empty) &&
+                ReadProperties(reader, money) && ReadPropertyTables(reader, car) && reader.Read(empty) &&
+                reader.Read(empty) && ReadStageTables(reader, answered));
+    return answered;
+}
+
+// The mission road's progress is the next run's: a race finished in one run stands finished with
+// its rank, as the stage answers tell it; the stage's last race, in that run, clears the stage
+// once at its rank; and the run after opens the next stage, which only a cleared one leads to.
+TEST_F(PeerKeeperRuns, MissionProgressSurvivesRestartsAndIsAnsweredInTheStageTables) {
+    constexpr int16_t kCompleteCount = 358;
+    constexpr int16_t kAchieveNo = 504;
+    constexpr int16_t kRaceComplete = 606;
+    {
+        KeptPeer first(m_Path);
+        const StageAnswered raced = RaceStage(first, 1, 2);
+        ASSERT_EQ(raced.result, kSuccess);
+        EXPECT_EQ(ValueOf(raced.header, kAchieveNo), 2);
+        EXPECT_TRUE(raced.stages.empty()) << "no stage cleared by a first race";
+    }
+    {
+        KeptPeer second(m_Path);
+        EXPECT_EQ(second.lobby->Stage().GetProgress(), (StageProgress{1, {{1, 2}}, {}}));
+        StageAnswered raced = RaceStage(second, 2, 1);
+        ASSERT_EQ(raced.result, kSuccess);
+        ASSERT_EQ(raced.races.count(1), 1u);
+        EXPECT_EQ(ValueOf(raced.races[1], kRaceComplete), 1) << "the first run's race";
+        EXPECT_EQ(ValueOf(raced.races[1], kAchieveNo), 2);
+        EXPECT_EQ(ValueOf(raced.races[2], kAchieveNo), 1);
+        EXPECT_EQ(RaceStage(second, 3, 4).result, kSuccess);
+        raced = RaceStage(second, 4, 3);
+        ASSERT_EQ(raced.result, kSuccess);
+        ASSERT_EQ(raced.stages.count(1), 1u) << "the last race clears the stage";
+        EXPECT_EQ(ValueOf(raced.stages[1], kCompleteCount), 1);
+        EXPECT_EQ(ValueOf(raced.stages[1], kAchieveNo), 3);
+    }
+    KeptPeer third(m_Path);
+    BodyWriter open;
+    PutProperties(open, {{601, 2}, {603, 1}, {5, 1}});
+    PutProperties(open, MoneyRecordOf(third.lobby->SharedBalances()));
+    const std::optional<Bytes> opened =
+        PeerClient(third.lobby->GetPort(), kKey).Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageNewOpen), open.Take());
+    ASSERT_TRUE(opened.has_value());
+    BodyReader reader(*opened);
+    StageAnswered answered;
+    ASSERT_TRUE(reader.Read(answered.result) && ReadProperties(reader, answered.header) &&
+                ReadStageTables(reader, answered));
+    EXPECT_EQ(answered.result, kSuccess) << "the next stage opens after the kept clear";
+    ASSERT_EQ(answered.stages.count(1), 1u);
+    EXPECT_EQ(ValueOf(answered.stages[1], kCompleteCount), 1);
+    EXPECT_EQ(ValueOf(answered.stages[1], kAchieveNo), 3);
+    EXPECT_EQ(ValueOf(answered.current, 605), 2);
+}
+
+// A state file written before the mission road's progress was kept is read as a player who has
+// entered no stage, the rest of it as written.
+TEST_F(PeerKeeperRuns, AStateWithoutStageProgressIsReadAsNoStageEntered) {
+    PeerState written = Seeded();
+    written.balances = {20, 5000, 0, 0, 0, 0};
+    written.stageProgress = {3, {{1, 2}}, {{1, {1, 3}}, {2, {2, 1}}}};
+    std::string error;
+    ASSERT_TRUE(written.Write(m_Path, error)) << error;
+    std::optional<PeerState> read = PeerState::Read(m_Path, error);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(*read, written);
+    std::ifstream file(m_Path);
+    std::stringstream whole;
+    whole << file.rdbuf();
+    nlohmann::json older = nlohmann::json::parse(whole.str());
+    older.erase("stageProgress");
+    std::ofstream(m_Path, std::ios::trunc) << older.dump();
+    read = PeerState::Read(m_Path, error);
+    ASSERT_TRUE(read.has_value()) << error;
+    written.stageProgress = {};
+    EXPECT_EQ(*read, written);
+}
+
 // A state file cut short or changed by hand is refused whole, with one line that says so.
 TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
     { KeptPeer seeded(m_Path); }
@@ -391,6 +512,7 @@ TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
         {"cut short", text.substr(0, text.size() / 2)},
         {"a key missing", std::string(text).replace(text.find("\"balances\""), 10, "\"balancez\"")},
         {"a count as a text", std::string(text).replace(text.find("\"daysAttended\":0"), 16, "\"daysAttended\":\"0\"")},
+        {"a stage's rank missing", std::string(text).replace(text.find("\"finishedRaces\":[]"), 18, "\"finishedRaces\":[[1]]")},
         {"no object", "[]"},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,33 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
         ASSERT_EQ(seed.has_value(), batteryCase.read) << batteryCase.text;
         EXPECT_EQ(seed ? seed->battery : 0, batteryCase.battery) << batteryCase.text;
     }
+    using Stages = std::map<int16_t, StageProgress::Record>;
+    const struct {
+        const char* text;
+        bool read;
+        Stages stages;
+    } stages[] = {
+        {R"({"level": 12})", true, {}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "completeCount": 1, "achieveNo": 3}]})", true, {{1, {1, 3}}}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "completeCount": 2, "achieveNo": 1},
+                                     {"stageNo": 2, "completeCount": 0, "achieveNo": 0}]})",
+         true, {{1, {2, 1}}, {2, {0, 0}}}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "completeCount": 1, "achieveNo": 6}]})", false, {}},
+        {R"({"level": 12, "stages": [{"stageNo": 0, "completeCount": 1, "achieveNo": 3}]})", false, {}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "completeCount": -1, "achieveNo": 3}]})", false, {}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "achieveNo": 3}]})", false, {}},
+        {R"({"level": 12, "stages": [{"stageNo": 1, "completeCount": 1, "achieveNo": 3},
+                                     {"stageNo": 1, "completeCount": 2, "achieveNo": 2}]})",
+         false, {}},
+        {R"({"level": 12, "stages": {"stageNo": 1}})", false, {}},
+    };
+    for (const auto& stageCase : stages) {
+        std::ofstream(path) << stageCase.text;
+        std::string error;
+        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
+        ASSERT_EQ(seed.has_value(), stageCase.read) << stageCase.text;
+        EXPECT_EQ(seed ? seed->stages : Stages{}, stageCase.stages) << stageCase.text;
+    }
     std::remove(path.c_str());
     std::string error;
     EXPECT_FALSE(PeerSeed::Read(path, error));
