@@ -148,8 +148,11 @@ write_settings 'server_info_url' "server_info_url = $url"
 pids+=($!)
 chat_port=$(await_line "$work/chat" '^ChatServer: port ' | sed 's/.* port //') || { echo "the chat server did not start" >&2; exit 1; }
 # The hub service twice, its two endpoints, both knowing the game's hub client, made once (the
-# chat's room services are named by the id's first four letters, "abcd" as the chat server's);
+# chat's room services are named by the id's first four letters, "abcd" as the chat server's), and
+# listing the News board's two categories, the events' with an article new since now;
 # the game trusts both certificates through its settings only.
+printf '[{"category_id": 1, "name": "Notices", "last_time": 0}, {"category_id": 2, "name": "Events", "last_time": %s}]\n' \
+    "$(date +%s000)" >"$work/board.json"
 if [ -z "$(setting hub_client_id)" ] || [ -z "$(setting hub_secret_key)" ]; then
     write_settings 'hub_client_id|hub_secret_key' "hub_client_id = abcd$(od -An -tx4 -N4 /dev/urandom | tr -d ' \n')" \
         "hub_secret_key = $(od -An -tx8 -N8 /dev/urandom | tr -d ' \n')"
@@ -158,7 +161,7 @@ hub_ports=()
 for endpoint in first second; do
     (umask 077; printf '%s\n' "hub_chat_domain = localhost" "hub_chat_port = $chat_port" \
         "hub_certificate_file = $work/hub-$endpoint.pem" "hub_client_id = $(setting hub_client_id)" \
-        "hub_secret_key = $(setting hub_secret_key)" ${PIPKAR_CLAN_ROOM_WATCH:+"hub_seeded_clan = $PIPKAR_CLAN_ROOM_WATCH"} \
+        "hub_secret_key = $(setting hub_secret_key)" "hub_board_file = $work/board.json" ${PIPKAR_CLAN_ROOM_WATCH:+"hub_seeded_clan = $PIPKAR_CLAN_ROOM_WATCH"} \
         >"$work/hub-$endpoint.settings")
     "$build/Tools/HubServer/HubServer" "$work/hub-$endpoint.settings" >"$work/hub-$endpoint" &
     pids+=($!)

@@ -1,7 +1,7 @@
 // The hub service as a program: reads its settings file (mode 0600), serves on 127.0.0.1, prints
 // its port and, where the settings name a file, writes its certificate there for the client that
 // is to trust it, answers the chat server's address the settings give and knows the hub client
-// they name; runs until it is interrupted.
+// they name, and lists the board categories of the file they name; runs until it is interrupted.
 //
 //   HubServer <settings file>
 #include "Tools/AssetHost/StopSignals.h"
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -24,6 +25,20 @@ constexpr char kClientIdSetting[] = "hub_client_id";
 constexpr char kClientSecretSetting[] = "hub_secret_key";
 // The game clan new accounts belong to, where no game server tells the hub.
 constexpr char kSeededClanSetting[] = "hub_seeded_clan";
+// A JSON array of the board's categories, as the board's category request answers them.
+constexpr char kBoardFileSetting[] = "hub_board_file";
+
+bool ListBoard(Orvex::HubServer& server, const std::string& file) {
+    std::ifstream stream(file);
+    const Orvex::HubServer::Json categories =
+        Orvex::HubServer::Json::parse(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>(), nullptr, false);
+    if (!stream || !categories.is_array()) {
+        std::fprintf(stderr, "HubServer: %s holds no array of board categories\n", file.c_str());
+        return false;
+    }
+    server.SetBoardCategories(categories);
+    return true;
+}
 
 } // namespace
 
@@ -49,6 +64,8 @@ int main(int argc, char** argv) {
                              static_cast<int>(settings.GetNumber(kChatPortSetting).value_or(5222)));
     if (!settings.Get(kSeededClanSetting).empty())
         server.SetSeededClan(settings.Get(kSeededClanSetting));
+    if (!settings.Get(kBoardFileSetting).empty() && !ListBoard(server, settings.Get(kBoardFileSetting)))
+        return 1;
     const std::string certificateFile = settings.Get(kCertificateFileSetting);
     if (!certificateFile.empty() && !(std::ofstream(certificateFile, std::ios::trunc) << server.GetCertificatePEM())) {
         std::fprintf(stderr, "HubServer: cannot write the certificate to %s\n", certificateFile.c_str());
