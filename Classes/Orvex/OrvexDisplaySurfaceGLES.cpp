@@ -348,6 +348,9 @@ void PresentGLES(OrvexDisplaySurfaceGLES* surface) {
 }
 
 void PrepareFrameRenderingGLES(OrvexDisplaySurfaceGLES* mainSurface) {
+    // Libraries sharing the main thread (the web pages' compositor) make contexts of their own
+    // current between frames: the frame's GL work must go to the main display's.
+    SetCurrentContextGLES(mainSurface->context);
     SetRenderTargetGLES(mainSurface->api, mainSurface->engineColorBuffer, mainSurface->engineDepthBuffer);
 }
 

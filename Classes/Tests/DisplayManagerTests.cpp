@@ -225,6 +225,20 @@ TEST_F(DisplayManagerTest, ReadyDisplayRendersAtScreenSizeIntoItsScreenBuffer) {
     EXPECT_EQ(g_Device->GetActiveRenderDepthSurface(), surface->engineDepthBuffer);
 }
 
+// A library on the main thread (the web pages' compositor) may leave no context, or its own,
+// current between frames; the frame still renders into the main display's buffers.
+TEST_F(DisplayManagerTest, FrameRendersInTheMainDisplaysContextWhateverWasCurrentBefore) {
+    DisplayConnection& main = ReadyMainDisplay();
+    const std::unique_ptr<EglContext> other = CreateContextGLES(main.GetSurfaceGLES()->context);
+    ASSERT_NE(other, nullptr);
+    for (EglContext* before : {static_cast<EglContext*>(nullptr), other.get()}) {
+        SetCurrentContextGLES(before);
+        DisplayManager::Instance().PrepareFrameRendering();
+        EXPECT_TRUE(main.GetSurfaceGLES()->context->IsCurrent()) << (before ? "another" : "none");
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    }
+}
+
 TEST_F(DisplayManagerTest, ExternalRequestAppliesAtThatDisplaysNextPresent) {
     // The external screen is 80 x 60 pixels; a size of 0 or less keeps that dimension's screen size.
     struct Case {
