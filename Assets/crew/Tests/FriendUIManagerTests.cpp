@@ -65,6 +65,13 @@ TEST(FriendUIManager, ShowsTheCountsTicksTheRewardsReachedAndListsTheInvitedInTh
             EXPECT_EQ(FriendScene::TextAt(rows[at], "RewardBG/Label-Count"), c.amount) << at;
         }
     }
+    // The rows stand one under another, as the player reads the steps.
+    for (size_t at = 1; at < rows.size(); ++at) {
+        const OrvexEngine::Vector3 above = rows[at - 1].transform().localPosition();
+        const OrvexEngine::Vector3 below = rows[at].transform().localPosition();
+        EXPECT_FLOAT_EQ(below.x, above.x) << at;
+        EXPECT_LT(below.y, above.y - 60) << at;
+    }
     // A card ending in 2 is unique; its picture stays hidden while no texture of it comes.
     EXPECT_TRUE(FriendScene::ShownAt(rows[2], "RewardBG/Unique"));
     EXPECT_FALSE(FriendScene::ShownAt(rows[4], "RewardBG/Unique"));
@@ -88,6 +95,10 @@ TEST(FriendUIManager, NobodyInvitedShowsBothNoticesAndTicksNoReward) {
     EXPECT_EQ(scene.Probe().Text<&C::labelSuccessInviteCount>(), "0");
     EXPECT_TRUE(scene.Probe().PartShown("Panel_friend/EmptyList_1"));
     EXPECT_TRUE(scene.Probe().PartShown("Panel_friend/EmptyList_2"));
+    // Each notice says why the list is empty.
+    EXPECT_EQ(FriendScene::TextAt(scene.Probe().PartAt("Panel_friend/EmptyList_1"), "Label"),
+              "No friend has joined through your invitations yet.");
+    EXPECT_NE(FriendScene::TextAt(scene.Probe().PartAt("Panel_friend/EmptyList_2"), "Label"), "");
     const std::vector<OrvexEngine::GameObject> rows = scene.Rows(kTable);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(FriendScene::ShownAt(rows[0], "CountBG/CheckIcon"));

@@ -31,6 +31,9 @@ constexpr const char* kAtlasName = "FriendAtlas";
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kScreenDepth = 150;
 constexpr int32_t kRewardRowHeight = 70;
+// What the two notices say while nobody has joined through the player's invitations.
+constexpr const char* kEmptyNoticeTexts[] = {"No friend has joined through your invitations yet.",
+                                             "Press Invite: each friend who joins brings you a reward."};
 
 // A button with its caption: a touch box the size of its ground; null when it cannot be placed.
 GameObject* PlaceButton(LobbyLayout& layout, MenuScreenContent& content, const char* path, const char* caption,
@@ -108,16 +111,22 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
     placed = layout.Label("Panel_friend/Label_success_count", "", 28, {-400, 185, 120, 32, 2, kTextColor}) && placed;
     layout.DecorationLabel(*panel, "Label_reward_caption", "Reward per friend", 20, {-400, 130, 220, 24, 1, kTextColor});
     placed = layout.Label("Panel_friend/Label_reward_per_invite", "", 28, {-400, 95, 160, 32, 2, kTextColor}) && placed;
-    for (const char* path : Game::FriendUIScreen::kEmptyNotices) {
-        const bool first = path == Game::FriendUIScreen::kEmptyNotices[0];
+    for (size_t at = 0; at < std::size(Game::FriendUIScreen::kEmptyNotices); ++at) {
+        const std::string path = Game::FriendUIScreen::kEmptyNotices[at];
         ScriptBehaviour* notice =
-            layout.Sprite(path, "white", {210, first ? 60.0f : -20.0f, 600, 60, 2, {0.85f, 0.87f, 0.92f, 1}});
+            layout.Sprite(path.c_str(), "white", {210, at == 0 ? 60.0f : -20.0f, 600, 60, 2, {0.85f, 0.87f, 0.92f, 1}});
+        if (notice != nullptr)
+            layout.DecorationLabel(*notice->GetGameObject(), "Label", kEmptyNoticeTexts[at], 20,
+                                   {0, 12, 580, 24, 3, kTextColor});
         notices.push_back(notice != nullptr ? notice->GetGameObject() : nullptr);
     }
+    // The reward rows stand one under another, each step's below the last.
     GameObject* table = layout.Place("Panel_friend/Table", {-400, 40});
     for (ScriptBehaviour* script : layout.Components())
-        if (table != nullptr && script->GetGameObject() == table && script->GetScriptClassName() == "UITable")
+        if (table != nullptr && script->GetGameObject() == table && script->GetScriptClassName() == "UITable") {
+            DemoData::LayoutOf<Game::UITable>(*script).columns = 1;
             DemoData::LayoutOf<Game::UITable>(*script).padding = {0, 4};
+        }
     return placed && table != nullptr;
 }
 
