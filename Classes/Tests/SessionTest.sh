@@ -366,6 +366,11 @@ chances = {(c[0], c[1]): c[2] for c in state["cupChances"]}
 best = {(c[0], c[1]): c[2] for c in state["cupBestTimes"]}
 print(chances.get((False, 1), "none"), best.get((False, 1), 0), state["battery"][0], len(state["cupRaces"]))' "$state" 2>/dev/null)
 read -r held best battery open <<<"$after"
+# The peer's season: levels at 50, 100 and 150 points; the cup shows the points within the level.
+read -r points pointsHeld <<<"$(python3 -c 'import json, sys
+points = json.load(open(sys.argv[1]))["cupPoints"]
+level = next((l for l in (1, 2, 3) if 50 * l > points), 3)
+print(points, "%d/50" % (points - 50 * (level - 1)))' "$state" 2>/dev/null)"
 shown=$(sed -n 's/^Session: cup-result-time shows "\(.*\)"$/\1/p' "$work/out")
 bestShown=$(python3 -c 'import sys; t = int(sys.argv[1]); print("%02d:%02d.%03d" % (t // 60000, t // 1000 % 60, t % 1000))' "${best:-0}" 2>/dev/null)
 if [ "$battery" != 4 ] || [ "$open" != 0 ]; then
@@ -378,6 +383,10 @@ elif ! grep -q -x 'Session: cup-change-name shows "RACER"' "$work/out"; then
     failure="the rank change shows $(grep -m 1 '^Session: cup-change-name ' "$work/out")"
 elif ! grep -q -x 'Session: cup-again-rank shows "1"' "$work/out"; then
     failure="the cup shows $(grep -m 1 '^Session: cup-again-rank ' "$work/out") after the race"
+elif [ "${points:-0}" -le 60 ] || ! grep -q -x 'Session: cup-points shows "10/50"' "$work/out"; then
+    failure="the peer holds ${points:-no} cup points after the race, from 60 before it ($(grep -m 1 '^Session: cup-points ' "$work/out"))"
+elif ! grep -q -x "Session: cup-again-points shows \"$pointsHeld\"" "$work/out"; then
+    failure="the cup shows $(grep -m 1 '^Session: cup-again-points ' "$work/out") after the race, the peer holds $points points"
 fi
 verdict "the cup's auto race runs on a battery charge to its result and rank change, and the cup shows what the peer holds" "$failure"
 # The cup's Back, its first class's red item with the track's name and the second class's blue

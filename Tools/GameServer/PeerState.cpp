@@ -106,6 +106,7 @@ json ToJson(const PeerState& state) {
     for (const auto& [serverKey, race] : state.cupRaces)
         root["cupRaces"].push_back({serverKey, race.expert, race.classNo, race.carNo});
     root["cupNextServerKey"] = state.cupNextServerKey;
+    root["cupPoints"] = state.cupPoints;
     root["battery"] = {state.battery.count, state.battery.chargeTime};
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
@@ -153,6 +154,7 @@ PeerState FromJson(const json& root) {
         state.cupRaces[race.at(0).get<int32_t>()] = {race.at(1).get<bool>(), race.at(2).get<int16_t>(),
                                                      race.at(3).get<int16_t>()};
     state.cupNextServerKey = root.at("cupNextServerKey").get<int32_t>();
+    state.cupPoints = root.at("cupPoints").get<int32_t>();
     const json& battery = root.at("battery");
     state.battery = {battery.at(0).get<int32_t>(), battery.at(1).get<int32_t>()};
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())

@@ -155,15 +155,16 @@ TEST_F(PeerKeeperRuns, ALanguageSetInOneRunIsHeldByTheNext) {
     EXPECT_EQ(second.lobby->Options().GetLanguage(), 15305);
 }
 
-// The cup classes' chances and best times held when an answer is confirmed are the next run's, so a
-// finish there reports the earlier run's best as its record.
-TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
+// The cup classes' chances and best times and the season's points held when an answer is confirmed
+// are the next run's, so a finish there reports the earlier run's best as its record.
+TEST_F(PeerKeeperRuns, CupChancesBestTimesAndPointsSurviveARestart) {
     const std::map<std::pair<bool, int16_t>, int32_t> chances = {{{false, 1}, 2}, {{true, 2}, 0}};
     const std::map<std::pair<bool, int16_t>, int32_t> bestTimes = {{{false, 1}, 83457}, {{true, 2}, 91002}};
     {
         KeptPeer first(m_Path);
         first.lobby->Cups().SetChances(chances);
         first.lobby->Cups().SetBestTimes(bestTimes);
+        first.lobby->Cups().SetSeasonPoints(74);
         PeerClient client(first.lobby->GetPort(), kKey);
         ASSERT_TRUE(client.Exchange(LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling),
                                     first.Polling()));
@@ -171,6 +172,7 @@ TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
     KeptPeer second(m_Path);
     EXPECT_EQ(second.lobby->Cups().GetChances(), chances);
     EXPECT_EQ(second.lobby->Cups().GetBestTimes(), bestTimes);
+    EXPECT_EQ(second.lobby->Cups().GetSeasonPoints(), 74);
 }
 
 PeerProperties AnswerHeaderOf(const Bytes& answer) {
