@@ -196,12 +196,18 @@ void UICupMain::SetTitleForKind(bool expert) {
     SetText(m_lbTopTitle, Localize(expert ? "CUI_TYPE_EXPERT" : "TITLE_CHALLENGE_CUP"));
 }
 
+// A toggle set before its start tells no change, so the labels are recoloured here as well.
+void UICupMain::ChooseTab(bool expert) {
+    if (m_tgBasic == nullptr || m_tgExpert == nullptr)
+        return;
+    m_tgExpert->set_value(expert);
+    m_tgBasic->set_value(!expert);
+    OnTabChanged();
+}
+
 void UICupMain::InitButtons() {
     const bool expert = IsExpert();
-    if (m_tgBasic != nullptr && m_tgExpert != nullptr) {
-        m_tgExpert->set_value(expert);
-        m_tgBasic->set_value(!expert);
-    }
+    ChooseTab(expert);
     SetTitleForKind(expert);
     const GameObject basicTab = m_tgBasic != nullptr ? OrvexEngine::ScriptBehaviour(m_tgBasic).gameObject() : GameObject();
     const GameObject expertTab =
@@ -214,10 +220,8 @@ void UICupMain::InitButtons() {
     Show(basicTab, !selected);
     Show(expertTab, !selected);
     if (!selected) {
-        if (m_tgBasic != nullptr && m_tgExpert != nullptr && !expert) {
-            m_tgBasic->set_value(true);
-            m_tgExpert->set_value(false);
-        }
+        if (!expert)
+            ChooseTab(false);
         SetHelp(static_cast<int32_t>(HELP_TITLE::CUP_MAIN), true);
     } else {
         SetHelp(static_cast<int32_t>(HELP_TITLE::CUP_DETAIL), false);
@@ -394,6 +398,7 @@ void SwitchKind(UICupMain& screen, bool expert) {
         manager->isExpertCup = expert;
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->ShowLoadingProgress();
+    screen.ChooseTab(expert);
     screen.SetTitleForKind(expert);
     screen.DestroyClassItem();
     SetDepth(screen.m_goCupClassScrollView, kHiddenClassDepth);

@@ -199,6 +199,8 @@ struct UICupMain : Orvex::ScriptBehaviourLayout {
     void ClearSelections();
     void StartLoadUI(const char* bundleName, const char* assetName);
     void SetTitleForKind(bool expert);
+    // Puts the tab of the cup kind on and the other off, their labels coloured to match.
+    void ChooseTab(bool expert);
     void SetHelp(int32_t topic, bool place);
     const char* TitleKey() const;
     template <typename Table, auto Build>

@@ -14,11 +14,16 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIRect.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace Game {
 namespace {
@@ -32,11 +37,41 @@ OrvexEngine::Vector3 UIScale() {
     return popup ? popup.transform().localScale() : OrvexEngine::Vector3(1, 1, 1);
 }
 
+// Both lists reach 600 units right of the screen's centre, the class list as far left: on a screen
+// that shows less (4:3 at the UI camera's 800 units high shows 533 either side) their clip regions
+// end this far inside its edges, where the band above them ends.
+constexpr float kScreenMargin = 20;
+
+// Half the width the UI camera above the object shows, less the margin; none without a camera.
+std::optional<float> ShownHalfWidth(const OrvexEngine::Transform& object) {
+    const float screenWidth = static_cast<float>(OrvexEngine::Screen::width());
+    const float screenHeight = static_cast<float>(OrvexEngine::Screen::height());
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return std::nullopt;
+    for (OrvexEngine::Transform at = object; at; at = at.parent()) {
+        if (const OrvexEngine::Camera camera = at.gameObject().camera())
+            return camera.orthographicSize() * screenWidth / screenHeight - kScreenMargin;
+    }
+    return std::nullopt;
+}
+
 struct Stretch {
     float viewX, viewY;
     float clipX, clipY, clipW, clipH;
     float listX, listY;
 };
+
+// The clip region as the table gives it, its sides kept on the screen shown: the view stands at
+// viewX on the screen's centre line.
+Orvex::Vector4Layout ClipOnScreen(const OrvexEngine::Transform& view, float viewX, float x, float y, float width,
+                                  float height) {
+    UIRect clip = UIRect::FromCenter(x, y, width, height);
+    if (const std::optional<float> half = ShownHalfWidth(view)) {
+        clip.minX = std::max(clip.minX, -*half - viewX);
+        clip.maxX = std::min(clip.maxX, *half - viewX);
+    }
+    return {(clip.minX + clip.maxX) / 2, y, clip.Width(), height};
+}
 
 void StretchList(Orvex::ScriptBehaviourLayout& list, const Stretch& at, bool scaleViewX) {
     const OrvexEngine::Vector3 scale = UIScale();
@@ -45,9 +80,10 @@ void StretchList(Orvex::ScriptBehaviourLayout& list, const Stretch& at, bool sca
     const OrvexEngine::Transform self = OrvexEngine::ScriptBehaviour(&list).transform();
     const OrvexEngine::Transform view = self.parent();
     if (view) {
-        view.localPosition(OrvexEngine::Vector3(scaleViewX ? at.viewX * sx : at.viewX, at.viewY, 0));
+        const float viewX = scaleViewX ? at.viewX * sx : at.viewX;
+        view.localPosition(OrvexEngine::Vector3(viewX, at.viewY, 0));
         if (UIPanel* panel = view.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {at.clipX * sx, at.clipY * sy, at.clipW * sx, at.clipH * sy};
+            panel->clipRange = ClipOnScreen(view, viewX, at.clipX * sx, at.clipY * sy, at.clipW * sx, at.clipH * sy);
     }
     self.localScale(OrvexEngine::Vector3(sx, sy, 0));
     self.localPosition(OrvexEngine::Vector3(at.listX * sx, at.listY * sy, 0));

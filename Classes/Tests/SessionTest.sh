@@ -390,6 +390,11 @@ chances = {(c[0], c[1]): c[2] for c in state["cupChances"]}
 best = {(c[0], c[1]): c[2] for c in state["cupBestTimes"]}
 print(chances.get((False, 1), "none"), best.get((False, 1), 0), state["battery"][0], len(state["cupRaces"]))' "$state" 2>/dev/null)
 read -r held best battery open <<<"$after"
+# The peer's season: levels at 50, 100 and 150 points; the cup shows the points within the level.
+read -r points pointsHeld <<<"$(python3 -c 'import json, sys
+points = json.load(open(sys.argv[1]))["cupPoints"]
+level = next((l for l in (1, 2, 3) if 50 * l > points), 3)
+print(points, "%d/50" % (points - 50 * (level - 1)))' "$state" 2>/dev/null)"
 shown=$(sed -n 's/^Session: cup-result-time shows "\(.*\)"$/\1/p' "$work/out")
 bestShown=$(python3 -c 'import sys; t = int(sys.argv[1]); print("%02d:%02d.%03d" % (t // 60000, t // 1000 % 60, t % 1000))' "${best:-0}" 2>/dev/null)
 if [ "$battery" != 3 ] || [ "$open" != 0 ]; then
@@ -402,19 +407,26 @@ elif ! grep -q -x 'Session: cup-change-name shows "RACER"' "$work/out"; then
     failure="the rank change shows $(grep -m 1 '^Session: cup-change-name ' "$work/out")"
 elif ! grep -q -x 'Session: cup-again-rank shows "1"' "$work/out"; then
     failure="the cup shows $(grep -m 1 '^Session: cup-again-rank ' "$work/out") after the race"
+elif [ "${points:-0}" -le 60 ] || ! grep -q -x 'Session: cup-points shows "10/50"' "$work/out"; then
+    failure="the peer holds ${points:-no} cup points after the race, from 60 before it ($(grep -m 1 '^Session: cup-points ' "$work/out"))"
+elif ! grep -q -x "Session: cup-again-points shows \"$pointsHeld\"" "$work/out"; then
+    failure="the cup shows $(grep -m 1 '^Session: cup-again-points ' "$work/out") after the race, the peer holds $points points"
 fi
 verdict "the cup's auto race runs on a battery charge to its result and rank change, and the cup shows what the peer holds" "$failure"
 # The cup's Back, its first class's red item with the track's name and the second class's blue
-# item beside it; the ranking's Back, the player's orange row with its name, the chosen class in
-# grey with its track, and Start.
+# item beside it, the first wholly on the screen, the screen's ground left of it; the chosen tab
+# (the cup's) in orange with its white label, the other on its grey ground. The ranking's Back,
+# the player's orange row with its name, ending on the screen, the chosen class in grey with its
+# track, and Start.
 cupRed="255 56 56"
 cupBlue="56 156 255"
 cupGrey="226 230 238"
-check_placed cup.png "the cup shows its back button and its two classes with the track's name" \
-    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark" \
-    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark"
+cupGround="158 173 199"
+check_placed cup.png "the cup shows its back button, its chosen tab and its two classes with the track's name" \
+    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark  8 400 list-margin $cupGround  40 122 178 166 holds $orange  45 124 90 142 light  320 160 other-tab $cupGrey" \
+    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark  95 400 list-margin $cupGround  205 119 340 161 holds $orange  210 121 255 140 light  480 155 other-tab $cupGrey"
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
-    "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  495 98 530 118 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark" \
+    "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  495 98 530 118 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  650 95 690 115 dark  190 250 430 570 holds $cupGrey  198 347 350 367 dark"
 # The race under its display's place in white; the result page's green header over its orange
 # Next; the rank change's blue row with the player's name in white.

@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Utilities/PEMCertificates.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -34,6 +35,10 @@ TlsChannel::~TlsChannel() {
         SSL_free(m_Ssl); // frees both memory buffers with it
     if (m_Context != nullptr)
         SSL_CTX_free(m_Context);
+}
+
+void TlsChannel::ReleaseThreadState() {
+    OPENSSL_thread_stop();
 }
 
 bool TlsChannel::Fail(const std::string& reason) {

@@ -29,6 +29,10 @@ public:
     bool IsEstablished() const { return m_Established; }
     const std::string& GetError() const { return m_Error; }
 
+    // Frees what OpenSSL keeps for the calling thread, its error queue among it; made again on its
+    // next use. A thread that ends after OpenSSL's cleanup would leave it behind.
+    static void ReleaseThreadState();
+
 private:
     bool Fail(const std::string& reason);
     bool Pump(std::string& plain);

@@ -627,7 +627,7 @@ void XmppStream::Lost(const std::string& reason) {
     Drop(m_Connection && m_Connection->closing ? m_Connection->closeReason : reason);
 }
 
-void XmppStream::Drop(const std::string& reason) {
+void XmppStream::Drop(std::string reason) {
     if (m_State == State::Disconnected)
         return;
     m_State = State::Disconnected;
@@ -637,6 +637,14 @@ void XmppStream::Drop(const std::string& reason) {
     m_Connection.reset();
     if (connection && connection->socket)
         connection->socket->Close();
+    // The TLS session and this thread's OpenSSL state go before the close is told: a process may
+    // end once it hears of it, and a thread still holding either then (a socket thread dropping the
+    // last hold a pending send kept, or this queue's) meets OpenSSL cleaned up, or leaves its error
+    // queue behind.
+    if (connection && connection->tls) {
+        connection->tls.reset();
+        TlsChannel::ReleaseThreadState();
+    }
     std::vector<std::pair<std::string, IqHandler>> tracked;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);

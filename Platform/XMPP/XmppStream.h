@@ -104,7 +104,8 @@ private:
     void Write(const std::string& text);
     void Flush();
     void SendNext();
-    void Drop(const std::string& reason);
+    // By value: a caller may pass the TLS channel's own error, which the drop frees.
+    void Drop(std::string reason);
     void Lost(const std::string& reason);
     void CloseAfterSending(const std::string& reason);
 

@@ -40,6 +40,9 @@ public:
         m_Stream->RemoveDelegate(this);
     }
 
+    // Whether the stream has told of its close.
+    bool IsClosed() const { return m_Closed; }
+
     void xmppStreamDidConnect(XmppStream& stream) override {
         std::string error;
         if (!stream.RegisterWithPassword(m_Password, error))
@@ -61,6 +64,7 @@ public:
     void xmppStreamDidDisconnect(XmppStream&, const std::string& reason) override {
         if (!reason.empty())
             Fail("the chat server was lost: " + reason);
+        m_Closed = true;
     }
     void xmppRoomDidJoin(XmppRoom&) override {
         std::printf("ClanRoomWatch: joined %s\n", m_RoomJid.c_str());
@@ -83,6 +87,7 @@ private:
     std::shared_ptr<XmppRoom> m_Room;
     std::string m_RoomJid;
     std::string m_Password;
+    bool m_Closed = false;
 };
 
 bool ReadFile(const char* path, std::string& text) {
@@ -132,7 +137,11 @@ int main(int argc, char** argv) {
         }
         while (!stopped)
             loop.RunOneTurn(-1);
+        // The close runs on the stream's threads: the process ends once it is told, not while they
+        // still work over the socket and OpenSSL that ending takes down.
         stream->Disconnect();
+        while (!watch.IsClosed())
+            loop.RunOneTurn(-1);
     }
     loop.RemoveEventSource(stopSignals);
     close(stopSignals);

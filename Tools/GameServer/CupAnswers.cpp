@@ -31,6 +31,8 @@ constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kCupRetryCount = 850;
 constexpr int16_t kPoint = 862;
+// The season points each class of the cup gives its places, first to sixth.
+constexpr int32_t kPlacePoints[] = {10, 8, 6, 4, 2, 1};
 
 // What the request asks of the class it names: nothing, the class alone, its cup, its cup's cost
 // and grade limit as well, or one of its past cups.
@@ -228,6 +230,16 @@ void CupAnswers::SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTi
     m_BestTimes = std::move(bestTimes);
 }
 
+int32_t CupAnswers::GetSeasonPoints() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_SeasonPoints;
+}
+
+void CupAnswers::SetSeasonPoints(int32_t points) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SeasonPoints = points;
+}
+
 std::map<int32_t, CupOpenRace> CupAnswers::GetStartedRaces() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Open;
@@ -375,6 +387,9 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
         ChancesOf(cupClass) = m_Cups.at(cupClass).retryCount;
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
     if (request.answered == kSuccess && IsFinish(request.kind)) {
+        const int32_t place = ValueOf(request.header, kRacePosition);
+        if (!cupClass.first && place >= 1 && place <= static_cast<int32_t>(std::size(kPlacePoints)))
+            m_SeasonPoints += kPlacePoints[place - 1];
         const int32_t time = ValueOf(request.header, kRaceTime);
         const auto best = m_BestTimes.find(cupClass);
         if (best == m_BestTimes.end() || time < best->second)
@@ -401,7 +416,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
     if (success && shape.layout == RaceLayout::kRaceStart)
         header.emplace_back(kServerKey, serverKey);
     if (success && request.kind == CupKind::kRankSummary)
-        header = {{kClassNo, 1}, {kPoint, 60}};
+        header = {{kClassNo, 1}, {kPoint, m_SeasonPoints}};
     if (success && IsFinish(request.kind))
         header = {{kLastRaceTime, BestTimeOf(cupClass)}, {kChangeRankCondition, 0}};
     PutProperties(writer, header);
@@ -461,13 +476,19 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             });
             break;
         case 'S':
-            // A season closing at 2000000000 of three levels at 50, 100 and 150 points.
+            // A season closing at 2000000000 of three levels at 50, 100 and 150 points, and the
+            // places' points of each class of the cup.
             PutProperties(writer, success ? PeerProperties{{kCloseTime, kDefinitionsClose}} : PeerProperties{});
             writer.Put(static_cast<uint32_t>(success ? 3 : 0));
             for (int16_t level = 1; success && level <= 3; ++level)
                 PutProperties(writer.Put(level),
                               {{kPoint, 50 * level}, {kItemNo, 700 + level}, {kItemCount, level}});
-            PutEmptyTables(writer, 1);
+            putClasses(false, [&](const ClassKey& key, const Cup&) {
+                PeerProperties places;
+                for (int16_t place = 1; place <= static_cast<int16_t>(std::size(kPlacePoints)); ++place)
+                    places.emplace_back(place, kPlacePoints[place - 1]);
+                PutProperties(writer.Put(key.second), places);
+            });
             break;
         case 'P':
         case 'Q':

@@ -64,6 +64,7 @@ public:
     using Kind = CupKind;
     static constexpr int16_t kExpiredCup = 23204;
     static constexpr int32_t kFirstServerKey = 9001;
+    static constexpr int32_t kFirstSeasonPoints = 60;
 
     // The one cup a class runs.
     struct Cup {
@@ -114,6 +115,11 @@ public:
     // The best time finished in each class, in thousandths of a second.
     std::map<std::pair<bool, int16_t>, int32_t> GetBestTimes();
     void SetBestTimes(std::map<std::pair<bool, int16_t>, int32_t> bestTimes);
+    // The player's season points, which the rank summaries answer: a new player's 60, and each
+    // finish of the cup (the expert cup has no season) adds the points its class gives the place
+    // finished, as the season's place table serves them.
+    int32_t GetSeasonPoints();
+    void SetSeasonPoints(int32_t points);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -142,6 +148,7 @@ private:
     int32_t m_NextServerKey = kFirstServerKey;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
+    int32_t m_SeasonPoints = kFirstSeasonPoints;
     RaceEntryRules m_Entry;
 };
 

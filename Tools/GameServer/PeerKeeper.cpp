@@ -81,6 +81,7 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     for (const auto& [serverKey, race] : m_State.cupRaces)
         races[serverKey] = {{race.expert, race.classNo}, race.carNo};
     lobby.Cups().SetStartedRaces(std::move(races), std::max(m_State.cupNextServerKey, CupAnswers::kFirstServerKey));
+    lobby.Cups().SetSeasonPoints(m_State.cupPoints);
     lobby.ShareBattery(m_State.battery);
     lobby.Stage().SetProgress(m_State.stageProgress);
 }
@@ -131,6 +132,7 @@ PeerState PeerKeeper::Collect() const {
     for (const auto& [serverKey, race] : m_Lobby->Cups().GetStartedRaces())
         state.cupRaces[serverKey] = {race.cupClass.first, race.cupClass.second, race.carNo};
     state.cupNextServerKey = m_Lobby->Cups().GetNextServerKey();
+    state.cupPoints = m_Lobby->Cups().GetSeasonPoints();
     state.battery = m_Lobby->SharedBattery().value_or(state.battery);
     state.stageProgress = m_Lobby->Stage().GetProgress();
     return state;

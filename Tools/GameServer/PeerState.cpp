@@ -128,6 +128,7 @@ json ToJson(const PeerState& state) {
     for (const auto& [serverKey, race] : state.cupRaces)
         root["cupRaces"].push_back({serverKey, race.expert, race.classNo, race.carNo});
     root["cupNextServerKey"] = state.cupNextServerKey;
+    root["cupPoints"] = state.cupPoints;
     root["battery"] = {state.battery.count, state.battery.chargeTime};
     root["stageProgress"] = StageProgressJson(state.stageProgress);
     root["confirmed"] = json::array();
@@ -178,7 +179,9 @@ PeerState FromJson(const json& root) {
     state.cupNextServerKey = root.at("cupNextServerKey").get<int32_t>();
     const json& battery = root.at("battery");
     state.battery = {battery.at(0).get<int32_t>(), battery.at(1).get<int32_t>()};
-    // The one key an older file may lack; present, it is read whole like the rest.
+    // The keys an older file may lack; present, they are read whole like the rest.
+    if (const auto points = root.find("cupPoints"); points != root.end())
+        state.cupPoints = points->get<int32_t>();
     if (const auto progress = root.find("stageProgress"); progress != root.end())
         state.stageProgress = StageProgressFrom(*progress);
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())

@@ -3,8 +3,9 @@
 // What the standalone peer has confirmed to its players, kept in a state file between its runs: the
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
 // the store transactions credited, the nickname and language set in the options, the player's clan,
-// league and its races' records, cup chances, cup best times and the cup races started and not yet
-// finished, the battery, the mission road's progress, and each player's last confirmed
+// league and its races' records, cup chances, cup best times, the cup races started and not yet
+// finished and the cup season's points, the battery, the mission road's progress, and each player's
+// last confirmed
 // answer with the request's bytes, so that a re-send of that request after a lost answer is
 // answered again rather than applied twice.
 #include "Tools/GameServer/PeerBattery.h"
@@ -77,6 +78,8 @@ struct PeerState {
     // Server key to the cup race started under it, and the key the next start takes.
     std::map<int32_t, CupRace> cupRaces;
     int32_t cupNextServerKey = 0; // none held yet
+    // The cup season's points the player's finishes gained, from a new player's.
+    int32_t cupPoints = 60;
     // The auto races' battery, full for a new player unless the seed says otherwise.
     PeerBattery battery;
     // The mission road as the stage answers hold it; a state file written before it was kept holds

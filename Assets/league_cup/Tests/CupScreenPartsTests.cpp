@@ -1,5 +1,6 @@
-// Assets/league_cup/Tests/CupScreenPartsTests.cpp: the cup screen's lists, its point level and the
-// retry of an expert class, on the screen the lobby's cup button opened.
+// Assets/league_cup/Tests/CupScreenPartsTests.cpp: the cup screen's lists, their fit on a narrow
+// screen, its point level and the retry of an expert class, on the screen the lobby's cup button
+// opened.
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
@@ -15,12 +16,18 @@
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidgetBounds.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
 
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
@@ -189,6 +196,83 @@ TEST_F(CupScreenParts, ARetryBuysTheClassesChancesAndThePipsFollow) {
     EXPECT_EQ(CupWidgets::TextOf(clone->m_lbRemainCnt), "2");
     EXPECT_TRUE(screen.enableClick);
 }
+
+// The screen of that size while this lives; the one before it after.
+class ScreenOfSize {
+public:
+    ScreenOfSize(int32_t width, int32_t height)
+        : m_Width(Orvex::GetScreenManager().GetWidth()), m_Height(Orvex::GetScreenManager().GetHeight()) {
+        Orvex::GetScreenManager().SetWindowSize(static_cast<float>(width), static_cast<float>(height));
+    }
+    ~ScreenOfSize() {
+        Orvex::GetScreenManager().SetWindowSize(static_cast<float>(m_Width), static_cast<float>(m_Height));
+    }
+    ScreenOfSize(const ScreenOfSize&) = delete;
+    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
+
+private:
+    int32_t m_Width;
+    int32_t m_Height;
+};
+
+// The screen's size, half the width its UI camera shows there (800 units high) and where the class
+// list's clip region and the rank list's end on the right; the class list's is as wide on the left.
+struct ScreenFit {
+    int32_t width, height;
+    float shownHalfWidth;
+    float clipEnd;
+};
+
+void PrintTo(const ScreenFit& fit, std::ostream* out) {
+    *out << fit.width << " x " << fit.height;
+}
+
+class CupListsOnScreen : public CupScreenParts, public testing::WithParamInterface<ScreenFit> {
+protected:
+    // The horizontal ends of the list view's clip region, in the UI camera's space.
+    std::pair<float, float> ClipEnds(const OrvexEngine::GameObject& view) {
+        const Orvex::Vector4Layout clip = view.GetComponent<UIPanel>()->clipRange;
+        const auto at = [&](float x) {
+            return Camera().InverseTransformPoint(view.transform().TransformPoint(x, clip.y, 0)).x;
+        };
+        return {at(clip.x - clip.z / 2), at(clip.x + clip.z / 2)};
+    }
+    UIRect BoundsOf(const OrvexEngine::GameObject& item) {
+        return UIWidgetBounds::Calculate(Camera(), item).value_or(UIRect{});
+    }
+    OrvexEngine::Transform Camera() { return m_Scene.Lobby().Find("Camera").transform(); }
+};
+
+// The lists' layout reaches 600 units either side of the screen's middle, more than a 4:3 screen
+// shows. There each list's clip region ends 20 units inside the screen's edges, so the class list's
+// first item stands whole on the screen and the rank list's row ends on it; a screen wide enough
+// keeps the regions the layout gives.
+TEST_P(CupListsOnScreen, ListsEndTheirClipRegionsInsideTheScreen) {
+    const ScreenFit fit = GetParam();
+    const ScreenOfSize screen(fit.width, fit.height);
+    ASSERT_TRUE(m_Scene.Open());
+    const auto [classStart, classEnd] = ClipEnds(Screen().m_goCupClassScrollView);
+    EXPECT_NEAR(classStart, -fit.clipEnd, 0.1f);
+    EXPECT_NEAR(classEnd, fit.clipEnd, 0.1f);
+    const UIRect first = BoundsOf(m_Scene.ClassItem(1));
+    EXPECT_GE(first.minX, -fit.shownHalfWidth) << "the first class item runs off the screen's left edge";
+    EXPECT_GE(first.minX, classStart - 0.1f) << "the first class item is cut by its clip region";
+
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    const auto [rankStart, rankEnd] = ClipEnds(Screen().m_goCupDetailScrollView);
+    EXPECT_NEAR(rankStart, -226.0f, 0.1f) << "well inside the screen";
+    EXPECT_NEAR(rankEnd, fit.clipEnd, 0.1f);
+    const OrvexEngine::Transform rows = OrvexEngine::ScriptBehaviour(Screen().DetailList()).transform();
+    ASSERT_GT(rows.childCount(), 0);
+    const UIRect last = BoundsOf(rows.GetChild(rows.childCount() - 1).gameObject());
+    EXPECT_LE(last.maxX, fit.shownHalfWidth) << "the last rank row runs off the screen's right edge";
+    EXPECT_LE(last.maxX, rankEnd + 0.1f) << "the last rank row is cut by its clip region";
+}
+
+// 4:3 shows 400 x 4/3 = 533.3 units either side; the phone turned wide 400 x 1334/750 = 711.5.
+INSTANTIATE_TEST_SUITE_P(CupScreenParts, CupListsOnScreen,
+                         testing::Values(ScreenFit{1024, 768, 533.3f, 513.3f}, ScreenFit{1334, 750, 711.5f, 600.0f}));
 
 } // namespace cup_parts_tests
 } // namespace Game

@@ -10,6 +10,9 @@
 #include "Assets/league_cup/Tests/CupScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -64,6 +67,33 @@ TEST_F(CupClasses, ShowsEachClassInTheStateTheLevelAndSummaryGiveIt) {
     EXPECT_NEAR(blue.g, 0.611765f, 1e-6f);
     EXPECT_EQ(blue.b, 1.0f);
     EXPECT_FALSE(m_Scene.Screen()->m_goLastResultButton.activeSelf()) << "the last-result button stays hidden";
+}
+
+// The tab of the cup kind shown is drawn chosen, its label white, the other grey; the expert tab
+// pressed turns the choice over with the list.
+TEST_F(CupClasses, TheTabOfTheKindShownIsDrawnChosen) {
+    ASSERT_TRUE(m_Scene.Open());
+    UICupMain& screen = *m_Scene.Screen();
+    const auto chosen = [&](UIToggle* tab) {
+        return tab->activeSprite != nullptr ? tab->activeSprite->get_alpha() : -1.0f;
+    };
+    const auto labelRed = [&](UIToggle* tab) {
+        UILabel* label = UITools::FindChildComponent<UILabel>(OrvexEngine::ScriptBehaviour(tab).gameObject(), "Label");
+        return label != nullptr ? label->color.r : -1.0f;
+    };
+    EXPECT_EQ(chosen(screen.m_tgBasic), 1.0f);
+    EXPECT_EQ(chosen(screen.m_tgExpert), 0.0f);
+    EXPECT_EQ(labelRed(screen.m_tgBasic), 1.0f) << "white";
+    EXPECT_EQ(labelRed(screen.m_tgExpert), 0.5f) << "grey";
+
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&screen).gameObject(), "Panel_mid/Tab_expert/Button"));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    EXPECT_TRUE(ExpertCupManager::get_instance()->isExpertCup);
+    EXPECT_EQ(chosen(screen.m_tgExpert), 1.0f);
+    EXPECT_EQ(chosen(screen.m_tgBasic), 0.0f);
+    EXPECT_EQ(labelRed(screen.m_tgExpert), 1.0f);
+    EXPECT_EQ(labelRed(screen.m_tgBasic), 0.5f);
+    ExpertCupManager::get_instance()->isExpertCup = false;
 }
 
 // A locked class tells the level it opens at; pressed while a join's confirmation is open, it

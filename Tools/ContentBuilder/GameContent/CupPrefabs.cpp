@@ -469,6 +469,18 @@ bool DressParts(LobbyLayout& layout, MenuScreenContent& content, GameObject& roo
             LayoutOf<Game::UIWidget>(*pressed).color = kPressedLook;
     for (const char* path : {"Panel_top/Trophy/Button", "Panel_mid/CupPoint/Button_reward"})
         DressButton(layout, ObjectAt(content, root, path), "+", 56, 48);
+    for (const char* path : {"Panel_mid/Tab_basic", "Panel_mid/Tab_expert"}) {
+        // A tab on a grey ground, the chosen one drawn over it in the button's orange.
+        GameObject* object = ObjectAt(content, root, path);
+        ScriptBehaviour* toggle = ScriptAt(content, root, path);
+        if (object == nullptr || toggle == nullptr ||
+            layout.DecorationSprite(*object, "Sprite_ground", kSpriteDialog, {0, 0, 150, 50, 10}) == nullptr)
+            return false;
+        ScriptBehaviour* chosen = layout.DecorationSprite(*object, "Sprite_chosen", kSpriteButton, {0, 0, 150, 50, 11});
+        if (chosen == nullptr)
+            return false;
+        LayoutOf<Game::UIToggle>(*toggle).activeSprite = &LayoutOf<Game::UIWidget>(*chosen);
+    }
     for (Game::UIToggle* tab : {screen.m_tgBasic, screen.m_tgExpert}) {
         if (tab == nullptr)
             return false;

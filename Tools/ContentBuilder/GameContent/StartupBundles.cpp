@@ -586,7 +586,20 @@ constexpr const char* kEnglishText =
     "LUI_AMA_WITHIN = or less\n"
     "LUI_AMA_EXCEED = over\n"
 
-    // The cup screens.
+    // The cup screens. A text the cups join to a number is read trimmed, so it carries no blank
+    // of its own: "Chances left:" 3, 3 "-grade cars".
+    "CUP_LEVEL_1 = Class 1\n"
+    "CUP_LEVEL_2 = Class 2\n"
+    "CUP_LEVEL_3 = Class 3\n"
+    "CUP_LEVEL_4 = Class 4\n"
+    "CUP_LEVEL_5 = Class 5\n"
+    "TITLE_TOTAL_CHANCE = Chances:\n"
+    "TITLE_REMAIN_CHANCE = Chances left:\n"
+    "LABEL_REMAIN_DAY = {0} days left\n"
+    "LABEL_REMAIN_HOUR = {0} hours left\n"
+    "LABEL_REMAIN_MIN = {0} minutes left\n"
+    "LABEL_REMAIN_SEC = Closing now\n"
+    "LABEL_LIMIT_GRADE = -grade cars\n"
     "CUI_TYPE_EXPERT = Expert cup\n"
     "CUI_POPUP_INVALID_CUP_NO = This cup has ended. A new cup begins soon.\n"
     "CUI_T1_CLOSED = You have won every coupon of class 1: it is closed for you this season.\n"

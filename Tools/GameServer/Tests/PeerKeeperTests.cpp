@@ -156,15 +156,16 @@ TEST_F(PeerKeeperRuns, ALanguageSetInOneRunIsHeldByTheNext) {
     EXPECT_EQ(second.lobby->Options().GetLanguage(), 15305);
 }
 
-// The cup classes' chances and best times held when an answer is confirmed are the next run's, so a
-// finish there reports the earlier run's best as its record.
-TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
+// The cup classes' chances and best times and the season's points held when an answer is confirmed
+// are the next run's, so a finish there reports the earlier run's best as its record.
+TEST_F(PeerKeeperRuns, CupChancesBestTimesAndPointsSurviveARestart) {
     const std::map<std::pair<bool, int16_t>, int32_t> chances = {{{false, 1}, 2}, {{true, 2}, 0}};
     const std::map<std::pair<bool, int16_t>, int32_t> bestTimes = {{{false, 1}, 83457}, {{true, 2}, 91002}};
     {
         KeptPeer first(m_Path);
         first.lobby->Cups().SetChances(chances);
         first.lobby->Cups().SetBestTimes(bestTimes);
+        first.lobby->Cups().SetSeasonPoints(74);
         PeerClient client(first.lobby->GetPort(), kKey);
         ASSERT_TRUE(client.Exchange(LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling),
                                     first.Polling()));
@@ -172,6 +173,7 @@ TEST_F(PeerKeeperRuns, CupChancesAndBestTimesSurviveARestart) {
     KeptPeer second(m_Path);
     EXPECT_EQ(second.lobby->Cups().GetChances(), chances);
     EXPECT_EQ(second.lobby->Cups().GetBestTimes(), bestTimes);
+    EXPECT_EQ(second.lobby->Cups().GetSeasonPoints(), 74);
 }
 
 PeerProperties AnswerHeaderOf(const Bytes& answer) {
@@ -476,10 +478,11 @@ TEST_F(PeerKeeperRuns, MissionProgressSurvivesRestartsAndIsAnsweredInTheStageTab
 
 // A state file written before the mission road's progress was kept is read as a player who has
 // entered no stage, the rest of it as written.
-TEST_F(PeerKeeperRuns, AStateWithoutStageProgressIsReadAsNoStageEntered) {
+TEST_F(PeerKeeperRuns, AnOlderStateWithoutStageProgressOrCupPointsIsReadAsANewPlayers) {
     PeerState written = Seeded();
     written.balances = {20, 5000, 0, 0, 0, 0};
     written.stageProgress = {3, {{1, 2}}, {{1, {1, 3}}, {2, {2, 1}}}};
+    written.cupPoints = 110;
     std::string error;
     ASSERT_TRUE(written.Write(m_Path, error)) << error;
     std::optional<PeerState> read = PeerState::Read(m_Path, error);
@@ -490,10 +493,12 @@ TEST_F(PeerKeeperRuns, AStateWithoutStageProgressIsReadAsNoStageEntered) {
     whole << file.rdbuf();
     nlohmann::json older = nlohmann::json::parse(whole.str());
     older.erase("stageProgress");
+    older.erase("cupPoints");
     std::ofstream(m_Path, std::ios::trunc) << older.dump();
     read = PeerState::Read(m_Path, error);
     ASSERT_TRUE(read.has_value()) << error;
     written.stageProgress = {};
+    written.cupPoints = PeerState().cupPoints;
     EXPECT_EQ(*read, written);
 }
 

@@ -275,6 +275,40 @@ TEST_F(CupPeer, OwnRowsCarryTheBestTimeFinished) {
     EXPECT_EQ(ownTimes(), (std::vector<int32_t>{83456, 83456}));
 }
 
+// The season serves each class's place points, and the rank summary answers the points the cup's
+// finishes gained: a finish adds its place's once, a repeat of it nothing, the expert cup's none.
+TEST_F(CupPeer, FinishesOfTheCupGainTheirPlacesSeasonPoints) {
+    const game_cup_season_info& season = *m_Tables.GetCupSeasonInfo();
+    EXPECT_EQ(CupRules::ClassRankPoint(season, 1, 1), 10);
+    EXPECT_EQ(CupRules::ClassRankPoint(season, 2, 2), 8);
+    EXPECT_EQ(CupRules::ClassRankPoint(season, 2, 6), 1);
+    const auto points = [&] {
+        gc_ls_player_expert_cup_rank_summary_ans summary;
+        EXPECT_EQ(Exchange(Kind::kRankSummary, CupRequests::RankSummary(kHeld), summary), 1);
+        return summary.GetAnswerInfo()->GetPropTable(prop::point);
+    };
+    const auto finish = [&](const Record& request) {
+        gc_ls_player_cup_race_finish_v2_ans finished;
+        return Exchange(Kind::kCupRaceFinishV2, request, finished);
+    };
+    EXPECT_EQ(points(), 60);
+    const Record second = Finish(Finished(Start(1), 83.4567f, 2));
+    ASSERT_EQ(finish(second), 1);
+    EXPECT_EQ(points(), 68) << "second place's 8";
+    ASSERT_EQ(finish(second), 1);
+    EXPECT_EQ(points(), 68) << "a repeat gains nothing";
+    gc_ls_player_expert_cup_race_finish_ans expert;
+    const RaceResult expertRace = Finished(Start(2, true), 83.4567f, 1);
+    ASSERT_EQ(Exchange(Kind::kExpertRaceFinish,
+                       CupRequests::ExpertRaceFinish({2, 8}, expertRace, Orvex::Testing::PackedRun(expertRace.seconds),
+                                                     3, kHeld),
+                       expert),
+              1);
+    EXPECT_EQ(points(), 68) << "the expert cup has no season";
+    ASSERT_EQ(finish(Finish(Finished(Start(2), 83.4567f, 1), {2, 8})), 1);
+    EXPECT_EQ(points(), 78) << "first place's 10";
+}
+
 // A join costs the class's own cost in its own cost item, whatever the request says; a retry the
 // class's own retry item, once no chance is left. Each refusal charges nothing.
 TEST_F(CupPeer, JoinsAndRetriesAreChargedFromThePeersOwnBalances) {

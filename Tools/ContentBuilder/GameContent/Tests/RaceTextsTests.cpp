@@ -1,23 +1,16 @@
 // The served English texts hold every key the race looks up: its display and messages, the pop-ups
-// that end it, and its result pages; a key missing there shows on the screen as the key itself. A
-// text the race formats with numbers or names has a place for each.
-#include "Tools/ContentBuilder/GameContent/StartupBundles.h"
-
-#include "Assets/ui/Localization.h"
+// that end it, and its result pages. A text the race formats with numbers or names has a place for
+// each.
+#include "Tools/ContentBuilder/GameContent/Tests/ServedTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
-#include <string>
 
 namespace Game {
 namespace {
 
-struct AskedKey {
-    const char* key;
-    // The values the race formats into the text, "{0}" on.
-    int32_t values = 0;
-};
+using ServedTexts::AskedKey;
 
 // The display's warning, lap board, messages, mission subjects and computer drivers' names.
 constexpr AskedKey kDisplayKeys[] = {
@@ -55,21 +48,9 @@ constexpr AskedKey kResultKeys[] = {
 };
 
 TEST(RaceTexts, EveryKeyTheRaceAsksForIsServedWithAPlaceForEachValue) {
-    const Localization::Dictionary texts = Localization::Parse(Orvex::GameEnglishText());
     for (const auto& keys : {std::span<const AskedKey>(kDisplayKeys), std::span<const AskedKey>(kEndKeys),
-                             std::span<const AskedKey>(kResultKeys)}) {
-        for (const AskedKey& asked : keys) {
-            const std::string* text = Localization::Lookup(texts, asked.key);
-            if (text == nullptr) {
-                ADD_FAILURE() << asked.key << " is not served";
-                continue;
-            }
-            EXPECT_FALSE(text->empty()) << asked.key;
-            for (int32_t value = 0; value < asked.values; ++value)
-                EXPECT_NE(text->find("{" + std::to_string(value) + "}"), std::string::npos)
-                    << asked.key << " has no place for value " << value << ": " << *text;
-        }
-    }
+                             std::span<const AskedKey>(kResultKeys)})
+        ServedTexts::ExpectServed(keys);
 }
 
 } // namespace
