@@ -213,7 +213,7 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     ScreenBuilder layout(*this, screen, kLeagueResultScreen, *page);
     layout.Place("Coupon/Label_value");
     PlaceRecordParts(layout);
-    return layout.Finish();
+    return layout.Finish() && DressLeagueResult(screen);
 }
 
 bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
@@ -338,7 +338,7 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     parts.Button("Button_Next", page, "OnNextButtonClicked");
     parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
-    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+    return rows && page->aniRankChangeEnd != nullptr && parts.made && DressLeagueRankChange(screen, true);
 }
 
 bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
@@ -353,15 +353,15 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
         const std::string row = "rank" + std::to_string(slot);
         const float y = float(RankRows::kSlotY[slot]);
         rows = AddRowSlide(*layout.Place(row.c_str()), y, y) && rows;
-        for (const char* part : {"Label_rank", "Label_name", "Label_time", "Label_diff", "Sprite_arrow",
-                                 "Sprite_selected", "Sprite_bg", "Texture_flag", "Label_point"})
+        for (const char* part : {"Label_rank", "Label_name", "Label_diff", "Sprite_arrow", "Sprite_selected",
+                                 "Sprite_bg", "Texture_flag", "Label_point"})
             layout.Place((row + "/" + part).c_str());
     }
     layout.Place("Button_Next/Sprite_pressed");
     layout.Place("Button_Next");
     Orvex::GameObject* end = layout.Place("RankChangeEnd");
     const bool marker = end != nullptr && AddMarkerAnimator(*end, page->aniRankChangeEnd);
-    return layout.Finish() && rows && marker;
+    return layout.Finish() && rows && marker && DressLeagueRankChange(screen, false);
 }
 
 bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {

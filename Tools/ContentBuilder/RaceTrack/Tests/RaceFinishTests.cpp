@@ -238,6 +238,8 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     EXPECT_FALSE(screen.activeSelf()) << "inactive until its result is set";
     hud->OnLeagueRaceResult(answer);
     ASSERT_TRUE(screen.activeSelf());
+    // The test calls the header animation's end itself.
+    screen.GetComponent<OrvexEngine::Animator>().enabled(false);
     LeagueResultHandler& page = *screen.GetComponent<LeagueResultHandler>();
     using L = LeagueResultHandler;
     const ScreenProbe probe(kLeagueResultScreen, page);
@@ -1580,7 +1582,8 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
 // The league race rank change: code 3 from slot 5 to slot 2 slides three times and ends with the
 // marker at height 80; code 2 second by 1.234 s shows the time missing and Retry; code 1 shows the
 // race start's ranking and animates nothing; rows whose ranks fall outside the six rows are left
-// out, and without the player's row the page offers Retry at once; code 4's Next opens the standings.
+// out, and without the player's row the page offers Retry at once; code 4's Next opens the
+// standings, whose rows show points and no race time.
 TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -1683,6 +1686,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(board.RowText(slots, 4, "Label_rank"), "-");
     EXPECT_EQ(board.RowText(slots, 4, "Label_diff"), "");
     EXPECT_EQ(board.RowText(slots, 1, "Label_point"), "900");
+    EXPECT_FALSE(me.transform().Find(OrvexEngine::String("Label_time"))) << "no race time over the points";
     ASSERT_TRUE(scene.RunUntil([&] { return MarkerPlays(table.aniRankChangeEnd); }, 300));
     EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
