@@ -296,13 +296,15 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     return rows && page->aniRankChangeEnd != nullptr && parts.made && DressCupRankChange(screen);
 }
 
-// Six rows "rank1" to "rank6", each at its slot's height.
+// Six rows "rank1" to "rank6", each at its slot's height, hidden until the page fills them: a race
+// may have fewer than six players.
 bool RaceTrack::AddSlotRows(ScreenParts& parts) {
     bool rows = true;
     for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
         const std::string row = "rank" + std::to_string(slot);
         const float y = float(RankRows::kSlotY[slot]);
         rows = rows && AddRankRow(parts, row, y, y);
+        PrefabChild(parts.screen, row)->SetActive(false);
     }
     return rows;
 }
@@ -334,7 +336,7 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     const bool rows = AddSlotRows(parts);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->spriteButtonRetry = parts.HiddenObject("Button_Retry");
     parts.Button("Button_Next", page, "OnNextButtonClicked");
     parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
