@@ -335,20 +335,15 @@ check_placed crew.png "the crew shows its back and scout buttons with their capt
     "56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark" \
     "222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
 # The league screen is the season's class's, lists the peer's shortest track first and that track's
-# ranking from its fastest rival, and GO takes the player's car to the league race; the player's row
-# of the standings shows the points the peer holds for the player, at the rank the peer gives it.
+# ranking from its fastest rival, and GO takes the player's car to the league race; before the
+# player's first race the player's row of the standings, fourth, shows no points.
 failure=""
 for line in 'league-title shows "Rookie"' 'league-track shows "Toy Town Loop"' 'league-track-first shows "Mira"' \
-    'league-car' 'league-again-title shows "Rookie"' \
+    'league-own-points shows "0"' 'league-car' 'league-again-title shows "Rookie"' \
     'league-reminder-text shows "Race a track to enter the league'"'"'s standings!"'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
-held=$(sed -n 's/^GameServerPeer: the player stands \([0-9]*\) in the league with \([0-9]*\) points$/\1 \2/p' "$work/out")
-shown=$(sed -n 's/^Session: league-own-points shows "\(.*\)"$/\1/p' "$work/out")
-if [ -z "$failure" ] && [ "$held" != "4 $shown" ]; then
-    failure="the standings' fourth row shows ${shown:-no} points, the peer holds \"${held:-nothing}\" (rank, points)"
-fi
-verdict "the league screen shows the season's class, its tracks and the player's standing the peer holds" "$failure"
+verdict "the league screen shows the season's class, its tracks and the player's standing before a race" "$failure"
 # The class pop-up over the league screen, its class highlighted by its OK; the league screen's back
 # and GO, its title and the player's row.
 check_placed league-class.png "the league's class pop-up shows the player's class and its OK" \
@@ -440,6 +435,48 @@ check_placed cup-result.png "the cup's result page shows its header and Next" \
 check_placed cup-change.png "the cup's rank change shows the player's row and name" \
     "330 320 690 370 holds $cupRowBlue  370 325 460 355 light" \
     "490 315 840 360 holds $cupRowBlue  536 322 612 346 light"
+# The league race, driven to its finish on the arrows, ends on the league page with the time the
+# peer recorded for the track and no record before it; the race's ranking, of the track, shows the
+# player second with that time, between the seeded rival faster than any player and the one slower;
+# the class's standings and the league screen after them show the points the peer holds for the
+# player, in the row of the rank the peer gives it.
+failure=""
+time=$(sed -n 's/^Session: league-result-time shows "\(.*\)"$/\1/p' "$work/out")
+recorded=$(python3 -c 'import json, sys
+(race, ms, car, level), = json.load(open(sys.argv[1]))["leagueRecords"]
+print("%02d:%02d.%03d" % (ms // 60000, ms // 1000 % 60, ms % 1000))' "$state" 2>/dev/null)
+held=$(sed -n 's/^GameServerPeer: the player stands \([0-9]*\) in the league with \([0-9]*\) points$/\1 \2/p' "$work/out")
+points=$(sed -n 's/^Session: league-standings-points shows "\(.*\)"$/\1/p' "$work/out")
+again=$(sed -n 's/^Session: league-race-points shows "\(.*\)"$/\1/p' "$work/out")
+if [ -z "$time" ] || [ "$time" != "$recorded" ]; then
+    failure="the league page shows the time \"$time\", the peer recorded ${recorded:-none}"
+elif ! grep -q -x "Session: league-change-time shows \"$time\"" "$work/out"; then
+    failure="the race's ranking shows $(grep -m 1 '^Session: league-change-time ' "$work/out"), not the race's $time"
+elif [ "$held" != "4 $points" ] || [ "$again" != "$points" ]; then
+    failure="the standings' fourth row shows ${points:-no} points and the league screen's ${again:-no}, the peer holds \"${held:-nothing}\" (rank, points)"
+fi
+for line in 'league-result-before shows "No Record"' 'league-change-track shows "Toy Town Loop"' \
+    'league-change-rank shows "2"' 'league-standings-class shows "Rookie"'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+verdict "the league race is driven to its result, ranking and standings, which show what the peer holds" "$failure"
+echo "figure: the league race drove $(sed -n 's/^Session: league-drive drove \([0-9]*\) frames$/\1/p' "$work/out") frames to its finish in $time; the player stands ${held% *} with ${held#* } points ($mode)"
+# The league page's green header over its time and its orange Next; the race's ranking with the
+# fastest rival's dark row over the player's blue one, the player's name in white, nothing drawn in
+# the fourth slot under the three players' rows, and Next; the standings' blue row of the player,
+# fourth, with its name and points in white, and Next.
+leagueRowBlue="90 153 232"
+leagueRowDark="60 64 80"
+leaguePanel="232 234 242"
+check_placed league-result.png "the league page shows its header, the race's time and Next" \
+    "330 125 690 185 holds $cupGreen  365 235 570 265 dark  355 555 480 595 holds $orange" \
+    "490 120 840 180 holds $cupGreen  520 225 725 262 dark  510 540 640 585 holds $orange"
+check_placed league-change.png "the race's ranking shows the player's row under the rival's and no empty row" \
+    "310 205 710 255 holds $leagueRowDark  310 282 710 332 holds $leagueRowBlue  372 292 442 318 light  500 485 fourth-slot $leaguePanel  350 685 480 725 holds $orange" \
+    "470 200 860 250 holds $leagueRowDark  470 275 860 325 holds $leagueRowBlue  530 285 600 310 light  660 470 fourth-slot $leaguePanel  510 665 640 710 holds $orange"
+check_placed league-standings.png "the standings show the player's row with its name and points" \
+    "310 435 710 485 holds $leagueRowBlue  372 447 442 470 light  550 445 600 472 light  350 685 480 725 holds $orange" \
+    "470 425 860 475 holds $leagueRowBlue  530 435 600 460 light  700 432 760 462 light  510 665 640 710 holds $orange"
 # The same player again, headless, in the same home: the second run finds the player known (no new
 # registration, no nickname asked), the bundles cached (none fetched again), the settings kept,
 # and the coins the first run left, which the peer still holds.

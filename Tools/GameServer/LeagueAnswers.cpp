@@ -36,7 +36,7 @@ struct LeagueShape {
     // What follows the result and header: the League and Amateur league definitions, Money, the
     // Car raced, the start Grid, the gHost, the Items echoed, the race ranking and the standings
     // the finish made (K, N), the limited offer (X), world Rankings, reWard tables, the history's Seasons and the
-    // standings of one of them (D), and T for one empty table.
+    // standings of one of them (D), the raced car's leVel statistics, and T for one empty table.
     const char* fields;
 };
 
@@ -69,7 +69,7 @@ const std::vector<LeagueShape>& Shapes() {
         {"gc_ls_player_league_all_race_rank_req", LeagueKind::kAllRaceRank, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, false, "T"},
         {"gc_ls_player_league_race_start_req", LeagueKind::kRaceStart, RaceLayout::kRaceStart, {kStartKeys},
-         {Without(kStartKeys, kLeagueNo)}, true, "MCGTHTI"},
+         {Without(kStartKeys, kLeagueNo)}, true, "MCGTHVI"},
         {"gc_ls_player_league_race_finish_req", LeagueKind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
          {Without(kFinishKeys, kLeagueNo)}, true, "TMCKNX"},
         {"gc_ls_player_league_history_summary_req", LeagueKind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
@@ -323,6 +323,9 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         }
         case 'H':
             m_Player.PutGhost(writer, success);
+            break;
+        case 'V':
+            m_Player.PutLevelStats(writer, carNo, success);
             break;
         case 'I':
             RacePlayer::PutItems(writer, request.gameItems, success);

@@ -5,7 +5,6 @@
 // "Sprite_arrow", "Sprite_selected", "Texture_flag"), the flag from the "NationalFlag" bundle, the
 // rank movement, and the gold flash of a time.
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/kit/ScreenDescription.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -13,8 +12,6 @@
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UILabel.h"
-#include "Assets/ui/UISprite.h"
-#include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
@@ -25,20 +22,6 @@ namespace Game::RankRows {
 
 inline constexpr Orvex::ColorLayout kGold{225.0f / 255.0f, 174.0f / 255.0f, 46.0f / 255.0f, 1.0f};
 inline constexpr Orvex::ColorLayout kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// A ranking row's parts, which the screens find by name below the row: the marks of the player's
-// row and of a passed one start hidden.
-inline constexpr ScreenWidget kRowParts[] = {
-    Part<UILabel>("Label_rank"),
-    Part<UILabel>("Label_name"),
-    Part<UILabel>("Label_time"),
-    Part<UILabel>("Label_diff"),
-    Part<UISprite>("Sprite_arrow"),
-    Part("Sprite_selected", kHidden),
-    Part("Sprite_bg", kHidden),
-    Part<UITexture>("Texture_flag"),
-};
-inline constexpr ScreenDescription kRow{nullptr, kRowParts};
 
 // One row of a ranking as the screens read it.
 struct Row {

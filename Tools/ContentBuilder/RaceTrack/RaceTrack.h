@@ -218,6 +218,9 @@ private:
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
     bool DressMissionResult(Orvex::GameObject& screen);
+    bool DressLeagueResult(Orvex::GameObject& screen);
+    // The race ranking's page when race, else the standings'.
+    bool DressLeagueRankChange(Orvex::GameObject& screen, bool race);
     bool DressCupRankChange(Orvex::GameObject& screen);
     bool DressPracticeResult(Orvex::GameObject& screen);
     struct PageArt;

@@ -8,6 +8,7 @@
 // screen's centre.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
+#include "Assets/race_ui/results/RankRows.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -27,7 +28,10 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
+#include <deque>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace CupResultArt {
@@ -273,6 +277,129 @@ constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
 
 } // namespace PracticeResultArt
 
+// The league page on the cup page's atlas: its header over the record times, the coins and the
+// coupons under them, and OK and Retry; its result animation starts the count-ups that lead to the
+// buttons.
+namespace LeagueResultArt {
+
+using CupResultArt::kCoin;
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kPressedDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+constexpr Orvex::ColorLayout kCoupon{0.2f, 0.4f, 0.75f, 1};
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 420, 560, kPanelDepth}},
+    {"Header_success", "success", {0, 240, 420, 80, kPartDepth}},
+    {"Header_fail", "fail", {0, 240, 420, 80, kPartDepth}},
+    {"Button_OK", "button", {-100, -200, 160, 60, kPartDepth}},
+    {"Button_Retry", "button", {100, -200, 160, 60, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Button_OK/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Record/Label_after", "", 44, {0, 140, 320, 56, kTextDepth, kDark}},
+    {"Record/Label_before", "", 28, {0, 90, 320, 36, kTextDepth, kGrey}},
+    {"Record/Label_diff", "", 26, {0, 52, 320, 34, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 36, {0, -30, 320, 44, kTextDepth, kCoin}},
+    {"Coupon/Label_value", "", 30, {0, -90, 320, 40, kTextDepth, kCoupon}},
+    {"Button_OK/Label", "", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+};
+constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
+
+} // namespace LeagueResultArt
+
+// The league's two rank changes on the cup page's atlas: the track or class over six dark ranking
+// rows at their slots, the player's marked in blue, each with its rank, name, time or points and
+// movement; the race's page says under them how far the rank above is; Next (and Retry) below.
+namespace LeagueRankArt {
+
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kPressedDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+
+// A row's parts, placed within the row.
+constexpr CupResultArt::Sprite kRowAdded[] = {
+    {"Back", "bar back", {0, 0, 440, 64, kPartDepth}},
+    {"Sprite_bg", "bar", {0, 0, 440, 64, kPartDepth + 1}},
+    {"Sprite_selected", "bar", {0, 0, 440, 64, kPartDepth + 1}},
+};
+constexpr CupResultArt::Sprite kRowPlaced[] = {
+    {"Sprite_arrow", "comm_rank_up", {200, 0, 20, 20, kPartDepth + 2}},
+};
+constexpr CupResultArt::Text kRowTexts[] = {
+    {"Label_rank", "", 28, {-195, 0, 30, 40, kTextDepth, kWhite}},
+    {"Label_name", "", 24, {-60, 0, 170, 36, kTextDepth, kWhite}},
+    {"Label_diff", "", 20, {175, 0, 30, 30, kTextDepth, kWhite}},
+};
+// The race's time, and the standings' points in its place.
+constexpr CupResultArt::Text kTime{"Label_time", "", 22, {100, 0, 120, 32, kTextDepth, kWhite}};
+constexpr CupResultArt::Text kPoints{"Label_point", "", 24, {100, 0, 100, 36, kTextDepth, kWhite}};
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, -57, 480, 665, kPanelDepth}},
+    {"Button_Next", "button", {-100, -335, 160, 56, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kRetryButton{"Button_Retry", "button", {100, -335, 160, 56, kPartDepth}};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Button_Next/Sprite_pressed", "pressed", {0, 0, 160, 56, kPressedDepth}},
+};
+constexpr CupResultArt::Sprite kRetryPressed{"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 56, kPressedDepth}};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Label_sub_title", "", 32, {0, 232, 440, 44, kTextDepth, kDark}},
+};
+constexpr CupResultArt::Text kNotEnough{"Label_not_enough", "", 22, {0, -290, 440, 28, kTextDepth, kGrey}};
+constexpr CupResultArt::Text kNextCaption{"Button_Next/Label", "Next", 28, {0, 0, 150, 40, kTextDepth, kWhite}};
+
+// A page's art with its six rows' parts under "rank1" to "rank6"; the paths are kept here, where
+// adding one moves none of the others the parts point to.
+struct Page {
+    std::deque<std::string> paths;
+    std::vector<CupResultArt::Sprite> added;
+    std::vector<CupResultArt::Sprite> placed;
+    std::vector<CupResultArt::Text> texts;
+    std::vector<CupResultArt::Text> captions;
+
+    Page(bool race) {
+        const auto within = [this](int32_t slot, const char* part) {
+            paths.push_back("rank" + std::to_string(slot) + "/" + part);
+            return paths.back().c_str();
+        };
+        added.assign(std::begin(kAddedSprites), std::end(kAddedSprites));
+        placed.assign(std::begin(kPlacedSprites), std::end(kPlacedSprites));
+        texts.assign(std::begin(kTexts), std::end(kTexts));
+        captions.push_back(kNextCaption);
+        if (race) {
+            added.push_back(kRetryButton);
+            placed.push_back(kRetryPressed);
+            texts.push_back(kNotEnough);
+            captions.push_back(CupResultArt::kRetryCaption);
+        }
+        for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
+            for (CupResultArt::Sprite part : kRowAdded)
+                added.push_back({within(slot, part.path), part.sprite, part.look});
+            for (CupResultArt::Sprite part : kRowPlaced)
+                placed.push_back({within(slot, part.path), part.sprite, part.look});
+            for (CupResultArt::Text text : kRowTexts)
+                texts.push_back({within(slot, text.path), text.text, text.fontSize, text.look});
+            const CupResultArt::Text& figure = race ? kTime : kPoints;
+            texts.push_back({within(slot, figure.path), figure.text, figure.fontSize, figure.look});
+        }
+    }
+};
+
+} // namespace LeagueRankArt
+
 // The common pop-up: a dark form with light texts, orange buttons and a red close button marked
 // "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
 namespace PopupArt {
@@ -388,6 +515,18 @@ bool RaceTrack::DressCupRankChange(Orvex::GameObject& screen) {
     namespace Change = CupRankChangeArt;
     return DressResultPage(screen, {"Rank Change Atlas", Change::kAddedSprites, Change::kPlacedSprites, Change::kTexts,
                                     Change::kCaptions, {}, nullptr});
+}
+
+bool RaceTrack::DressLeagueResult(Orvex::GameObject& screen) {
+    namespace League = LeagueResultArt;
+    return DressResultPage(screen, {"League Result Atlas", League::kAddedSprites, League::kPlacedSprites,
+                                    League::kTexts, League::kCaptions, {}, "League Result"});
+}
+
+bool RaceTrack::DressLeagueRankChange(Orvex::GameObject& screen, bool race) {
+    const LeagueRankArt::Page page(race);
+    return DressResultPage(screen, {"League Rank Atlas", page.added, page.placed, page.texts, page.captions, {},
+                                    nullptr});
 }
 
 bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {

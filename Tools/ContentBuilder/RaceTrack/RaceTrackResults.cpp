@@ -213,7 +213,7 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     ScreenBuilder layout(*this, screen, kLeagueResultScreen, *page);
     layout.Place("Coupon/Label_value");
     PlaceRecordParts(layout);
-    return layout.Finish();
+    return layout.Finish() && DressLeagueResult(screen);
 }
 
 bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
@@ -296,13 +296,15 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     return rows && page->aniRankChangeEnd != nullptr && parts.made && DressCupRankChange(screen);
 }
 
-// Six rows "rank1" to "rank6", each at its slot's height.
+// Six rows "rank1" to "rank6", each at its slot's height, hidden until the page fills them: a race
+// may have fewer than six players.
 bool RaceTrack::AddSlotRows(ScreenParts& parts) {
     bool rows = true;
     for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
         const std::string row = "rank" + std::to_string(slot);
         const float y = float(RankRows::kSlotY[slot]);
         rows = rows && AddRankRow(parts, row, y, y);
+        PrefabChild(parts.screen, row)->SetActive(false);
     }
     return rows;
 }
@@ -334,11 +336,11 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     const bool rows = AddSlotRows(parts);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->spriteButtonRetry = parts.HiddenObject("Button_Retry");
     parts.Button("Button_Next", page, "OnNextButtonClicked");
     parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
-    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+    return rows && page->aniRankChangeEnd != nullptr && parts.made && DressLeagueRankChange(screen, true);
 }
 
 bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
@@ -353,15 +355,15 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
         const std::string row = "rank" + std::to_string(slot);
         const float y = float(RankRows::kSlotY[slot]);
         rows = AddRowSlide(*layout.Place(row.c_str()), y, y) && rows;
-        for (const char* part : {"Label_rank", "Label_name", "Label_time", "Label_diff", "Sprite_arrow",
-                                 "Sprite_selected", "Sprite_bg", "Texture_flag", "Label_point"})
+        for (const char* part : {"Label_rank", "Label_name", "Label_diff", "Sprite_arrow", "Sprite_selected",
+                                 "Sprite_bg", "Texture_flag", "Label_point"})
             layout.Place((row + "/" + part).c_str());
     }
     layout.Place("Button_Next/Sprite_pressed");
     layout.Place("Button_Next");
     Orvex::GameObject* end = layout.Place("RankChangeEnd");
     const bool marker = end != nullptr && AddMarkerAnimator(*end, page->aniRankChangeEnd);
-    return layout.Finish() && rows && marker;
+    return layout.Finish() && rows && marker && DressLeagueRankChange(screen, false);
 }
 
 bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {

@@ -139,6 +139,9 @@ TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
     const auto& grid = started.GetPositionTableInfo()->GetPositionTable();
     ASSERT_EQ(grid.Count(), 6u);
     EXPECT_EQ(PlayerNumber::OfRow(*grid.begin()->second), kPlayerNo) << "the player's own car on the grid";
+    // Without the car's statistics the race gives the player's car no drive and no top speed: it
+    // stands on the grid. 2600 at level 1, a tenth more each level.
+    EXPECT_EQ(started.GetCarLevelStatInfo()->GetPropTable(449), 3640) << "the car's top speed at level 5";
 
     gc_ls_player_league_race_finish_ans finished;
     const int32_t key = started.GetAnswerInfo()->GetPropTable(732);

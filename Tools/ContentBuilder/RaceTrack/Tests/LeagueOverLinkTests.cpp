@@ -1,7 +1,7 @@
 // A four-car league race on the track reported through the game's own lobby link: the display's
 // finish request goes over loopback to the game server's lobby listener, whose answer opens the
-// league page; OK after the new record leads to the race ranking, whose Next returns to the main
-// scene.
+// league page, whose result animation leads to its OK; OK after the new record leads to the race
+// ranking, its Next to the standings, theirs back to the main scene.
 #include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/LobbyLinkRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
@@ -77,7 +77,7 @@ TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAnd
 
     LeagueResultHandler& league = *page.GetComponent<LeagueResultHandler>();
     EXPECT_TRUE(league.mIsSuccess) << "the first time on the track is a record";
-    league.EndSpriteResultAnimation();
+    // The page's own result animation leads through the count-ups to its OK.
     ASSERT_TRUE(RunUntil(scene, [&] { return league.spriteButtonOK.activeSelf(); }, 2000));
     league.OnOKButtonClicked();
     const OrvexEngine::GameObject ranking = hud.ResultScreen("LeagueRaceRankChange");

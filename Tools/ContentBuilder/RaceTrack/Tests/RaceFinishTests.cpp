@@ -238,6 +238,8 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     EXPECT_FALSE(screen.activeSelf()) << "inactive until its result is set";
     hud->OnLeagueRaceResult(answer);
     ASSERT_TRUE(screen.activeSelf());
+    // The test calls the header animation's end itself.
+    screen.GetComponent<OrvexEngine::Animator>().enabled(false);
     LeagueResultHandler& page = *screen.GetComponent<LeagueResultHandler>();
     using L = LeagueResultHandler;
     const ScreenProbe probe(kLeagueResultScreen, page);
@@ -1578,9 +1580,10 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
 }
 
 // The league race rank change: code 3 from slot 5 to slot 2 slides three times and ends with the
-// marker at height 80; code 2 second by 1.234 s shows the time missing and Retry; code 1 shows the
-// race start's ranking and animates nothing; rows whose ranks fall outside the six rows are left
-// out, and without the player's row the page offers Retry at once; code 4's Next opens the standings.
+// marker at height 80, the sixth row, with no player, and Retry hidden; code 2 second by 1.234 s
+// shows the time missing and Retry; code 1 shows the race start's ranking and animates nothing; rows
+// whose ranks fall outside the six rows are left out, and without the player's row the page offers
+// Retry at once; code 4's Next opens the standings, whose rows show points and no race time.
 TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -1605,6 +1608,9 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
                                         {4, 7, 53000, 3, u"C"},
                                         {5, 8, 54000, 4, u"D"}});
     show(climbed.get(), 3, 51000, 55000);
+    EXPECT_FALSE(screen.transform().Find(OrvexEngine::String("rank6")).gameObject().activeSelf())
+        << "five players: no empty sixth row";
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no Retry on a climb";
     EXPECT_EQ(page.m_playerLastRaceRank, 5);
     EXPECT_EQ(page.m_playerCurRaceRank, 2);
     EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_name"), "Me");
@@ -1683,6 +1689,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(board.RowText(slots, 4, "Label_rank"), "-");
     EXPECT_EQ(board.RowText(slots, 4, "Label_diff"), "");
     EXPECT_EQ(board.RowText(slots, 1, "Label_point"), "900");
+    EXPECT_FALSE(me.transform().Find(OrvexEngine::String("Label_time"))) << "no race time over the points";
     ASSERT_TRUE(scene.RunUntil([&] { return MarkerPlays(table.aniRankChangeEnd); }, 300));
     EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
