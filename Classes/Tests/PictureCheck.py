@@ -44,25 +44,43 @@ try:
 except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
     print(f"the picture cannot be read: {error}")
     sys.exit()
-pixel = lambda x, y: tuple(picture[y][x * channels:x * channels + 3])
+def pixel(x, y):
+    # Python would take a negative index from the far side: a place off the picture is an error.
+    if not (0 <= y < len(picture) and 0 <= x < len(picture[0]) // channels):
+        raise IndexError(f"({x}, {y}) lies outside the picture")
+    return tuple(picture[y][x * channels:x * channels + 3])
 near = lambda colour, expected: all(abs(a - b) <= 10 for a, b in zip(colour, expected))
-box = lambda x0, y0, x1, y1: (pixel(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2))
-args = sys.argv[2:]
-while args:
-    if args[4] in ("dark", "light", "holds"):
-        x0, y0, x1, y1 = map(int, args[:4])
-        if args[4] == "holds":
-            expected = tuple(map(int, args[5:8]))
-            if not any(near(p, expected) for p in box(x0, y0, x1, y1)):
-                print(f"no {expected} from ({x0}, {y0}) to ({x1}, {y1})")
-            args = args[8:]
+def box(x0, y0, x1, y1):
+    # Its far corner is inside it too.
+    pixel(x0, y0), pixel(x1 - 1, y1 - 1)
+    return (pixel(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2))
+
+def check(args):
+    while args:
+        if args[4] in ("dark", "light", "holds"):
+            x0, y0, x1, y1 = map(int, args[:4])
+            if args[4] == "holds":
+                expected = tuple(map(int, args[5:8]))
+                if len(expected) != 3:
+                    raise ValueError("a colour takes three channels")
+                if not any(near(p, expected) for p in box(x0, y0, x1, y1)):
+                    print(f"no {expected} from ({x0}, {y0}) to ({x1}, {y1})")
+                args = args[8:]
+                continue
+            text = (lambda p: sum(p) < 150) if args[4] == "dark" else (lambda p: min(p) > 220)
+            if not any(text(p) for p in box(x0, y0, x1, y1)):
+                print(f"no {args[4]} text from ({x0}, {y0}) to ({x1}, {y1})")
+            args = args[5:]
             continue
-        text = (lambda p: sum(p) < 150) if args[4] == "dark" else (lambda p: min(p) > 220)
-        if not any(text(p) for p in box(x0, y0, x1, y1)):
-            print(f"no {args[4]} text from ({x0}, {y0}) to ({x1}, {y1})")
-        args = args[5:]
-        continue
-    x, y, what, expected = int(args[0]), int(args[1]), args[2], tuple(map(int, args[3:6]))
-    if not near(pixel(x, y), expected):
-        print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
-    args = args[6:]
+        x, y, what, expected = int(args[0]), int(args[1]), args[2], tuple(map(int, args[3:6]))
+        if len(expected) != 3:
+            raise ValueError("a colour takes three channels")
+        if not near(pixel(x, y), expected):
+            print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
+        args = args[6:]
+
+# A check that cannot be read fails as a check that does not hold would, never passes unsaid.
+try:
+    check(sys.argv[2:])
+except (IndexError, ValueError) as error:
+    print(f"the checks cannot be read: {error}")
