@@ -341,9 +341,12 @@ check_placed clan-create.png "the clan's creation shows its back button and its 
 # The founded clan's name starts inside the screen, at its block's left.
 check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
     "105 180 200 205 dark" "270 175 365 200 dark"
-# The clan's chat stands over the clan's main screen, its ground where the manage button was.
-check_placed clan-chat.png "the clan's chat opens over the clan's main screen" "751 656 chat-ground 226 230 238" \
-    "900 640 chat-ground 226 230 238"
+# The clan's chat stands framed over the clan's main screen, between its bars: Ranking and Manage
+# below it stay in sight.
+chatFrame="56 77 115"
+check_placed clan-chat.png "the clan's chat opens over the clan's main screen, its bars' buttons in sight" \
+    "382 154 392 614 holds $chatFrame  402 630 454 676 holds $orange  699 630 822 676 holds $orange" \
+    "540 150 550 600 holds $chatFrame  560 615 610 660 holds $orange  850 611 970 663 holds $orange"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).
