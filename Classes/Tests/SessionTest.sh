@@ -347,6 +347,9 @@ chatFrame="56 77 115"
 check_placed clan-chat.png "the clan's chat opens over the clan's main screen, its bars' buttons in sight" \
     "382 154 392 614 holds $chatFrame  402 630 454 676 holds $orange  699 630 822 676 holds $orange" \
     "540 150 550 600 holds $chatFrame  560 615 610 660 holds $orange  850 611 970 663 holds $orange"
+# The trophy shop dims the parts screen under it: the parts' back button shows in the dim's shade.
+check_placed shop.png "the trophy shop stands over the parts screen, dimmed" "46 57 150 95 holds 108 68 18" \
+    "212 56 315 94 holds 108 68 18"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).
