@@ -350,6 +350,9 @@ check_placed clan-chat.png "the clan's chat opens over the clan's main screen, i
 # The trophy shop dims the parts screen under it: the parts' back button shows in the dim's shade.
 check_placed shop.png "the trophy shop stands over the parts screen, dimmed" "46 57 150 95 holds 108 68 18" \
     "212 56 315 94 holds 108 68 18"
+# The tuning shows the green gauge of the top speed a card adds past the statistic's own fill.
+check_placed tuning.png "the tuning shows the gauge of a card's gain" "857 268 992 281 holds 102 217 102" \
+    "1004 262 1136 274 holds 102 217 102"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).
