@@ -353,6 +353,9 @@ check_placed shop.png "the trophy shop stands over the parts screen, dimmed" "46
 # The tuning shows the green gauge of the top speed a card adds past the statistic's own fill.
 check_placed tuning.png "the tuning shows the gauge of a card's gain" "857 268 992 281 holds 102 217 102" \
     "1004 262 1136 274 holds 102 217 102"
+# The tuning shows the car's picture under its badges.
+check_placed tuning.png "the tuning shows the car's picture" "240 250 385 320 holds 40 12 200" \
+    "404 244 554 319 holds 40 12 200"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).
