@@ -356,6 +356,9 @@ check_placed tuning.png "the tuning shows the gauge of a card's gain" "857 268 9
 # The tuning shows the car's picture under its badges.
 check_placed tuning.png "the tuning shows the car's picture" "240 250 385 320 holds 40 12 200" \
     "404 244 554 319 holds 40 12 200"
+# The practice's record of the track raced is dark on its pale ground.
+check_placed prac-again.png "the practice shows the track's record to be read" "239 210 357 236 dark" \
+    "400 205 515 230 dark"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).

@@ -137,9 +137,10 @@ bool PlaceTabs(DemoContent& prefab, LobbyLayout& layout, ScriptBehaviour& screen
 }
 
 bool PlaceChoice(LobbyLayout& layout, Game::UIPracticeMain& screen, std::vector<ScriptBehaviour*>& components) {
-    layout.Label("Panel_mid/Label_lap", "", 22, {-380, 170, 160, 24, 3, kLight});
-    layout.Label("Panel_mid/Label_raceTime", "", 22, {-180, 170, 200, 24, 3, kLight});
-    layout.Label("Panel_mid/Label_mapName", "", 24, {120, 170, 300, 26, 3, kLight});
+    // The chosen track's laps, record and name stand on the screen's pale ground: dark, to be read.
+    layout.Label("Panel_mid/Label_lap", "", 22, {-380, 170, 160, 24, 3, kTextColor});
+    layout.Label("Panel_mid/Label_raceTime", "", 22, {-180, 170, 200, 24, 3, kTextColor});
+    layout.Label("Panel_mid/Label_mapName", "", 24, {120, 170, 300, 26, 3, kTextColor});
     layout.Widget("Panel_mid/Texture_thumbnail", {380, 150, 160, 80});
     layout.Sprite("Panel_mid/Sprite_attribLeft", kSpriteButton, {20, 120, 32, 32, 3});
     layout.Sprite("Panel_mid/Sprite_attribRight", kSpriteButton, {60, 120, 32, 32, 3});
