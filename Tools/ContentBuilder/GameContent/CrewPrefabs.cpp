@@ -144,7 +144,7 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemChange");
     if (panel == nullptr || screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoData::AddShapedCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kAtlasName);
@@ -218,7 +218,7 @@ GameObject* AddCrewScreenPrefab(DemoContent& prefab, const char* asset, const ch
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", script);
     if (panel == nullptr || screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoData::AddShapedCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kAtlasName);
