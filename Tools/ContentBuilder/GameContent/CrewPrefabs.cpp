@@ -70,8 +70,9 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
                           {0, -40, 100, 34, 2, kWhiteText}) && placed;
     placed = layout.Sprite((slot + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCrewCardWidth, kCrewCardHeight, 1}) && placed;
+    // Over the card's ground, which the screen shows as the empty box while the slot is empty.
     placed = layout.Label((slot + "/Sprite_empty/Label_crew_info").c_str(), "", 16,
-                          {0, 11, 170, 60, 2, kTextColor}) && placed;
+                          {0, 11, 170, 60, 3, kTextColor}) && placed;
     placed = PlaceCard(layout, slot + "/Sprite_character_bg", 0, 0) && placed;
     const std::string button = slot + "/Sprite_change_button";
     if (GameObject* made = layout.Place(button.c_str(), {0, -165})) {
