@@ -1,7 +1,8 @@
 // Assets/league_cup/Tests/CupScreenGLESTests.cpp
 // The cup screen as a player sees it, drawn by the OpenGL ES device on Mesa: the class items side
 // by side in their class colours on the screen's ground, a class's track picture over its colour,
-// and the point level's bar filled to the player's progress.
+// the point level's bar filled to the player's progress, and the joined class in the detail in its
+// colour inside its pale selection line.
 #include "Assets/data/DataManager.h"
 #include "Assets/league_cup/Tests/CupScene.h"
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
@@ -94,6 +95,25 @@ TEST_F(CupScreenGLES, AClassItemsTrackPictureShowsOverItsGround) {
     // The picture and its material are the test's, as a loaded one's are the loader's.
     OrvexEngine::Object::DestroyImmediate(thumb->material);
     OrvexEngine::Object::DestroyImmediate(picture);
+}
+
+// Joined, the class stands in the detail in its own colour, the selection line a pale edge around it.
+TEST_F(CupScreenGLES, TheJoinedClassKeepsItsColourInsideItsSelectionLine) {
+    CupScene& scene = *m_Scene;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(CupScene::ClickMessage(scene.ClassItem(1))) << "the peer's class 1, joined";
+    ASSERT_TRUE(scene.UntilOpen());
+    const OrvexEngine::GameObject joined = scene.Screen()->m_goDummyClassClone;
+    ASSERT_TRUE(joined);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Screen()->atlasCup));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    LobbyFrameTest::DrawFrame(scene.Lobby());
+    const OrvexEngine::Vector3 at = joined.transform().position();
+    // The class is 260 wide, its line 268: 4 units of line show on each side.
+    const Orvex::GLESTestPixel ground = PixelAt(at.x + 115.0f, at.y - 100.0f);
+    const Orvex::GLESTestPixel line = PixelAt(at.x + 132.0f, at.y - 100.0f);
+    EXPECT_TRUE(Near(ground, {255, 53, 53, 255})) << int(ground[0]) << ", " << int(ground[1]) << ", " << int(ground[2]);
+    EXPECT_TRUE(Near(line, {226, 230, 238, 255})) << int(line[0]) << ", " << int(line[1]) << ", " << int(line[2]);
 }
 
 } // namespace

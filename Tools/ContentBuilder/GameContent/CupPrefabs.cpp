@@ -44,10 +44,11 @@ constexpr ColorLayout kCupGround{0.62f, 0.68f, 0.78f, 1};
 // Below the screen's panel and its lists', whatever depth the class list takes while it loads.
 constexpr int32_t kGroundDepth = -100;
 
-// How deep a described widget draws above the depth its table is placed at: a ground, then the
-// pictures on it, then the other sprites, then the texts. A panel draws widgets of one depth in the
-// order of their materials, so a picture must not share its ground's.
-enum class CupLayer { kGround, kOwn };
+// How deep a described widget draws against the depth its table is placed at: an outline just
+// under it, which shows as an edge around the ground it is larger than, a ground at it, then the
+// pictures on the ground, then the other sprites, then the texts. A panel draws widgets of one
+// depth in the order of their materials, so a picture must not share its ground's.
+enum class CupLayer { kOutline, kGround, kOwn };
 
 // Where a described path stands and how large it draws; a path the table lacks stands at its
 // parent's origin at the default size of its kind.
@@ -157,7 +158,7 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_cost", -60, -180, 36, 36},
     {"Sprite_cost/Label_count", 50, 12, 60, 24},
     {"Sprite_joined", 90, 180, 40, 40, "comm_rank_up"},
-    {"Sprite_selectedLine", 0, 0, 268, 428, "dialog"},
+    {"Sprite_selectedLine", 0, 0, 268, 428, "dialog", nullptr, CupLayer::kOutline},
 };
 
 constexpr CupLook kRowLooks[] = {
@@ -214,9 +215,10 @@ bool PlaceDescribed(LobbyLayout& layout, std::span<const Game::ScreenWidget> wid
         } else if (IsClass(widget, Game::ManagedClassFor<Game::UISprite*>())) {
             const int32_t width = look != nullptr && look->width > 0 ? look->width : 32;
             const int32_t height = look != nullptr && look->height > 0 ? look->height : 32;
-            const bool ground = look != nullptr && look->layer == CupLayer::kGround;
+            const CupLayer layer = look != nullptr ? look->layer : CupLayer::kOwn;
+            const int32_t drawn = layer == CupLayer::kOutline ? depth - 1 : layer == CupLayer::kGround ? depth : depth + 2;
             placed = layout.Sprite(path.c_str(), look != nullptr && look->sprite != nullptr ? look->sprite : kSpriteWhite,
-                                   {x, y, width, height, ground ? depth : depth + 2}) != nullptr &&
+                                   {x, y, width, height, drawn}) != nullptr &&
                      placed;
         } else if (widget.widgetClass != nullptr) {
             ScriptBehaviour* made = layout.Widget(path.c_str(), {x, y});
