@@ -359,9 +359,24 @@ check_placed clan-create.png "the clan's creation shows its back button and its 
 # The founded clan's name starts inside the screen, at its block's left.
 check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
     "105 180 200 205 dark" "270 175 365 200 dark"
-# The clan's chat stands over the clan's main screen, its ground where the manage button was.
-check_placed clan-chat.png "the clan's chat opens over the clan's main screen" "751 656 chat-ground 226 230 238" \
-    "900 640 chat-ground 226 230 238"
+# The clan's chat stands framed over the clan's main screen, between its bars: Ranking and Manage
+# below it stay in sight.
+chatFrame="56 77 115"
+check_placed clan-chat.png "the clan's chat opens over the clan's main screen, its bars' buttons in sight" \
+    "382 154 392 614 holds $chatFrame  402 630 454 676 holds $orange  699 630 822 676 holds $orange" \
+    "540 150 550 600 holds $chatFrame  560 615 610 660 holds $orange  850 611 970 663 holds $orange"
+# The trophy shop dims the parts screen under it: the parts' back button shows in the dim's shade.
+check_placed shop.png "the trophy shop stands over the parts screen, dimmed" "46 57 150 95 holds 108 68 18" \
+    "212 56 315 94 holds 108 68 18"
+# The tuning shows the green gauge of the top speed a card adds past the statistic's own fill.
+check_placed tuning.png "the tuning shows the gauge of a card's gain" "857 268 992 281 holds 102 217 102" \
+    "1004 262 1136 274 holds 102 217 102"
+# The tuning shows the car's picture under its badges.
+check_placed tuning.png "the tuning shows the car's picture" "240 250 385 320 holds 40 12 200" \
+    "404 244 554 319 holds 40 12 200"
+# The practice's record of the track raced is dark on its pale ground.
+check_placed prac-again.png "the practice shows the track's record to be read" "239 210 357 236 dark" \
+    "400 205 515 230 dark"
 # The cup lists its first class on the peer's shortest track with the chances the peer holds for
 # it, unraced; its ranking holds the player's row, and its start leads to the race's car choice
 # with a car of the class's grade (the step waits for its name).

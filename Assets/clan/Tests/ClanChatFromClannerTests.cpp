@@ -21,6 +21,29 @@
 namespace Game {
 namespace {
 
+// The clan main screen and its chat, opened by the screen's chat button.
+struct OpenedChat {
+    UIClanTimeLine* chat = nullptr;
+    OrvexEngine::GameObject screen;
+};
+
+// The chat of the lobby's clan screen opened; its chat null, with the failure, when it does not open.
+OpenedChat OpenChat(ClanScene& scene) {
+    UIClanner* clanner = scene.Open(true) ? scene.Find<UIClanner>("Clanner") : nullptr;
+    UIClanTimeLine* chat = clanner != nullptr ? clanner->goTimeline.GetComponent<UIClanTimeLine>() : nullptr;
+    if (chat == nullptr) {
+        ADD_FAILURE() << "the clan screen or its chat is not there";
+        return {};
+    }
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(clanner).gameObject();
+    if (!scene.Lobby().RunUntil([&] { return clanner->enableClick; }) || !LobbyScene::Click(screen, "Bottom/ClanMessage") ||
+        !scene.Lobby().RunUntil([&] { return chat->isChatOpen && chat->goChatBase.activeInHierarchy(); })) {
+        ADD_FAILURE() << "the chat never opened";
+        return {};
+    }
+    return {chat, screen};
+}
+
 TEST(ClanChatFromClanner, TheChatButtonOpensTheChatAndTheBackKeyClosesIt) {
     ClanScene scene;
     ASSERT_TRUE(scene.Open(true));
@@ -47,31 +70,55 @@ TEST(ClanChatFromClanner, TheChatButtonOpensTheChatAndTheBackKeyClosesIt) {
 // (1000 by 640 units round its middle), its send button too, captioned.
 TEST(ClanChatFromClanner, TheOpenChatStandsWithinTheClanScreen) {
     ClanScene scene;
-    ASSERT_TRUE(scene.Open(true));
-    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
-    ASSERT_NE(clanner, nullptr);
-    UIClanTimeLine* chat = clanner->goTimeline.GetComponent<UIClanTimeLine>();
-    ASSERT_NE(chat, nullptr);
-    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(clanner).gameObject();
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; }));
-    ASSERT_TRUE(LobbyScene::Click(screen, "Bottom/ClanMessage"));
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return chat->isChatOpen && chat->goChatBase.activeInHierarchy(); }));
-    auto* drawn = static_cast<ArrayOf<UIWidget*>*>(chat->goChatBase.GetComponentsInChildren<UIWidget>());
+    const OpenedChat opened = OpenChat(scene);
+    ASSERT_NE(opened.chat, nullptr);
+    auto* drawn = static_cast<ArrayOf<UIWidget*>*>(opened.chat->goChatBase.GetComponentsInChildren<UIWidget>());
     ASSERT_NE(drawn->begin(), drawn->end());
     for (UIWidget* widget : *drawn) {
         const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(widget).gameObject();
         if (!object.activeInHierarchy())
             continue;
-        const OrvexEngine::Vector3 at = screen.transform().InverseTransformPoint(object.transform().position());
+        const OrvexEngine::Vector3 at = opened.screen.transform().InverseTransformPoint(object.transform().position());
         const std::string name = Orvex::ManagedStringToUTF8(object.name());
         EXPECT_GE(at.x - widget->width / 2.0f, -500.0f) << name;
         EXPECT_LE(at.x + widget->width / 2.0f, 500.0f) << name;
         EXPECT_GE(at.y - widget->height / 2.0f, -320.0f) << name;
         EXPECT_LE(at.y + widget->height / 2.0f, 320.0f) << name;
     }
-    const UILabel* send = UITools::FindChildComponent<UILabel>(chat->goChatBase, "Send/Label_caption");
+    const UILabel* send = UITools::FindChildComponent<UILabel>(opened.chat->goChatBase, "Send/Label_caption");
     ASSERT_NE(send, nullptr) << "the send button has no caption";
     EXPECT_EQ(Orvex::ManagedStringToUTF8(send->text), "Send");
+}
+
+// The open chat stands between the clan screen's top and bottom bars: every button of theirs stays
+// in sight beside the chat's ground.
+TEST(ClanChatFromClanner, TheOpenChatLeavesTheBarsButtonsInSight) {
+    ClanScene scene;
+    const OpenedChat opened = OpenChat(scene);
+    ASSERT_NE(opened.chat, nullptr);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [&](const OrvexEngine::GameObject& drawn) {
+        const UIWidget* widget = drawn ? drawn.GetComponent<UIWidget>() : nullptr;
+        if (widget == nullptr)
+            return Box{};
+        const OrvexEngine::Vector3 at = opened.screen.transform().InverseTransformPoint(drawn.transform().position());
+        return Box{at.x - widget->width / 2.0f, at.y - widget->height / 2.0f, at.x + widget->width / 2.0f,
+                   at.y + widget->height / 2.0f};
+    };
+    const Box ground = boxOf(UITools::FindChild(opened.chat->goChatBase, "Sprite_bg"));
+    ASSERT_LT(ground.left, ground.right) << "the chat has no ground";
+    for (const char* button : {"Top/Button_back", "Bottom/ClanMessage", "Bottom/ClanMember", "Bottom/ClanMission",
+                               "Bottom/Ranking", "Bottom/Center/ClanRaceAttend", "Bottom/Manage", "Bottom/LastResult"}) {
+        const OrvexEngine::GameObject drawn = UITools::FindChild(UITools::FindChild(opened.screen, button), "Sprite_bg");
+        ASSERT_TRUE(drawn && drawn.activeInHierarchy()) << button << " is not drawn";
+        const Box box = boxOf(drawn);
+        const bool apart = box.right <= ground.left || ground.right <= box.left || box.top <= ground.bottom ||
+                           ground.top <= box.bottom;
+        EXPECT_TRUE(apart) << button << " from (" << box.left << ", " << box.bottom << ") to (" << box.right << ", "
+                           << box.top << ") under the chat";
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Assets/crew/UICrewSystemMainScreen.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,28 @@ TEST(UICrewSystemMain, ShowsTheTeamMembersCardsAndLeavesTheOtherSlotsEmpty) {
     EXPECT_EQ(scene.SlotSprite(3, "Sprite_character_bg"), "card_box_s");
     EXPECT_FALSE(scene.SlotShown(3, "Sprite_character_bg/Label_character_name"));
     EXPECT_FALSE(scene.SlotShown(3, "Sprite_locked_bg"));
+}
+
+// An open slot left empty shows what its job brings over its box, the card's ground the screen
+// shows as the box: above it, since a panel draws widgets of one depth in the order of their
+// materials, which may put a text under its ground.
+TEST(UICrewSystemMain, AnEmptySlotsInfoStandsAboveItsBox) {
+    CrewScene scene;
+    scene.Crew() = {{11101, 2}};
+    scene.Team() = {11101, 0, 0, 0};
+    ASSERT_TRUE(scene.Open());
+    ASSERT_EQ(scene.SlotSprite(3, "Sprite_character_bg"), "card_box_s");
+    ASSERT_TRUE(scene.SlotShown(3, "Sprite_empty/Label_crew_info"));
+    const OrvexEngine::GameObject slot = UITools::FindChild(OrvexEngine::ScriptBehaviour(scene.Main()).gameObject(),
+                                                            (std::string(UICrewSystemMainScreen::kTeamList) + "/Sprite_3").c_str());
+    ASSERT_TRUE(slot);
+    const UIWidget* info = UITools::FindChild(slot, "Sprite_empty/Label_crew_info").GetComponent<UIWidget>();
+    ASSERT_NE(info, nullptr);
+    for (const char* ground : {"Sprite_empty", "Sprite_character_bg"}) {
+        const UIWidget* box = UITools::FindChild(slot, ground).GetComponent<UIWidget>();
+        ASSERT_NE(box, nullptr) << ground;
+        EXPECT_GT(info->depth, box->depth) << "the info over " << ground;
+    }
 }
 
 TEST(UICrewSystemMain, LocksASlotBelowItsOpeningLevelWithTheLevelAsText) {

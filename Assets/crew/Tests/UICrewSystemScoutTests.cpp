@@ -8,14 +8,19 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/FirstTimeData.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UITweener.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Material.h"
+#include "OrvexEngine/Api/Shader.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "Tools/ContentBuilder/GameContent/CrewScoutPrefab.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +439,37 @@ TEST(UICrewSystemScout, AfterADrawTheCrewMainScreensButtonsKeepTheirCaptions) {
         EXPECT_EQ(probe.PartText(path), caption);
         EXPECT_TRUE(probe.PartShown(path)) << path;
     }
+}
+
+class UICrewSystemScoutGLES : public SceneFrameTest<ScoutScene> {};
+
+// The drawn card's portrait, once its picture has come, shows through the frame laid over it.
+TEST_F(UICrewSystemScoutGLES, TheDrawnCardsPortraitShowsInsideItsFrame) {
+    ScoutScene& scene = *m_Scene;
+    ASSERT_TRUE(scene.Open());
+    ASSERT_TRUE(scene.PressNormalScout());
+    ASSERT_GT(scene.RunToEnd(), 0);
+    const OrvexEngine::GameObject portrait = scene.Run((std::string(kLeft) + "/Sprite_character").c_str());
+    ASSERT_TRUE(portrait);
+    constexpr Orvex::ColorLayout kFace{0.2f, 0.8f, 0.4f, 1};
+    const OrvexEngine::Texture2D picture = OrvexEngine::Texture2D::New(4, 4);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x)
+            picture.SetPixel(x, y, kFace);
+    picture.Apply();
+    UITexture* widget = portrait.GetComponent<UITexture>();
+    ASSERT_NE(widget, nullptr);
+    widget->material = OrvexEngine::Material::New(OrvexEngine::Shader::Find(kUIShaderName));
+    widget->material.mainTexture(picture);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Scout()->atlasCrewSystem));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    LobbyFrameTest::DrawFrame(scene.Lobby());
+    const OrvexEngine::Vector3 at = portrait.transform().position();
+    ExpectColour(PixelAt(at.x, at.y), {51, 204, 102, 255}, "the portrait's middle");
+    ExpectColour(PixelAt(at.x + 40, at.y - 40), {51, 204, 102, 255}, "the portrait towards its corner");
+    // The picture and its material are the test's, as a loaded one's are the loader's.
+    OrvexEngine::Object::DestroyImmediate(widget->material);
+    OrvexEngine::Object::DestroyImmediate(picture);
 }
 
 TEST(UICrewSystemScout, ABarsShareCountsADivisorOfNothingAsOne) {

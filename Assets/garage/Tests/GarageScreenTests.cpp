@@ -259,6 +259,32 @@ TEST(GarageScreen, TheTuningGainsStandInTheirStatisticsRows) {
     }
 }
 
+// The tuning view's car picture, which its icon fills once it has come, has a size to be seen
+// under the car's badges and over-limit marks and above its level, clear of them all.
+TEST(GarageScreen, TheTuningViewsCarPictureStandsUnderItsBadges) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    GarageTables::HoldCar(*DataManager::GetStore(), 1011, {{324, 1}, {325, 10}});
+    garage->mSelectCarNo = 1011;
+    const ScreenProbe probe = scene.Probe();
+    ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
+    scene.RunFrames(2);
+    const DrawnBox picture = BoxOf(*garage, probe.Find<&C::textureTuningCar>());
+    EXPECT_GE(picture.maxX - picture.minX, 100.0f) << "the picture is too narrow to see";
+    EXPECT_GE(picture.maxY - picture.minY, 50.0f) << "the picture is too low to see";
+    const char* const beside[] = {"Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon",
+                                  "Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade",
+                                  "Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1/Background",
+                                  "Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3/Background",
+                                  "Panel-Tuning/Label-CarLvl"};
+    for (const char* part : beside) {
+        const OrvexEngine::GameObject drawn = UITools::FindChild(OrvexEngine::ScriptBehaviour(garage).gameObject(), part);
+        ASSERT_TRUE(drawn) << part;
+        EXPECT_FALSE(picture.Overlaps(BoxOf(*garage, drawn))) << "the picture under " << part;
+    }
+}
+
 // The race view's car menu keeps its buttons apart.
 TEST(GarageScreen, TheCarMenusButtonsStandApart) {
     GarageScene scene;

@@ -1,7 +1,7 @@
 // Assets/garage/Tests/GarageTuningGLESTests.cpp
 // The tuning view as a player sees it, drawn by the OpenGL ES 2.0 device on Mesa (headless): the
-// experience bar of a level-4 car with 50 of its level's 200 filled a quarter, and the bar of a
-// level without a next one standing full.
+// experience bar of a level-4 car with 50 of its level's 200 filled a quarter, the bar of a level
+// without a next one standing full, and the top speed a tuning would bring past the car's own.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
@@ -38,6 +38,9 @@ constexpr int16_t kCar = 3041;
 // The bar's fill and its track, as the content builder draws them.
 constexpr Orvex::GLESTestPixel kFill{51, 191, 77, 255};
 constexpr Orvex::GLESTestPixel kTrack{38, 38, 46, 255};
+// A statistic's fill, and the gauge of what a tuning would bring, as the content builder draws them.
+constexpr Orvex::GLESTestPixel kStatFill{51, 140, 230, 255};
+constexpr Orvex::GLESTestPixel kExpectFill{102, 217, 102, 255};
 
 void SetLayer(const GameObject& object) {
     object.layer(UITests::kUILayer);
@@ -62,8 +65,8 @@ protected:
         TearDownScreen();
     }
     // The garage a pixel a unit under the UI root's scale, its atlas drawn by the kit's test shader,
-    // and the lobby's camera off: the frame's camera alone draws, centred on the tuning bar.
-    void FrameTheBar(GarageUIManager& garage) {
+    // and the lobby's camera off: the frame's camera alone draws, centred on the bar.
+    void FrameTheBar(GarageUIManager& garage, UISlider* bar) {
         const float rootScale = m_Scene->Lobby().Find("UI Root").transform().localScale().x;
         const float unit = 1.0f / rootScale;
         OrvexEngine::ScriptBehaviour(&garage).transform().localScale({unit, unit, unit});
@@ -75,7 +78,7 @@ protected:
         atlas.spriteMaterial.shader(m_Shader->GetShader());
         OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject())
             .Apply();
-        m_Bar = OrvexEngine::ScriptBehaviour(garage.sliderCurExp).transform().position();
+        m_Bar = OrvexEngine::ScriptBehaviour(bar).transform().position();
         m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, m_Bar.x, m_Bar.y);
     }
     void DrawFrame() {
@@ -103,7 +106,7 @@ TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
     garage->mSelectCarNo = kCar;
     ASSERT_TRUE(m_Scene->PressButton<&C::TuningCar>());
     ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
-    FrameTheBar(*garage);
+    FrameTheBar(*garage, garage->sliderCurExp);
     DrawFrame();
     m_Frame->ExpectPixel(0, 0, kFill, "the filled quarter");
     m_Frame->ExpectPixel(30, 0, kFill, "the fill's right part");
@@ -117,6 +120,25 @@ TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
     DrawFrame();
     m_Frame->ExpectPixel(140, 0, kFill, "the full bar's right end");
     m_Frame->ExpectPixel(-140, 0, kFill, "the full bar's left end");
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
+}
+
+// A level-1 car at half the top speed's bar, whose tuning would bring it to level 7 at the full
+// bar: the gauge, 140 wide round the bar's middle like the fill, shows past the fill's 70.
+TEST_F(GarageTuningGLES, TheTopSpeedsGaugeShowsWhatTheTuningWouldBringPastTheCarsOwn) {
+    GarageUIManager* garage = m_Scene->OpenIdle();
+    ASSERT_NE(garage, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    TableCar(store, kCar, {}, {30}, {{1, {{prop::speed3, 1750}}}, {7, {{prop::speed3, 3500}}}});
+    HoldCar(store, kCar, {{prop::car_lv, 1}, {prop::car_max_lv, 30}});
+    garage->mGarageState = C::STATE_GARAGE_TUNING;
+    garage->mExpectLevel = 7;
+    garage->ShowCarInfo(kCar);
+    FrameTheBar(*garage, garage->expectTuningGage->begin()[0]);
+    DrawFrame();
+    m_Frame->ExpectPixel(0, 0, kStatFill, "the car's own top speed in the middle");
+    m_Frame->ExpectPixel(50, 0, kExpectFill, "the gain right of the car's own");
+    m_Frame->ExpectPixel(-50, 0, kExpectFill, "the gain left of the car's own, both being centred");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 

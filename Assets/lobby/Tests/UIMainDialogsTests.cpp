@@ -16,6 +16,7 @@
 #include "Assets/ui/Tests/TypedKeyboard.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -391,6 +392,34 @@ TEST_F(UIMainDialogsTest, DailyRewardPopupsButtonShowsTheNewBalances) {
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerGem>(), "1,500");
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerCoin>(), "123,456");
     EXPECT_TRUE(Main().enableClick);
+}
+
+// The one-button pop-up's notice mark stands in the title's row left of the title, whose text
+// starts at its box's left: every letter of the title is in sight.
+TEST_F(UIMainDialogsTest, PopupsNoticeMarkStandsLeftOfItsTitle) {
+    Show();
+    PopupUIManager& popup = Popup();
+    popup.OpenSinglePopup("Mailbox", "D", "OK", 0);
+    const ScreenProbe probe = PopupReading::Probe(popup);
+    const OrvexEngine::Transform space = OrvexEngine::ScriptBehaviour(&popup).transform();
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [&](const char* path) {
+        const OrvexEngine::GameObject object = probe.PartAt(path);
+        const UIWidget* widget = object ? object.GetComponent<UIWidget>() : nullptr;
+        EXPECT_NE(widget, nullptr) << path;
+        if (widget == nullptr)
+            return Box{};
+        const OrvexEngine::Vector3 at = space.InverseTransformPoint(object.transform().position());
+        return Box{at.x - widget->width / 2.0f, at.y - widget->height / 2.0f, at.x + widget->width / 2.0f,
+                   at.y + widget->height / 2.0f};
+    };
+    ASSERT_TRUE(PopupReading::Shown(popup, PopupUIScreen::kNoticeMark));
+    const Box mark = boxOf(PopupUIScreen::kNoticeMark);
+    const Box title = boxOf(PopupUIScreen::kSingleTitle);
+    EXPECT_LE(mark.right, title.left) << "the mark reaches " << mark.right << ", the title starts at " << title.left;
+    EXPECT_TRUE(mark.bottom < title.top && title.bottom < mark.top) << "the mark stands in the title's row";
 }
 
 // A failed set-up's pop-up: its button replaces the screen with a new one and lets the atlas go.

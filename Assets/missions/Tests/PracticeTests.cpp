@@ -193,6 +193,24 @@ TEST_F(Practice, FifteenTracksFitAndTheLastRowKeepsItsSpareSlotOff) {
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(const_cast<UIScrollView*>(scroll)).enabled());
 }
 
+// The chosen track's picture and each listed track's have the size of a picture to be seen, the
+// listed one inside its track's ground, so that the pictures show once they have come.
+TEST_F(Practice, TheTracksPicturesHaveTheSizeOfAPicture) {
+    ASSERT_TRUE(Open({{1, PoolRow(1)}}, {{1, 1}}));
+    const std::vector<PracticeMapListItemManager*> items = Items(0);
+    ASSERT_EQ(items.size(), 1u);
+    const UIWidget* listed = items[0]->m_txTrackThumb;
+    const UIWidget* chosen = Screen()->m_txThumnail;
+    ASSERT_NE(listed, nullptr);
+    ASSERT_NE(chosen, nullptr);
+    for (const UIWidget* picture : {listed, chosen}) {
+        EXPECT_GE(picture->width, 120);
+        EXPECT_GE(picture->height, 60);
+    }
+    EXPECT_LE(listed->width, 200) << "wider than its track's ground";
+    EXPECT_LE(listed->height, 110) << "higher than its track's ground";
+}
+
 TEST_F(Practice, TrackWithoutReverseForcesTheToggleOffAndShowsItsBestTime) {
     std::map<int32_t, Properties> pool = {{1, PoolRow(920)}, {2, PoolRow(5)}};
     ASSERT_TRUE(Open(pool, {{920, 1}, {5, 1}}));

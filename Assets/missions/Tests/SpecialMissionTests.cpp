@@ -143,6 +143,23 @@ TEST_F(SpecialMissions, EntryShowsRacesRunTrophiesAndTimeToClose) {
     }
 }
 
+// Each race slot's track picture, which its thumbnail fills once it has come, has the size of a
+// picture to be seen and stands over the slot, under its check.
+TEST_F(SpecialMissions, RaceSlotsTrackPicturesHaveASizeOverTheirSlots) {
+    ASSERT_TRUE(Open({{7, Mission{3, 3, 10, 3600}}}, {{7, Counts({1, 1, 0, 0})}}));
+    SpecialMissionItemManager* entry = Entry(7);
+    ASSERT_NE(entry, nullptr);
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        const GameObject race = Slot(entry->m_goRaceList, slot);
+        const UIWidget* picture = UITools::FindChild(race, "Texture_thumbnail").GetComponent<UIWidget>();
+        ASSERT_NE(picture, nullptr) << "race " << slot + 1;
+        EXPECT_GE(picture->width, 60) << "race " << slot + 1;
+        EXPECT_GE(picture->height, 40) << "race " << slot + 1;
+        EXPECT_GT(picture->depth, race.GetComponent<UIWidget>()->depth) << "race " << slot + 1;
+        EXPECT_LT(picture->depth, UITools::FindChild(race, "check_blue").GetComponent<UIWidget>()->depth) << "race " << slot + 1;
+    }
+}
+
 TEST_F(SpecialMissions, ListScrollsOnlyPastThreeMissions) {
     for (const int16_t count : {3, 4}) {
         SCOPED_TRACE(count);

@@ -171,6 +171,21 @@ TEST_F(MissionStageTest, EntryTakesTheLookOfItsState) {
     }
 }
 
+// Each entry's track picture, which its thumbnail fills once it has come, has the size of a picture
+// to be seen and stands over every ground the entry shows in its states.
+TEST_F(MissionStageTest, EntriesTrackPicturesHaveASizeOverTheirGrounds) {
+    ASSERT_TRUE(EnterStage({1}));
+    ASSERT_TRUE(Listed(4));
+    for (int32_t race = 1; race <= 4; ++race) {
+        const Item& entry = *Entry(race);
+        ASSERT_NE(entry.m_txTrackThumb, nullptr);
+        EXPECT_GE(entry.m_txTrackThumb->width, 60) << race;
+        EXPECT_GE(entry.m_txTrackThumb->height, 60) << race;
+        for (const UISprite* ground : {entry.m_spStageBgOn, entry.m_spStageBgClear, entry.m_spStageBgDisable})
+            EXPECT_GT(entry.m_txTrackThumb->depth, ground->depth) << race;
+    }
+}
+
 // The stage's last race won in that place: the stage clear shows the peer's rank with its
 // diamonds and counts the coupons the peer paid (stage 10's base 200, a step of 20 a rank).
 TEST_F(MissionStageTest, WinningTheLastRaceShowsThePeersRankAndCountsItsCoupons) {

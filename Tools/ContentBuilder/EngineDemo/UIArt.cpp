@@ -90,9 +90,17 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtSha
             const float dx = x - start + 0.5f - half;
             const float dyTop = y + 0.5f - half;
             const float dyBottom = y + 0.5f - (height - half);
-            const float distance = std::min(std::sqrt(dx * dx + dyTop * dyTop), std::sqrt(dx * dx + dyBottom * dyBottom));
-            // Two texels of the cell's inset stay clear; the rim is an eighth of the side.
+            // Two texels of the cell's inset stay clear.
             const float outer = half - 2.0f;
+            if (cell.shape == UIArtShape::kFrame) {
+                const float edge = std::min(std::max(std::fabs(dx), std::fabs(dyTop)),
+                                            std::max(std::fabs(dx), std::fabs(dyBottom)));
+                // A sixteenth of the side, so that a frame stretched over a picture hides little of it.
+                const bool onEdge = edge < outer && edge >= outer - std::max(1.0f, cell.side / 16.0f);
+                return onEdge ? cell.color : kClear;
+            }
+            const float distance = std::min(std::sqrt(dx * dx + dyTop * dyTop), std::sqrt(dx * dx + dyBottom * dyBottom));
+            // The rim is an eighth of the side.
             const float rim = outer - std::max(3.0f, cell.side / 8.0f);
             if (distance >= outer)
                 return kClear;

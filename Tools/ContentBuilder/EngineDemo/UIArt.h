@@ -31,8 +31,9 @@ Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height,
                                 UIArtColor frame, int32_t frameTexels);
 
 // A cell of an atlas whose cells have sides of their own: a flat square, a disc (clear outside its
-// circle, a light rim inside its edge) or a ring (the rim alone).
-enum class UIArtShape : uint8_t { kFlat, kDisc, kRing };
+// circle, a light rim inside its edge), a ring (the rim alone) or a frame (a square's edge of the
+// cell's colour, clear inside, so that what it frames shows through it).
+enum class UIArtShape : uint8_t { kFlat, kDisc, kRing, kFrame };
 struct UIArtShapedCell {
     UIArtColor color;
     int32_t side;

@@ -26,18 +26,23 @@ using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
-// The chat window over the clan main screen's right half, in the UI camera's units.
+// The chat window over the clan main screen's right half, in the UI camera's units: between the
+// screen's top and bottom bars, whose buttons stay in sight while the chat stands.
 constexpr int32_t kChatWidth = 620;
 constexpr int32_t kClanScreenWidth = 1000;
-constexpr int32_t kChatHeight = 640;
+constexpr int32_t kChatHeight = 480;
+constexpr int32_t kChatFrame = 6;
 constexpr int32_t kRowWidth = 560;
 constexpr int32_t kRowHeight = 60;
-constexpr int32_t kListHeight = 460;
+// Between the close button at the top and the sending row over the input at the bottom.
+constexpr int32_t kListHeight = 280;
+constexpr float kListY = 30;
 constexpr int32_t kFontSize = 20;
 // The chat opens over the clan's main screen (its panel at 150), under the clan's pop-ups (170) and
 // the common pop-up its sending error opens; its list clips in a panel of its own just above it.
 constexpr int32_t kChatDepth = 160;
 constexpr int32_t kListDepth = kChatDepth + 1;
+constexpr ColorLayout kChatFrameColour{0.22f, 0.3f, 0.45f, 1};
 
 template <typename Layout>
 Layout* AddWidgetScript(DemoContent& prefab, GameObject& object, std::vector<ScriptBehaviour*>& components) {
@@ -59,13 +64,13 @@ void PlaceRow(LobbyLayout& layout, const std::string& row, const char* backgroun
 }
 
 bool PlaceList(LobbyLayout& layout, DemoContent& prefab, std::vector<ScriptBehaviour*>& components) {
-    GameObject* scroll = layout.Place("ChatBase/Scroll", {0, 40});
+    GameObject* scroll = layout.Place("ChatBase/Scroll", {0, kListY});
     GameObject* grid = layout.Place("ChatBase/Scroll/Grid", {-kRowWidth / 2.0f, kListHeight / 2.0f});
     if (scroll == nullptr || grid == nullptr)
         return false;
     auto* panel = AddWidgetScript<Game::UIPanel>(prefab, *scroll, components);
     auto* view = AddWidgetScript<Game::UIScrollView>(prefab, *scroll, components);
-    GameObject& bar = layout.Decoration("ChatBase/ScrollBar", {kChatWidth / 2.0f - 20, 40});
+    GameObject& bar = layout.Decoration("ChatBase/ScrollBar", {kChatWidth / 2.0f - 20, kListY});
     auto* barWidget = AddWidgetScript<Game::UIProgressBar>(prefab, bar, components);
     auto* table = AddWidgetScript<Game::UIClanTimeLineTable>(prefab, *grid, components);
     if (panel == nullptr || view == nullptr || barWidget == nullptr || table == nullptr)
@@ -149,12 +154,17 @@ GameObject* AddClanTimeLinePrefab(DemoContent& prefab) {
     PlaceRow(layout, "Templates/OtherMsg", kSpriteDialog);
     PlaceRow(layout, "Templates/MyMsg", kSpriteButton);
     // Its right edge on the clan screen's, which stands within the narrowest window.
-    if (GameObject* chat = layout.Place("ChatBase", {(kClanScreenWidth - kChatWidth) / 2.0f, 0}))
+    // Framed, as its ground is the clan screen's.
+    if (GameObject* chat = layout.Place("ChatBase", {(kClanScreenWidth - kChatWidth) / 2.0f - kChatFrame, 0})) {
+        layout.DecorationSprite(*chat, "Sprite_frame", kSpriteWhite,
+                                {0, 0, kChatWidth + 2 * kChatFrame, kChatHeight + 2 * kChatFrame, 29, kChatFrameColour});
         layout.DecorationSprite(*chat, "Sprite_bg", kSpriteDialog, {0, 0, kChatWidth, kChatHeight, 30});
+    }
     bool made = PlaceList(layout, prefab, components);
     if (GameObject* waiting = layout.Place("ChatBase/Initializing"))
         layout.DecorationSprite(*waiting, "Sprite_mark", kSpriteWhite, {0, 0, 48, 48, 37, {0.6f, 0.6f, 0.6f, 1}});
-    if (GameObject* sending = layout.Place("ChatBase/Sending", {0, -200}))
+    // Between the input and the send button.
+    if (GameObject* sending = layout.Place("ChatBase/Sending", {kChatWidth / 2.0f - 140, -kChatHeight / 2.0f + 40}))
         layout.DecorationSprite(*sending, "Sprite_mark", kSpriteButton, {0, 0, 32, 32, 37});
     made = PlaceInput(layout, prefab, *controller, components) && made;
     made = PlaceSendingRow(layout, prefab, components) && made;

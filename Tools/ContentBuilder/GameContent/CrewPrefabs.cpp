@@ -70,8 +70,9 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
                           {0, -40, 100, 34, 2, kWhiteText}) && placed;
     placed = layout.Sprite((slot + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCrewCardWidth, kCrewCardHeight, 1}) && placed;
+    // Over the card's ground, which the screen shows as the empty box while the slot is empty.
     placed = layout.Label((slot + "/Sprite_empty/Label_crew_info").c_str(), "", 16,
-                          {0, 11, 170, 60, 2, kTextColor}) && placed;
+                          {0, 11, 170, 60, 3, kTextColor}) && placed;
     placed = PlaceCard(layout, slot + "/Sprite_character_bg", 0, 0) && placed;
     const std::string button = slot + "/Sprite_change_button";
     if (GameObject* made = layout.Place(button.c_str(), {0, -165})) {
@@ -144,7 +145,7 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemChange");
     if (panel == nullptr || screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoData::AddShapedCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kAtlasName);
@@ -218,7 +219,7 @@ GameObject* AddCrewScreenPrefab(DemoContent& prefab, const char* asset, const ch
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", script);
     if (panel == nullptr || screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoData::AddShapedCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kAtlasName);

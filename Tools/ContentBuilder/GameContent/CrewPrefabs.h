@@ -17,16 +17,23 @@ class LobbyLayout;
 class MenuScreenContent;
 class ScriptBehaviour;
 
-// The crew screens' atlas "CrewSystemAtlas", one flat cell a sprite: the title's grounds the
-// layout draws with, then the cards' grounds and frame, the grade marks and the gain and loss
-// arrows.
+// The crew screens' atlas "CrewSystemAtlas", one cell a sprite: the title's grounds the layout
+// draws with, then the cards' grounds and the frame laid over a card's portrait, which is clear
+// inside, the grade marks and the gain and loss arrows.
 inline constexpr const char* kCrewAtlasSprites[] = {
     "white", "button", "dialog", "cw_card_base", "cw_card_m_base", "card_box_s", "cw_card_cover_0",
     "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "comm_24p_inc", "comm_24p_dec"};
-inline constexpr UIArtColor kCrewAtlasCells[] = {
-    {255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255}, {70, 90, 130, 255}, {70, 90, 130, 255},
-    {150, 155, 170, 255}, {255, 255, 255, 255}, {150, 150, 160, 255}, {80, 180, 80, 255}, {60, 120, 220, 255},
-    {150, 70, 200, 255},  {240, 150, 40, 255}, {0, 197, 0, 255},     {255, 0, 0, 255}};
+// Large enough a cell that the frame's edge, a sixteenth of it, is thin over a portrait.
+inline constexpr int32_t kCrewFrameCell = 64;
+inline constexpr UIArtShapedCell kCrewAtlasCells[] = {
+    {{255, 255, 255, 255}, kUIArtCell, UIArtShape::kFlat}, {{240, 150, 40, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{226, 230, 238, 255}, kUIArtCell, UIArtShape::kFlat}, {{70, 90, 130, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{70, 90, 130, 255}, kUIArtCell, UIArtShape::kFlat},   {{150, 155, 170, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{255, 255, 255, 255}, kCrewFrameCell, UIArtShape::kFrame},
+    {{150, 150, 160, 255}, kUIArtCell, UIArtShape::kFlat}, {{80, 180, 80, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{60, 120, 220, 255}, kUIArtCell, UIArtShape::kFlat},  {{150, 70, 200, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{240, 150, 40, 255}, kUIArtCell, UIArtShape::kFlat},  {{0, 197, 0, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{255, 0, 0, 255}, kUIArtCell, UIArtShape::kFlat}};
 static_assert(std::size(kCrewAtlasSprites) == std::size(kCrewAtlasCells), "one cell a sprite");
 
 // A crew screen's prefab: the root named after the asset, with its panel and the screen's script

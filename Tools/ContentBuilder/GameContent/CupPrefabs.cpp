@@ -44,6 +44,12 @@ constexpr ColorLayout kCupGround{0.62f, 0.68f, 0.78f, 1};
 // Below the screen's panel and its lists', whatever depth the class list takes while it loads.
 constexpr int32_t kGroundDepth = -100;
 
+// How deep a described widget draws against the depth its table is placed at: an outline just
+// under it, which shows as an edge around the ground it is larger than, a ground at it, then the
+// pictures on the ground, then the other sprites, then the texts. A panel draws widgets of one
+// depth in the order of their materials, so a picture must not share its ground's.
+enum class CupLayer { kOutline, kGround, kOwn };
+
 // Where a described path stands and how large it draws; a path the table lacks stands at its
 // parent's origin at the default size of its kind.
 struct CupLook {
@@ -52,6 +58,7 @@ struct CupLook {
     int32_t width, height;
     const char* sprite = nullptr;
     const char* text = nullptr;
+    CupLayer layer = CupLayer::kOwn;
 };
 
 constexpr CupLook kScreenLooks[] = {
@@ -108,10 +115,11 @@ constexpr CupLook kScreenLooks[] = {
 };
 
 constexpr CupLook kItemLooks[] = {
-    {"Sprite_class", 0, 0, 260, 420, "white"},
-    {"Texture_thumb", 0, 100, 240, 140},
-    {"Sprite_expertMid", 0, 0, 250, 120, "button"},
-    {"Sprite_expertBot", 0, -150, 250, 80, "button"},
+    {"Sprite_class", 0, 0, 260, 420, "white", nullptr, CupLayer::kGround},
+    // Clear of the shield and the timer above it and the track's name below.
+    {"Texture_thumb", 0, 95, 240, 120},
+    {"Sprite_expertMid", 0, 0, 250, 120, "button", nullptr, CupLayer::kGround},
+    {"Sprite_expertBot", 0, -150, 250, 80, "button", nullptr, CupLayer::kGround},
     {"Sprite_shield", -100, 180, 48, 48},
     {"Label_classNo", -100, 192, 48, 28},
     {"Label_trackName", 0, 20, 240, 26},
@@ -150,12 +158,12 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_cost", -60, -180, 36, 36},
     {"Sprite_cost/Label_count", 50, 12, 60, 24},
     {"Sprite_joined", 90, 180, 40, 40, "comm_rank_up"},
-    {"Sprite_selectedLine", 0, 0, 268, 428, "dialog"},
+    {"Sprite_selectedLine", 0, 0, 268, 428, "dialog", nullptr, CupLayer::kOutline},
 };
 
 constexpr CupLook kRowLooks[] = {
-    {"Sprite_bg", 0, 0, 780, 80, "dialog"},
-    {"Sprite_bgOn", 0, 0, 780, 80, "button"},
+    {"Sprite_bg", 0, 0, 780, 80, "dialog", nullptr, CupLayer::kGround},
+    {"Sprite_bgOn", 0, 0, 780, 80, "button", nullptr, CupLayer::kGround},
     {"CarInfo", -300, 0, 0, 0},
     {"CarInfo/Sprite_grade", -40, 20, 36, 20},
     {"CarInfo/Label_lv", -40, -8, 40, 20},
@@ -202,13 +210,15 @@ bool PlaceDescribed(LobbyLayout& layout, std::span<const Game::ScreenWidget> wid
             const int32_t width = look != nullptr && look->width > 0 ? look->width : 120;
             const int32_t height = look != nullptr && look->height > 0 ? look->height : 24;
             placed = layout.Label(path.c_str(), look != nullptr && look->text != nullptr ? look->text : "", height - 4,
-                                  {x, y, width, height, depth + 2, kTextColor}) != nullptr &&
+                                  {x, y, width, height, depth + 3, kTextColor}) != nullptr &&
                      placed;
         } else if (IsClass(widget, Game::ManagedClassFor<Game::UISprite*>())) {
             const int32_t width = look != nullptr && look->width > 0 ? look->width : 32;
             const int32_t height = look != nullptr && look->height > 0 ? look->height : 32;
+            const CupLayer layer = look != nullptr ? look->layer : CupLayer::kOwn;
+            const int32_t drawn = layer == CupLayer::kOutline ? depth - 1 : layer == CupLayer::kGround ? depth : depth + 2;
             placed = layout.Sprite(path.c_str(), look != nullptr && look->sprite != nullptr ? look->sprite : kSpriteWhite,
-                                   {x, y, width, height, depth + 1}) != nullptr &&
+                                   {x, y, width, height, drawn}) != nullptr &&
                      placed;
         } else if (widget.widgetClass != nullptr) {
             ScriptBehaviour* made = layout.Widget(path.c_str(), {x, y});

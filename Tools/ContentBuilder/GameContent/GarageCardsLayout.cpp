@@ -46,6 +46,9 @@ constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top spe
                                          "Cards", "Cornering", "Acceleration", "Type"};
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
+// What a pending tuning would bring: a fill of its own between a bar's track and its fill, so that
+// it shows where it reaches past the car's own.
+constexpr ColorLayout kExpectFill{0.4f, 0.85f, 0.4f, 1};
 float DataRowY(int32_t row) {
     return kDataTop - kDataStep * float(row);
 }
@@ -214,13 +217,6 @@ Widgets Sprites(LobbyLayout& layout, const char* path, int32_t first, int32_t co
     return sprites;
 }
 
-Widgets Bars(LobbyLayout& layout, const char* path, int32_t count, float x, float y) {
-    Widgets bars;
-    for (int32_t at = 0; at < count; ++at)
-        bars.push_back(layout.Widget(Numbered(path, at).c_str(), {x, y - at * 30.0f}));
-    return bars;
-}
-
 // A button with its caption that takes touches; null, with a line, when a path is missing.
 ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x,
                                       float y) {
@@ -239,9 +235,21 @@ ScriptBehaviour* PlaceDataBar(LobbyLayout& layout, const std::string& path, int3
     if (bar == nullptr)
         return nullptr;
     GameObject& object = *bar->GetGameObject();
-    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, kDataBarWidth, 10, 12, kBarTrack});
+    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, kDataBarWidth, 10, 11, kBarTrack});
     ScriptBehaviour* fill = layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, kDataBarWidth, 10, 13, kBarFill});
     if (track == nullptr || fill == nullptr)
+        return nullptr;
+    DemoData::LayoutOf<Game::UISlider>(*bar).foregroundWidget = &DemoData::LayoutOf<Game::UIWidget>(*fill);
+    return bar;
+}
+
+// The gauge of what a tuning would bring to a statistic, over its row's track and under its fill.
+ScriptBehaviour* PlaceExpectBar(LobbyLayout& layout, const std::string& path, int32_t row) {
+    ScriptBehaviour* bar = layout.Widget(path.c_str(), {kDataBarX, DataRowY(row) - 9});
+    ScriptBehaviour* fill = bar != nullptr ? layout.DecorationSprite(*bar->GetGameObject(), "Foreground", kSpriteWhite,
+                                                                     {0, 0, kDataBarWidth, 10, 12, kExpectFill})
+                                           : nullptr;
+    if (fill == nullptr)
         return nullptr;
     DemoData::LayoutOf<Game::UISlider>(*bar).foregroundWidget = &DemoData::LayoutOf<Game::UIWidget>(*fill);
     return bar;
@@ -276,12 +284,13 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     constexpr int32_t kGainRows[] = {3, 4, 6, 7};
     Widgets upIcons;
     Widgets gains;
+    Widgets expectBars;
     for (int32_t at = 0; at < 4; ++at) {
         const std::string icon = Numbered("UI-GarageCarInfo/UpIcon", at);
         upIcons.push_back(layout.Sprite(icon.c_str(), kSpriteButton, {kGainX, DataRowY(kGainRows[at]) - 9, 28, 22, 12}));
         gains.push_back(layout.Label((icon + "/Label").c_str(), "", 16, {0, 9, 24, 20, 13, kTextColor}));
+        expectBars.push_back(PlaceExpectBar(layout, Numbered("UI-GarageCarInfo/Slider-Expect", at), kGainRows[at]));
     }
-    const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
     // Left of the holder, which the views move about the bar: in the garage view the icons and
     // their match marks stand between the bar's left buttons and its Tuning button.
     const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, -60, 0);

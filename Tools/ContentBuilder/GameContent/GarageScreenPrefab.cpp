@@ -270,7 +270,9 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
         for (const auto& [name, caption, x, y] : {std::tuple{"Label_lv", "Lv", -335.0f, 0.0f}, {"Label_level", "Level", -160.0f, 40.0f},
                                                   {"Label_exp", "Experience", -160.0f, -20.0f}, {"Label_cost", "Cost", -160.0f, -200.0f}})
             layout.DecorationLabel(*tuning, name, caption, 18, {x, y, 100, 22, 11, kTextColor});
-    layout.Widget("Panel-Tuning/Texture-Car", {-200, 100});
+    // The car's picture under its badges and over-limit marks, above its level.
+    if (ScriptBehaviour* car = layout.Widget("Panel-Tuning/Texture-Car", {-200, 100}))
+        DemoData::Place(*car, {-200, 100, 160, 80, 11});
     PlaceLabel(layout, "Panel-Tuning/Label-CarLvl", -200, 0, 11);
     PlaceLabel(layout, "Panel-Tuning/Label-CurLvl", 0, 40, 11);
     PlaceLabel(layout, "Panel-Tuning/Label-ExpLvl", 0, 10, 11);

@@ -28,6 +28,9 @@ constexpr WidgetLook kBackground{0, 0, 460, 300, 1};
 namespace P = Game::PopupUIScreen;
 
 constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
+// The one-button form's notice mark stands at the title's left, the title's text right of it.
+constexpr WidgetLook kMark{-190, 120, 32, 32, 2};
+constexpr WidgetLook kMarkedTitle{20, 120, 360, 28, 2, DemoData::kTextColor};
 constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
 constexpr WidgetLook kButton{0, -100, 140, 56, 2};
 constexpr WidgetLook kClose{200, 120, 48, 48, 2};
@@ -88,11 +91,10 @@ private:
 };
 
 bool AddSingleForm(PopupLayout& popup, Game::ScreenBuilder& builder) {
-    constexpr WidgetLook kMark{-190, 120, 32, 32, 2};
     constexpr WidgetLook kGift{0, 60, 64, 64, 2, {0.9f, 0.7f, 0.2f, 1}};
     for (const char* holder : {P::kTrophyHolder, P::kNormalHolder, P::kSingleCloseNon})
         builder.Place(holder);
-    return popup.Form(P::kSingle) && popup.Label(P::kSingleTitle, kTitle) && popup.Label(P::kSingleDesc, kDesc) &&
+    return popup.Form(P::kSingle) && popup.Label(P::kSingleTitle, kMarkedTitle) && popup.Label(P::kSingleDesc, kDesc) &&
            popup.Sprite(P::kGiftBox, DemoData::kSpriteWhite, kGift) &&
            popup.Sprite(P::kNoticeMark, "comm_popup_notice", kMark) && popup.Button(P::kTrophyButton, kButton, false) &&
            popup.Button(P::kNormalButton, kButton, true) && popup.Button(P::kSingleClose, kClose, true, "X");

@@ -39,31 +39,9 @@ constexpr const char* kMissionAtlasName = "MissionAtlas";
 // The atlas on a game object "MissionAtlas" under the parent, with the built-in font beside it.
 template <typename Content>
 bool AddMissionArt(Content& content, GameObject& parent, DemoData::TitleArt& art) {
-    GameObject* holder = content.AddGameObject(kMissionAtlasName, &parent);
-    art.atlas = content.AddScript(*holder, Game::kUIAssemblyName, "", "UIAtlas");
-    Texture2D* texture = MakeShapedCellAtlasTexture(kMissionAtlasName, kMissionAtlasCells);
-    if (art.atlas == nullptr || texture == nullptr)
+    if (!DemoData::AddShapedCellArt(content, parent, art, kMissionAtlasName, kMissionSprites, kMissionAtlasCells))
         return false;
-    art.shader = MakeUIShader();
-    content.AddObject(*art.shader);
-    content.AddObject(*texture);
-    Material* material = MakeUIMaterial("MissionAtlas Material", *art.shader, *texture);
-    content.AddObject(*material);
-    auto& atlas = DemoData::LayoutOf<Game::UIAtlas>(*art.atlas);
-    atlas.spriteMaterial = DemoData::HandleOf<OrvexEngine::Material>(*material);
-    atlas.sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), std::size(kMissionSprites)));
-    int32_t start = 0;
-    for (size_t cell = 0; cell < std::size(kMissionSprites); ++cell) {
-        const int32_t side = kMissionAtlasCells[cell].side;
-        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(
-            kMissionSprites[cell], static_cast<float>(start + DemoData::kCellInset), DemoData::kCellInset,
-            side - 2 * DemoData::kCellInset, side - 2 * DemoData::kCellInset);
-        start += side;
-    }
-    art.font = &content.BuiltinFont();
-    holder->SetActive(true);
-    art.atlas->SetEnabled(true);
+    art.atlas->GetGameObject()->SetName(kMissionAtlasName);
     return true;
 }
 

@@ -284,7 +284,9 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Sprite("Sprite_bgClear/Sprite_check", kSpriteButton, {330, 30, 30, 30, 6, {0.3f, 0.9f, 0.3f, 1}});
     layout.Sprite("Sprite_bgOn", kSpriteWhite, {0, 0, 760, 110, 2, kBand});
     layout.Sprite("Sprite_bgDisable", kSpriteWhite, {0, 0, 760, 110, 2, {0.25f, 0.25f, 0.25f, 1}});
-    layout.Widget("Texture_thumb", {-320, 0, 90, 90});
+    // Sized, so that the track's picture shows once it has come, over the entry's grounds.
+    if (ScriptBehaviour* thumb = layout.Widget("Texture_thumb", {-320, 0}))
+        DemoData::Place(*thumb, {-320, 0, 90, 90, 3});
     layout.Label("Label_trackName", "", 22, {-100, 40, 300, 24, 4, kWhiteText});
     layout.Label("Label_lap", "LAP", 18, {-230, 4, 50, 20, 4, kWhiteText});
     layout.Label("Label_lapCount", "", 18, {-190, 4, 40, 20, 4, kWhiteText});

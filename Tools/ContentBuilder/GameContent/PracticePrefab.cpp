@@ -67,11 +67,13 @@ bool AddMessage(DemoContent& prefab, GameObject& object, ScriptBehaviour& screen
 bool AddItem(DemoContent& prefab, LobbyLayout& layout, int32_t index, std::vector<ScriptBehaviour*>& components) {
     const std::string path = "Toggle_" + std::to_string(index);
     GameObject* item = layout.Place(path.c_str(), {kItemWidth * static_cast<float>(index), 0});
-    ScriptBehaviour* thumb = layout.Widget((path + "/Texture_thumb").c_str(), {0, 10, 160, 80});
+    ScriptBehaviour* thumb = layout.Widget((path + "/Texture_thumb").c_str(), {0, 10});
     ScriptBehaviour* name = layout.Label((path + "/Label_name").c_str(), "", 18, {0, -36, 200, 20, 4, kLight});
     ScriptBehaviour* disable = layout.Sprite((path + "/Sprite_disable").c_str(), kSpriteWhite, {0, 0, 200, 110, 6, kGrey});
     if (item == nullptr || thumb == nullptr || name == nullptr || disable == nullptr)
         return false;
+    // Sized, so that the track's picture shows over the item's ground once it has come.
+    DemoData::Place(*thumb, {0, 10, 160, 80, 3});
     layout.DecorationSprite(*item, "Sprite_bg", kSpriteWhite, {0, 0, 200, 110, 2, kItemGround});
     ScriptBehaviour* manager = prefab.AddScript(*item, Game::kMissionsAssemblyName, "", "PracticeMapListItemManager");
     ScriptBehaviour* toggle = prefab.AddScript(*item, Game::kUIAssemblyName, "", "UIToggle");
@@ -137,10 +139,12 @@ bool PlaceTabs(DemoContent& prefab, LobbyLayout& layout, ScriptBehaviour& screen
 }
 
 bool PlaceChoice(LobbyLayout& layout, Game::UIPracticeMain& screen, std::vector<ScriptBehaviour*>& components) {
-    layout.Label("Panel_mid/Label_lap", "", 22, {-380, 170, 160, 24, 3, kLight});
-    layout.Label("Panel_mid/Label_raceTime", "", 22, {-180, 170, 200, 24, 3, kLight});
-    layout.Label("Panel_mid/Label_mapName", "", 24, {120, 170, 300, 26, 3, kLight});
-    layout.Widget("Panel_mid/Texture_thumbnail", {380, 150, 160, 80});
+    // The chosen track's laps, record and name stand on the screen's pale ground: dark, to be read.
+    layout.Label("Panel_mid/Label_lap", "", 22, {-380, 170, 160, 24, 3, kTextColor});
+    layout.Label("Panel_mid/Label_raceTime", "", 22, {-180, 170, 200, 24, 3, kTextColor});
+    layout.Label("Panel_mid/Label_mapName", "", 24, {120, 170, 300, 26, 3, kTextColor});
+    if (ScriptBehaviour* thumbnail = layout.Widget("Panel_mid/Texture_thumbnail", {380, 150}))
+        DemoData::Place(*thumbnail, {380, 150, 160, 80, 3});
     layout.Sprite("Panel_mid/Sprite_attribLeft", kSpriteButton, {20, 120, 32, 32, 3});
     layout.Sprite("Panel_mid/Sprite_attribRight", kSpriteButton, {60, 120, 32, 32, 3});
     ScriptBehaviour* reverse = layout.Widget("Panel_mid/Toggle_reverse", {-380, 110, 160, 40});

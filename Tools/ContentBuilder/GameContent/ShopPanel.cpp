@@ -26,6 +26,8 @@ constexpr int32_t kShopRowWidth = 820;
 constexpr int32_t kShopRowHeight = 80;
 // The table lays each row's left edge at its own x: the rows stand centred in the shop's ground.
 constexpr Game::ScreenLook kShopTable{-kShopRowWidth / 2.0f, 200};
+constexpr int32_t kShopDimWidth = 2048;
+constexpr int32_t kShopDimHeight = 1536;
 
 // A caption's box stands round its place, its text from the box's left edge: centred on the
 // button, the text starts inside it.
@@ -36,10 +38,19 @@ void PlaceButton(LobbyLayout& layout, const std::string& path, const char* capti
         layout.Label((path + "/Label_caption").c_str(), caption, 20, {0, 12, 140, 24, 4, kTextColor});
 }
 
+// The shop stands over the screen that opened it as a pop-up does: a dim wider than any window
+// under a framed ground, so that the screen's own buttons, which it keeps from acting while the
+// shop is open, no longer show through.
 void PlacePanel(LobbyLayout& layout, const std::string& panel) {
-    if (GameObject* object = layout.Place(panel.c_str()))
+    constexpr ColorLayout kDim{0, 0, 0, 0.55f};
+    constexpr ColorLayout kFrame{0.22f, 0.3f, 0.45f, 1};
+    if (GameObject* object = layout.Place(panel.c_str())) {
+        layout.DecorationSprite(*object, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, kShopDimWidth, kShopDimHeight, -2, kDim});
+        layout.DecorationSprite(*object, "Sprite_frame", DemoData::kSpriteWhite, {0, 0, 912, 632, -1, kFrame});
         layout.DecorationSprite(*object, "Sprite_bg", kSpriteDialog, {0, 0, 900, 620, 1});
-    PlaceButton(layout, panel + "/Button-Close", "X", 400, 270);
+    }
+    // Inside the ground's top right corner.
+    PlaceButton(layout, panel + "/Button-Close", "X", 360, 270);
 }
 
 // The gems an offer gives, and its price on its buy button, its box centred there as a caption's.

@@ -80,7 +80,9 @@ bool PlaceRaceSlots(DemoContent& prefab, LobbyLayout& layout, Game::SpecialMissi
         const float x = -150.0f + 110.0f * static_cast<float>(number - 1);
         ScriptBehaviour* slot = layout.Sprite(path.c_str(), kSpriteButton, {x, -20, 96, 70, 3, {0.95f, 0.8f, 0.2f, 1}});
         layout.Sprite((path + "/check_blue").c_str(), kSpriteButton, {30, 22, 26, 26, 6, kCheck});
-        layout.Widget((path + "/Texture_thumbnail").c_str(), {0, 0, 84, 58});
+        // Sized, so that the track's picture shows over the slot once it has come, under its check.
+        if (ScriptBehaviour* thumbnail = layout.Widget((path + "/Texture_thumbnail").c_str(), {0, 0}))
+            DemoData::Place(*thumbnail, {0, 0, 84, 58, 4});
         GameObject* unCheck = layout.Place((path + "/prefab_un_check").c_str());
         auto* handler = AddEffect<Game::SPMUnCheckAnimationHandler>(prefab, unCheck, "SPMUnCheckAnimationHandler",
                                                                     components);

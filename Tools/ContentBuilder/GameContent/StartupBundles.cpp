@@ -896,35 +896,34 @@ std::string AtlasTextureContainer() {
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
                    {"UIClanAtlas", DemoData::kTitleAtlasCells},
 
-                   // The crew and friend screens
-                   {"CrewSystemAtlas", kCrewAtlasCells},
-
                    // The clan missions
                    {"ClanMissionAtlas", DemoData::kTitleAtlasCells},
 
                    // The friend screens
                    {"FriendAtlas", kFriendAtlasCells},
     };
+    // The mission and crew screens' atlases, whose cells have shapes, in the cells of their prefabs.
+    const struct {
+        const char* name;
+        std::span<const UIArtShapedCell> cells;
+    } shaped[] = {{MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells}, {"CrewSystemAtlas", kCrewAtlasCells}};
     std::vector<NamedObject*> textures;
-    for (const auto& atlas : atlases) {
-        Texture2D* texture = MakeCellAtlasTexture(atlas.name, atlas.cells);
+    const auto keep = [&textures](Texture2D* texture, const char* name) {
         if (texture == nullptr) {
-            PrintfConsole("The atlas texture %s cannot be made\n", atlas.name);
+            PrintfConsole("The atlas texture %s cannot be made\n", name);
             for (NamedObject* made : textures)
                 DestroySingleObject(made);
-            return std::string();
+            return false;
         }
         textures.push_back(texture);
-    }
-    // The mission screens' atlas, in the cells of the prefab's own.
-    Texture2D* mission = MakeShapedCellAtlasTexture(MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells);
-    if (mission == nullptr) {
-        PrintfConsole("The atlas texture %s cannot be made\n", MissionArt::kMissionAtlasName);
-        for (NamedObject* made : textures)
-            DestroySingleObject(made);
-        return std::string();
-    }
-    textures.push_back(mission);
+        return true;
+    };
+    for (const auto& atlas : atlases)
+        if (!keep(MakeCellAtlasTexture(atlas.name, atlas.cells), atlas.name))
+            return std::string();
+    for (const auto& atlas : shaped)
+        if (!keep(MakeShapedCellAtlasTexture(atlas.name, atlas.cells), atlas.name))
+            return std::string();
     return BundleContainer("CAB-UIAtlasTexture", textures);
 }
 

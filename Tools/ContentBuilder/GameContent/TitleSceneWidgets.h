@@ -161,16 +161,14 @@ constexpr WidgetLook kStartButton{0, -60, 240, 64, 3};
 // after every sprite's.
 constexpr WidgetLook kStatusBack{0, -160, 400, 40, 4, {1, 1, 1, 0.8f}};
 
-// The atlas on a game object of its own under the parent, its material over the kit's shader, and
-// the built-in font as the content refers to it.
-// An atlas of flat cells, one a sprite in the order named, drawn with the kit's shader; its texture
-// takes the name given.
-template <typename Content>
-bool AddCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
-                std::span<const char* const> sprites, std::span<const UIArtColor> cells) {
+// The atlas on a game object "Atlas" under the parent, its material over the kit's shader and the
+// texture of its cells, one a sprite in the order named, each as wide as sideOf answers for it, side
+// by side; the built-in font as the content refers to it. The material takes the texture's name.
+template <typename Content, typename SideOf>
+bool AddAtlasArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName, Texture2D* texture,
+                 std::span<const char* const> sprites, SideOf sideOf) {
     GameObject* holder = content.AddGameObject("Atlas", &parent);
     art.atlas = content.AddScript(*holder, Game::kUIAssemblyName, "", "UIAtlas");
-    Texture2D* texture = MakeCellAtlasTexture(textureName, cells);
     if (art.atlas == nullptr || texture == nullptr)
         return false;
     art.shader = MakeUIShader();
@@ -182,16 +180,34 @@ bool AddCellArt(Content& content, GameObject& parent, TitleArt& art, const char*
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(*material);
     atlas.sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
         ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), static_cast<int32_t>(sprites.size())));
-    for (size_t cell = 0; cell < sprites.size(); ++cell)
+    int32_t start = 0;
+    for (size_t cell = 0; cell < sprites.size(); ++cell) {
+        const int32_t side = sideOf(cell);
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
-        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(sprites[cell],
-                                                                static_cast<float>(cell * kUIArtCell + kCellInset),
-                                                                kCellInset, kUIArtCell - 2 * kCellInset,
-                                                                kUIArtCell - 2 * kCellInset);
+        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(sprites[cell], static_cast<float>(start + kCellInset),
+                                                                kCellInset, side - 2 * kCellInset, side - 2 * kCellInset);
+        start += side;
+    }
     art.font = &content.BuiltinFont();
     holder->SetActive(true);
     art.atlas->SetEnabled(true);
     return true;
+}
+
+// An atlas of flat cells, one a sprite in the order named; its texture takes the name given.
+template <typename Content>
+bool AddCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
+                std::span<const char* const> sprites, std::span<const UIArtColor> cells) {
+    return AddAtlasArt(content, parent, art, textureName, MakeCellAtlasTexture(textureName, cells), sprites,
+                       [](size_t) { return kUIArtCell; });
+}
+
+// An atlas of cells with sides and shapes of their own, one a sprite in the order named.
+template <typename Content>
+bool AddShapedCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
+                      std::span<const char* const> sprites, std::span<const UIArtShapedCell> cells) {
+    return AddAtlasArt(content, parent, art, textureName, MakeShapedCellAtlasTexture(textureName, cells), sprites,
+                       [cells](size_t cell) { return cells[cell].side; });
 }
 
 template <typename Content>
