@@ -19,6 +19,9 @@ namespace {
 
 constexpr int32_t kServedConstTableVersion = 2;
 constexpr int16_t kHeldMechanic = 12205;
+// A new player's driver, one of the starting members the garage never sells: the crew screen
+// takes a team to have its driver.
+constexpr int16_t kStartingDriver = 11101;
 // The private clan of the seeded standalone clans whose invitation waits in the mailbox.
 constexpr int32_t kInvitingClan = 2;
 constexpr int16_t kCloverKey = 730;
@@ -445,8 +448,12 @@ void SetUpStandalone(LobbyListener& lobby) {
     for (const auto& [grade, consumed] : kFuelByGrade)
         fuel[grade] = consumed;
     lobby.Stage().SetFuelByGrade(std::move(fuel));
+    lobby.Items().SetCrewLevel(kStartingDriver, 1);
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
-    lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
+    lobby.Garage().SetCrewSet({{kCrewSetKeys[0], kStartingDriver},
+                               {kCrewSetKeys[1], kHeldMechanic},
+                               {kCrewSetKeys[2], 0},
+                               {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
     // The clan chest's prizes: an exchange ticket, coins and an experience card.
     lobby.Items().SetBadgeGacha(kChestPrice, {{16015, 1}, {315, 500}, {2998, 1}});

@@ -84,6 +84,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     ASSERT_NE(Store().playerCrewTableInfo, nullptr);
     EXPECT_NE(Store().playerCrewTableInfo->GetCrewTable().Find(12205), nullptr);
     EXPECT_EQ(crew.myMechanicNo, 12205);
+    EXPECT_EQ(crew.myDriverNo, 11101) << "a team has its driver from the start";
 
     // The welcome reward's 500 coins are paid by the mailbox family ...
     MessageDataManager& mailbox = *MessageDataManager::get_instance();
