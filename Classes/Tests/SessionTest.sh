@@ -436,8 +436,8 @@ check_placed cup.png "the cup shows its back button, its chosen tab and its two 
     "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark  8 400 list-margin $cupGround  40 122 178 166 holds $orange  45 124 90 142 light  320 160 other-tab $cupGrey" \
     "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark  95 400 list-margin $cupGround  205 119 340 161 holds $orange  210 121 255 140 light  480 155 other-tab $cupGrey"
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
-    "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  495 98 530 118 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
-    "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  650 95 690 115 dark  184 250 440 570 holds $cupGrey  200 250 420 560 holds $cupRed  198 347 350 367 dark"
+    "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  545 130 580 150 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
+    "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  700 128 740 146 dark  184 250 440 570 holds $cupGrey  200 250 420 560 holds $cupRed  198 347 350 367 dark"
 # The race under its display's place in white; the result page's green header over its orange
 # Next; the rank change's blue row with the player's name in white.
 cupGreen="40 170 90"

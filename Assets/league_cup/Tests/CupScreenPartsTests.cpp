@@ -5,6 +5,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/league_cup/CupDetailScrollItemManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
@@ -36,6 +37,9 @@ namespace cup_parts_tests {
 using brask::prop;
 using namespace brask::protocol;
 using Kind = Orvex::CupAnswers::Kind;
+
+// The player the loopback authentication knows.
+constexpr int64_t kSignedIn = 4242;
 
 class CupScreenParts : public testing::Test {
 protected:
@@ -241,15 +245,27 @@ protected:
         return UIWidgetBounds::Calculate(Camera(), item).value_or(UIRect{});
     }
     OrvexEngine::Transform Camera() { return m_Scene.Lobby().Find("Camera").transform(); }
+    // The row the player's own ground marks; none without it.
+    static CupDetailScrollItemManager* OwnRow(const OrvexEngine::Transform& rows) {
+        for (int32_t at = 0; at < rows.childCount(); ++at) {
+            auto* row = rows.GetChild(at).gameObject().GetComponent<CupDetailScrollItemManager>();
+            if (row != nullptr && row->m_spBgOn != nullptr &&
+                OrvexEngine::ScriptBehaviour(row->m_spBgOn).gameObject().activeSelf())
+                return row;
+        }
+        return nullptr;
+    }
 };
 
 // The lists' layout reaches 600 units either side of the screen's middle, more than a 4:3 screen
 // shows. There each list's clip region ends 20 units inside the screen's edges, so the class list's
 // first item stands whole on the screen and the rank list's row ends on it; a screen wide enough
-// keeps the regions the layout gives.
+// keeps the regions the layout gives. On either, the player's row stands inside its region, its
+// rank number with it, and below the top band.
 TEST_P(CupListsOnScreen, ListsEndTheirClipRegionsInsideTheScreen) {
     const ScreenFit fit = GetParam();
     const ScreenOfSize screen(fit.width, fit.height);
+    m_Scene.Cups().SetSignedInNumber([] { return kSignedIn; });
     ASSERT_TRUE(m_Scene.Open());
     const auto [classStart, classEnd] = ClipEnds(Screen().m_goCupClassScrollView);
     EXPECT_NEAR(classStart, -fit.clipEnd, 0.1f);
@@ -268,6 +284,19 @@ TEST_P(CupListsOnScreen, ListsEndTheirClipRegionsInsideTheScreen) {
     const UIRect last = BoundsOf(rows.GetChild(rows.childCount() - 1).gameObject());
     EXPECT_LE(last.maxX, fit.shownHalfWidth) << "the last rank row runs off the screen's right edge";
     EXPECT_LE(last.maxX, rankEnd + 0.1f) << "the last rank row is cut by its clip region";
+
+    CupDetailScrollItemManager* own = OwnRow(rows);
+    ASSERT_NE(own, nullptr) << "the player's own row";
+    const UIRect rank = BoundsOf(OrvexEngine::ScriptBehaviour(own->m_lbRank).gameObject());
+    ASSERT_FALSE(rank.IsEmpty()) << "the rank number is shown";
+    EXPECT_GE(rank.minX, rankStart - 0.1f) << "the rank number is cut by the clip region";
+    EXPECT_LE(rank.maxX, rankEnd + 0.1f);
+    const UIRect row = BoundsOf(OrvexEngine::ScriptBehaviour(own).gameObject());
+    EXPECT_GE(row.minX, rankStart - 0.1f) << "the own row is cut on the left";
+    const OrvexEngine::Transform screenRoot = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).transform();
+    const UIRect band = BoundsOf(screenRoot.Find("Panel_top/Sprite_band").gameObject());
+    ASSERT_FALSE(band.IsEmpty());
+    EXPECT_LE(row.maxY, band.minY + 0.1f) << "the own row lies under the top band";
 }
 
 // 4:3 shows 400 x 4/3 = 533.3 units either side; the phone turned wide 400 x 1334/750 = 711.5.

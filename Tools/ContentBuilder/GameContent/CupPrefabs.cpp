@@ -161,14 +161,21 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_selectedLine", 0, 0, 268, 428, "dialog", nullptr, CupLayer::kOutline},
 };
 
+// The rank list sets each row's origin 319 units inside its clip region's left edge and 420 inside
+// its right one on a 4:3 screen, the first row's 15 below the top band: a row draws from 305 left of
+// its origin to 405 right and from 5 above it down, so that its rank number stays inside the region
+// and the player's row clear of the band.
+constexpr float kRowMiddle = -35;
+constexpr float kRowText = kRowMiddle + 12;
+
 constexpr CupLook kRowLooks[] = {
-    {"Sprite_bg", 0, 0, 780, 80, "dialog", nullptr, CupLayer::kGround},
-    {"Sprite_bgOn", 0, 0, 780, 80, "button", nullptr, CupLayer::kGround},
-    {"CarInfo", -300, 0, 0, 0},
+    {"Sprite_bg", 50, kRowMiddle, 710, 80, "dialog", nullptr, CupLayer::kGround},
+    {"Sprite_bgOn", 50, kRowMiddle, 710, 80, "button", nullptr, CupLayer::kGround},
+    {"CarInfo", -165, kRowMiddle, 0, 0},
     {"CarInfo/Sprite_grade", -40, 20, 36, 20},
     {"CarInfo/Label_lv", -40, -8, 40, 20},
     {"CarInfo/Texture_car", 20, 0, 80, 50},
-    {"RankInfo", -370, 0, 0, 0},
+    {"RankInfo", -270, kRowMiddle, 0, 0},
     {"RankInfo/Label_rank", 0, 14, 50, 30},
     {"RankInfo/Sprite_arrow", 30, 16, 18, 18},
     {"RankInfo/Label_diff", 30, -4, 30, 18},
@@ -178,10 +185,10 @@ constexpr CupLook kRowLooks[] = {
     {"RankInfo/Sprite_prizeTrophy", 0, 0, 36, 36, "comm_class_cup"},
     {"RankInfo/Sprite_prizeCount", 0, -24, 40, 18, "white"},
     {"RankInfo/Label_prizeCount", 0, -16, 40, 18},
-    {"Texture_flag", -140, 0, 40, 26},
-    {"Label_name", -10, 12, 200, 26},
-    {"Label_time", 170, 12, 140, 26},
-    {"PointGroup", 320, 0, 0, 0},
+    {"Texture_flag", -80, kRowMiddle, 40, 26},
+    {"Label_name", 40, kRowText, 200, 26},
+    {"Label_time", 220, kRowText, 140, 26},
+    {"PointGroup", 350, kRowMiddle, 0, 0},
     {"PointGroup/Label_point", 0, 12, 80, 26},
 };
 
