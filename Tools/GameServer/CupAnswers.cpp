@@ -20,6 +20,8 @@ constexpr int16_t kTrackNo = 308;
 constexpr int16_t kRaceRank = 434;
 constexpr int16_t kCupNo = 531;
 constexpr int16_t kRemainChance = 533;
+// How long a class's cup runs on from the peer's clock.
+constexpr int32_t kCupWeek = 7 * 24 * 3600;
 constexpr int16_t kCupCost = 539;
 constexpr int16_t kCarGradeLimit = 543;
 constexpr int16_t kLevelLimit = 545;
@@ -465,7 +467,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                                              {kTrackNo, cup.trackNo},
                                              {kDirection, cup.direction},
                                              {kLap, cup.laps},
-                                             {kCloseTime, kDefinitionsClose},
+                                             {kCloseTime, ServerNow() + kCupWeek},
                                              {kServerSideTime, ServerNow()}};
                 if (*field == 'E')
                     properties.insert(properties.end(), {{kCupRewardType, cup.rewardType},

@@ -91,8 +91,8 @@ public:
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
     // cost 100 and grade limit 3 on track 1 in its own direction, unless set. A start's rivals race
-    // the car table's models (CarModels) in turn. Every cup closes at 2000000000 and carries the
-    // peer's clock as its server_side_time.
+    // the car table's models (CarModels) in turn. Every cup closes a week after the peer's clock, as
+    // a cup of the season's week would, and carries that clock as its server_side_time.
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
