@@ -2,6 +2,7 @@
 #include "Tools/GameServer/ClanAnswers.h"
 
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
 #include "Tools/GameServer/ClanMissionSeed.h"
 
 #include <algorithm>
@@ -518,6 +519,16 @@ void ClanAnswers::OfferClanMission(int32_t key, int32_t missionNo) {
     m_Offer = std::make_pair(key, missionNo);
 }
 
+void ClanAnswers::SetCars(std::map<int16_t, PeerProperties> cars) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cars = std::move(cars);
+}
+
+std::map<int16_t, PeerProperties> ClanAnswers::GetCars() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Cars;
+}
+
 std::vector<ClanAnswers::Request> ClanAnswers::GetRequests() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Requests;
@@ -985,6 +996,17 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
     }
 }
 
+PeerProperties ClanAnswers::RacedCarStats(const PeerProperties& header) const {
+    const int16_t carNo = static_cast<int16_t>(ValueOf(header, kCarNo));
+    // A mission start names the car's level, as a lent car has its own; a match start only the car.
+    if (HasProperty(header, kCarLevel))
+        return CarModels::LevelStats(carNo, ValueOf(header, kCarLevel));
+    const auto held = m_Cars.find(carNo);
+    if (held == m_Cars.end())
+        return {};
+    return CarModels::LevelStats(carNo, ValueOf(held->second, kCarLevel));
+}
+
 std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, const Reply& reply) {
     const bool done = result == kSuccess;
     BodyWriter writer;
@@ -1034,8 +1056,10 @@ std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, 
         case Field::kDefences: PutEntries(writer, list(List::kDefences), "PNT"); break;
         case Field::kOwnOdds: PutEntries(writer, past != nullptr ? past->ownOdds : list(List::kOwnOdds), "PNT"); break;
         case Field::kEnemyOdds: PutEntries(writer, past != nullptr ? past->enemyOdds : list(List::kEnemyOdds), "PNT"); break;
-        case Field::kCars:
-        case Field::kLevelStat: writer.Put(uint32_t{0}); break;
+        case Field::kCars: writer.Put(uint32_t{0}); break;
+        case Field::kLevelStat:
+            PutProperties(writer, done ? RacedCarStats(request.header) : PeerProperties{});
+            break;
         case Field::kGhost: {
             const Entry& ghost = record(Record::kGhost);
             PutEntry(writer, ghost, "PT");

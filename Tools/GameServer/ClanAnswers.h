@@ -171,6 +171,10 @@ public:
     void SetLeastRaceTime(int32_t milliseconds);
     // The clan mission a finished race offered under this clan_mission_key; none unless set.
     void OfferClanMission(int32_t key, int32_t missionNo);
+    // The player's cars by car_no, with their car_lv (324), whose level statistics a race start
+    // hands the raced car; none unless set.
+    void SetCars(std::map<int16_t, PeerProperties> cars);
+    std::map<int16_t, PeerProperties> GetCars();
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -217,6 +221,8 @@ private:
     PeerProperties Money() const;
     void Join(const Entry& clan);
     std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
+    // The level statistics of the car a race start names, at its level; none for a car not held.
+    PeerProperties RacedCarStats(const PeerProperties& header) const;
     const PastMatch* PastMatchOf(int32_t season) const;
     // The standalone seed's running battle: the enemy, its entries, a defence and the record race.
     void SeedStandaloneMatch();
@@ -249,6 +255,7 @@ private:
     int32_t m_NextServerKey = 9001;
     int32_t m_RecordTime = 0;
     std::optional<Started> m_Started;
+    std::map<int16_t, PeerProperties> m_Cars;
     // The lose count the last mission detail gave, which the mission's runs echo.
     int32_t m_LoseCount = 0;
     // clan_mission_key and the clan_mission_no it makes.

@@ -191,7 +191,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
         if (const std::optional<std::vector<uint8_t>> items =
                 AnswerOnCards(m_Items, [&] { return AnswerFrom(m_Items, frame); }))
             return m_Tables.Send(m_Key, *items);
-        if (const std::optional<std::vector<uint8_t>> clan = AnswerFrom(m_Clan, frame)) {
+        if (const std::optional<std::vector<uint8_t>> clan = AnswerOnCars(m_Clan, frame)) {
             m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
             return m_Tables.Send(m_Key, *clan);
         }

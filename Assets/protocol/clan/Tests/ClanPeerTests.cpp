@@ -613,6 +613,40 @@ TEST(ClanPeer, RaceFinishesAreCheckedAgainstTheirStart) {
         << "the finished race cannot be closed twice";
 }
 
+// Without its level statistics the race gives the player's car no drive and no top speed: it
+// stands on the grid. 1011's top speed is 2600 at level 1, a tenth more each level after.
+TEST(ClanPeer, ARaceStartHandsTheRacedCarItsLevelStatistics) {
+    Peer peer;
+    Seed(peer);
+    peer.SetCars({{1011, {{324, 7}}}});
+    const auto topSpeed = [](const auto& answer) {
+        return int64_t{answer.GetCarLevelStatInfo()->GetPropTable(449)};
+    };
+    const auto statCount = [](const auto& answer) {
+        return static_cast<int64_t>(answer.GetCarLevelStatInfo()->GetPropTable().Count());
+    };
+    RunCases({
+        {"an attack in the held car", Pair<gc_ls_player_clan_match_attack_race_start_req,
+                                           gc_ls_player_clan_match_attack_race_start_ans>(
+             peer, Kind::kAttackRaceStart,
+             [] { return ClanRequests::AttackRaceStart(6, 77, kOwnCar, kBalances); }, topSpeed),
+         1, 4160},
+        {"the record race in a car not held", Pair<gc_ls_player_clan_match_record_race_start_req,
+                                                   gc_ls_player_clan_match_record_race_start_ans>(
+             peer, Kind::kRecordRaceStart,
+             [] { return ClanRequests::RecordRaceStart(6, 2201, {2021, 3, 40, 0, {}}, kBalances); }, statCount),
+         1, 0},
+        {"the detail of the mission", Pair<gc_ls_player_clan_mission_req, gc_ls_player_clan_mission_ans>(
+             peer, Kind::kClanMission, [] { return ClanRequests::ClanMission(41, kBalances); }),
+         1, 0},
+        {"a mission run at the level it names", Pair<gc_ls_player_clan_mission_race_start_req,
+                                                     gc_ls_player_clan_mission_race_start_ans>(
+             peer, Kind::kClanMissionRaceStart,
+             [] { return ClanRequests::ClanMissionRaceStart(41, 2, {1011, 5, 40, 0, {}}, kBalances); }, topSpeed),
+         1, 3640},
+    });
+}
+
 TEST(ClanPeer, MissionRunsEchoTheirDetailAndRentOnlyLentCars) {
     Peer peer;
     Seed(peer);
