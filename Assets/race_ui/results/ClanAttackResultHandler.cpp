@@ -1,4 +1,4 @@
-#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanAttackResultScreen.h"
 
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/kit/ScriptRegistration.h"

@@ -1,4 +1,4 @@
-#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultScreen.h"
 
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"

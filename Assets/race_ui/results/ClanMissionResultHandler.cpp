@@ -1,4 +1,4 @@
-#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultScreen.h"
 
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"

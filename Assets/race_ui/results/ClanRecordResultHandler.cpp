@@ -1,4 +1,4 @@
-#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultScreen.h"
 
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/race_ui/results/ResultWidgets.h"

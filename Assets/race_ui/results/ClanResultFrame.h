@@ -3,9 +3,13 @@
 // What the four clan result screens do alike once filled: the result sound, the coin count-up with
 // its skip, OK and Retry pressed for 0.3 s, the back key, and the way back to the main scene. The
 // screen gives its own fields and its click gate (Gate()); kGatedTaps false lets every OK and Retry
-// tap start its press.
+// tap start its press. The frame's parts, which every page's description nests, bind each page's
+// own members; the page is checked against its description when it starts.
+#include "Assets/kit/ScreenCheck.h"
+#include "Assets/kit/ScreenDescription.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
+#include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -13,7 +17,10 @@ namespace Game {
 
 template <typename Screen>
 struct ClanResultFrame : Orvex::ScriptBehaviourLayout {
-    void Start() { Self().m_onBackKey = ResultFlow::RegisterBackKey(this); }
+    void Start() {
+        ReportScreenFaults(ScreenDescriptionOf(static_cast<const Screen*>(nullptr)), *this);
+        Self().m_onBackKey = ResultFlow::RegisterBackKey(this);
+    }
 
     void StartShakeAnimation() {
         using VuxSoundEffect::EffectName;
@@ -54,6 +61,26 @@ private:
             Game::StartCoroutine<Effect>(Self());
     }
 };
+
+// The coins, the two headers, OK with its caption and Retry, with their pressed states.
+template <typename Screen>
+inline constexpr ScreenWidget kClanFrameWidgets[] = {
+    Bind<&Screen::m_lbGainCoinValue>("Coin/Label_value"),
+    Bind<&Screen::m_spRetryButton>("Button_Retry"),
+    Bind<&Screen::m_spRetryButtonPressed>("Button_Retry/Sprite_pressed", kHidden),
+    Bind<&Screen::m_spOkButtonPressed>("Button_OK/Sprite_pressed", kHidden),
+    Bind<&Screen::m_goHeaderSuccess>("Header_success"),
+    Bind<&Screen::m_goHeaderFail>("Header_fail"),
+    Part<UILabel>("Button_OK/Label"),
+};
+template <typename Screen>
+inline constexpr ScreenButton kClanFrameButtons[] = {
+    Click<&Screen::OnOkButtonClicked>("Button_OK"),
+    Click<&Screen::OnRetryButtonClicked>("Button_Retry"),
+};
+template <typename Screen>
+inline constexpr ScreenDescription kClanFrameParts{nullptr, kClanFrameWidgets<Screen>,
+                                                   kClanFrameButtons<Screen>};
 
 // The fields every clan screen has, after its own, and the frame's methods; the frame's Start is
 // found as the screen's own message.

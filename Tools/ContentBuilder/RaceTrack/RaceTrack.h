@@ -223,6 +223,8 @@ private:
     bool DressLeagueRankChange(Orvex::GameObject& screen, bool race);
     bool DressCupRankChange(Orvex::GameObject& screen);
     bool DressPracticeResult(Orvex::GameObject& screen);
+    // A clan page's looks, its own labels (the large one first) under its header.
+    bool DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels);
     struct PageArt;
     bool DressResultPage(Orvex::GameObject& screen, const PageArt& art);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
@@ -263,7 +265,8 @@ private:
     template <typename Screen>
     void AddExperienceBar(Screen& page, ScreenParts& parts);
     template <typename Screen>
-    Screen* AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts);
+    bool AddClanResult(Orvex::GameObject& screen, const char* className,
+                       std::initializer_list<const char*> labels);
     // The script's own layout, null with a line when the class is missing.
     template <typename Layout>
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);

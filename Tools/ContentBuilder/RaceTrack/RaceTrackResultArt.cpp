@@ -28,6 +28,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <string>
@@ -400,6 +401,35 @@ struct Page {
 
 } // namespace LeagueRankArt
 
+// The clan pages on the cup page's atlas, laid out as the practice page: their header over the
+// page's own labels, the large one first, then the coins, OK and Retry with their pressed states.
+namespace ClanResultArt {
+
+using CupResultArt::kCoin;
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPartDepth;
+using CupResultArt::kPressedDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Button_Retry", "button", {100, -160, 160, 60, kPartDepth}},
+    {"Button_OK/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+};
+// The page's own labels from the top, the first in large type, each of the others in a line under
+// the one before.
+constexpr CupResultArt::Text kFirstLabel{nullptr, "", 44, {0, 90, 320, 56, kTextDepth, kDark}};
+constexpr CupResultArt::Text kNextLabel{nullptr, "", 26, {0, 30, 320, 34, kTextDepth, kGrey}};
+constexpr float kLineHeight = 44.0f;
+constexpr CupResultArt::Text kTexts[] = {
+    {"Coin/Label_value", "", 36, {0, -80, 320, 44, kTextDepth, kCoin}},
+    {"Button_OK/Label", "OK", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+};
+
+} // namespace ClanResultArt
+
 // The common pop-up: a dark form with light texts, orange buttons and a red close button marked
 // "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
 namespace PopupArt {
@@ -542,6 +572,21 @@ bool RaceTrack::DressPracticeResult(Orvex::GameObject& screen) {
     namespace Practice = PracticeResultArt;
     return DressResultPage(screen, {"Practice Result Atlas", Practice::kAddedSprites, Practice::kPlacedSprites,
                                     Practice::kTexts, Practice::kCaptions, {}, "Practice Result"});
+}
+
+bool RaceTrack::DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels) {
+    namespace Clan = ClanResultArt;
+    std::vector<Art::Text> texts(std::begin(Clan::kTexts), std::end(Clan::kTexts));
+    int32_t line = 0;
+    for (const char* label : labels) {
+        Art::Text text = line == 0 ? Clan::kFirstLabel : Clan::kNextLabel;
+        text.path = label;
+        text.look.y -= Clan::kLineHeight * static_cast<float>(std::max(line - 1, 0));
+        texts.push_back(text);
+        ++line;
+    }
+    return DressResultPage(screen, {"Clan Result Atlas", PracticeResultArt::kAddedSprites, Clan::kPlacedSprites,
+                                    texts, PracticeResultArt::kCaptions, {}, "Clan Result"});
 }
 
 bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {

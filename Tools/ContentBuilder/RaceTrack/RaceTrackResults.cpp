@@ -3,10 +3,10 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
-#include "Assets/race_ui/results/ClanAttackResultHandler.h"
-#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
-#include "Assets/race_ui/results/ClanMissionResultHandler.h"
-#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/ClanAttackResultScreen.h"
+#include "Assets/race_ui/results/ClanDefenceResultScreen.h"
+#include "Assets/race_ui/results/ClanMissionResultScreen.h"
+#include "Assets/race_ui/results/ClanRecordResultScreen.h"
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
@@ -427,63 +427,42 @@ bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
     return touch != nullptr && parts.made;
 }
 
-// The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
-// and the two headers.
+// A clan page from its description: the frame's coins, headers, OK with its caption and Retry with
+// their pressed states, then the page's own labels.
 template <typename Screen>
-Screen* RaceTrack::AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts) {
+bool RaceTrack::AddClanResult(Orvex::GameObject& screen, const char* className,
+                              std::initializer_list<const char*> labels) {
     auto* page = ResultScript<Screen>(screen, kRaceResultsAssemblyName, className);
     if (page == nullptr)
-        return nullptr;
-    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
-    page->m_spRetryButton = parts.template Add<UISprite>("Button_Retry", "UISprite");
-    page->m_spRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->m_spOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
-    page->m_goHeaderSuccess = parts.Object("Header_success");
-    page->m_goHeaderFail = parts.Object("Header_fail");
-    parts.Button("Button_OK", page, "OnOkButtonClicked");
-    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    return page;
+        return false;
+    ScreenBuilder layout(*this, screen, ScreenDescriptionOf(static_cast<const Screen*>(nullptr)), *page);
+    for (const char* path : {"Coin/Label_value", "Header_success", "Header_fail"})
+        layout.Place(path);
+    for (const char* path : labels)
+        layout.Place(path);
+    PlaceOkAndRetry(layout);
+    return layout.Finish() && DressClanResult(screen, labels);
 }
 
 bool RaceTrack::AddClanAttackResult(Orvex::GameObject& screen) {
-    ScreenParts parts{*this, screen};
-    auto* page = AddClanScreen<ClanAttackResultHandler>(screen, "ClanAttackResultHandler", parts);
-    if (page == nullptr)
-        return false;
-    page->m_lbRaceTime = parts.Label("Record/Label_time");
-    page->m_lbChanceCount = parts.Label("Label_chance");
-    return parts.made;
+    return AddClanResult<ClanAttackResultHandler>(screen, "ClanAttackResultHandler",
+                                                  {"Record/Label_time", "Label_chance"});
 }
 
 bool RaceTrack::AddClanDefenceResult(Orvex::GameObject& screen) {
-    ScreenParts parts{*this, screen};
-    auto* page = AddClanScreen<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", parts);
-    if (page == nullptr)
-        return false;
-    page->m_lbRaceTime = parts.Label("Record/Label_time");
-    return parts.made;
+    return AddClanResult<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", {"Record/Label_time"});
 }
 
 bool RaceTrack::AddClanMissionResult(Orvex::GameObject& screen) {
-    ScreenParts parts{*this, screen};
-    auto* page = AddClanScreen<ClanMissionResultHandler>(screen, "ClanMissionResultHandler", parts);
-    if (page == nullptr)
-        return false;
-    page->m_lbConditionRaceTime = parts.Label("Record/Label_condition");
-    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
-    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
-    return parts.made;
+    return AddClanResult<ClanMissionResultHandler>(screen, "ClanMissionResultHandler",
+                                                   {"Record/Label_after", "Record/Label_condition",
+                                                    "Record/Label_diff"});
 }
 
 bool RaceTrack::AddClanRecordResult(Orvex::GameObject& screen) {
-    ScreenParts parts{*this, screen};
-    auto* page = AddClanScreen<ClanRecordResultHandler>(screen, "ClanRecordResultHandler", parts);
-    if (page == nullptr)
-        return false;
-    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
-    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
-    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
-    return parts.made;
+    return AddClanResult<ClanRecordResultHandler>(screen, "ClanRecordResultHandler",
+                                                  {"Record/Label_after", "Record/Label_before",
+                                                   "Record/Label_diff"});
 }
 
 bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {

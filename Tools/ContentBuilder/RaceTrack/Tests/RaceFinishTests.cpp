@@ -41,10 +41,10 @@
 #include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
-#include "Assets/race_ui/results/ClanAttackResultHandler.h"
-#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
-#include "Assets/race_ui/results/ClanMissionResultHandler.h"
-#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/ClanAttackResultScreen.h"
+#include "Assets/race_ui/results/ClanDefenceResultScreen.h"
+#include "Assets/race_ui/results/ClanMissionResultScreen.h"
+#include "Assets/race_ui/results/ClanRecordResultScreen.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/cup/player_cup_class_rank_info.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
@@ -1185,6 +1185,61 @@ TEST_F(LeagueRaceTest, TheClanPagesShowTheirAnswers) {
         EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.last;
         EXPECT_EQ(page.m_lbDiffRaceTime->color.r, c.color.r) << c.last;
     }
+}
+
+// A clan page's raced time and OK's caption as its description finds them, both where the result
+// frame's camera sees them, then a finger on OK, which leads back to the main scene once; the page
+// is put away after.
+template <typename Page, auto Time>
+void ExpectClanPage(RaceScene& scene, GameUIHandler& hud, const char* name) {
+    const OrvexEngine::GameObject screen = hud.ResultScreen(name);
+    ASSERT_TRUE(screen.activeSelf()) << name;
+    Page& page = *screen.GetComponent<Page>();
+    const ScreenProbe probe(ScreenDescriptionOf(&page), page);
+    EXPECT_EQ(probe.template Text<Time>(), "01:01.500") << name;
+    EXPECT_EQ(probe.PartText("Button_OK/Label"), "OK") << name;
+    // The result frame's camera draws, and takes fingers on, its own layer only.
+    EXPECT_EQ(probe.template Find<Time>().layer(), RaceTrack::kResultLayer) << name;
+    EXPECT_EQ(probe.PartAt("Button_OK").layer(), RaceTrack::kResultLayer) << name;
+    const int32_t resets = scene.Held().ghostResets;
+    ASSERT_TRUE(probe.template PressButton<&Page::OnOkButtonClicked>()) << name;
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, resets + 1) << name << ": a finger on OK leads back";
+    screen.SetActive(false);
+}
+
+// The four clan pages as a player meets them, one after the other over the finished race.
+TEST_F(LeagueRaceTest, EachClanPageShowsItsTimeAndTakesAFingerOnItsOk) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    scene.Race().raceTime[0] = 61.5f;
+    for (const RaceMode mode :
+         {RaceMode::ClanAttack, RaceMode::ClanDefence, RaceMode::ClanRecord, RaceMode::ClanMission})
+        hud->AddResultScreens(mode);
+    const int16_t result = brask::prop::clan_match_result;
+    using Attack = ClanAttackResultHandler;
+    hud->OnClanAttackFinishAnswer(
+        ClanAnswer<gc_ls_player_clan_match_attack_race_finish_ans>(100, {{result, 1}}));
+    ExpectClanPage<Attack, &Attack::m_lbRaceTime>(scene, *hud, "ClanAttack");
+    using Defence = ClanDefenceResultHandler;
+    hud->OnClanDefenceFinishAnswer(
+        ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(100, {{result, 1}}));
+    ExpectClanPage<Defence, &Defence::m_lbRaceTime>(scene, *hud, "ClanDefence");
+    using Record = ClanRecordResultHandler;
+    hud->OnClanRecordFinishAnswer(
+        ClanAnswer<gc_ls_player_clan_match_record_race_finish_ans>(100, {{362, 0}}));
+    ExpectClanPage<Record, &Record::m_lbCurrentRaceTime>(scene, *hud, "ClanRecord");
+    using Mission = ClanMissionResultHandler;
+    ClanMissionRace clanRace;
+    Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
+    hud->OnClanMissionRaceResult(
+        ClanAnswer<gc_ls_player_clan_mission_race_finish_ans>(100, {{606, 1}}), 61500);
+    Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
+    ExpectClanPage<Mission, &Mission::m_lbCurrentRaceTime>(scene, *hud, "ClanMission");
 }
 
 // The clan pages' frame: the coins counted up five a frame, a skip taking effect only once counting
