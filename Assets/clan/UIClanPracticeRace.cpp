@@ -148,7 +148,8 @@ Orvex::ManagedCoroutine UIClanPracticeRace::SetMatchItem() {
             ClanWidgets::Show(ClanWidgets::Child(info, hidden), false);
     }
     if (const GameObject start = ClanWidgets::Child(panel, P::kStart)) {
-        UITools::AddWidgetCollider(start);
+        // The panel shows only once the screen is built: its widgets count though inactive.
+        UITools::AddWidgetCollider(start, true);
         if (UIEventTrigger* trigger = UITools::AddMissingComponent<UIEventTrigger>(start))
             EventDelegate::Add(trigger->onClick, self, ScriptMethodName<&UIClanPracticeRace::OnRaceInfo>());
     }

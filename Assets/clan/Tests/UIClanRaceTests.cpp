@@ -21,6 +21,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/ClanRacePrefabs.h"
 #include "Tools/GameServer/ClanAnswers.h"
@@ -200,10 +201,18 @@ TEST_F(ClanRaceTest, RecordsCountOnlyRealTimesAndTheOwnRowStandsOut) {
     EXPECT_EQ(TextAt(UITools::FindChild(grid, "3"), "Left/RaceTime"), "No Record");
     EXPECT_TRUE(ShownAt(UITools::FindChild(grid, "0"), "Dim")) << "another member's row";
     EXPECT_EQ(TextAt(screen->trPanel.gameObject(), UIClanPracticeRaceScreen::kOwnTime), "No Record");
-    // Track 0: the track block hides, the start still hands the record race over.
+    // Track 0: the track block hides, the start still hands the record race over. A finger finds
+    // it: its collider spans its button, though the panel it stands on showed only once the screen
+    // was built.
     const GameObject info = screen->trRaceInfo.gameObject();
     for (const char* hidden : {"Lap", "TrackName", "Thumb", "Road1", "Road2", "LapCount"})
         EXPECT_FALSE(ShownAt(info, hidden)) << hidden;
+    const GameObject start = ScreenProbe(kClanPracticeRaceScreen, *screen).PartAt("Panel/Start");
+    ASSERT_TRUE(start);
+    const OrvexEngine::BoxCollider touch = start.GetComponent<OrvexEngine::BoxCollider>();
+    ASSERT_TRUE(touch);
+    EXPECT_GT(touch.size().x, 0);
+    EXPECT_GT(touch.size().y, 0);
     ASSERT_TRUE(Press(screen->trPanel.gameObject(), UIClanPracticeRaceScreen::kStart));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return bool(scene.Lobby().Find("DualGarage(Clone)")); }));
     EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_CLAN_MATCH_RECORD);
