@@ -38,6 +38,7 @@ constexpr int16_t kClanName = 15107;
 constexpr int16_t kClanWelcome = 15109;
 constexpr int16_t kClanAuthority = 15110;
 constexpr int16_t kClanForcedFire = 15115;
+constexpr int16_t kClanSeasonStatus = 15121;
 constexpr int16_t kClanMatchSeason = 15124;
 constexpr int16_t kClanMatchResult = 15125;
 constexpr int16_t kVisitedMatchSeason = 15134;
@@ -469,6 +470,11 @@ void ClanAnswers::FailNext(ClanKind kind, int16_t result) {
 void ClanAnswers::SetSeason(int32_t season) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Season = season;
+}
+
+void ClanAnswers::SetSeasonStatus(int32_t status) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Put(m_AnswerKeys[ClanKind::kPlayerClan], kClanSeasonStatus, status);
 }
 
 void ClanAnswers::SetPastMatch(int32_t season, PastMatch match) {

@@ -148,6 +148,9 @@ public:
     void FailNext(Kind kind, int16_t result);
     // The clan match season in progress; 1 unless set.
     void SetSeason(int32_t season);
+    // The phase of the season's battle the player's clan answer names (clan_season_status: 0 and 1
+    // the ghost phase, 2 the battle, 3 none); none named unless set or seeded.
+    void SetSeasonStatus(int32_t status);
     // A battle of an earlier season, which the clan match request of that season and a result of
     // that season read: the enemy as it stood (one broken up since has no name) and both clans'
     // members' figures. Other seasons read the running battle's.

@@ -2,10 +2,11 @@
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
 // ports printed, running until interrupted or terminated, then the player's balances, cars, cards,
-// nickname and the clan the player masters; a seed file sets where the player starts. With a state
-// file it keeps what it confirmed there and starts from it when it exists
-// (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did; told to, it refuses
-// every stage and mission race finish as a server whose record differs from the client's.
+// nickname and the clan the player masters; a seed file sets where the player starts and the phase
+// of the clan battle it holds. With a state file it keeps what it confirmed there and starts from it
+// when it exists (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did;
+// told to, it refuses every stage and mission race finish as a server whose record differs from the
+// client's.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LeagueTable.h"
@@ -92,19 +93,17 @@ bool Exists(const std::string& path) {
 }
 
 // The state the run starts from: the state file's when it exists, else the seed's.
-std::optional<Orvex::PeerState> StartState(const Options& options, bool& kept, std::string& error) {
+std::optional<Orvex::PeerState> StartState(const Options& options, const Orvex::PeerSeed& seed, bool& kept,
+                                           std::string& error) {
     kept = options.state && Exists(*options.state);
     if (kept)
         return Orvex::PeerState::Read(*options.state, error);
-    const std::optional<Orvex::PeerSeed> seed = options.seed ? Orvex::PeerSeed::Read(*options.seed, error) : Orvex::PeerSeed{};
-    if (!seed)
-        return std::nullopt;
     Orvex::PeerState state;
-    state.level = seed->level;
-    state.clanRole = seed->clanRole;
+    state.level = seed.level;
+    state.clanRole = seed.clanRole;
     // A battery seeded below full is charging from the first run on.
-    state.battery = {seed->battery, seed->battery < Orvex::PeerBattery::kMax ? static_cast<int32_t>(std::time(nullptr)) : 0};
-    state.stageProgress.stages = seed->stages;
+    state.battery = {seed.battery, seed.battery < Orvex::PeerBattery::kMax ? static_cast<int32_t>(std::time(nullptr)) : 0};
+    state.stageProgress.stages = seed.stages;
     return state;
 }
 
@@ -122,8 +121,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
+    // A kept state holds where its player started; the clan battle's phase is the peer's own, seeded
+    // afresh on every start as its battle is.
+    const std::optional<Orvex::PeerSeed> seed =
+        options->seed ? Orvex::PeerSeed::Read(*options->seed, error) : Orvex::PeerSeed{};
     bool kept = false;
-    const std::optional<Orvex::PeerState> state = StartState(*options, kept, error);
+    const std::optional<Orvex::PeerState> state = seed ? StartState(*options, *seed, kept, error) : std::nullopt;
     if (!state) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
     lobby.Stage().SetProgress(state->stageProgress);
     if (state->clanRole != Orvex::PeerSeed::kNoClan)
         Orvex::SetStandaloneClanRole(lobby, state->clanRole);
+    lobby.Clan().SetSeasonStatus(seed->clanSeasonStatus);
     if (kept)
         keeper.Restore(lobby);
     if (options->refuseFinishes)

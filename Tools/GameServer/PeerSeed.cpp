@@ -65,6 +65,13 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
         }
         read.battery = battery->get<int>();
     }
+    if (seed.contains("clanSeasonStatus")) {
+        if (!IntegerIn(seed, "clanSeasonStatus", 0, kNoBattle)) {
+            error = "the seed file " + path + " holds a clan season status outside 0 to " + std::to_string(kNoBattle);
+            return std::nullopt;
+        }
+        read.clanSeasonStatus = seed.at("clanSeasonStatus").get<int>();
+    }
     if (const auto stages = seed.find("stages"); stages != seed.end()) {
         const std::optional<std::map<int16_t, StageProgress::Record>> records = StagesOf(*stages);
         if (!records) {

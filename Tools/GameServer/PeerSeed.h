@@ -6,7 +6,9 @@
 // (0 the master, 3 a plain member), and "battery": the auto races' charges the player starts with,
 // 0 to the battery's maximum (full unless given), and "stages": the player's records of mission
 // stages already cleared, [{"stageNo": 1, "completeCount": 1, "achieveNo": 3}], a record's clears 0
-// or more and its best rank 0 (none) to 5.
+// or more and its best rank 0 (none) to 5; and "clanSeasonStatus": the phase of the clan battle the
+// peer holds, 0 or 1 the ghost phase in which members race their records, 2 the battle itself (unless
+// given otherwise), 3 none.
 #include "Tools/GameServer/PeerBattery.h"
 #include "Tools/GameServer/StageProgress.h"
 
@@ -20,14 +22,17 @@ namespace Orvex {
 struct PeerSeed {
     static constexpr int kPlayerLevels = 30;
     static constexpr int kNoClan = -1;
+    static constexpr int kBattlePhase = 2;
+    static constexpr int kNoBattle = 3;
     int level = 1;
     int clanRole = kNoClan;
     int battery = PeerBattery::kMax;
+    int clanSeasonStatus = kBattlePhase;
     std::map<int16_t, StageProgress::Record> stages;
 
     // The seed the file holds; none, with the reason, when it cannot be read, holds no level from 1
-    // to kPlayerLevels, a clan role outside 0 to 3, a battery outside 0 to its maximum or a stage
-    // record out of its ranges.
+    // to kPlayerLevels, a clan role outside 0 to 3, a battery outside 0 to its maximum, a stage
+    // record out of its ranges or a clan season status outside 0 to kNoBattle.
     static std::optional<PeerSeed> Read(const std::string& path, std::string& error);
 };
 

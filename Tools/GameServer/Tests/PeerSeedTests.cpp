@@ -52,6 +52,23 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
         ASSERT_EQ(seed.has_value(), batteryCase.read) << batteryCase.text;
         EXPECT_EQ(seed ? seed->battery : 0, batteryCase.battery) << batteryCase.text;
     }
+    const struct {
+        const char* text;
+        bool read;
+        int status;
+    } phases[] = {{R"({"level": 12})", true, PeerSeed::kBattlePhase},
+                  {R"({"level": 12, "clanSeasonStatus": 1})", true, 1},
+                  {R"({"level": 12, "clanSeasonStatus": 3})", true, PeerSeed::kNoBattle},
+                  {R"({"level": 12, "clanSeasonStatus": 4})", false, 0},
+                  {R"({"level": 12, "clanSeasonStatus": -1})", false, 0},
+                  {R"({"level": 12, "clanSeasonStatus": "1"})", false, 0}};
+    for (const auto& phaseCase : phases) {
+        std::ofstream(path) << phaseCase.text;
+        std::string error;
+        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
+        ASSERT_EQ(seed.has_value(), phaseCase.read) << phaseCase.text;
+        EXPECT_EQ(seed ? seed->clanSeasonStatus : 0, phaseCase.status) << phaseCase.text;
+    }
     using Stages = std::map<int16_t, StageProgress::Record>;
     const struct {
         const char* text;
