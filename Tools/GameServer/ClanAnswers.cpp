@@ -1,6 +1,7 @@
 // Tools/GameServer/ClanAnswers.cpp
 #include "Tools/GameServer/ClanAnswers.h"
 
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/CarModels.h"
 #include "Tools/GameServer/ClanMissionSeed.h"
@@ -61,6 +62,11 @@ constexpr int32_t kSeedNow = 1798761600;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr int16_t kJoinRequestDeny = 15144;
 constexpr int16_t kMissionLoseCount = 15152;
+
+// An entry's clan_match_result: won, lost, and a lost defence avenged.
+constexpr int32_t kWon = 1;
+constexpr int32_t kLost = 2;
+constexpr int32_t kRevenged = 3;
 
 // The name of a founding is another clan's.
 constexpr int16_t kNameTaken = 23501;
@@ -525,6 +531,16 @@ void ClanAnswers::OfferClanMission(int32_t key, int32_t missionNo) {
     m_Offer = std::make_pair(key, missionNo);
 }
 
+void ClanAnswers::SetSignedInNumber(std::function<int64_t()> playerNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SignedInNumber = std::move(playerNo);
+}
+
+void ClanAnswers::SetNickname(std::function<std::string()> nickname) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Nickname = std::move(nickname);
+}
+
 void ClanAnswers::SetCars(std::map<int16_t, PeerProperties> cars) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cars = std::move(cars);
@@ -548,6 +564,39 @@ std::optional<ClanAnswers::Entry> ClanAnswers::GetClan() {
 std::vector<ClanAnswers::Entry> ClanAnswers::GetList(List list) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return ListOf(list);
+}
+
+std::vector<std::string> ClanAnswers::PlayerRaces() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<std::string> lines;
+    for (const Entry& attack : ListOf(List::kAttacks)) {
+        const int32_t uniqNo = ValueOf(attack.properties, kUniqNo);
+        if (m_Attacked.count(uniqNo) != 0)
+            lines.push_back("the player's attack on entry " + std::to_string(uniqNo) + " stands " +
+                            (ValueOf(attack.properties, kClanMatchResult) == kWon ? "won" : "lost") +
+                            " with " + std::to_string(ValueOf(attack.properties, kRemainChance)) +
+                            " attempts left");
+    }
+    for (const Entry& defence : ListOf(List::kDefences)) {
+        const int32_t uniqNo = ValueOf(defence.properties, kUniqNo);
+        if (m_Avenged.count(uniqNo) != 0)
+            lines.push_back("the player's revenge on defence " + std::to_string(uniqNo) + " stands " +
+                            (ValueOf(defence.properties, kClanMatchResult) == kRevenged ? "won" : "lost"));
+    }
+    if (m_RecordTime != 0)
+        lines.push_back("the player's clan record is " + std::to_string(m_RecordTime) + " ms");
+    const int64_t playerNo = SignedInNumber();
+    for (const Entry& attempt : ListOf(List::kMissionHistory)) {
+        if (attempt.playerNo == playerNo && HasProperty(attempt.properties, kMissionNo))
+            lines.push_back(
+                "the player's attempt at clan mission " +
+                std::to_string(ValueOf(attempt.properties, kMissionNo)) + " took " +
+                std::to_string(ValueOf(attempt.properties, kRaceTime)) + " ms, " +
+                (ValueOf(attempt.properties, kRaceComplete) == 1 ? "achieving it" : "short of its goal"));
+    }
+    for (const int32_t missionNo : m_Rewarded)
+        lines.push_back("the player took the reward of clan mission " + std::to_string(missionNo));
+    return lines;
 }
 
 int32_t ClanAnswers::GetAuthority() {
@@ -893,6 +942,12 @@ ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& repl
             return Refuse("not the record race's track");
         if (!record && entry == entries.end())
             return Refuse("no such entry to race");
+        const int32_t standing = record ? 0 : ValueOf(entry->properties, kClanMatchResult);
+        if (attack &&
+            (standing == kWon || standing == kRevenged || ValueOf(entry->properties, kRemainChance) < 1))
+            return Refuse("the entry is won or has no attempt left");
+        if (!attack && !record && standing != kLost)
+            return Refuse("only a lost defence is avenged");
         // The player's car, and the ghost's when it has one.
         const int32_t grid = ValueOf(m_Records[Record::kGhost].properties, kCarNo) >= 1 ? 2 : 1;
         m_Started = Started{request.kind, m_NextServerKey++, header, grid};
@@ -919,13 +974,86 @@ ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& repl
     if (attack && (place < 1 || place > m_Started->grid))
         return Refuse("the place is not on the start's grid");
     m_Started.reset();
-    if (record) {
-        m_RecordTime = m_RecordTime == 0 ? time : std::min(m_RecordTime, time);
-        reply.keys = {{kLastRaceTime, m_RecordTime}};
-    } else {
-        reply.keys = {{kClanMatchResult, time < ValueOf(entry->properties, kRaceTime) ? 1 : 2}};
+    if (!record) {
+        KeepMatchFinish(request.kind, *entry, time < ValueOf(entry->properties, kRaceTime), reply);
+        return {};
+    }
+    // The record before this run, against which the result page measures it.
+    reply.keys = {{kLastRaceTime, m_RecordTime}};
+    if (m_RecordTime == 0 || time < m_RecordTime) {
+        m_RecordTime = time;
+        KeepOwnRecord(header);
     }
     return {};
+}
+
+void ClanAnswers::KeepMatchFinish(ClanKind kind, Entry& entry, bool won, Reply& reply) {
+    const int32_t uniqNo = ValueOf(entry.properties, kUniqNo);
+    reply.keys = {{kClanMatchResult, won ? kWon : kLost}};
+    if (kind == ClanKind::kAttackRaceFinish) {
+        const int32_t left = ValueOf(entry.properties, kRemainChance) - 1;
+        Put(entry.properties, kClanMatchResult, won ? kWon : kLost);
+        Put(entry.properties, kRemainChance, left);
+        reply.keys.emplace_back(kRemainChance, left);
+        m_Attacked.insert(uniqNo);
+        return;
+    }
+    if (won)
+        Put(entry.properties, kClanMatchResult, kRevenged);
+    m_Avenged.insert(uniqNo);
+}
+
+void ClanAnswers::KeepOwnRecord(const PeerProperties& header) {
+    const int64_t playerNo = SignedInNumber();
+    Entry row{{{kCarNo, ValueOf(header, kCarNo)},
+               {kCarLevel, ValueOf(header, kCarLevel)},
+               {kClanAuthority, m_Authority},
+               {kRaceTime, m_RecordTime},
+               {kTrackNo, ValueOf(m_Records[Record::kMatchRace].properties, kTrackNo)}},
+              playerNo,
+              {{kNickname, Nickname()}},
+              {},
+              {}};
+    std::vector<Entry>& records = ListOf(List::kMatchRecords);
+    const auto own =
+        std::find_if(records.begin(), records.end(), [&](const Entry& e) { return e.playerNo == playerNo; });
+    if (own != records.end())
+        *own = std::move(row);
+    else
+        records.push_back(std::move(row));
+}
+
+void ClanAnswers::KeepAttempt(const PeerProperties& header, bool complete) {
+    ListOf(List::kMissionHistory)
+        .push_back({{{kMissionNo, ValueOf(header, kMissionNo)},
+                     {kCarNo, ValueOf(header, kCarNo)},
+                     {kCarLevel, ValueOf(header, kCarLevel)},
+                     {kRaceTime, ValueOf(header, kRaceTime)},
+                     {kClanAuthority, m_Authority},
+                     {kRaceComplete, complete ? 1 : 0}},
+                    SignedInNumber(),
+                    {{kNickname, Nickname()}},
+                    {},
+                    {}});
+}
+
+void ClanAnswers::SetAchieved(int32_t missionNo, int32_t achieved) {
+    for (const List list : {List::kAvailableMissions, List::kDisabledMissions}) {
+        if (Entry* mission = FindIn(ListOf(list), kMissionNo, missionNo))
+            Put(mission->properties, kAchieveCompleted, achieved);
+    }
+    Entry& detail = m_Records[Record::kMission];
+    if (ValueOf(detail.properties, kMissionNo) == missionNo)
+        Put(detail.properties, kAchieveCompleted, achieved);
+}
+
+std::u16string ClanAnswers::Nickname() const {
+    const std::string nickname = m_Nickname ? m_Nickname() : std::string();
+    std::vector<uint16_t> units(nickname.size());
+    size_t count = 0;
+    if (!UTF8ToUTF16(nickname.data(), nickname.size(), units.data(), count))
+        return {};
+    return std::u16string(units.begin(), units.begin() + static_cast<ptrdiff_t>(count));
 }
 
 ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& reply) {
@@ -984,13 +1112,18 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
             return Refuse("the race time is shorter than the race allows");
         m_Started.reset();
         const int32_t goal = ValueOf(m_Records[Record::kMission].race, kRaceTime);
-        reply.keys = {{kRaceComplete, goal > 0 && time <= goal ? 1 : 0}};
+        const bool complete = goal > 0 && time <= goal;
+        reply.keys = {{kRaceComplete, complete ? 1 : 0}};
+        KeepAttempt(header, complete);
+        if (complete && mission != nullptr && ValueOf(mission->properties, kAchieveCompleted) == 0)
+            SetAchieved(missionNo, 1);
         return {};
     }
     case ClanKind::kClanMissionObtainReward: {
         if (mission == nullptr || ValueOf(mission->properties, kAchieveCompleted) != 1)
             return Refuse("no reward open on that mission");
-        Put(mission->properties, kAchieveCompleted, 2);
+        SetAchieved(missionNo, 2);
+        m_Rewarded.insert(missionNo);
         const int32_t badges = ValueOf(mission->properties, kRewardBadge);
         reply.keys = {{kRewardBadge, badges}};
         Balance(kClanBadge) += badges;

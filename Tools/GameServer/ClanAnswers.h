@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,15 +19,18 @@ namespace Orvex {
 // byte layout, from tables a test seeds (every table empty, the player in clan 1 as a plain member,
 // unless seeded). The peer holds what the client only assumes: the sender's role (0 master,
 // 1 sub-master, 2 high class, 3 a plain member) decides settings edits, member edits, invitations
-// (down to the high class) and join decisions; a clan match request names the current season; a race starts only on the entry, track
-// or mission it names and finishes only with its start's server key, mode, entry, car, a place on
-// its grid and a time no shorter than the seeded least; a mission run echoes the lose count its
-// detail gave; a clan mission is made once, under the key a test offered. A sender without the role
-// is refused invalid_authority (23506), a promotion past the sub-masters a clan may have
-// clan_authority_exceeded (23509), and a player who left or was expelled gets 23510 on every clan
-// request after. Coins and badges are charged and paid from the peer's own money record, never the
-// request's; a founding whose money record is not the one held is refused. Other refusals are
-// mismatch_server_data (20002) unless a code of the family's own fits. Every request is recorded
+// (down to the high class) and join decisions; a clan match request names the current season; a race starts
+// only on the entry, track or mission it names and finishes only with its start's server key, mode, entry,
+// car, a place on its grid and a time no shorter than the seeded least; a mission run echoes the lose count
+// its detail gave; a clan mission is made once, under the key a test offered. A finish is held: an attack on
+// its entry, won or lost and an attempt fewer; a revenge won on its defence; a record race as the player's
+// row of the records, its record before the run answered; a mission run as an attempt at its mission, which a
+// run within the goal achieves, opening its reward once. An entry won or without an attempt left, and a
+// defence not lost, start no race. A sender without the role is refused invalid_authority (23506), a
+// promotion past the sub-masters a clan may have clan_authority_exceeded (23509), and a player who left or
+// was expelled gets 23510 on every clan request after. Coins and badges are charged and paid from the peer's
+// own money record, never the request's; a founding whose money record is not the one held is refused. Other
+// refusals are mismatch_server_data (20002) unless a code of the family's own fits. Every request is recorded
 // with its fault.
 class ClanAnswers {
 public:
@@ -174,6 +179,10 @@ public:
     void SetLeastRaceTime(int32_t milliseconds);
     // The clan mission a finished race offered under this clan_mission_key; none unless set.
     void OfferClanMission(int32_t key, int32_t missionNo);
+    // The signed-in player's number and nickname (in UTF-8), which the player's own record and
+    // attempts carry; 0 and none unless set.
+    void SetSignedInNumber(std::function<int64_t()> playerNo);
+    void SetNickname(std::function<std::string()> nickname);
     // The player's cars by car_no, with their car_lv (324), whose level statistics a race start
     // hands the raced car; none unless set.
     void SetCars(std::map<int16_t, PeerProperties> cars);
@@ -187,6 +196,9 @@ public:
     // The name of the clan the player masters, in UTF-8; empty when the player masters none.
     std::string MasteredClanName();
     std::vector<Entry> GetList(List list);
+    // What the player's own clan races left at the peer, a line each: the attacks and revenges
+    // finished as their entries now stand, the record, the mission attempts and the rewards taken.
+    std::vector<std::string> PlayerRaces();
     int32_t GetAuthority();
 
     static uint32_t RequestId(Kind kind);
@@ -226,6 +238,16 @@ private:
     std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
     // The level statistics of the car a race start names, at its level; none for a car not held.
     PeerProperties RacedCarStats(const PeerProperties& header) const;
+    // A finished race held at the peer: the attack or revenge on its entry, the record as the
+    // player's row of the records, the mission run as an attempt that may achieve its mission.
+    void KeepMatchFinish(Kind kind, Entry& entry, bool won, Reply& reply);
+    void KeepOwnRecord(const PeerProperties& header);
+    void KeepAttempt(const PeerProperties& header, bool complete);
+    // The mission's achieve_completed, in its list and in the detail when the detail is that
+    // mission's.
+    void SetAchieved(int32_t missionNo, int32_t achieved);
+    int64_t SignedInNumber() const { return m_SignedInNumber ? m_SignedInNumber() : 0; }
+    std::u16string Nickname() const;
     const PastMatch* PastMatchOf(int32_t season) const;
     // The standalone seed's running battle: the enemy, its entries, a defence and the record race.
     void SeedStandaloneMatch();
@@ -259,6 +281,13 @@ private:
     int32_t m_RecordTime = 0;
     std::optional<Started> m_Started;
     std::map<int16_t, PeerProperties> m_Cars;
+    std::function<int64_t()> m_SignedInNumber;
+    std::function<std::string()> m_Nickname;
+    // The entries the player's attacks and revenges finished on, by uniq_no, and the missions
+    // whose reward the player took.
+    std::set<int32_t> m_Attacked;
+    std::set<int32_t> m_Avenged;
+    std::set<int32_t> m_Rewarded;
     // The lose count the last mission detail gave, which the mission's runs echo.
     int32_t m_LoseCount = 0;
     // clan_mission_key and the clan_mission_no it makes.

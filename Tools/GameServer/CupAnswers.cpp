@@ -16,10 +16,8 @@ using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
 
 constexpr int16_t kDirection = 191;
-constexpr int16_t kTrackNo = 308;
 constexpr int16_t kRaceRank = 434;
 constexpr int16_t kCupNo = 531;
-constexpr int16_t kRemainChance = 533;
 // How long a class's cup runs on from the peer's clock.
 constexpr int32_t kCupWeek = 7 * 24 * 3600;
 constexpr int16_t kCupCost = 539;

@@ -1,12 +1,12 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
-// game's settings file and set up as a standalone peer, the store products it sells and their
-// ports printed, running until interrupted or terminated, then the player's balances, cars, cards,
-// nickname and the clan the player masters; a seed file sets where the player starts and the phase
-// of the clan battle it holds. With a state file it keeps what it confirmed there and starts from it
-// when it exists (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did;
-// told to, it refuses every stage and mission race finish as a server whose record differs from the
-// client's.
+// game's settings file and set up as a standalone peer, the store products it sells and their ports
+// printed, running until interrupted or terminated, then the player's balances, cars, cards,
+// nickname, the clan the player masters, its clan badges and what its clan races left; a seed file
+// sets where the player starts and the phase of the clan battle it holds. With a state file it
+// keeps what it confirmed there and starts from it when it exists (Tools/GameServer/PeerKeeper.h);
+// with ports it listens where an earlier run did; told to, it refuses every stage and mission race
+// finish as a server whose record differs from the client's.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LeagueTable.h"
@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     lobby.Cups().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     lobby.League().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
+    lobby.Clan().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;
@@ -222,6 +223,10 @@ int main(int argc, char** argv) {
         std::printf("GameServerPeer: the player is named %s\n", nickname.c_str());
     if (const std::string clan = lobby.Clan().MasteredClanName(); !clan.empty())
         std::printf("GameServerPeer: the player masters the clan %s\n", clan.c_str());
+    if (lobby.Clan().GetClan() && balances.size() >= 4)
+        std::printf("GameServerPeer: the player holds %d clan badges\n", balances[3]);
+    for (const std::string& race : lobby.Clan().PlayerRaces())
+        std::printf("GameServerPeer: %s\n", race.c_str());
     // A player the peer knew from an earlier run signs in without registering.
     int registered = 0;
     for (const AuthListener::Request& request : auth->GetRequests())

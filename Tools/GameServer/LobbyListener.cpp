@@ -65,6 +65,7 @@ LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck
     m_Items.UseClanOf([this] { return m_Clan.GetClan().has_value(); });
     // The cups' rankings name the player's own row as the player's information does.
     m_Cups.SetNickname([this] { return PlayerNickname(); });
+    m_Clan.SetNickname([this] { return PlayerNickname(); });
     GameServer::Script script;
     script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
     m_Port = server.Listen(m_Key, std::move(script));

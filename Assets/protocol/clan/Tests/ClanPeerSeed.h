@@ -25,10 +25,10 @@ inline Entry Props(Orvex::PeerProperties properties) { return {std::move(propert
 
 // Clan 1 "ALPHA" in season 6; clans 2 "BRAVO" (public), 3 "CHARLIE" and 4 "BRAVADO" to find; member
 // 0x100000002 (high class) and applicant 0x100000007; a car lent by 0x180000000 (3021 at level 12);
-// attack entries 70, 71 and 77 (60 s to beat, third), defence entry 78 (40 s); mission 41 open with
-// its reward of 5 badges, 40 closed; a two-car start grid; the record race on track 2201 and a ghost
-// car 1020 of 64 packed samples; the player holds 3 stars, 1,500 coins, 20 tanks, 4 badges, 2 gacha
-// points and 9 clovers.
+// attack entries 70, 71 and 77 (60 s to beat, third, three attempts left), defence entry 78, lost
+// (40 s to beat); mission 41 open with its reward of 5 badges, 40 closed; a two-car start grid; the
+// record race on track 2201 and a ghost car 1020 of 64 packed samples; the player holds 3 stars,
+// 1,500 coins, 20 tanks, 4 badges, 2 gacha points and 9 clovers.
 inline void SeedClanPeer(Orvex::ClanAnswers& peer) {
     using Kind = Orvex::ClanAnswers::Kind;
     peer.SetAuthority(0);
@@ -42,8 +42,8 @@ inline void SeedClanPeer(Orvex::ClanAnswers& peer) {
     peer.SetList(List::kMatchRecords, {Player(9, 3, u"dan")});
     peer.SetList(List::kAttacks, {{{{412, 70}}, 10, {}, {{411, 2201}}, {}},
                                   {{{412, 71}}, 11, {}, {}, {}},
-                                  {{{412, 77}, {361, 60000}}, 12, {{403, u"eve"}}, {{411, 2202}}, {}}});
-    peer.SetList(List::kDefences, {{{{412, 78}, {361, 40000}}, 13, {}, {}, {}}});
+                                  {{{412, 77}, {361, 60000}, {533, 3}}, 12, {{403, u"eve"}}, {{411, 2202}}, {}}});
+    peer.SetList(List::kDefences, {{{{412, 78}, {361, 40000}, {15125, 2}}, 13, {}, {}, {}}});
     peer.SetList(List::kOwnOdds, {Player(21, 3, u"fay")});
     peer.SetList(List::kEnemyOdds, {Player(22, 3, u"gil"), Player(23, 3, u"hal")});
     peer.SetList(List::kAvailableMissions, {Props({{305, 41}, {563, 1}, {374, 5}})});

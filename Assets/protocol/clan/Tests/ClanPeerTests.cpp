@@ -26,6 +26,7 @@ using Kind = Peer::Kind;
 using Entry = Peer::Entry;
 using List = Peer::List;
 using Record = Peer::Record;
+using Texts = Peer::Texts;
 
 const PlayerBalances kBalances = {3, 1500, 20, 4, 2, 9};
 const RaceEntry kOwnCar = {1011, 7, 40, 0, {22602}};
@@ -645,6 +646,132 @@ TEST(ClanPeer, ARaceStartHandsTheRacedCarItsLevelStatistics) {
              [] { return ClanRequests::ClanMissionRaceStart(41, 2, {1011, 5, 40, 0, {}}, kBalances); }, topSpeed),
          1, 3640},
     });
+}
+
+// The start's server key, or 0 when the peer refused it.
+template <class Req, class Ans>
+int32_t StartKey(Peer& peer, Kind kind, const Req& request) {
+    Ans answer;
+    return PeerExchange(peer, kind, request, answer) == 1 ? answer.GetAnswerInfo()->GetPropTable(732) : 0;
+}
+
+int32_t ResultOf(const std::vector<Entry>& entries, int32_t uniqueNo, int16_t key) {
+    for (const Entry& entry : entries) {
+        if (Orvex::ValueOf(entry.properties, 412) == uniqueNo)
+            return Orvex::ValueOf(entry.properties, key);
+    }
+    return -1;
+}
+
+// What a finish leaves at the peer, as the screens read it back: the attack's entry won with an
+// attempt fewer, the revenge's defence avenged (3), neither raced a second time; the record before
+// each run answered and the player's best in its row of the records.
+TEST(ClanPeer, FinishedMatchRacesAreHeldAndAWonEntryStartsNoSecondRace) {
+    Peer peer;
+    Seed(peer);
+    constexpr int64_t kMe = 0x100000009LL;
+    peer.SetSignedInNumber([] { return kMe; });
+    peer.SetNickname([] { return std::string("me"); });
+    const auto attack = [&] {
+        return StartKey<gc_ls_player_clan_match_attack_race_start_req,
+                        gc_ls_player_clan_match_attack_race_start_ans>(
+            peer, Kind::kAttackRaceStart, *ClanRequests::AttackRaceStart(6, 77, kOwnCar, kBalances));
+    };
+    const std::vector<uint8_t> run = Game::Common::GhostCodec::Pack(std::vector<uint8_t>(300, 4));
+    gc_ls_player_clan_match_attack_race_finish_ans won;
+    ASSERT_EQ(PeerExchange(peer, Kind::kAttackRaceFinish,
+                           *ClanRequests::AttackRaceFinish(Finished(attack(), 45.0f), run, 1, kBalances),
+                           won),
+              1);
+    EXPECT_EQ(won.GetAnswerInfo()->GetPropTable(533), 2) << "the attempts left, answered";
+    EXPECT_EQ(ResultOf(peer.GetList(List::kAttacks), 77, 15125), 1);
+    EXPECT_EQ(ResultOf(peer.GetList(List::kAttacks), 77, 533), 2);
+    EXPECT_EQ(attack(), 0) << "a won entry is not raced again";
+
+    const auto revenge = [&] {
+        return StartKey<gc_ls_player_clan_match_defence_race_start_req,
+                        gc_ls_player_clan_match_defence_race_start_ans>(
+            peer, Kind::kDefenceRaceStart, *ClanRequests::DefenceRaceStart(6, 78, kOwnCar, kBalances));
+    };
+    gc_ls_player_clan_match_defence_race_finish_ans avenged;
+    ASSERT_EQ(PeerExchange(peer, Kind::kDefenceRaceFinish,
+                           *ClanRequests::DefenceRaceFinish(Finished(revenge(), 35.0f, 78, 0), kBalances),
+                           avenged),
+              1);
+    EXPECT_EQ(avenged.GetAnswerInfo()->GetPropTable(15125), 1) << "35 s beats the defence's 40 s";
+    EXPECT_EQ(ResultOf(peer.GetList(List::kDefences), 78, 15125), 3);
+    EXPECT_EQ(revenge(), 0) << "an avenged defence is not raced again";
+
+    // Each record run answers the record before it; the row keeps the best.
+    const struct {
+        float seconds;
+        int32_t before;
+    } runs[] = {{50.0f, 0}, {45.0f, 50000}, {48.0f, 45000}};
+    for (const auto& c : runs) {
+        const int32_t key = StartKey<gc_ls_player_clan_match_record_race_start_req,
+                                     gc_ls_player_clan_match_record_race_start_ans>(
+            peer, Kind::kRecordRaceStart, *ClanRequests::RecordRaceStart(6, 2201, kOwnCar, kBalances));
+        gc_ls_player_clan_match_record_race_finish_ans recorded;
+        ASSERT_EQ(PeerExchange(peer, Kind::kRecordRaceFinish,
+                               *ClanRequests::RecordRaceFinish(Finished(key, c.seconds), run, kBalances),
+                               recorded),
+                  1);
+        EXPECT_EQ(ClanRules::RecordTime(recorded), c.before) << c.seconds;
+    }
+    const std::vector<Entry> records = peer.GetList(List::kMatchRecords);
+    ASSERT_EQ(records.size(), 2u) << "dan's and the player's";
+    EXPECT_EQ(records[1].playerNo, kMe);
+    EXPECT_EQ(Orvex::ValueOf(records[1].properties, 361), 45000);
+    EXPECT_EQ(Orvex::ValueOf(records[1].properties, 303), kOwnCar.carNo);
+    EXPECT_EQ(records[1].texts, Texts({{403, u"me"}}));
+}
+
+// A mission run within its goal is the player's attempt and achieves the mission, whose reward is
+// then paid once; a run past the goal is an attempt that achieves nothing.
+TEST(ClanPeer, AMissionRunWithinItsGoalAchievesItAndItsRewardIsPaidOnce) {
+    Peer peer;
+    Seed(peer);
+    constexpr int64_t kMe = 0x100000009LL;
+    peer.SetSignedInNumber([] { return kMe; });
+    peer.SetList(List::kAvailableMissions, {clan_peer_seed::Props({{305, 41}, {563, 0}, {374, 5}})});
+    peer.SetRecord(Record::kMission, {{{305, 41}, {563, 0}}, 0, {}, {{361, 90000}}, {}});
+    gc_ls_player_clan_mission_ans detail;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), detail), 1);
+    const auto runFor = [&](float seconds) {
+        const int32_t key =
+            StartKey<gc_ls_player_clan_mission_race_start_req, gc_ls_player_clan_mission_race_start_ans>(
+                peer, Kind::kClanMissionRaceStart,
+                *ClanRequests::ClanMissionRaceStart(41, 2, kOwnCar, kBalances));
+        gc_ls_player_clan_mission_race_finish_ans finished;
+        const RaceResult result{1, 0, 0, kOwnCar.carNo, kOwnCar.carLevel, 2, seconds, 0, key};
+        return PeerExchange(peer, Kind::kClanMissionRaceFinish,
+                            *ClanRequests::ClanMissionRaceFinish(41, 2, result, kBalances), finished) == 1
+                   ? finished.GetAnswerInfo()->GetPropTable(606)
+                   : -1;
+    };
+    EXPECT_EQ(runFor(95.0f), 0) << "past the 90 s goal";
+    EXPECT_EQ(Orvex::ValueOf(peer.GetList(List::kAvailableMissions)[0].properties, 563), 0);
+    EXPECT_EQ(runFor(80.0f), 1);
+    const std::vector<Entry> attempts = peer.GetList(List::kMissionHistory);
+    ASSERT_EQ(attempts.size(), 3u) << "ivy's and the player's two";
+    EXPECT_EQ(attempts[2].playerNo, kMe);
+    EXPECT_EQ(Orvex::ValueOf(attempts[2].properties, 361), 80000);
+    EXPECT_EQ(Orvex::ValueOf(attempts[2].properties, 606), 1);
+
+    gc_ls_player_clan_mission_ans achieved;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), achieved), 1);
+    EXPECT_EQ(achieved.GetMissionInfo()->GetPropTable(563), 1) << "the detail shows its reward open";
+    const auto reward = [&] {
+        gc_ls_player_clan_mission_obtain_reward_ans answer;
+        return PeerExchange(peer, Kind::kClanMissionObtainReward,
+                            *ClanRequests::ClanMissionObtainReward(41, kBalances), answer);
+    };
+    EXPECT_EQ(reward(), 1);
+    EXPECT_EQ(reward(), Peer::kMismatch) << "a second reward";
+    EXPECT_EQ(peer.GetBalances()[3], 4 + 5) << "the badges paid once";
+    gc_ls_player_clan_mission_ans taken;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), taken), 1);
+    EXPECT_EQ(taken.GetMissionInfo()->GetPropTable(563), 2) << "the detail shows the reward taken";
 }
 
 TEST(ClanPeer, MissionRunsEchoTheirDetailAndRentOnlyLentCars) {
