@@ -83,6 +83,8 @@ void SeedClanMissions(std::map<ClanAnswers::List, std::vector<Entry>>& lists,
     records[ClanAnswers::Record::kMission] = std::move(detail);
     lists[ClanAnswers::List::kMissionHistory] = {SeedAttempt(7001, 0, u"MASTER", 101000, 0),
                                                  SeedAttempt(7004, 3, u"NORMAL", 93000, 1)};
+    // The mission race's grid: the player's car (car_no 0) alone, racing the goal time.
+    lists[ClanAnswers::List::kStartGrid] = {{{{MissionSeed::kCarNo, 0}}, 0, {}, {}, {}}};
     answerKeys[ClanAnswers::Kind::kClanMission] = {{MissionSeed::kMemberCount, 4},
                                                    {MissionSeed::kLoseCount, 1}};
     answerKeys[ClanAnswers::Kind::kClanMissionTable] = {{MissionSeed::kPushEnabled, 1}};

@@ -323,6 +323,25 @@ TEST(ClanPeer, StandaloneClansHoldEveryRole) {
 
 // The standalone clans fill two ranking pages, and its members and applicants come as the member
 // rows show them.
+// The standalone peer's open mission, raced by a member: its start grid holds the player's car
+// (car_no 0), without which the race has no grid to start on.
+TEST(ClanPeer, TheStandaloneMissionRaceStartsWithThePlayerOnItsGrid) {
+    Peer peer;
+    peer.SeedStandalone();
+    peer.SetClan(clan_peer_seed::Clan(1, 1, u"ORVEX RACERS"));
+    gc_ls_player_clan_mission_ans detail;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(701, {}), detail), 1);
+    gc_ls_player_clan_mission_race_start_ans started;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMissionRaceStart,
+                           *ClanRequests::ClanMissionRaceStart(701, 1, kOwnCar, {}), started),
+              1);
+    ASSERT_NE(started.GetPositionTable(), nullptr);
+    int32_t own = 0;
+    for (const auto& [slot, row] : started.GetPositionTable()->GetPositionTable())
+        own += row != nullptr && row->GetPropTable(303) == 0 ? 1 : 0;
+    EXPECT_EQ(own, 1) << "one slot, the player's";
+}
+
 TEST(ClanPeer, StandaloneRankingHasTwoPagesAndItsPlayersTheirCarsLevelsLoginsAndCountries) {
     Peer peer;
     peer.SeedStandalone();
