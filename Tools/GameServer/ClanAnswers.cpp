@@ -62,6 +62,10 @@ constexpr int32_t kSeedNow = 1798761600;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr int16_t kJoinRequestDeny = 15144;
 constexpr int16_t kMissionLoseCount = 15152;
+constexpr int16_t kRewardTarget = 15143;
+// Whose clear a mission's reward pays: the player's own run's, or another member's.
+constexpr int32_t kOwnClear = 1;
+constexpr int32_t kClanClear = 2;
 
 // An entry's clan_match_result: won, lost, and a lost defence avenged.
 constexpr int32_t kWon = 1;
@@ -1037,6 +1041,15 @@ void ClanAnswers::KeepAttempt(const PeerProperties& header, bool complete) {
                     {}});
 }
 
+bool ClanAnswers::AchievedByPlayer(int32_t missionNo) {
+    const int64_t playerNo = SignedInNumber();
+    const std::vector<Entry>& attempts = ListOf(List::kMissionHistory);
+    return std::any_of(attempts.begin(), attempts.end(), [&](const Entry& attempt) {
+        return attempt.playerNo == playerNo && ValueOf(attempt.properties, kMissionNo) == missionNo &&
+               ValueOf(attempt.properties, kRaceComplete) == 1;
+    });
+}
+
 void ClanAnswers::SetAchieved(int32_t missionNo, int32_t achieved) {
     for (const List list : {List::kAvailableMissions, List::kDisabledMissions}) {
         if (Entry* mission = FindIn(ListOf(list), kMissionNo, missionNo))
@@ -1125,7 +1138,8 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
         SetAchieved(missionNo, 2);
         m_Rewarded.insert(missionNo);
         const int32_t badges = ValueOf(mission->properties, kRewardBadge);
-        reply.keys = {{kRewardBadge, badges}};
+        reply.keys = {{kRewardBadge, badges},
+                      {kRewardTarget, AchievedByPlayer(missionNo) ? kOwnClear : kClanClear}};
         Balance(kClanBadge) += badges;
         reply.money = Money();
         return {};

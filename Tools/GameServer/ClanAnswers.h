@@ -15,23 +15,25 @@
 
 namespace Orvex {
 
-// The lobby's answers to the clan, clan match and clan mission requests, read and written from their
-// byte layout, from tables a test seeds (every table empty, the player in clan 1 as a plain member,
-// unless seeded). The peer holds what the client only assumes: the sender's role (0 master,
+// The lobby's answers to the clan, clan match and clan mission requests, read and written from
+// their byte layout, from tables a test seeds (every table empty, the player in clan 1 as a plain
+// member, unless seeded). The peer holds what the client only assumes: the sender's role (0 master,
 // 1 sub-master, 2 high class, 3 a plain member) decides settings edits, member edits, invitations
-// (down to the high class) and join decisions; a clan match request names the current season; a race starts
-// only on the entry, track or mission it names and finishes only with its start's server key, mode, entry,
-// car, a place on its grid and a time no shorter than the seeded least; a mission run echoes the lose count
-// its detail gave; a clan mission is made once, under the key a test offered. A finish is held: an attack on
-// its entry, won or lost and an attempt fewer; a revenge won on its defence; a record race as the player's
-// row of the records, its record before the run answered; a mission run as an attempt at its mission, which a
-// run within the goal achieves, opening its reward once. An entry won or without an attempt left, and a
-// defence not lost, start no race. A sender without the role is refused invalid_authority (23506), a
-// promotion past the sub-masters a clan may have clan_authority_exceeded (23509), and a player who left or
-// was expelled gets 23510 on every clan request after. Coins and badges are charged and paid from the peer's
-// own money record, never the request's; a founding whose money record is not the one held is refused. Other
-// refusals are mismatch_server_data (20002) unless a code of the family's own fits. Every request is recorded
-// with its fault.
+// (down to the high class) and join decisions; a clan match request names the current season; a
+// race starts only on the entry, track or mission it names and finishes only with its start's
+// server key, mode, entry, car, a place on its grid and a time no shorter than the seeded least; a
+// mission run echoes the lose count its detail gave; a clan mission is made once, under the key a
+// test offered. A finish is held: an attack on its entry, won or lost and an attempt fewer; a
+// revenge won on its defence; a record race as the player's row of the records, its record before
+// the run answered; a mission run as an attempt at its mission, which a run within the goal
+// achieves, opening its reward once (its target 1 for the player's own clear, 2 for another
+// member's). An entry won or without an attempt left, and a defence not lost, start no race. A
+// sender without the role is refused invalid_authority (23506), a promotion past the sub-masters a
+// clan may have clan_authority_exceeded (23509), and a player who left or was expelled gets 23510
+// on every clan request after. Coins and badges are charged and paid from the peer's own money
+// record, never the request's; a founding whose money record is not the one held is refused. Other
+// refusals are mismatch_server_data (20002) unless a code of the family's own fits. Every request
+// is recorded with its fault.
 class ClanAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
@@ -246,6 +248,8 @@ private:
     // The mission's achieve_completed, in its list and in the detail when the detail is that
     // mission's.
     void SetAchieved(int32_t missionNo, int32_t achieved);
+    // Whether one of the player's own runs achieved the mission.
+    bool AchievedByPlayer(int32_t missionNo);
     int64_t SignedInNumber() const { return m_SignedInNumber ? m_SignedInNumber() : 0; }
     std::u16string Nickname() const;
     const PastMatch* PastMatchOf(int32_t season) const;

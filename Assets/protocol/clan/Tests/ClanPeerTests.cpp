@@ -752,7 +752,8 @@ TEST(ClanPeer, AMissionRunWithinItsGoalAchievesItAndItsRewardIsPaidOnce) {
     Seed(peer);
     constexpr int64_t kMe = 0x100000009LL;
     peer.SetSignedInNumber([] { return kMe; });
-    peer.SetList(List::kAvailableMissions, {clan_peer_seed::Props({{305, 41}, {563, 0}, {374, 5}})});
+    peer.SetList(List::kAvailableMissions, {clan_peer_seed::Props({{305, 41}, {563, 0}, {374, 5}}),
+                                            clan_peer_seed::Props({{305, 42}, {563, 1}, {374, 7}})});
     peer.SetRecord(Record::kMission, {{{305, 41}, {563, 0}}, 0, {}, {{361, 90000}}, {}});
     gc_ls_player_clan_mission_ans detail;
     ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), detail), 1);
@@ -780,14 +781,17 @@ TEST(ClanPeer, AMissionRunWithinItsGoalAchievesItAndItsRewardIsPaidOnce) {
     gc_ls_player_clan_mission_ans achieved;
     ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), achieved), 1);
     EXPECT_EQ(achieved.GetMissionInfo()->GetPropTable(563), 1) << "the detail shows its reward open";
-    const auto reward = [&] {
+    // The reward's target: 1 for the player's own clear, 2 for another member's.
+    const auto reward = [&](int32_t missionNo) {
         gc_ls_player_clan_mission_obtain_reward_ans answer;
-        return PeerExchange(peer, Kind::kClanMissionObtainReward,
-                            *ClanRequests::ClanMissionObtainReward(41, kBalances), answer);
+        const int16_t result = PeerExchange(peer, Kind::kClanMissionObtainReward,
+                                            *ClanRequests::ClanMissionObtainReward(missionNo, kBalances), answer);
+        return result == 1 ? answer.GetAnswerInfo()->GetPropTable(15143) : -result;
     };
-    EXPECT_EQ(reward(), 1);
-    EXPECT_EQ(reward(), Peer::kMismatch) << "a second reward";
-    EXPECT_EQ(peer.GetBalances()[3], 4 + 5) << "the badges paid once";
+    EXPECT_EQ(reward(41), 1);
+    EXPECT_EQ(reward(41), -Peer::kMismatch) << "a second reward";
+    EXPECT_EQ(reward(42), 2);
+    EXPECT_EQ(peer.GetBalances()[3], 4 + 5 + 7) << "each reward paid once";
     gc_ls_player_clan_mission_ans taken;
     ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), taken), 1);
     EXPECT_EQ(taken.GetMissionInfo()->GetPropTable(563), 2) << "the detail shows the reward taken";
