@@ -37,6 +37,8 @@ endfunction()
 function(orvex_write_linked_areas target file)
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orvex_write_linked_areas_now \"${target}\" \"${file}\")")
     target_sources(${target} PRIVATE "${file}")
-    set_source_files_properties("${file}" TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON
+    # Not marked GENERATED: the file is written while configuring, and a generated source would be
+    # deleted by a clean, which no build step writes again.
+    set_source_files_properties("${file}" TARGET_DIRECTORY ${target} PROPERTIES
         SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
