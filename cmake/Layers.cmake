@@ -138,24 +138,18 @@ orvex_layer(Assets/shop                   USES Assets/kit Assets/ui_common Asset
 orvex_layer(Assets/missions               USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
                                           Assets/garage_data Assets/hub Assets/race_ui/results Assets/race_ui/hud
                                           Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
-orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
-                                          Assets/protocol/vocabulary)
-orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
-                                          Assets/race_ui/hud Assets/startup Assets/ui)
-# The race: its set-up manager and the race scene's control, above the data store, the start-up
-# and the garage data.
-orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit Assets/garage_data
-                                          Assets/race_ui/hud Assets/race/car Assets/race/drivers Runtime/Network)
-# The track-side behaviours: zones acting on the cars and the race, the animated scenery, the
-# clip-event receivers and the editor markers, above the race control.
-orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/race/drivers Assets/startup Assets/data
-                                          Assets/ui Assets/kit)
+# The race: the cars, their drivers, the race scene's set-up manager and control, and the track-side
+# behaviours (zones acting on the cars and the race, the animated scenery, the clip-event receivers,
+# the editor markers), above the data store, the start-up, the garage data and the race's display.
+orvex_layer(Assets/race                   USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
+                                          Assets/protocol/vocabulary Assets/garage_data Assets/race_ui/hud
+                                          Runtime/Network)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
 # The garage screens: the garage screen's controller, its lists and their slots, above the shop and
 # the race it starts; below every later screen area.
 orvex_layer(Assets/garage                 USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
-                                          Assets/shop Assets/garage_data Assets/race/control Assets/race_ui/hud
+                                          Assets/shop Assets/garage_data Assets/race Assets/race_ui/hud
                                           Assets/protocol Assets/protocol/vocabulary Assets/net Assets/net/Components)
 # The league and cup screens, above the mission screens whose world ranks they open, the garage
 # their races start in, and the shop; below the crew, the clan and the lobby.
@@ -171,18 +165,17 @@ orvex_layer(Assets/crew                   USES Assets/kit Assets/ui Assets/ui_co
 # below the lobby.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components
                                           Assets/startup Assets/ui_common Assets/hub Assets/garage_data
-                                          Assets/protocol/vocabulary Assets/net Assets/race/control Assets/missions)
+                                          Assets/protocol/vocabulary Assets/net Assets/race Assets/missions)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
 # main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
-                                          Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
-                                          Assets/race/drivers Assets/race/control Assets/race/track Game
+                                          Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
                                           Assets/net/Components Assets/net Assets/clan Assets/garage_data Assets/garage
                                           Assets/missions Assets/league_cup Assets/crew)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
-                                          Assets/race/control Assets/race/track
+                                          Assets/race
                                           Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls
                                           Assets/shop)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
@@ -192,10 +185,10 @@ orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Ani
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
-                                            Assets/race/control Assets/race/track Assets/race_ui/hud
+                                            Assets/race Assets/race_ui/hud
                                             Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls
                                             TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
+orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
                                            Assets/shop
                                            TEST_SUPPORT)
@@ -205,7 +198,7 @@ orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 # The game's content; the served flags are those of the countries the loopback peer's players come from.
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
-                                             Assets/race/car Assets/race/drivers Assets/race_ui/hud
+                                             Assets/race Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
                                              Assets/garage Assets/missions Assets/league_cup Assets/crew
                                              Tools/GameServer TEST_SUPPORT)

@@ -15,7 +15,7 @@
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarDriversDoor.h"
-#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/control/CarRaceAnswers.h"
 #include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -69,10 +69,6 @@ float SteerSpeed(const GameSettings& settings) {
 }
 
 } // namespace
-
-ICarRace& GetCarRace() {
-    return Orvex::GetModuleInterface<ICarRace>();
-}
 
 ICarDrivers& GetCarDrivers() {
     return Orvex::GetModuleInterface<ICarDrivers>();
@@ -155,7 +151,7 @@ void CarBaseLogic::initialiseCarData() {
         respawnPoint.gameObject().name("Car" + std::to_string(carId) + "RespawnPoint");
     if (const OrvexEngine::Transform collider = carTrans.Find("LogicCollider"))
         collider.SendMessage("Initialise");
-    const auto base = static_cast<TerrainType>(GetCarRace().baseTerrainType());
+    const auto base = static_cast<TerrainType>(CarRaceAnswers::baseTerrainType());
     SetTerrainType(static_cast<int32_t>(base), true, !IsPenaltyTerrain(base), false);
     if (carId != 0) {
         AttachAIController();
@@ -263,7 +259,7 @@ void CarBaseLogic::SetProperties() {
         nitroSpeed += Prop(*mechanic, prop::nitro_speed, 0.001f);
     }
     if (isLocalPlayer)
-        GetCarRace().SetNitro(nitroVol);
+        CarRaceAnswers::SetNitro(nitroVol);
 }
 
 void CarBaseLogic::SetReady() {
@@ -374,7 +370,7 @@ OrvexEngine::PhysicMaterial CarBaseLogic::Material() {
 
 bool CarBaseLogic::RainOn() {
     const RaceData* race = m_State.IsMade() ? State().raceData.get() : nullptr;
-    return race != nullptr && GetCarRace().rainParticleCount() > 0 && race->weather == 2;
+    return race != nullptr && CarRaceAnswers::rainParticleCount() > 0 && race->weather == 2;
 }
 
 } // namespace Game

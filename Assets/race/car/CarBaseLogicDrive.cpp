@@ -10,7 +10,7 @@
 #include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarControllerLogic.h"
-#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/control/CarRaceAnswers.h"
 #include "Assets/startup/GameManager.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Time.h"
@@ -51,8 +51,8 @@ void CarBaseLogic::FixedUpdate() {
     }
     if (!HasCrashed())
         UpdateCarTrans();
-    if (isLocalPlayer && !GetCarRace().raceFinished())
-        GetCarRace().SetSpeed(carCurrentSpeed);
+    if (isLocalPlayer && !CarRaceAnswers::raceFinished())
+        CarRaceAnswers::SetSpeed(carCurrentSpeed);
 }
 
 void CarBaseLogic::UpdateControls() {
@@ -71,7 +71,7 @@ void CarBaseLogic::UpdateControls() {
     if (UpdateNitro())
         throttle = 1.0f;
     if (isLocalPlayer)
-        GetCarRace().SetNitro(nitroVol);
+        CarRaceAnswers::SetNitro(nitroVol);
     if (!(throttle > -0.5f && carCurrentSpeed < carMaxSpeedP3 && carGrounded && !isResetting))
         return;
     if (speedOverMax) {
@@ -217,7 +217,7 @@ void CarBaseLogic::AdjustTerrainPenalty(bool unPaved) {
         }
         if (isLocalPlayer) {
             carMaxSpeedP3 = driverSpeed3 + car->speedP3;
-            GetCarRace().SetSpeed3(carMaxSpeedP3);
+            CarRaceAnswers::SetSpeed3(carMaxSpeedP3);
         }
     } else if (IsPenaltyTerrain(terrain)) {
         if (material && rain) {
@@ -241,7 +241,7 @@ void CarBaseLogic::PenaltySpeed3() {
     if (!isLocalPlayer || car == nullptr)
         return;
     carMaxSpeedP3 = driverSpeed3 + car->speedP3 * (1.0f - car->penaltyOffroadSpeed3);
-    GetCarRace().SetSpeed3(carMaxSpeedP3);
+    CarRaceAnswers::SetSpeed3(carMaxSpeedP3);
 }
 
 void CarBaseLogic::SlowDownSpeed(float limit) {
@@ -280,7 +280,7 @@ void CarBaseLogic::SetCarRaceProgress(Orvex::ManagedString* data) {
     int32_t carNo = 0;
     int32_t totalMarks = 0;
     if (data != nullptr && ParseRaceProgress(Orvex::ManagedStringToUTF8(data), carNo, totalMarks))
-        GetCarRace().SetCarRaceProgress(carNo, totalMarks);
+        CarRaceAnswers::SetCarRaceProgress(carNo, totalMarks);
 }
 
 } // namespace Game

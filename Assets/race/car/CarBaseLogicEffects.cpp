@@ -9,7 +9,7 @@
 #include "Assets/race/car/ArraySlot.h"
 #include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
-#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/control/CarRaceAnswers.h"
 #include "Assets/race/car/ParticleEmission.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
@@ -113,7 +113,7 @@ void CarBaseLogic::updateEngineSound() {
     const OrvexEngine::AudioSource engine = SourceOf(carAudio);
     if (!engine)
         return;
-    if (GetCarRace().isGamePaused()) {
+    if (CarRaceAnswers::isGamePaused()) {
         engine.volume(0.0f);
         return;
     }

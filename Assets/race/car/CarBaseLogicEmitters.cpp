@@ -8,7 +8,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/ArraySlot.h"
-#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/control/CarRaceAnswers.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/Object.h"
@@ -66,7 +66,7 @@ void CarBaseLogic::TakeSharedEmitters() {
     const OrvexEngine::GameObject spray = SandSprayFor(*settings, race != nullptr ? race->trackNo : 0);
     rainSandDustEmitterLeft = ChildCopy(spray, Slot(carTyres, 2));
     rainSandDustEmitterRight = ChildCopy(spray, Slot(carTyres, 3));
-    if (static_cast<TerrainType>(GetCarRace().baseTerrainType()) == TerrainType::Electronic) {
+    if (static_cast<TerrainType>(CarRaceAnswers::baseTerrainType()) == TerrainType::Electronic) {
         ChildCopy(settings->prefTrailRenderer, Slot(carTyres, 2));
         ChildCopy(settings->prefTrailRenderer, Slot(carTyres, 3));
     }

@@ -11,7 +11,7 @@
 #include "Assets/race/car/ArraySlot.h"
 #include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarControllerLogic.h"
-#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/control/CarRaceAnswers.h"
 #include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -128,7 +128,7 @@ void CarBaseLogic::SetMotionBlur(bool on) {
 
 void CarBaseLogic::AdjustNitroConsumption() {
     const RaceData* race = m_State.IsMade() ? State().raceData.get() : nullptr;
-    const float raceStart = GetCarRace().raceStartTime();
+    const float raceStart = CarRaceAnswers::raceStartTime();
     if (!isLocalPlayer || teamSkillEnd || race == nullptr || raceStart <= 0.0f || race->teamSkillLv <= 0 ||
         race->teamSkillDur <= 0 || race->teamSkillVol <= 0)
         return;
@@ -140,7 +140,7 @@ void CarBaseLogic::AdjustNitroConsumption() {
     if (elapsed > static_cast<float>(race->teamSkillDur)) {
         nitroConsumption = initNitroConsumption;
         teamSkillEnd = true;
-        GetCarRace().AnimateNitro(false);
+        CarRaceAnswers::AnimateNitro(false);
     }
 }
 
@@ -156,16 +156,16 @@ int32_t CarBaseLogic::GetStartNitroRate() {
 }
 
 void CarBaseLogic::GetPickup(int32_t pickupType) {
-    if (GetCarRace().raceFinished())
+    if (CarRaceAnswers::raceFinished())
         return;
     const float share = PickupShare();
     if (pickupType == 1)
-        GetCarRace().CollectBonusPickup();
+        CarRaceAnswers::CollectBonusPickup();
     const RaceData* race = m_State.IsMade() ? State().raceData.get() : nullptr;
     if (pickupType == 0 && (isLocalPlayer || (race != nullptr && race->allowAINitro)))
         nitroVol = std::min(nitroVol + share * nitroMaxVol, nitroMaxVol);
     if (pickupType == 0 && isLocalPlayer)
-        GetCarRace().FlashNitroGauge(true);
+        CarRaceAnswers::FlashNitroGauge(true);
     // A pickup type the pickup sounds do not cover plays nothing.
     const GameSettings* settings = GameSettings::GetInstance();
     if (isLocalPlayer && settings != nullptr && carTrans)
@@ -175,8 +175,8 @@ void CarBaseLogic::GetPickup(int32_t pickupType) {
 }
 
 void CarBaseLogic::ResetPickupEffect() {
-    if (!GetCarRace().raceFinished())
-        GetCarRace().FlashNitroGauge(false);
+    if (!CarRaceAnswers::raceFinished())
+        CarRaceAnswers::FlashNitroGauge(false);
 }
 
 } // namespace Game

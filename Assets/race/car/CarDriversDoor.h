@@ -1,7 +1,8 @@
 // Assets/race/car/CarDriversDoor.h
 #pragma once
-// The computer's driver sits above the cars: the drivers' registration installs this door, which
-// adds one to a car. The default adds none, and the car then drives without a controller.
+// Which driver a computer car gets: the drivers' registration installs the computer's, and the race
+// tests install drivers of a fixed throttle and steering (or none) in its place. The default adds
+// none, and the car then drives without a controller.
 #include "OrvexEngine/Api/GameObject.h"
 
 namespace Game {

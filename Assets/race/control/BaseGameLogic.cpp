@@ -8,6 +8,7 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -33,7 +34,18 @@ float DegreesBetween(OrvexEngine::Vector3 a, OrvexEngine::Vector3 b) {
     return static_cast<float>(std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / std::numbers::pi);
 }
 
+// Static data, which the collector scans.
+BaseGameLogic* s_OnGameLogic = nullptr;
+
 } // namespace
+
+BaseGameLogic* BaseGameLogic::OnGameLogic() {
+    if (s_OnGameLogic == nullptr || !OrvexEngine::Object(s_OnGameLogic)) {
+        const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
+        s_OnGameLogic = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
+    }
+    return s_OnGameLogic;
+}
 
 RaceData& BaseGameLogic::Race() {
     return *State().raceData;

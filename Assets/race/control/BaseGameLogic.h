@@ -163,6 +163,9 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     void LateUpdate();
     static void Pause();
     static void Resume();
+    // The scene's controller on "GameLogic", found again once the one found before is gone; null
+    // outside a race.
+    static BaseGameLogic* OnGameLogic();
 
     // Laps and the race order.
     void SetCarRaceProgress(int32_t carNo, int32_t totalMarks);

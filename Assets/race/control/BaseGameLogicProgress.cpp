@@ -6,12 +6,11 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/TaggedObjects.h"
-#include "Assets/race/control/TrackSideDoor.h"
+#include "Assets/race/track/ForceRespawn.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 void BaseGameLogic::SetCarRaceProgress(int32_t carNo, int32_t totalMarks) {
@@ -123,7 +122,7 @@ void BaseGameLogic::RaceFinish() {
         return;
     raceFinished = true;
     ForEachTaggedCar("Car", [](CarBaseLogic& car) { car.RaceFinish(); });
-    Orvex::GetModuleInterface<ITrackSide>().DeactivateForceRespawns();
+    ForceRespawn::DeactivateAll();
     if (gameUIHandler != nullptr)
         gameUIHandler->RaceFinished(State().order.currentCarToRank);
 }

@@ -1,9 +1,22 @@
 // Assets/race/control/DriverRaceAnswers.h
 #pragma once
-// The race controller's side of the drivers' door: pause, camera heading and final laps.
+// What the drivers read of the race controller: pause, camera heading, final laps and the loaded
+// ghost; a final lap and the ghost need the controller on "GameLogic".
+#include "Assets/race/car/GhostState.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Game {
 
-void InstallDriverRaceAnswers();
+class DriverRaceAnswers {
+public:
+    static bool isGamePaused();
+    // The camera's heading in degrees, which the top-view wheel takes off.
+    static float directionOfCamera();
+    static bool IsFinalLap(int32_t carNo);
+    // The loaded ghost's samples; none without a controller.
+    static const std::vector<GhostState>& ghostState();
+};
 
 } // namespace Game

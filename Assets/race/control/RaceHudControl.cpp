@@ -18,48 +18,42 @@
 namespace Game {
 namespace {
 
-// The scene's controller on "GameLogic"; null outside a race.
-BaseGameLogic* Controller() {
-    const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
-    return logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
-}
-
 class RaceHudControl final : public IRaceControl {
 public:
     bool pauseReady() override { return BaseGameLogic::pauseReady; }
     int32_t raceServerKey() override { return RaceManager::raceServerKey; }
     std::vector<uint8_t> convertByteArray() override {
-        BaseGameLogic* logic = Controller();
+        BaseGameLogic* logic = BaseGameLogic::OnGameLogic();
         return logic != nullptr ? logic->convertByteArray() : std::vector<uint8_t>{};
     }
     bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     void PauseGame(bool pause) override { GlobalEventController::PauseGame(pause); }
     void pauseStartSound() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->pauseStartSound();
     }
     void ChangeStartSoundVolume() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->ChangeStartSoundVolume();
     }
     void StartRaceCountDown() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->StartRaceCountDown();
     }
     void OnCrewSkip() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->OnCrewSkip();
     }
     float raceStartTime() override {
-        BaseGameLogic* logic = Controller();
+        BaseGameLogic* logic = BaseGameLogic::OnGameLogic();
         return logic != nullptr ? logic->raceStartTime : 0.0f;
     }
     float mainCameraAngleY() override {
-        BaseGameLogic* logic = Controller();
+        BaseGameLogic* logic = BaseGameLogic::OnGameLogic();
         return logic != nullptr ? logic->orgMainCameraLocalEulerAngle.y : 0.0f;
     }
     void postRaceCountdownFinished() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->postRaceCountdownFinished = true;
     }
     int32_t clanMissionTargetTime() override {
@@ -75,7 +69,7 @@ public:
         Orvex::GetModuleInterface<IClanMissionManager>().mOpenBonusPopup(gotBonusTime);
     }
     void StopFixedUpdate() override {
-        if (BaseGameLogic* logic = Controller())
+        if (BaseGameLogic* logic = BaseGameLogic::OnGameLogic())
             logic->StopFixedUpdate();
     }
     void SetCarSteerSpeed(float speed) override {

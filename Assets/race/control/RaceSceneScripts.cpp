@@ -4,11 +4,8 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
-#include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
-#include "Assets/race/control/CarDisplayAnswers.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
-#include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/LapCounter.h"
 #include "Assets/race/drivers/DriverScripts.h"
@@ -21,55 +18,6 @@
 
 namespace Game {
 namespace {
-
-// A car's report and questions reach the race controller on "GameLogic", found again once the one
-// it found before is gone; while that object is inactive, as the search would find nothing, a
-// report is dropped and the questions answer a race that has not started. The display's calls
-// are its base's.
-class CarRaceDoor : public CarDisplayAnswers {
-public:
-    void SetCarRaceProgress(int32_t carNo, int32_t totalMarks) override {
-        if (BaseGameLogic* controller = Controller())
-            controller->SetCarRaceProgress(carNo, totalMarks);
-    }
-    bool raceFinished() override {
-        const BaseGameLogic* controller = Controller();
-        return controller != nullptr && controller->raceFinished;
-    }
-    bool isGamePaused() override { return GlobalEventController::isGamePaused; }
-    float raceStartTime() override {
-        const BaseGameLogic* controller = Controller();
-        return controller != nullptr ? controller->raceStartTime : 0.0f;
-    }
-    int32_t rainParticleCount() override {
-        const BaseGameLogic* controller = Controller();
-        return controller != nullptr ? controller->rainParticleCount : 0;
-    }
-    int32_t baseTerrainType() override {
-        const BaseGameLogic* controller = Controller();
-        return controller != nullptr ? controller->baseTerrainType : 0;
-    }
-    void CollectBonusPickup() override {
-        if (BaseGameLogic* controller = Controller())
-            controller->PickupMiniCollect();
-    }
-
-private:
-    static BaseGameLogic* Controller() {
-        if (s_Controller == nullptr || !OrvexEngine::Object(s_Controller)) {
-            const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
-            s_Controller = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
-        }
-        if (s_Controller == nullptr || !OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
-            return nullptr;
-        return s_Controller;
-    }
-
-    // Static data, which the collector scans.
-    static inline BaseGameLogic* s_Controller = nullptr;
-};
-
-CarRaceDoor g_CarRaceDoor;
 
 void DefineBaseGameLogic(Orvex::ManagedImage& image) {
     using B = BaseGameLogic;
@@ -186,8 +134,6 @@ void RegisterRaceSceneAssemblies() {
     for (const char* assembly :
          {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
-    Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
-    InstallDriverRaceAnswers();
     InstallRaceHudControl();
 }
 

@@ -6,7 +6,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/drivers/AIManager.h"
 #include "Assets/race/drivers/CarAICollisionHandler.h"
-#include "Assets/race/drivers/DriverRaceDoor.h"
+#include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/drivers/WallChecker.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameManager.h"
@@ -232,7 +232,7 @@ void CarControllerAI::AddNitroModifier(float modifier, float nitroChance) {
 void CarControllerAI::ConsumeAllNitro() {
     if (carBaseLogic == nullptr || !carBaseLogic->ready)
         return;
-    if (GetDriverRace().IsFinalLap(carBaseLogic->carId)) {
+    if (DriverRaceAnswers::IsFinalLap(carBaseLogic->carId)) {
         carBaseLogic->toConsumeAiNitro = carBaseLogic->nitroVol;
         endNitroFired = true;
     }
@@ -242,7 +242,7 @@ void CarControllerAI::GhostStateToAIPoint() {
     aiPoints = UIList::New<OrvexEngine::Vector3>();
     aiPoints_speed = UIList::New<float>();
     aiPoints_nitro = UIList::New<bool>();
-    const std::vector<GhostState>& samples = GetDriverRace().ghostState();
+    const std::vector<GhostState>& samples = DriverRaceAnswers::ghostState();
     for (size_t i = 1; i < samples.size(); i += 15) {
         const GhostState& sample = samples[i];
         OrvexEngine::Quaternion turned = sample.rot;

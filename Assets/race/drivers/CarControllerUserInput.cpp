@@ -4,7 +4,7 @@
 #include "Assets/data/MiniMapData.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
-#include "Assets/race/drivers/DriverRaceDoor.h"
+#include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/drivers/HudSlider.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameSettings.h"
@@ -242,7 +242,7 @@ void CarControllerUserInput::TopViewWheel(int32_t fingerId, float x, float y) {
     Vector3 right = car0Trans ? car0Trans.right() : Vector3{1, 0, 0};
     right.y = 0.0f;
     const float d =
-        Wrap180(Utils::GetSignedXZAngle(right, v) - GetDriverRace().directionOfCamera() - directionalOffset);
+        Wrap180(Utils::GetSignedXZAngle(right, v) - DriverRaceAnswers::directionOfCamera() - directionalOffset);
     steeringTorque = std::clamp(d / -kFullLockDegrees, -1.0f, 1.0f);
 }
 
@@ -361,7 +361,7 @@ void CarControllerUserInput::FollowTheScreen() {
 }
 
 void CarControllerUserInput::Update() {
-    if (GetDriverRace().isGamePaused() || !enableRotateWheel)
+    if (DriverRaceAnswers::isGamePaused() || !enableRotateWheel)
         return;
     FollowTheScreen();
     const int32_t mode = ControlModeNow();

@@ -9,6 +9,9 @@ namespace Game {
 
 struct ForceRespawn : Orvex::ScriptBehaviourLayout {
     void OnTriggerEnter(OrvexEngine::Collider other);
+
+    // Every zone of the scene switched off: a finished race sends no car back.
+    static void DeactivateAll();
 };
 
 } // namespace Game

@@ -3,7 +3,6 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/RaceControlScripts.h"
-#include "Assets/race/control/TrackSideDoor.h"
 #include "Assets/race/track/AlphaAnimation.h"
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
@@ -34,25 +33,11 @@
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 namespace {
 
 using Image = Orvex::ManagedImage;
-
-class TrackSide : public ITrackSide {
-public:
-    void DeactivateForceRespawns() override {
-        auto* zones = reinterpret_cast<ArrayOf<ForceRespawn*>*>(OrvexEngine::Object::FindObjectsOfType<ForceRespawn>());
-        if (zones == nullptr)
-            return;
-        for (ForceRespawn* zone : *zones)
-            OrvexEngine::ScriptBehaviour(zone).gameObject().SetActive(false);
-    }
-};
-
-TrackSide g_TrackSide;
 
 void DefineCarZones(Image& image) {
     using T = TerrainTransmitter;
@@ -336,7 +321,6 @@ void RegisterRaceTrackScripts() {
         domain->OpenAssembly(assembly);
     if (domain->OpenAssembly(kRaceTrackAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceTrack", kRaceTrackAssemblyName, &DefineRaceTrackScripts);
-    Orvex::InstallModuleInterface<ITrackSide>(&g_TrackSide);
 }
 
 } // namespace Game
