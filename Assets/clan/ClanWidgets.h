@@ -14,7 +14,7 @@
 
 namespace Orvex {
 struct ColorLayout;
-class ManagedString;
+struct ManagedString;
 } // namespace Orvex
 
 namespace Game {

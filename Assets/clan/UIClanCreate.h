@@ -12,7 +12,7 @@
 #include <cstdint>
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "OrvexEngine/BehaviourClasses.h"
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {

@@ -22,7 +22,7 @@ class game_car_level_stat_info;
 namespace Game {
 
 class GarageCarStats;
-class GarageDataManager;
+struct GarageDataManager;
 
 struct UICarInfoPopupManager : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject goCarInfo;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {

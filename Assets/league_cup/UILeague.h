@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace brask::protocol {

@@ -26,7 +26,7 @@
 #include <utility>
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {

@@ -38,7 +38,7 @@ struct ManagedString;
 namespace Game {
 
 struct CrewDataManager;
-struct GachaOpenerView;
+class GachaOpenerView;
 struct GarageDataManager;
 struct PlayerDataManager;
 struct CloseTimeEvent;

@@ -5,7 +5,7 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 namespace Orvex {
-class ManagedString;
+struct ManagedString;
 }
 
 namespace Game {
