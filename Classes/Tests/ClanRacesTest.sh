@@ -59,9 +59,11 @@ peer_holds() {
     grep -q -x -F "GameServerPeer: $1" "$work/out" ||
         echo "the peer holds \"$(grep "^GameServerPeer: $2" "$work/out" | tr '\n' ' ')\""
 }
-# The result page's green header over its orange OK, on the race's frame.
+# The result page's green header with its white words over its orange OK, on the race's frame, and
+# its coins in their gold.
 result_page() {
-    check "$1" "$2" 480 160 850 215 holds 40 170 90  510 505 640 545 holds 245 140 30  510 270 730 310 dark
+    check "$1" "$2" 480 160 850 215 holds 40 170 90  480 160 850 215 light  510 505 640 545 holds 245 140 30 \
+        510 270 730 310 dark  510 400 730 450 holds 178 115 0
 }
 
 play battle ClanRacesSeed.json ClanMatchRaces.txt
