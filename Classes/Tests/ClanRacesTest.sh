@@ -117,6 +117,8 @@ elif [ "$(printed record-again-own)" != "$(printed record-result-time)" ]; then
     failure="the practice screen shows $(printed record-again-own) as the player's time"
 elif [ "$(printed record-entries)" != 1/29 ] || [ "$(printed record-again-entries)" != 2/29 ]; then
     failure="the members with a time went from $(printed record-entries) to $(printed record-again-entries)"
+elif [ "$(printed record-again-level)" != 12 ]; then
+    failure="the player's row shows level \"$(printed record-again-level)\", not the seed's 12"
 fi
 verdict "the record race ends on its page as a new record, which the practice screen and the peer hold" "$failure"
 echo "figure: the record race took $(printed record-result-time), driven $(drove record-drive) frames;" \
@@ -134,6 +136,8 @@ elif [ -z "$attempt" ] || [ "$(race_time "$attempt")" != "$(printed mission-resu
 elif [ "$(printed mission-again-time)" != "$(printed mission-result-time)" ] ||
     [ "$(printed mission-again-name)" != RACER ]; then
     failure="the detail lists \"$(printed mission-again-name)\" in $(printed mission-again-time)"
+elif [ "$(printed mission-again-level)" != 12 ]; then
+    failure="the attempt shows level \"$(printed mission-again-level)\", not the seed's 12"
 elif [ "$(printed mission-detail-count)" != 2/4 ] || [ "$(printed mission-again-count)" != 3/4 ]; then
     failure="the attempts went from $(printed mission-detail-count) to $(printed mission-again-count)"
 fi

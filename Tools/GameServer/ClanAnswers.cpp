@@ -545,6 +545,11 @@ void ClanAnswers::SetNickname(std::function<std::string()> nickname) {
     m_Nickname = std::move(nickname);
 }
 
+void ClanAnswers::SetPlayerLevel(int32_t level) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PlayerLevel = level;
+}
+
 void ClanAnswers::SetCars(std::map<int16_t, PeerProperties> cars) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cars = std::move(cars);
@@ -1012,6 +1017,7 @@ void ClanAnswers::KeepOwnRecord(const PeerProperties& header) {
     Entry row{{{kCarNo, ValueOf(header, kCarNo)},
                {kCarLevel, ValueOf(header, kCarLevel)},
                {kClanAuthority, m_Authority},
+               {kMemberPlayerLv, m_PlayerLevel},
                {kRaceTime, m_RecordTime},
                {kTrackNo, ValueOf(m_Records[Record::kMatchRace].properties, kTrackNo)}},
               playerNo,
@@ -1034,6 +1040,7 @@ void ClanAnswers::KeepAttempt(const PeerProperties& header, bool complete) {
                      {kCarLevel, ValueOf(header, kCarLevel)},
                      {kRaceTime, ValueOf(header, kRaceTime)},
                      {kClanAuthority, m_Authority},
+                     {kMemberPlayerLv, m_PlayerLevel},
                      {kRaceComplete, complete ? 1 : 0}},
                     SignedInNumber(),
                     {{kNickname, Nickname()}},
