@@ -98,6 +98,14 @@ elif [ -z "$(printed revenge-again-points)" ]; then
 fi
 [ -n "$failure" ] || failure=$(peer_holds "the player's revenge on defence 901 stands won" "the player's revenge")
 verdict "the revenge ends on its page won, and the defence tab shows the defence avenged as the peer holds it" "$failure"
+# The revenge wins back the 120 points RAIDER's win took, shown on the defence and added to the clan's.
+failure=""
+if [ "$(printed revenge-again-points)" != +120 ]; then
+    failure="the defence shows \"$(printed revenge-again-points)\" as its revenge's points"
+elif [ "$(printed revenge-clan-points)" != 120 ] || [ "$(printed revenge-again-clan-points)" != 240 ]; then
+    failure="the clan's points went from $(printed revenge-clan-points) to $(printed revenge-again-clan-points)"
+fi
+verdict "the revenge gains the clan the points of the enemy's win, as the defence tab shows" "$failure"
 echo "figure: the revenge on RAIDER (\"$(printed revenge-lost)\") took $(printed revenge-result-time)," \
     "driven $(drove revenge-drive) frames; the defence shows \"$(printed revenge-again-points)\""
 result_page attack-result.png "the attack's result page shows its header, its time and OK"

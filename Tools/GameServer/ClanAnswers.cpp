@@ -42,6 +42,7 @@ constexpr int16_t kClanForcedFire = 15115;
 constexpr int16_t kClanSeasonStatus = 15121;
 constexpr int16_t kClanMatchSeason = 15124;
 constexpr int16_t kClanMatchResult = 15125;
+constexpr int16_t kClanMatchPoint = 15126;
 constexpr int16_t kVisitedMatchSeason = 15134;
 constexpr int16_t kMemberListVisitTime = 15136;
 constexpr int16_t kJoinRequest = 15138;
@@ -1007,8 +1008,14 @@ void ClanAnswers::KeepMatchFinish(ClanKind kind, Entry& entry, bool won, Reply& 
         m_Attacked.insert(uniqNo);
         return;
     }
-    if (won)
+    // A revenge wins the player's clan the points the enemy's win over the defence was worth, which
+    // the defence then shows as its revenge's points.
+    if (won) {
         Put(entry.properties, kClanMatchResult, kRevenged);
+        if (m_Clan)
+            Put(m_Clan->properties, kClanMatchPoint,
+                ValueOf(m_Clan->properties, kClanMatchPoint) + ValueOf(entry.properties, kClanMatchPoint));
+    }
     m_Avenged.insert(uniqNo);
 }
 
