@@ -110,6 +110,9 @@ echo "figure: the revenge on RAIDER (\"$(printed revenge-lost)\") took $(printed
     "driven $(drove revenge-drive) frames; the defence shows \"$(printed revenge-again-points)\""
 result_page attack-result.png "the attack's result page shows its header, its time and OK"
 result_page revenge-result.png "the revenge's result page shows its header, its time and OK"
+# RAIDER's name and car on the defence tab's lost defence, inside the list's clipped width.
+check revenge.png "the lost defence shows its enemy's name and car" 600 290 680 310 dark \
+    750 278 828 322 holds 140 90 60
 
 wait "$record"
 ended record $?
