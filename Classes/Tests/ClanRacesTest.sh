@@ -177,6 +177,9 @@ echo "figure: the reward says \"$(printed mission-reward-text)\"; the badges sho
     "the button says \"$(printed mission-reopened-taken)\""
 result_page record-result.png "the record race's result page shows its header, its time and OK"
 result_page mission-result.png "the mission race's result page shows its header, its time and OK"
+# The records' names from their first letters, MASTER's and SUBMASTER's, inside the list's clipped width.
+check record.png "the practice screen's records show their members' names whole" 300 184 345 197 dark \
+    300 268 345 282 dark
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -125,11 +125,17 @@ constexpr RaceLook kRaceLooks[] = {
     {"Panel/RaceInfo/Lap", 80, -90, 40, 24, "Laps"},
     {"Scroll", -160, -20, 620, 480},
     {"Scroll/UIGrid", 0, 200},
-    {"Left/RaceTime", -130, 0, 140, 26},
-    {"Left/Rank/Label", -240, 20, 40, 24},
-    {"Left/Authority", -240, -15, 24, 24},
-    {"Left/Authority/Label", 50, 0, 100, 24},
-    {"Right/TrackThumb", 230, 0, 80, 50},
+    // A record entry, 600 wide: its parts inside the records' clipped width.
+    {"Templates/RecordItem/Left/Flag", -268, 15, 36, 24},
+    {"Templates/RecordItem/Left/Name", -160, 15, 160, 26},
+    {"Templates/RecordItem/Left/Rank/Label", -268, -15, 40, 24},
+    {"Templates/RecordItem/Left/Authority", -228, -15, 24, 24},
+    {"Templates/RecordItem/Left/Authority/Label", 70, 0, 100, 24},
+    {"Templates/RecordItem/Car/CarIcon", 120, 0, 90, 56},
+    {"Templates/RecordItem/Car/Lv", 190, 15, 40, 24},
+    {"Templates/RecordItem/Car/Grade", 190, -15, 24, 24},
+    {"Left/RaceTime", 0, 0, 140, 26},
+    {"Right/TrackThumb", 255, 0, 70, 44},
     {"Dim", 0, 0, 600, 70},
 };
 
