@@ -134,6 +134,7 @@ protected:
     bool Press(const char* path) { return LobbyScene::Click(Root(), path); }
 
     ClanScene m_Scene;
+    int32_t m_Completed = 0;
 };
 
 TEST_F(UIClanMissionTest, ListShowsOpenMissionsThenDisabledOnesWithTheirStates) {
@@ -161,6 +162,28 @@ TEST_F(UIClanMissionTest, ListShowsOpenMissionsThenDisabledOnesWithTheirStates) 
     EXPECT_TRUE(Shown(Root(), Paths::kPushOption));
     EXPECT_TRUE(Screen()->togglePush->get_value());
     EXPECT_EQ(Screen()->panelClanMissionScrollView->depth, 3);
+}
+
+// A list built again of two open missions and a disabled one: three rows, the disabled one last,
+// and one completion once every row's picture load has ended.
+TEST_F(UIClanMissionTest, AListBuildOfThreeMissionsCompletesOnce) {
+    SeedMissions({MissionEntry(12, 0, 3600), MissionEntry(14, 1, 0)}, {MissionEntry(9, 0, 0)});
+    ASSERT_TRUE(Open());
+    ClanMissionScrollList& list = *Screen()->clanMissionScrollList;
+    int32_t* completed = &m_Completed;
+    auto* counted = MakeDelegate<ClanMissionScrollList::ScrollListComplete>([completed] { ++*completed; });
+    list.add_scrollListComplete(counted);
+    list.ShowMissionScrollList();
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Completed >= 1; }));
+    m_Scene.Lobby().RunFrames(10);
+    EXPECT_EQ(m_Completed, 1);
+    list.remove_scrollListComplete(counted);
+    const int32_t order[] = {12, 14, 9};
+    for (int32_t row = 0; row < 3; ++row) {
+        ASSERT_TRUE(MissionRow(row)) << row;
+        EXPECT_EQ(MissionRow(row).GetComponent<ClanMissionItemTrigger>()->itemNo, order[row]) << row;
+    }
+    EXPECT_FALSE(MissionRow(3));
 }
 
 TEST_F(UIClanMissionTest, AMissionsDetailShowsItsTrackStateAndAttempts) {
