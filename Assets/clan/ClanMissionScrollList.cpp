@@ -29,6 +29,8 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -148,6 +150,9 @@ void ClanMissionScrollList::ShowMissionScrollList() {
     PlaceList({-82, 540, 212});
     const ClanMissionManager* missions = ClanMissionManager::get_instance();
     scrollItemCount = 0;
+    // The pictures load once every row is counted: a load that ends at once (no picture to fetch)
+    // would otherwise find the count still growing and complete the list at each row.
+    std::vector<std::pair<UITexture*, int32_t>> pictures;
     for (const auto* list :
          {missions->mClanMissionAvailableList.get(), missions->mClanMissionDisableList.get()}) {
         if (list == nullptr)
@@ -160,12 +165,16 @@ void ClanMissionScrollList::ShowMissionScrollList() {
                 continue;
             ++scrollItemCount;
             FillMission(row, *mission);
+            pictures.emplace_back(ChildComponent<UITexture>(row, Rows::kRowTrack),
+                                  mission->GetPropTable(prop::track_no));
         }
     }
     if (UIGrid* grid = OrvexEngine::ScriptBehaviour(this).gameObject().GetComponent<UIGrid>())
         grid->Reposition();
     if (scrollItemCount == 0)
         InvokeIfSet(scrollListComplete);
+    for (const auto& [texture, trackNo] : pictures)
+        OrvexEngine::ScriptBehaviour(this).StartCoroutine(LoadTrack(texture, trackNo).ToManagedObject());
 }
 
 void ClanMissionScrollList::FillMission(const GameObject& row,
@@ -174,9 +183,6 @@ void ClanMissionScrollList::FillMission(const GameObject& row,
         trigger->itemNo = mission.GetPropTable(prop::mission_no);
     const GameObject gift = Child(row, Rows::kRowGiftBox);
     Show(gift, false);
-    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
-        LoadTrack(ChildComponent<UITexture>(row, Rows::kRowTrack), mission.GetPropTable(prop::track_no))
-            .ToManagedObject());
     SetText(ChildComponent<UILabel>(row, Rows::kRowLevel),
             "Lv " + std::to_string(mission.GetPropTable(prop::clan_mission_level)));
     SetText(ChildComponent<UILabel>(row, Rows::kRowCount),

@@ -59,9 +59,11 @@ peer_holds() {
     grep -q -x -F "GameServerPeer: $1" "$work/out" ||
         echo "the peer holds \"$(grep "^GameServerPeer: $2" "$work/out" | tr '\n' ' ')\""
 }
-# The result page's green header over its orange OK, on the race's frame.
+# The result page's green header with its white words over its orange OK, on the race's frame, and
+# its coins in their gold.
 result_page() {
-    check "$1" "$2" 480 160 850 215 holds 40 170 90  510 505 640 545 holds 245 140 30  510 270 730 310 dark
+    check "$1" "$2" 480 160 850 215 holds 40 170 90  480 160 850 215 light  510 505 640 545 holds 245 140 30 \
+        510 270 730 310 dark  510 400 730 450 holds 178 115 0
 }
 
 play battle ClanRacesSeed.json ClanMatchRaces.txt
@@ -96,10 +98,21 @@ elif [ -z "$(printed revenge-again-points)" ]; then
 fi
 [ -n "$failure" ] || failure=$(peer_holds "the player's revenge on defence 901 stands won" "the player's revenge")
 verdict "the revenge ends on its page won, and the defence tab shows the defence avenged as the peer holds it" "$failure"
+# The revenge wins back the 120 points RAIDER's win took, shown on the defence and added to the clan's.
+failure=""
+if [ "$(printed revenge-again-points)" != +120 ]; then
+    failure="the defence shows \"$(printed revenge-again-points)\" as its revenge's points"
+elif [ "$(printed revenge-clan-points)" != 120 ] || [ "$(printed revenge-again-clan-points)" != 240 ]; then
+    failure="the clan's points went from $(printed revenge-clan-points) to $(printed revenge-again-clan-points)"
+fi
+verdict "the revenge gains the clan the points of the enemy's win, as the defence tab shows" "$failure"
 echo "figure: the revenge on RAIDER (\"$(printed revenge-lost)\") took $(printed revenge-result-time)," \
     "driven $(drove revenge-drive) frames; the defence shows \"$(printed revenge-again-points)\""
 result_page attack-result.png "the attack's result page shows its header, its time and OK"
 result_page revenge-result.png "the revenge's result page shows its header, its time and OK"
+# RAIDER's name and car on the defence tab's lost defence, inside the list's clipped width.
+check revenge.png "the lost defence shows its enemy's name and car" 600 290 680 310 dark \
+    750 278 828 322 holds 140 90 60
 
 wait "$record"
 ended record $?
@@ -115,6 +128,8 @@ elif [ "$(printed record-again-own)" != "$(printed record-result-time)" ]; then
     failure="the practice screen shows $(printed record-again-own) as the player's time"
 elif [ "$(printed record-entries)" != 1/29 ] || [ "$(printed record-again-entries)" != 2/29 ]; then
     failure="the members with a time went from $(printed record-entries) to $(printed record-again-entries)"
+elif [ "$(printed record-again-level)" != 12 ]; then
+    failure="the player's row shows level \"$(printed record-again-level)\", not the seed's 12"
 fi
 verdict "the record race ends on its page as a new record, which the practice screen and the peer hold" "$failure"
 echo "figure: the record race took $(printed record-result-time), driven $(drove record-drive) frames;" \
@@ -132,6 +147,8 @@ elif [ -z "$attempt" ] || [ "$(race_time "$attempt")" != "$(printed mission-resu
 elif [ "$(printed mission-again-time)" != "$(printed mission-result-time)" ] ||
     [ "$(printed mission-again-name)" != RACER ]; then
     failure="the detail lists \"$(printed mission-again-name)\" in $(printed mission-again-time)"
+elif [ "$(printed mission-again-level)" != 12 ]; then
+    failure="the attempt shows level \"$(printed mission-again-level)\", not the seed's 12"
 elif [ "$(printed mission-detail-count)" != 2/4 ] || [ "$(printed mission-again-count)" != 3/4 ]; then
     failure="the attempts went from $(printed mission-detail-count) to $(printed mission-again-count)"
 fi
@@ -160,6 +177,9 @@ echo "figure: the reward says \"$(printed mission-reward-text)\"; the badges sho
     "the button says \"$(printed mission-reopened-taken)\""
 result_page record-result.png "the record race's result page shows its header, its time and OK"
 result_page mission-result.png "the mission race's result page shows its header, its time and OK"
+# The records' names from their first letters, MASTER's and SUBMASTER's, inside the list's clipped width.
+check record.png "the practice screen's records show their members' names whole" 300 184 345 197 dark \
+    300 268 345 282 dark
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -42,6 +42,7 @@ constexpr int16_t kClanForcedFire = 15115;
 constexpr int16_t kClanSeasonStatus = 15121;
 constexpr int16_t kClanMatchSeason = 15124;
 constexpr int16_t kClanMatchResult = 15125;
+constexpr int16_t kClanMatchPoint = 15126;
 constexpr int16_t kVisitedMatchSeason = 15134;
 constexpr int16_t kMemberListVisitTime = 15136;
 constexpr int16_t kJoinRequest = 15138;
@@ -545,6 +546,11 @@ void ClanAnswers::SetNickname(std::function<std::string()> nickname) {
     m_Nickname = std::move(nickname);
 }
 
+void ClanAnswers::SetPlayerLevel(int32_t level) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PlayerLevel = level;
+}
+
 void ClanAnswers::SetCars(std::map<int16_t, PeerProperties> cars) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cars = std::move(cars);
@@ -1002,8 +1008,14 @@ void ClanAnswers::KeepMatchFinish(ClanKind kind, Entry& entry, bool won, Reply& 
         m_Attacked.insert(uniqNo);
         return;
     }
-    if (won)
+    // A revenge wins the player's clan the points the enemy's win over the defence was worth, which
+    // the defence then shows as its revenge's points.
+    if (won) {
         Put(entry.properties, kClanMatchResult, kRevenged);
+        if (m_Clan)
+            Put(m_Clan->properties, kClanMatchPoint,
+                ValueOf(m_Clan->properties, kClanMatchPoint) + ValueOf(entry.properties, kClanMatchPoint));
+    }
     m_Avenged.insert(uniqNo);
 }
 
@@ -1012,6 +1024,7 @@ void ClanAnswers::KeepOwnRecord(const PeerProperties& header) {
     Entry row{{{kCarNo, ValueOf(header, kCarNo)},
                {kCarLevel, ValueOf(header, kCarLevel)},
                {kClanAuthority, m_Authority},
+               {kMemberPlayerLv, m_PlayerLevel},
                {kRaceTime, m_RecordTime},
                {kTrackNo, ValueOf(m_Records[Record::kMatchRace].properties, kTrackNo)}},
               playerNo,
@@ -1034,6 +1047,7 @@ void ClanAnswers::KeepAttempt(const PeerProperties& header, bool complete) {
                      {kCarLevel, ValueOf(header, kCarLevel)},
                      {kRaceTime, ValueOf(header, kRaceTime)},
                      {kClanAuthority, m_Authority},
+                     {kMemberPlayerLv, m_PlayerLevel},
                      {kRaceComplete, complete ? 1 : 0}},
                     SignedInNumber(),
                     {{kNickname, Nickname()}},

@@ -185,6 +185,8 @@ public:
     // attempts carry; 0 and none unless set.
     void SetSignedInNumber(std::function<int64_t()> playerNo);
     void SetNickname(std::function<std::string()> nickname);
+    // The signed-in player's level, which the player's own record and attempts carry; 0 unless set.
+    void SetPlayerLevel(int32_t level);
     // The player's cars by car_no, with their car_lv (324), whose level statistics a race start
     // hands the raced car; none unless set.
     void SetCars(std::map<int16_t, PeerProperties> cars);
@@ -260,6 +262,7 @@ private:
 
     std::mutex m_Mutex;
     int32_t m_Authority = 3;
+    int32_t m_PlayerLevel = 0;
     int32_t m_MaxSubmasters = 2;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     // Clan 1 (clan_no 15100) unless seeded.

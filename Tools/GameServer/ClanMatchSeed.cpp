@@ -64,7 +64,8 @@ void ClanAnswers::SeedStandaloneMatch() {
     m_Lists[List::kAttacks] = {attack(801, 1, 1, 120, 8101, u"DRIFTER", 2011, u"JP"),
                                attack(802, 2, 2, 0, 8102, u"NITRO", 3021, u"GB"),
                                attack(803, 0, 3, 0, 8103, u"APEX", 1011, u"KR")};
-    m_Lists[List::kDefences] = {Entry{{{kSeedUniqNo, 901}, {kSeedMatchResult, 2}, {kSeedMatchPoint, 0}, {kCarNo, 2011},
+    // RAIDER's win over the player's defence, worth as much as the player's clan's win over DRIFTER.
+    m_Lists[List::kDefences] = {Entry{{{kSeedUniqNo, 901}, {kSeedMatchResult, 2}, {kSeedMatchPoint, 120}, {kCarNo, 2011},
                                        {kCarLevel, 2}, {kRaceTime, 99000}},
                                       8104,
                                       {{kNickname, u"RAIDER"}, {kSeedCountry, u"BR"}},

@@ -327,6 +327,7 @@ void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
     std::lock_guard<std::mutex> lock(m_MoneyMutex);
     m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
     m_Cups.SetPlayerLevel(level);
+    m_Clan.SetPlayerLevel(level);
 }
 
 void LobbyListener::SetPlayerProgress(PeerProperties progress) {

@@ -84,6 +84,16 @@ protected:
         Clan().SetAnswerKeys(Kind::kClanMission, {{prop::clan_member_count, 12}, {prop::clan_mission_lose_count, 2}});
     }
     Orvex::ClanAnswers& Clan() { return m_Scene.Peer().Clan(); }
+    // Mission 7 achieved with its reward of 2,500 badges waiting, the player holding 40, opened on
+    // its detail; true once the detail takes input.
+    bool OpenAchievedMission() {
+        SeedMissions({MissionEntry(7, 1, 0, 2500)}, {});
+        SeedDetail(1, 0, {{prop::track_no, 1}, {prop::race_time, 95000}});
+        Clan().SetAnswerKeys(Kind::kClanMissionObtainReward, {{prop::clan_mission_reward_target, 1}});
+        Clan().SetBalances({0, 0, 0, 40, 0, 0});
+        return Open() && LobbyScene::Click(MissionRow(0), Paths::kRowSelect) &&
+               m_Scene.Lobby().RunUntil([&] { return Screen()->missionState == 2 && Screen()->mIsEnableKey; });
+    }
 
     // The clan main screen, then its mission button; true once the mission screen stands alone,
     // filled and taking input, its first-visit help closed.
@@ -134,6 +144,7 @@ protected:
     bool Press(const char* path) { return LobbyScene::Click(Root(), path); }
 
     ClanScene m_Scene;
+    int32_t m_Completed = 0;
 };
 
 TEST_F(UIClanMissionTest, ListShowsOpenMissionsThenDisabledOnesWithTheirStates) {
@@ -161,6 +172,28 @@ TEST_F(UIClanMissionTest, ListShowsOpenMissionsThenDisabledOnesWithTheirStates) 
     EXPECT_TRUE(Shown(Root(), Paths::kPushOption));
     EXPECT_TRUE(Screen()->togglePush->get_value());
     EXPECT_EQ(Screen()->panelClanMissionScrollView->depth, 3);
+}
+
+// A list built again of two open missions and a disabled one: three rows, the disabled one last,
+// and one completion once every row's picture load has ended.
+TEST_F(UIClanMissionTest, AListBuildOfThreeMissionsCompletesOnce) {
+    SeedMissions({MissionEntry(12, 0, 3600), MissionEntry(14, 1, 0)}, {MissionEntry(9, 0, 0)});
+    ASSERT_TRUE(Open());
+    ClanMissionScrollList& list = *Screen()->clanMissionScrollList;
+    int32_t* completed = &m_Completed;
+    auto* counted = MakeDelegate<ClanMissionScrollList::ScrollListComplete>([completed] { ++*completed; });
+    list.add_scrollListComplete(counted);
+    list.ShowMissionScrollList();
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Completed >= 1; }));
+    m_Scene.Lobby().RunFrames(10);
+    EXPECT_EQ(m_Completed, 1);
+    list.remove_scrollListComplete(counted);
+    const int32_t order[] = {12, 14, 9};
+    for (int32_t row = 0; row < 3; ++row) {
+        ASSERT_TRUE(MissionRow(row)) << row;
+        EXPECT_EQ(MissionRow(row).GetComponent<ClanMissionItemTrigger>()->itemNo, order[row]) << row;
+    }
+    EXPECT_FALSE(MissionRow(3));
 }
 
 TEST_F(UIClanMissionTest, AMissionsDetailShowsItsTrackStateAndAttempts) {
@@ -236,13 +269,7 @@ TEST_F(UIClanMissionTest, AChosenMissionOpensOnItsDetailWithoutATableRequest) {
 
 TEST_F(UIClanMissionTest, TheRewardShowsItsTextWithTheNewBadgesAndIsRefusedASecondTime) {
     m_Scene.Lobby().Texts({{"COMISSION_POPUP_CLEAR_2", "level {0}: {1} badges"}, {"ERROR_CODE", "Error {0}"}});
-    SeedMissions({MissionEntry(7, 1, 0, 2500)}, {});
-    SeedDetail(1, 0, {{prop::track_no, 1}, {prop::race_time, 95000}});
-    Clan().SetAnswerKeys(Kind::kClanMissionObtainReward, {{prop::clan_mission_reward_target, 1}});
-    Clan().SetBalances({0, 0, 0, 40, 0, 0});
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(LobbyScene::Click(MissionRow(0), Paths::kRowSelect));
-    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Screen()->missionState == 2 && Screen()->mIsEnableKey; }));
+    ASSERT_TRUE(OpenAchievedMission());
     ASSERT_TRUE(Press("Panel-Main/Detail/Result-Achieved/Button"));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Shown(Root(), Paths::kReward); }));
     // Target 1 reads the text of the key ending in 2, with the level and the badges.
@@ -260,6 +287,16 @@ TEST_F(UIClanMissionTest, TheRewardShowsItsTextWithTheNewBadgesAndIsRefusedASeco
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Requests(Kind::kClanMissionObtainReward) == 2; }));
     EXPECT_EQ(Clan().GetRequests().back().answered, Orvex::ClanAnswers::kMismatch) << "the peer pays a reward once";
     EXPECT_EQ(Clan().GetBalances()[3], 2540);
+}
+
+// The reward's callback already finds the answer's badges in the player's money.
+TEST_F(UIClanMissionTest, ARewardsBadgesAreHeldBeforeItsCallbackRuns) {
+    ASSERT_TRUE(OpenAchievedMission());
+    int32_t seen = -1;
+    ClanMissionManager::get_instance()->RequestClanMissionObtainReward(
+        [&seen](int32_t, int32_t, int32_t) { seen = DataManager::GetStore()->playerClanBadge(); }, 7);
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return seen != -1; }));
+    EXPECT_EQ(seen, 2540);
 }
 
 TEST_F(UIClanMissionTest, RewardTextsByTarget) {

@@ -62,7 +62,8 @@ private:
     }
 };
 
-// The coins, the two headers, OK with its caption and Retry, with their pressed states.
+// The coins, the two headers with their words, OK with its caption and Retry, with their pressed
+// states.
 template <typename Screen>
 inline constexpr ScreenWidget kClanFrameWidgets[] = {
     Bind<&Screen::m_lbGainCoinValue>("Coin/Label_value"),
@@ -71,6 +72,8 @@ inline constexpr ScreenWidget kClanFrameWidgets[] = {
     Bind<&Screen::m_spOkButtonPressed>("Button_OK/Sprite_pressed", kHidden),
     Bind<&Screen::m_goHeaderSuccess>("Header_success"),
     Bind<&Screen::m_goHeaderFail>("Header_fail"),
+    Part<UILabel>("Header_success/Label"),
+    Part<UILabel>("Header_fail/Label"),
     Part<UILabel>("Button_OK/Label"),
 };
 template <typename Screen>

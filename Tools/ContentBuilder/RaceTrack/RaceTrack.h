@@ -223,8 +223,13 @@ private:
     bool DressLeagueRankChange(Orvex::GameObject& screen, bool race);
     bool DressCupRankChange(Orvex::GameObject& screen);
     bool DressPracticeResult(Orvex::GameObject& screen);
+    // The words on a clan page's two header bands, a won race's and a lost one's.
+    struct HeaderWords {
+        const char* success;
+        const char* fail;
+    };
     // A clan page's looks, its own labels (the large one first) under its header.
-    bool DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels);
+    bool DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels, HeaderWords words);
     struct PageArt;
     bool DressResultPage(Orvex::GameObject& screen, const PageArt& art);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
@@ -266,7 +271,7 @@ private:
     void AddExperienceBar(Screen& page, ScreenParts& parts);
     template <typename Screen>
     bool AddClanResult(Orvex::GameObject& screen, const char* className,
-                       std::initializer_list<const char*> labels);
+                       std::initializer_list<const char*> labels, HeaderWords words);
     // The script's own layout, null with a line when the class is missing.
     template <typename Layout>
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);

@@ -32,6 +32,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -423,8 +424,11 @@ constexpr CupResultArt::Sprite kPlacedSprites[] = {
 constexpr CupResultArt::Text kFirstLabel{nullptr, "", 44, {0, 90, 320, 56, kTextDepth, kDark}};
 constexpr CupResultArt::Text kNextLabel{nullptr, "", 26, {0, 30, 320, 34, kTextDepth, kGrey}};
 constexpr float kLineHeight = 44.0f;
+// The words on each header band, white on its green or red.
+constexpr CupResultArt::Text kHeaderWords{nullptr, "", 32, {0, 0, 380, 44, kTextDepth, kWhite}};
+// The coins read 0 until their count-up, which starts once the header's animation ends.
 constexpr CupResultArt::Text kTexts[] = {
-    {"Coin/Label_value", "", 36, {0, -80, 320, 44, kTextDepth, kCoin}},
+    {"Coin/Label_value", "0", 36, {0, -80, 320, 44, kTextDepth, kCoin}},
     {"Button_OK/Label", "OK", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
 };
 
@@ -574,9 +578,18 @@ bool RaceTrack::DressPracticeResult(Orvex::GameObject& screen) {
                                     Practice::kTexts, Practice::kCaptions, {}, "Practice Result"});
 }
 
-bool RaceTrack::DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels) {
+bool RaceTrack::DressClanResult(Orvex::GameObject& screen, std::initializer_list<const char*> labels,
+                                HeaderWords words) {
     namespace Clan = ClanResultArt;
     std::vector<Art::Text> texts(std::begin(Clan::kTexts), std::end(Clan::kTexts));
+    const std::pair<const char*, const char*> headers[] = {{"Header_success/Label", words.success},
+                                                           {"Header_fail/Label", words.fail}};
+    for (const auto& [path, text] : headers) {
+        Art::Text header = Clan::kHeaderWords;
+        header.path = path;
+        header.text = text;
+        texts.push_back(header);
+    }
     int32_t line = 0;
     for (const char* label : labels) {
         Art::Text text = line == 0 ? Clan::kFirstLabel : Clan::kNextLabel;

@@ -427,42 +427,46 @@ bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
     return touch != nullptr && parts.made;
 }
 
-// A clan page from its description: the frame's coins, headers, OK with its caption and Retry with
-// their pressed states, then the page's own labels.
+// A clan page from its description: the frame's coins, headers with their words, OK with its
+// caption and Retry with their pressed states, then the page's own labels.
 template <typename Screen>
 bool RaceTrack::AddClanResult(Orvex::GameObject& screen, const char* className,
-                              std::initializer_list<const char*> labels) {
+                              std::initializer_list<const char*> labels, HeaderWords words) {
     auto* page = ResultScript<Screen>(screen, kRaceResultsAssemblyName, className);
     if (page == nullptr)
         return false;
     ScreenBuilder layout(*this, screen, ScreenDescriptionOf(static_cast<const Screen*>(nullptr)), *page);
-    for (const char* path : {"Coin/Label_value", "Header_success", "Header_fail"})
+    for (const char* path :
+         {"Coin/Label_value", "Header_success", "Header_fail", "Header_success/Label", "Header_fail/Label"})
         layout.Place(path);
     for (const char* path : labels)
         layout.Place(path);
     PlaceOkAndRetry(layout);
-    return layout.Finish() && DressClanResult(screen, labels);
+    return layout.Finish() && DressClanResult(screen, labels, words);
 }
 
 bool RaceTrack::AddClanAttackResult(Orvex::GameObject& screen) {
     return AddClanResult<ClanAttackResultHandler>(screen, "ClanAttackResultHandler",
-                                                  {"Record/Label_time", "Label_chance"});
+                                                  {"Record/Label_time", "Label_chance"}, {"Attack won", "Attack lost"});
 }
 
 bool RaceTrack::AddClanDefenceResult(Orvex::GameObject& screen) {
-    return AddClanResult<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", {"Record/Label_time"});
+    return AddClanResult<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", {"Record/Label_time"},
+                                                   {"Revenge won", "Revenge lost"});
 }
 
 bool RaceTrack::AddClanMissionResult(Orvex::GameObject& screen) {
     return AddClanResult<ClanMissionResultHandler>(screen, "ClanMissionResultHandler",
                                                    {"Record/Label_after", "Record/Label_condition",
-                                                    "Record/Label_diff"});
+                                                    "Record/Label_diff"},
+                                                   {"Mission achieved", "Mission failed"});
 }
 
 bool RaceTrack::AddClanRecordResult(Orvex::GameObject& screen) {
     return AddClanResult<ClanRecordResultHandler>(screen, "ClanRecordResultHandler",
                                                   {"Record/Label_after", "Record/Label_before",
-                                                   "Record/Label_diff"});
+                                                   "Record/Label_diff"},
+                                                  {"New record", "No new record"});
 }
 
 bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {

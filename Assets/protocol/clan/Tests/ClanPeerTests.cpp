@@ -683,14 +683,18 @@ int32_t ResultOf(const std::vector<Entry>& entries, int32_t uniqueNo, int16_t ke
 }
 
 // What a finish leaves at the peer, as the screens read it back: the attack's entry won with an
-// attempt fewer, the revenge's defence avenged (3), neither raced a second time; the record before
-// each run answered and the player's best in its row of the records.
+// attempt fewer, the revenge's defence avenged (3) with the points of the enemy's win added to the
+// player's clan, neither raced a second time; the record before each run answered and the player's
+// best, at the player's level, in its row of the records.
 TEST(ClanPeer, FinishedMatchRacesAreHeldAndAWonEntryStartsNoSecondRace) {
     Peer peer;
     Seed(peer);
     constexpr int64_t kMe = 0x100000009LL;
     peer.SetSignedInNumber([] { return kMe; });
     peer.SetNickname([] { return std::string("me"); });
+    peer.SetPlayerLevel(12);
+    peer.SetList(List::kDefences, {{{{412, 78}, {361, 40000}, {15125, 2}, {15126, 30}}, 13, {}, {}, {}}});
+    peer.SetClan({{{15100, 1}, {15126, 50}}, 0, {}, {}, {}});
     const auto attack = [&] {
         return StartKey<gc_ls_player_clan_match_attack_race_start_req,
                         gc_ls_player_clan_match_attack_race_start_ans>(
@@ -719,6 +723,8 @@ TEST(ClanPeer, FinishedMatchRacesAreHeldAndAWonEntryStartsNoSecondRace) {
               1);
     EXPECT_EQ(avenged.GetAnswerInfo()->GetPropTable(15125), 1) << "35 s beats the defence's 40 s";
     EXPECT_EQ(ResultOf(peer.GetList(List::kDefences), 78, 15125), 3);
+    EXPECT_EQ(ResultOf(peer.GetList(List::kDefences), 78, 15126), 30) << "the revenge's points";
+    EXPECT_EQ(Orvex::ValueOf(peer.GetClan()->properties, 15126), 50 + 30) << "the clan's match points";
     EXPECT_EQ(revenge(), 0) << "an avenged defence is not raced again";
 
     // Each record run answers the record before it; the row keeps the best.
@@ -742,6 +748,7 @@ TEST(ClanPeer, FinishedMatchRacesAreHeldAndAWonEntryStartsNoSecondRace) {
     EXPECT_EQ(records[1].playerNo, kMe);
     EXPECT_EQ(Orvex::ValueOf(records[1].properties, 361), 45000);
     EXPECT_EQ(Orvex::ValueOf(records[1].properties, 303), kOwnCar.carNo);
+    EXPECT_EQ(Orvex::ValueOf(records[1].properties, 313), 12) << "the player's level";
     EXPECT_EQ(records[1].texts, Texts({{403, u"me"}}));
 }
 
@@ -752,6 +759,7 @@ TEST(ClanPeer, AMissionRunWithinItsGoalAchievesItAndItsRewardIsPaidOnce) {
     Seed(peer);
     constexpr int64_t kMe = 0x100000009LL;
     peer.SetSignedInNumber([] { return kMe; });
+    peer.SetPlayerLevel(12);
     peer.SetList(List::kAvailableMissions, {clan_peer_seed::Props({{305, 41}, {563, 0}, {374, 5}}),
                                             clan_peer_seed::Props({{305, 42}, {563, 1}, {374, 7}})});
     peer.SetRecord(Record::kMission, {{{305, 41}, {563, 0}}, 0, {}, {{361, 90000}}, {}});
@@ -777,6 +785,7 @@ TEST(ClanPeer, AMissionRunWithinItsGoalAchievesItAndItsRewardIsPaidOnce) {
     EXPECT_EQ(attempts[2].playerNo, kMe);
     EXPECT_EQ(Orvex::ValueOf(attempts[2].properties, 361), 80000);
     EXPECT_EQ(Orvex::ValueOf(attempts[2].properties, 606), 1);
+    EXPECT_EQ(Orvex::ValueOf(attempts[2].properties, 313), 12) << "the player's level";
 
     gc_ls_player_clan_mission_ans achieved;
     ASSERT_EQ(PeerExchange(peer, Kind::kClanMission, *ClanRequests::ClanMission(41, kBalances), achieved), 1);

@@ -1187,17 +1187,20 @@ TEST_F(LeagueRaceTest, TheClanPagesShowTheirAnswers) {
     }
 }
 
-// A clan page's raced time and OK's caption as its description finds them, both where the result
-// frame's camera sees them, then a finger on OK, which leads back to the main scene once; the page
-// is put away after.
+// A clan page's raced time, OK's caption and its header bands' words as its description finds
+// them, its coins at 0 before their count-up, all where the result frame's camera sees them, then
+// a finger on OK, which leads back to the main scene once; the page is put away after.
 template <typename Page, auto Time>
-void ExpectClanPage(RaceScene& scene, GameUIHandler& hud, const char* name) {
+void ExpectClanPage(RaceScene& scene, GameUIHandler& hud, const char* name, const char* won, const char* lost) {
     const OrvexEngine::GameObject screen = hud.ResultScreen(name);
     ASSERT_TRUE(screen.activeSelf()) << name;
     Page& page = *screen.GetComponent<Page>();
     const ScreenProbe probe(ScreenDescriptionOf(&page), page);
     EXPECT_EQ(probe.template Text<Time>(), "01:01.500") << name;
     EXPECT_EQ(probe.PartText("Button_OK/Label"), "OK") << name;
+    EXPECT_EQ(probe.PartText("Header_success/Label"), won) << name;
+    EXPECT_EQ(probe.PartText("Header_fail/Label"), lost) << name;
+    EXPECT_EQ(probe.template Text<&Page::m_lbGainCoinValue>(), "0") << name;
     // The result frame's camera draws, and takes fingers on, its own layer only.
     EXPECT_EQ(probe.template Find<Time>().layer(), RaceTrack::kResultLayer) << name;
     EXPECT_EQ(probe.PartAt("Button_OK").layer(), RaceTrack::kResultLayer) << name;
@@ -1224,22 +1227,23 @@ TEST_F(LeagueRaceTest, EachClanPageShowsItsTimeAndTakesAFingerOnItsOk) {
     using Attack = ClanAttackResultHandler;
     hud->OnClanAttackFinishAnswer(
         ClanAnswer<gc_ls_player_clan_match_attack_race_finish_ans>(100, {{result, 1}}));
-    ExpectClanPage<Attack, &Attack::m_lbRaceTime>(scene, *hud, "ClanAttack");
+    ExpectClanPage<Attack, &Attack::m_lbRaceTime>(scene, *hud, "ClanAttack", "Attack won", "Attack lost");
     using Defence = ClanDefenceResultHandler;
     hud->OnClanDefenceFinishAnswer(
         ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(100, {{result, 1}}));
-    ExpectClanPage<Defence, &Defence::m_lbRaceTime>(scene, *hud, "ClanDefence");
+    ExpectClanPage<Defence, &Defence::m_lbRaceTime>(scene, *hud, "ClanDefence", "Revenge won", "Revenge lost");
     using Record = ClanRecordResultHandler;
     hud->OnClanRecordFinishAnswer(
         ClanAnswer<gc_ls_player_clan_match_record_race_finish_ans>(100, {{362, 0}}));
-    ExpectClanPage<Record, &Record::m_lbCurrentRaceTime>(scene, *hud, "ClanRecord");
+    ExpectClanPage<Record, &Record::m_lbCurrentRaceTime>(scene, *hud, "ClanRecord", "New record", "No new record");
     using Mission = ClanMissionResultHandler;
     ClanMissionRace clanRace;
     Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
     hud->OnClanMissionRaceResult(
         ClanAnswer<gc_ls_player_clan_mission_race_finish_ans>(100, {{606, 1}}), 61500);
     Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
-    ExpectClanPage<Mission, &Mission::m_lbCurrentRaceTime>(scene, *hud, "ClanMission");
+    ExpectClanPage<Mission, &Mission::m_lbCurrentRaceTime>(scene, *hud, "ClanMission", "Mission achieved",
+                                                         "Mission failed");
 }
 
 // The clan pages' frame: the coins counted up five a frame, a skip taking effect only once counting
