@@ -22,7 +22,6 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
@@ -106,9 +105,7 @@ void BM_ShowCarScrollList(benchmark::State& state) {
     // Each rebuild in a frame of its own, whose end destroys the groups it replaced.
     for (auto _ : state) {
         list->ShowCarScrollList(cars);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const GameObject last = UIList::Count(list->mScrollList) > 0 ? UIList::At(list->mScrollList, kCars / 8 - 1)
                                                                   : GameObject();
