@@ -6,6 +6,8 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/Benchmarks/GarageBenchmarkEngine.h"
+#include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/Tests/CarListStage.h"
@@ -101,6 +103,11 @@ void BM_ShowCarScrollList(benchmark::State& state) {
         state.SkipWithError("the group prefab cannot be laid out");
         return;
     }
+    // The screen the list stands in, known to the car items as after the screen's first item
+    // started; kept asleep, since only the list is measured.
+    GameObject screen("DualGarage(Clone)");
+    screen.SetActive(false);
+    CardListItemTrigger::garageUIManager = screen.AddComponent<GarageUIManager>();
     const Orvex::FrameManagers frame;
     // Each rebuild in a frame of its own, whose end destroys the groups it replaced.
     for (auto _ : state) {
@@ -113,6 +120,9 @@ void BM_ShowCarScrollList(benchmark::State& state) {
     if (UIList::Count(list->mScrollList) != kCars / 8 || level == nullptr ||
         Orvex::ManagedStringToUTF8(level->text) != std::to_string(cars.back() % 7))
         state.SkipWithError("the list does not hold its 200 filled cars");
+    // The screen never woke: its native state goes now, not with the collector.
+    CardListItemTrigger::garageUIManager->Finalize();
+    CardListItemTrigger::garageUIManager = nullptr;
     DestroyEverything(manager);
 }
 BENCHMARK(BM_ShowCarScrollList)->Unit(benchmark::kMicrosecond);
