@@ -6,6 +6,7 @@
 #include "OrvexEngine/ShaderClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
@@ -18,12 +19,30 @@ int32_t IDOf(ManagedString* propertyName) {
     return ShaderLayout::PropertyToID(propertyName);
 }
 
-int32_t IDOf(const char* propertyName) {
-    return IDOf(ManagedStringFromUTF8(propertyName));
-}
-
 constexpr const char* kMainColor = "_Color";
 constexpr const char* kMainTexture = "_MainTex";
+
+// A property's name made once and held by a strong handle for the process, as a script's literal
+// is interned: screens read their materials' main textures every frame, and a string made for each
+// read was garbage the collector had to come for.
+class InternedName {
+public:
+    explicit InternedName(const char* text) : m_Handle(GetManagedGCHandleTable().New(ManagedStringFromUTF8(text))) {}
+    ManagedString* Get() const { return static_cast<ManagedString*>(GetManagedGCHandleTable().GetTarget(m_Handle)); }
+
+private:
+    uint32_t m_Handle;
+};
+
+ManagedString* MainTextureName() {
+    static const InternedName name(kMainTexture);
+    return name.Get();
+}
+
+ManagedString* MainColorName() {
+    static const InternedName name(kMainColor);
+    return name.Get();
+}
 
 } // namespace
 
@@ -69,11 +88,11 @@ void MaterialLayout::SetColor(ManagedString* propertyName, ColorLayout color) {
 }
 
 ColorLayout MaterialLayout::GetMainColor() {
-    return GetColor(IDOf(kMainColor));
+    return GetColor(IDOf(MainColorName()));
 }
 
 void MaterialLayout::SetMainColor(ColorLayout color) {
-    SetColor(IDOf(kMainColor), color);
+    SetColor(IDOf(MainColorName()), color);
 }
 
 EngineObjectLayout* MaterialLayout::GetTexture(int32_t nameID) {
@@ -96,11 +115,11 @@ void MaterialLayout::SetTexture(ManagedString* propertyName, EngineObjectLayout*
 }
 
 EngineObjectLayout* MaterialLayout::GetMainTexture() {
-    return GetTexture(IDOf(kMainTexture));
+    return GetTexture(IDOf(MainTextureName()));
 }
 
 void MaterialLayout::SetMainTexture(EngineObjectLayout* texture) {
-    SetTexture(IDOf(kMainTexture), texture);
+    SetTexture(IDOf(MainTextureName()), texture);
 }
 
 void MaterialLayout::SetTextureOffset(ManagedString* propertyName, Vector2Layout offset) {
@@ -116,11 +135,11 @@ void MaterialLayout::SetTextureScale(ManagedString* propertyName, Vector2Layout 
 }
 
 void MaterialLayout::SetMainTextureOffset(Vector2Layout offset) {
-    SetTextureOffset(ManagedStringFromUTF8(kMainTexture), offset);
+    SetTextureOffset(MainTextureName(), offset);
 }
 
 void MaterialLayout::SetMainTextureScale(Vector2Layout scale) {
-    SetTextureScale(ManagedStringFromUTF8(kMainTexture), scale);
+    SetTextureScale(MainTextureName(), scale);
 }
 
 void MaterialLayout::SetFloat(int32_t nameID, float value) {

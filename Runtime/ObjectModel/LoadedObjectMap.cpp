@@ -16,6 +16,9 @@ bool IsMapKey(int32_t instanceID) {
 LoadedObjectMap::LoadedObjectMap() : m_Map(kInitialBucketCount) {
     m_Map.set_empty_key(kEmptyKey);
     m_Map.set_deleted_key(kDeletedKey);
+    // Never shrunk: a screen that builds and destroys thousands of widgets a frame would otherwise
+    // halve the table as they go and grow it again as the next ones come, copying it each time.
+    m_Map.min_load_factor(0.0f);
 }
 
 Object* LoadedObjectMap::Find(int32_t instanceID) const {

@@ -19,7 +19,6 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
@@ -105,9 +104,7 @@ void BM_ShowCarCollectionScrollList(benchmark::State& state) {
     const Orvex::FrameManagers frame;
     for (auto _ : state) {
         list->ShowCarCollectionScrollList(cars);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const int32_t pages = CollectionScrollList::PageCount(kCars);
     const GameObject last = UIList::Count(list->mScrollList) == pages ? UIList::At(list->mScrollList, pages - 1) : GameObject();

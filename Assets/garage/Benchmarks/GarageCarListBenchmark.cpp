@@ -6,6 +6,8 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/Benchmarks/GarageBenchmarkEngine.h"
+#include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/Tests/CarListStage.h"
@@ -22,7 +24,6 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
@@ -102,13 +103,16 @@ void BM_ShowCarScrollList(benchmark::State& state) {
         state.SkipWithError("the group prefab cannot be laid out");
         return;
     }
+    // The screen the list stands in, known to the car items as after the screen's first item
+    // started; kept asleep, since only the list is measured.
+    GameObject screen("DualGarage(Clone)");
+    screen.SetActive(false);
+    CardListItemTrigger::garageUIManager = screen.AddComponent<GarageUIManager>();
     const Orvex::FrameManagers frame;
     // Each rebuild in a frame of its own, whose end destroys the groups it replaced.
     for (auto _ : state) {
         list->ShowCarScrollList(cars);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const GameObject last = UIList::Count(list->mScrollList) > 0 ? UIList::At(list->mScrollList, kCars / 8 - 1)
                                                                   : GameObject();
@@ -116,6 +120,9 @@ void BM_ShowCarScrollList(benchmark::State& state) {
     if (UIList::Count(list->mScrollList) != kCars / 8 || level == nullptr ||
         Orvex::ManagedStringToUTF8(level->text) != std::to_string(cars.back() % 7))
         state.SkipWithError("the list does not hold its 200 filled cars");
+    // The screen never woke: its native state goes now, not with the collector.
+    CardListItemTrigger::garageUIManager->Finalize();
+    CardListItemTrigger::garageUIManager = nullptr;
     DestroyEverything(manager);
 }
 BENCHMARK(BM_ShowCarScrollList)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,6 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
@@ -107,9 +106,7 @@ void BM_ShowCardScrollList(benchmark::State& state) {
     const Orvex::FrameManagers frame;
     for (auto _ : state) {
         list->ShowCardScrollList(cards, spent);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const GameObject last = grid.transform().GetChild(0).Find("CardItem0/Label-Count").gameObject();
     if (UIList::Count(list->mScrollList) != kCards / 8 || !last)

@@ -24,7 +24,6 @@
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 
@@ -101,9 +100,7 @@ void BM_BuildAchieveList(benchmark::State& state) {
     // Each rebuild in a frame of its own, whose end destroys the entries it replaced.
     for (auto _ : state) {
         list->ShowAchieveScrollList(entries);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const std::string desc = Orvex::ManagedStringToUTF8(
         grid.transform().GetChild(0).Find("AchieveInfo/Label-Desc").gameObject().GetComponent<UILabel>()->text);

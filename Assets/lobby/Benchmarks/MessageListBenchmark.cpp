@@ -26,7 +26,6 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
@@ -119,9 +118,7 @@ void BM_BuildMessageList(benchmark::State& state) {
     const Orvex::FrameManagers frame;
     for (auto _ : state) {
         list->ShowMessageScrollList(box);
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     const std::string title = Orvex::ManagedStringToUTF8(
         UITools::FindChildComponent<UILabel>(UIList::At(list->mScrollList, 7), "Label-Title")->text);

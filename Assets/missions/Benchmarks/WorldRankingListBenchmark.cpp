@@ -28,7 +28,6 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
@@ -141,9 +140,7 @@ WorldRankingScrollList::RankTable Ranking() {
 // A frame as the player loop runs one: time moves on, so the calls due next frame run.
 void RunFrame(const Orvex::FrameManagers& frame) {
     frame.GetTime().Update();
-    for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                         Orvex::DelayedCallManager::kRunEndOfFrame})
-        frame.GetDelayedCalls().Update(mode);
+    frame.EndFrame();
 }
 
 // Baseline: the template cloned under the grid 500 times, switched on, then all destroyed.

@@ -31,7 +31,6 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
@@ -154,9 +153,7 @@ void BM_ShowGachaCatalogueScrollList(benchmark::State& state) {
         const std::vector<int16_t> catalogue = GachaDataManager::GetCarList(cars, kEveryGrade, kEveryRoad, 0);
         list->ShowGachaCatalogueScrollList(catalogue);
         listed = catalogue.size();
-        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
-                             Orvex::DelayedCallManager::kRunEndOfFrame})
-            frame.GetDelayedCalls().Update(mode);
+        frame.EndFrame();
     }
     if (cars.empty() || listed != cars.size() ||
         UIList::Count(list->mScrollList) != GachaScrollList::PageCount(static_cast<int32_t>(listed), 12))

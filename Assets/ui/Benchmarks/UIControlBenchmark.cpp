@@ -6,6 +6,7 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIEasing.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UITweenValues.h"
@@ -52,8 +53,8 @@ void StartScene() {
     (void)started;
 }
 
-// 40 x 25 buttons of 20 x 20 units filling the window under an orthographic event camera, one
-// pixel a unit.
+// 40 x 25 buttons of 20 x 20 units on one panel filling the window under an orthographic event
+// camera, one pixel a unit.
 UICamera* ButtonScreen() {
     static UICamera* const camera = [] {
         StartScene();
@@ -66,11 +67,16 @@ UICamera* ButtonScreen() {
         native->SetOrthographicSize(kHeight / 2);
         eyeObject.transform().position({0, 0, -100});
         eye->eventReceiverMask = 1;
+        // Under a panel, as a screen's widgets are: the program's other cases step panels, each of
+        // which would look at every widget left without one.
+        const OrvexEngine::GameObject panel =
+            ScriptBehaviour(static_cast<UIPanel*>(AddUIObject("Panel", {}, {"UIPanel"}))).gameObject();
         for (int index = 0; index < kWidgets; ++index) {
             auto* sprite = static_cast<UISprite*>(AddUIObject("Button", {}, {"UISprite", "UIButtonMessage"}));
             sprite->width = 20;
             sprite->height = 20;
             const OrvexEngine::GameObject object = ScriptBehaviour(sprite).gameObject();
+            object.transform().SetParent(panel.transform(), false);
             object.transform().position({static_cast<float>(index % 40) * 20 - kWidth / 2 + 10,
                                          static_cast<float>(index / 40) * 20 - kHeight / 2 + 10, 0});
             UITools::AddWidgetCollider(object);

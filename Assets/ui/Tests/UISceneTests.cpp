@@ -315,6 +315,20 @@ TEST(UIScreen, WhateverChangesInPlaceIsDrawnInTheNextLateStep) {
     }
 }
 
+// Screens step their panels every frame: one with nothing changed leaves the collector nothing to
+// come for, its sprites' atlas texture and its label's font read as they are.
+TEST(UIScreen, ALateStepWithNothingChangedMakesNoGarbage) {
+    UIScreen screen;
+    screen.AddSprite(screen.m_Panel, 10, 5, 0);
+    screen.AddLabel(screen.m_Panel, "hi", true);
+    LateStep({screen.m_Panel});
+    const size_t before = Orvex::ManagedHeap::GetAllocatedBytes();
+    LateStep({screen.m_Panel});
+    LateStep({screen.m_Panel});
+    EXPECT_EQ(Orvex::ManagedHeap::GetAllocatedBytes(), before);
+    EXPECT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), 1) << "and the sprite is still drawn";
+}
+
 TEST(UIScreen, AWidgetAppearingGoingOrMovingIsDrawnByItsPanelInTheNextLateStep) {
     UIScreen screen;
     UIPanel* other = screen.Add<UIPanel>("Other", {"UIPanel"}, nullptr, 0, 0);

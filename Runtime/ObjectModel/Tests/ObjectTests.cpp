@@ -173,6 +173,23 @@ TEST(LoadedObjectMap, KeepsTheFirstEntryAndErasesOnlyItsOwner) {
     EXPECT_EQ(map.GetSize(), 0u);
 }
 
+// Frames that each make and destroy thousands of objects keep the table at its size instead of
+// copying it smaller and larger again.
+TEST(LoadedObjectMap, KeepsItsSizeWhileObjectsComeAndGo) {
+    LoadedObjectMap map;
+    Object* object = reinterpret_cast<Object*>(0x1000);
+    const size_t buckets = map.GetBucketCount();
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        for (int32_t id = 2; id <= 20000; id += 2)
+            EXPECT_TRUE(map.Insert(frame * 20000 + id, object));
+        for (int32_t id = 2; id <= 20000; id += 2)
+            map.Erase(frame * 20000 + id, object);
+        map.Insert(1, object);
+        map.Erase(1, object);
+        EXPECT_EQ(map.GetBucketCount(), buckets) << "frame " << frame;
+    }
+}
+
 TEST(LoadedObjectMap, RefusesItsEmptyAndDeletedKeys) {
     LoadedObjectMap map;
     Object* object = reinterpret_cast<Object*>(0x1000);

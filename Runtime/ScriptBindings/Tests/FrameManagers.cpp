@@ -1,5 +1,6 @@
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -29,6 +30,13 @@ FrameManagers::~FrameManagers() {
     DestroySingleObject(m_DelayedCalls);
     SetManagerInContext(kTimeManagerSlot, m_PreviousTime);
     DestroySingleObject(m_Time);
+}
+
+void FrameManagers::EndFrame() const {
+    for (int32_t mode :
+         {DelayedCallManager::kRunFixedStep, DelayedCallManager::kRunAfterUpdate, DelayedCallManager::kRunEndOfFrame})
+        m_DelayedCalls->Update(mode);
+    ManagedHeap::RunPendingFinalizers();
 }
 
 } // namespace Orvex

@@ -18,6 +18,10 @@ public:
     FrameManagers& operator=(const FrameManagers&) = delete;
 
     DelayedCallManager& GetDelayedCalls() const { return *m_DelayedCalls; }
+    // The delayed calls of a frame's steps (fixed step, after update, end of frame), then the
+    // finalizers the collector queued, as the player loop ends its frame: a loop of frames that
+    // left them queued would keep every object it dropped alive, and mark a growing heap.
+    void EndFrame() const;
     TimeManager& GetTime() const { return *m_Time; }
 
 private:
