@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
 # replay of every fuzz target's corpus and one pass of every benchmark), the ThreadSanitizer build
-# of the concurrency tests, and the release program a user runs, played headless. Fuzzing itself is
-# Tools/fuzz.sh.
+# of the concurrency tests, and the release program a user runs, played headless and in a window.
+# Fuzzing itself is Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,6 +102,10 @@ grep -q '^all passed$' "$side_log"
 # growth of its resident memory across the screens printed; each screen's figures land in
 # build/release/session/headless/figures.txt.
 PIPKAR_SESSION_MEMORY_BOUND=1 Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt | tee "$side_log"
+grep -q '^all passed$' "$side_log"
+# The same session in the release program's window under an X server of its own, with the same
+# checks; its pictures of every screen land in build/release/session/.
+Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt window | tee "$side_log"
 grep -q '^all passed$' "$side_log"
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.

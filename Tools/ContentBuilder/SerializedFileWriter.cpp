@@ -31,7 +31,11 @@ public:
 
     void Append(const void* source, size_t length) {
         const size_t position = m_Bytes.size();
-        if (!m_Bytes.resize_uninitialized(position + length)) {
+        const size_t needed = position + length;
+        // The array grows to the size asked; doubled here, a file of many small fields is not
+        // copied again at each.
+        const size_t capacity = needed > m_Bytes.capacity() ? std::max(needed, 2 * m_Bytes.capacity()) : needed;
+        if (!m_Bytes.reserve(capacity) || !m_Bytes.resize_uninitialized(needed)) {
             m_Failed = true;
             return;
         }

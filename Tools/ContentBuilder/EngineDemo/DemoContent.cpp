@@ -22,7 +22,6 @@
 #include "Tools/ContentBuilder/EngineDemo/NavMeshLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
-#include <algorithm>
 #include <unordered_set>
 #include <cstring>
 
@@ -98,10 +97,17 @@ void DemoContent::AddBorrowed(const std::vector<Object*>& objects) {
     m_Borrowed.insert(m_Borrowed.end(), objects.begin(), objects.end());
 }
 
-int32_t DemoContent::PathIDOf(const Object& object) const {
+DemoContent::PathIDTable DemoContent::PathIDs() const {
     const std::vector<Object*> objects = AllObjects();
-    const auto found = std::find(objects.begin(), objects.end(), &object);
-    return found == objects.end() ? 0 : static_cast<int32_t>(found - objects.begin() + 1);
+    PathIDTable pathIDs;
+    for (size_t index = 0; index < objects.size(); ++index)
+        pathIDs.emplace(objects[index], static_cast<int32_t>(index + 1));
+    return pathIDs;
+}
+
+int32_t DemoContent::PathIDIn(const PathIDTable& pathIDs, const Object& object) {
+    const auto found = pathIDs.find(&object);
+    return found == pathIDs.end() ? 0 : found->second;
 }
 
 GameObject* DemoContent::AddScriptedGameObject(const char* className, const char* fieldName, int32_t value) {
@@ -210,8 +216,10 @@ bool DemoContent::Write(const std::string& path) const {
     return AddObjectsTo(writer) && writer.WriteToFile(path);
 }
 
-void DemoContent::AddExternal(const Object& object, const std::string& file, const DemoContent& other) {
-    m_Externals.emplace_back(object.GetInstanceID(), file, other.PathIDOf(object));
+void DemoContent::AddExternals(const std::vector<Object*>& objects, const std::string& file,
+                               const PathIDTable& pathIDs) {
+    for (const Object* object : objects)
+        m_Externals.emplace_back(object->GetInstanceID(), file, PathIDIn(pathIDs, *object));
 }
 
 bool DemoContent::SetScriptReference(ScriptBehaviour& component, const char* fieldName, ScriptBehaviour& target) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Orvex {
@@ -45,8 +46,11 @@ public:
     const std::vector<Object*>& GetObjects() const { return m_Objects; }
     // Written after every other object, and left to their owner, who keeps them until then.
     void AddBorrowed(const std::vector<Object*>& objects);
-    // The object's path ID in this content's file; 0 when it holds none such.
-    int32_t PathIDOf(const Object& object) const;
+    // Each object's path ID in this content's file, to look many up at once.
+    using PathIDTable = std::unordered_map<const Object*, int32_t>;
+    PathIDTable PathIDs() const;
+    // The object's path ID in the table; 0 when it holds none such.
+    static int32_t PathIDIn(const PathIDTable& pathIDs, const Object& object);
 
     // A game object with its transform and one script component of the game's class, with the
     // named 32-bit field of its script set when one is given. Null on failure.
@@ -93,8 +97,9 @@ public:
 
     bool Write(const std::string& path) const;
 
-    // The object, written into the other content's file, as this file refers to it.
-    void AddExternal(const Object& object, const std::string& file, const DemoContent& other);
+    // The objects, written into another content's file at the path IDs of its table, as this file
+    // refers to them.
+    void AddExternals(const std::vector<Object*>& objects, const std::string& file, const PathIDTable& pathIDs);
 
     // The script's field of that name refers to the other script, or to a game object.
     static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, ScriptBehaviour& target);

@@ -109,9 +109,11 @@ bool AddSplashPicture(DemoContent& content, GameObject& camera, GameObject& spla
 
 // The served bundle of the race track, "<track>.orvex3d" in the folder, whose scene refers to the
 // resources among the first level's assets.
-bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent& assets, const std::string& servedFolder) {
-    const std::string container = track.Write(std::to_string(kServedTrackNo), kSharedAssetsFile,
-                                              [&assets](const Object& object) { return assets.PathIDOf(object); });
+bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent::PathIDTable& assets,
+                      const std::string& servedFolder) {
+    const std::string container =
+        track.Write(std::to_string(kServedTrackNo), kSharedAssetsFile,
+                    [&assets](const Object& object) { return DemoContent::PathIDIn(assets, object); });
     const std::string path = AppendPathName(servedFolder, std::to_string(kServedTrackNo) + ".orvex3d");
     if (container.empty() || !CreateDirectoryIfMissing(servedFolder) ||
         !WriteBytesToFile(container.data(), container.size(), path)) {
@@ -175,10 +177,9 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
     assets.AddObject(*uiShader);
     mapper->AddShader(*uiShader, Game::kUIShaderName);
     // The script mapper lists the panel's scripts too.
-    for (const Object* object : assets.GetObjects())
-        content.AddExternal(*object, kSharedAssetsFile, assets);
-    for (const Object* object : trackBundle.ResourceObjects())
-        content.AddExternal(*object, kSharedAssetsFile, assets);
+    const DemoContent::PathIDTable assetPathIDs = assets.PathIDs();
+    content.AddExternals(assets.GetObjects(), kSharedAssetsFile, assetPathIDs);
+    content.AddExternals(trackBundle.ResourceObjects(), kSharedAssetsFile, assetPathIDs);
     GameObject* camera = content.AddGameObject("Main Camera");
     GameObject* splash = content.AddGameObject("Splash");
     if (!AddTitleCamera(content, *camera) || !DemoData::AddRequestErrorPopup(content))
@@ -194,7 +195,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
         PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
-    if (!servedFolder.empty() && !WriteTrackBundle(trackBundle, assets, servedFolder))
+    if (!servedFolder.empty() && !WriteTrackBundle(trackBundle, assetPathIDs, servedFolder))
         return false;
     // Written while the managers this scene made still name the script classes.
     return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
