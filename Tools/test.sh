@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
 # replay of every fuzz target's corpus and one pass of every benchmark), the ThreadSanitizer build
-# of the concurrency tests, and the release program a user runs, played headless and in a window.
-# Fuzzing itself is Tools/fuzz.sh.
+# of the concurrency tests, the fuzz preset's targets (compiled only), and the release program a
+# user runs, played headless and in a window. Fuzzing itself is Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,9 @@ export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
 log=$(mktemp)
 side_log=$(mktemp)
+window_log=$(mktemp)
 side_builds=""
+window_session=""
 # The release program's run plays as a new user on this machine, in a home of its own; its build
 # keeps the compiler cache of this one.
 user_home=$(mktemp -d)
@@ -27,7 +29,10 @@ cleanup() {
     if [ -n "$side_builds" ]; then
         kill -- "-$side_builds" 2>/dev/null || true
     fi
-    rm -rf "$log" "$side_log" "$user_home"
+    if [ -n "$window_session" ]; then
+        kill "$window_session" 2>/dev/null || true
+    fi
+    rm -rf "$log" "$side_log" "$window_log" "$user_home"
 }
 trap cleanup EXIT
 
@@ -74,8 +79,10 @@ only_checker_crashes() {
 # tests run, in a process group of its own so that a failed run stops it, and then so does the
 # program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
 # 300 frames, as a user's run does, and the release build adds the test builds that press "Start"
-# and that play a player's session, with the session's second client in the clan's chat room.
-# Beside the tests these builds take every core of a small machine and half of a larger one, whose
+# and that play a player's session, with the session's second client in the clan's chat room; last,
+# the fuzz preset's targets are compiled (not fuzzed: Tools/fuzz.sh does that), so that they keep
+# compiling with clang and libFuzzer. Its build runs the content builder for the seeds, which the
+# leak checker cannot follow through the engine's own allocation operators. Beside the tests these builds take every core of a small machine and half of a larger one, whose
 # many test jobs already hold much of its memory.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
@@ -83,7 +90,8 @@ side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
     ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    exec cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch' \
+    cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch &&
+    cmake --preset fuzz >/dev/null && ASAN_OPTIONS=detect_leaks=0 exec cmake --build --preset fuzz -j "$1" --target OrvexChecks' \
     sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
@@ -100,13 +108,19 @@ Classes/Tests/PlayWithPeersTest.sh build/release build/release/Classes/PipkarPre
 grep -q '^all passed$' "$side_log"
 # The release program played through the game's screens by the session's script, headless, the
 # growth of its resident memory across the screens printed; each screen's figures land in
-# build/release/session/headless/figures.txt.
+# build/release/session/headless/figures.txt. Beside it, as both mostly wait on their frames' pace,
+# the same session in the program's window under an X server of its own, with the same checks; its
+# pictures of every screen land in build/release/session/.
+Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt window \
+    >"$window_log" 2>&1 &
+window_session=$!
 PIPKAR_SESSION_MEMORY_BOUND=1 Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt | tee "$side_log"
+window_status=0
+wait "$window_session" || window_status=$?
+window_session=""
+cat "$window_log"
 grep -q '^all passed$' "$side_log"
-# The same session in the release program's window under an X server of its own, with the same
-# checks; its pictures of every screen land in build/release/session/.
-Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt window | tee "$side_log"
-grep -q '^all passed$' "$side_log"
+[ "$window_status" = 0 ] && grep -q '^all passed$' "$window_log"
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.
 passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')
