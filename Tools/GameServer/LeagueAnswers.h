@@ -31,8 +31,9 @@ struct LeagueOpenRace {
 // held, and the money record of the balances held. A race start opens a race under a server key
 // of its own, which the peer keeps; a finish closes only a race it keeps, with that key, that race
 // and track, the car the start named at its held level, the race's laps, a time no shorter than
-// the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
-// A finish that betters the player's time on its race is the race's new record, which ranks the
+// the seeded least and a position within a grid's size. A refusal is mismatch_server_data (20002).
+// A start's grid holds the player's car and the cars of the rivals the race's ranking holds. A
+// finish that betters the player's time on its race is the race's new record, which ranks the
 // player in the race and in the group (LeagueTable) from then on; its answer holds both rankings
 // with each row's rank before it, and says whether the race rank rose (4: the standings follow),
 // only the time did (2), or nothing (1).
@@ -180,6 +181,10 @@ private:
     void PutClassRewards(BodyWriter& writer, bool success) const;
     void PutSeasonRewards(BodyWriter& writer, bool success) const;
     void PutLeagueRewards(BodyWriter& writer, bool success) const;
+    // A race start's grid: the player's car first, then the cars of the rivals the race's ranking
+    // holds, as many as a grid has room for, so that the race is run against the players its
+    // ranking then counts.
+    void PutGrid(BodyWriter& writer, int16_t raceNo, int16_t carNo, bool success) const;
     PeerProperties SummaryHeader() const;
     // With m_Mutex held: a confirmed finish's time kept where it betters the race's record, the
     // summary ranked again, and what the answer reports of it set.
