@@ -202,6 +202,9 @@ void LeagueAnswers::RecordFinish(const Request& request) {
     const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
     const Record finished{ValueOf(request.header, kRaceTime), static_cast<int16_t>(ValueOf(request.header, kCarNo)),
                           ValueOf(request.header, kCarLevel)};
+    if (const auto race = m_Races.find(raceNo); race != m_Races.end())
+        for (const auto& [itemNo, count] : race->second.pay)
+            m_Player.Credit(itemNo, count);
     const auto earlier = m_Records.find(raceNo);
     m_EarlierTime = earlier != m_Records.end() ? earlier->second.raceTime : 0;
     m_Before = m_Summary;

@@ -272,6 +272,33 @@ TEST_F(LeaguePeer, AFinishUnderAClosedKeyGetsItsFirstAnswer) {
     EXPECT_EQ(LeagueRules::ReadRaceFinish(next).earlierRecord, 83456) << "the repeat's time was not taken";
 }
 
+// Each finish the peer confirms pays what its race pays, a record or not, once however often the
+// finish is resent; its money record shows the balances after the pay, which the next start carries.
+TEST_F(LeaguePeer, AFinishPaysWhatItsRacePaysIntoTheBalancesItsAnswerShows) {
+    m_Peer.SetRaces({{2, {2202, 3, 0, 0, 0, 0, 0, {{315, 150}, {320, 2}}}}});
+    const auto request = Finish(Finished(Start(2)));
+    gc_ls_player_league_race_finish_ans finished;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, request, finished), 1);
+    EXPECT_EQ(finished.GetMoneyInfo()->GetPropTable(315), 1650);
+    EXPECT_EQ(finished.GetMoneyInfo()->GetPropTable(320), 4);
+    gc_ls_player_league_race_finish_ans resent;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, request, resent), 1);
+    EXPECT_EQ(resent.GetMoneyInfo()->GetPropTable(315), 1650) << "a resent finish pays nothing again";
+
+    PlayerBalances paid = kHeld;
+    paid.coin = 1650;
+    paid.gachaPoint = 4;
+    gc_ls_player_league_race_start_ans started;
+    ASSERT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 2, Car(), paid), started), 1);
+    const RaceResult slower = Finished(started.GetAnswerInfo()->GetPropTable(732), 2, 90.0f);
+    gc_ls_player_league_race_finish_ans again;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish,
+                       LeagueRequests::RaceFinish(kLeague, 2202, slower, Orvex::Testing::PackedRun(90.0f), 3, paid), again),
+              1);
+    EXPECT_EQ(again.GetMoneyInfo()->GetPropTable(315), 1800) << "a finish slower than the record pays too";
+    EXPECT_EQ(m_Peer.GetBalances(), (std::vector<int32_t>{3, 1800, 20, 0, 6, 9}));
+}
+
 // Once the league has ended, the pairs that report it answer 23203 with the new league_progress;
 // the others still answer.
 TEST_F(LeaguePeer, AnEndedLeagueAnswersExpiredLeague) {
