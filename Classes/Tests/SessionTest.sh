@@ -42,9 +42,12 @@ if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
 verdict "every step of the session is done in its order" "$failure"
+# The coins the league race's finish paid, which the peer holds at the end over what the earlier
+# screens left it.
+leaguePaid=$(sed -n 's/^Session: league-result-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,+)
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 38 stars and 6000 coins" "$work/out"; then
+if ! grep -q -x "GameServerPeer: the player holds 38 stars and $((6000 + ${leaguePaid:-0})) coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -154,7 +157,8 @@ fi
 verdict "the stage race ends on its rank panel and the mission page, whose OK leads back to the stage" "$failure"
 # The peer holds what the mission page showed: stage 1's record of the clear before, its first race
 # finished at the rank of its place when the page says the mission was cleared and nothing finished
-# when it says failed, and the coins the race items showed with the page's gain.
+# when it says failed, and the coins the race items showed with the page's gain (and the league
+# race's pay, later).
 failure=""
 progress=$(python3 -c 'import json, sys
 held = json.load(open(sys.argv[1]))["stageProgress"]
@@ -169,8 +173,8 @@ finished="\[\]"
 [ "$says" = "Mission cleared!" ] && finished="\[\[1, [1-5]\]\]"
 if ! grep -q -x -E "1 \[\[1, 1, 3\]\] $finished" <<<"$progress"; then
     failure="the page says \"$says\", the peer holds the current stage, stage records and finished races $progress"
-elif [ -z "$gain" ] || [ "${held:-none}" != "$((before + gain))" ]; then
-    failure="the items showed $before coins and the page a gain of \"$gain\", the peer holds ${held:-no} coins"
+elif [ -z "$gain" ] || [ "${held:-none}" != "$((before + gain + ${leaguePaid:-0}))" ]; then
+    failure="the items showed $before coins and the page a gain of \"$gain\", the league ${leaguePaid:-no} more, the peer holds ${held:-no} coins"
 fi
 verdict "the peer holds the stage's progress and the coins the mission page showed" "$failure"
 # After the stage race the practice lists the peer's track open, with no record yet, and its race
@@ -351,6 +355,11 @@ check_placed league-class.png "the league's class pop-up shows the player's clas
 check_placed league.png "the league screen shows its back and GO buttons, its title and the player's row" \
     "50 40 130 75 holds $orange  860 680 970 720 holds $orange  140 40 220 70 light  600 450 690 490 light" \
     "215 40 295 72 holds $orange  1000 665 1120 705 holds $orange  305 42 380 65 light  755 445 835 472 light"
+# The period's day is marked, dark under its caption in the screen's light blue.
+dayMarker="10 18 36"
+dayLit="64 215 255"
+check_placed league.png "the league screen marks the period's day under its caption" \
+    "660 60 718 70 holds $dayMarker  660 40 718 58 holds $dayLit" "812 56 870 68 holds $dayMarker  812 36 870 54 holds $dayLit"
 # The clan screens' titles stand right of their back buttons, on the screen.
 check_placed clan.png "the no-clan screen shows its back button and its title beside it" \
     "51 88 166 142 holds $orange  186 95 250 120 dark" "217 86 329 139 holds $orange  348 92 420 118 dark"
@@ -475,6 +484,28 @@ for line in 'league-result-before shows "No Record"' 'league-change-track shows 
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
 verdict "the league race is driven to its result, ranking and standings, which show what the peer holds" "$failure"
+# The display counts the race's cars as its ranking counts its players: the rival before the
+# player, the player third, nothing in the fourth slot (the ranking's picture below).
+failure=""
+grep -q -x 'Session: league-race-total shows "/3"' "$work/out" ||
+    failure="the display counts $(grep -m 1 '^Session: league-race-total ' "$work/out"), the ranking three players"
+verdict "the league race's display counts the players its ranking counts" "$failure"
+# The league page shows the coins and coupons the finish paid; the lobby after the race shows its
+# coins before with the page's, which the peer holds at the end and keeps in its state file.
+failure=""
+coupons=$(sed -n 's/^Session: league-result-coupons shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,+)
+coins=$(sed -n 's/^Session: league-race-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,)
+paid=$(sed -n 's/^Session: league-lobby-paid shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,)
+heldCoins=$(sed -n 's/^GameServerPeer: the player holds [0-9]* stars and \([0-9]*\) coins$/\1/p' "$work/out")
+kept=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["balances"][1])' "$state" 2>/dev/null)
+if [ "${leaguePaid:-0}" -le 0 ] || [ "${coupons:-0}" -le 0 ]; then
+    failure="the league page shows a gain of ${leaguePaid:-no} coins and ${coupons:-no} coupons"
+elif [ -z "$coins" ] || [ "$paid" != "$((coins + leaguePaid))" ]; then
+    failure="the lobby shows ${coins:-no} coins before the league race and ${paid:-no} after it, the page a gain of $leaguePaid"
+elif [ "$heldCoins" != "$paid" ] || [ "$kept" != "$paid" ]; then
+    failure="the lobby shows $paid coins after the league race, the peer holds ${heldCoins:-no} and keeps ${kept:-no}"
+fi
+verdict "the league race's finish pays the coins and coupons its page shows, held and kept by the peer" "$failure"
 echo "figure: the league race drove $(sed -n 's/^Session: league-drive drove \([0-9]*\) frames$/\1/p' "$work/out") frames to its finish in $time; the player stands ${held% *} with ${held#* } points ($mode)"
 # The league page's green header over its time and its orange Next; the race's ranking with the
 # fastest rival's dark row over the player's blue one, the player's name in white, nothing drawn in
@@ -492,6 +523,14 @@ check_placed league-change.png "the race's ranking shows the player's row under 
 check_placed league-standings.png "the standings show the player's row with its name and points" \
     "310 435 710 485 holds $leagueRowBlue  372 447 442 470 light  550 445 600 472 light  350 685 480 725 holds $orange" \
     "470 425 860 475 holds $leagueRowBlue  530 435 600 460 light  700 432 760 462 light  510 665 640 710 holds $orange"
+# Both rankings' rows show their players' flags, the first rival's (KR) and the slower one's (GB),
+# in the colours the asset host's flags have.
+flagKR="70 185 120"
+flagGB="220 35 120"
+check_placed league-change.png "the race's ranking shows each row's flag" \
+    "343 221 379 238 holds $flagKR  343 375 379 391 holds $flagGB" "495 216 530 232 holds $flagKR  495 366 530 382 holds $flagGB"
+check_placed league-standings.png "the standings show each row's flag" \
+    "343 221 379 238 holds $flagKR  343 298 379 314 holds $flagGB" "495 216 530 232 holds $flagKR  495 291 530 307 holds $flagGB"
 # The same player again, headless, in the same home: the second run finds the player known (no new
 # registration, no nickname asked), the bundles cached (none fetched again), the settings kept,
 # and the coins the first run left, which the peer still holds.

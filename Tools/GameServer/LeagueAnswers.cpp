@@ -202,6 +202,9 @@ void LeagueAnswers::RecordFinish(const Request& request) {
     const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
     const Record finished{ValueOf(request.header, kRaceTime), static_cast<int16_t>(ValueOf(request.header, kCarNo)),
                           ValueOf(request.header, kCarLevel)};
+    if (const auto race = m_Races.find(raceNo); race != m_Races.end())
+        for (const auto& [itemNo, count] : race->second.pay)
+            m_Player.Credit(itemNo, count);
     const auto earlier = m_Records.find(raceNo);
     m_EarlierTime = earlier != m_Records.end() ? earlier->second.raceTime : 0;
     m_Before = m_Summary;
@@ -229,6 +232,31 @@ std::map<int16_t, LeagueAnswers::Record> LeagueAnswers::GetRecords() {
 LeagueAnswers::Summary LeagueAnswers::GetSummary() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Summary;
+}
+
+void LeagueAnswers::PutGrid(BodyWriter& writer, int16_t raceNo, int16_t carNo, bool success) const {
+    std::vector<RaceRow> cars;
+    if (success) {
+        cars.push_back({m_Player.PlayerNo(), carNo, 1, 0, 0, u"", u""});
+        const auto race = m_Summary.raceRanks.find(raceNo);
+        const std::vector<RaceRow> none;
+        for (const RaceRow& row : race != m_Summary.raceRanks.end() ? race->second : none)
+            if (row.playerNo != 0 && static_cast<int32_t>(cars.size()) < m_Player.GridCars())
+                cars.push_back(row);
+    }
+    writer.Put(static_cast<uint32_t>(cars.size()));
+    for (size_t place = 0; place < cars.size(); ++place) {
+        const RaceRow& car = cars[place];
+        writer.Put(static_cast<int16_t>(place));
+        PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(car.playerNo >> 32)},
+                               {kPlayerNoLow, static_cast<int32_t>(car.playerNo & 0xFFFFFFFF)},
+                               {kCarNo, car.carNo},
+                               {kCarLevel, car.carLevel}});
+        std::vector<std::pair<int16_t, std::u16string>> texts;
+        if (!car.nickname.empty())
+            texts.emplace_back(kNickname, car.nickname);
+        PutTexts16(writer, texts);
+    }
 }
 
 std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
@@ -306,21 +334,9 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         case 'C':
             m_Player.PutCar(writer, carNo, success);
             break;
-        case 'G': {
-            // The player's own car first, then the others; no texts.
-            const int32_t cars = success ? m_Player.GridCars() : 0;
-            writer.Put(static_cast<uint32_t>(cars));
-            for (int32_t place = 0; place < cars; ++place) {
-                const int64_t owner = place == 0 ? m_Player.PlayerNo() : 100 + place;
-                writer.Put(static_cast<int16_t>(place));
-                PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(owner >> 32)},
-                                       {kPlayerNoLow, static_cast<int32_t>(owner & 0xFFFFFFFF)},
-                                       {kCarNo, place == 0 ? carNo : 1011},
-                                       {kCarLevel, 1}});
-                writer.Put(uint32_t{0});
-            }
+        case 'G':
+            PutGrid(writer, raceNo, carNo, success);
             break;
-        }
         case 'H':
             m_Player.PutGhost(writer, success);
             break;

@@ -31,11 +31,13 @@ struct LeagueOpenRace {
 // held, and the money record of the balances held. A race start opens a race under a server key
 // of its own, which the peer keeps; a finish closes only a race it keeps, with that key, that race
 // and track, the car the start named at its held level, the race's laps, a time no shorter than
-// the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
-// A finish that betters the player's time on its race is the race's new record, which ranks the
-// player in the race and in the group (LeagueTable) from then on; its answer holds both rankings
-// with each row's rank before it, and says whether the race rank rose (4: the standings follow),
-// only the time did (2), or nothing (1).
+// the seeded least and a position within a grid's size. A refusal is mismatch_server_data (20002).
+// A start's grid holds the player's car and the cars of the rivals the race's ranking holds. A
+// confirmed finish pays what its race pays into the balances held, which its money record then
+// shows. A finish that betters the player's time on its race is the race's new record, which ranks
+// the player in the race and in the group (LeagueTable) from then on; its answer holds both
+// rankings with each row's rank before it, and says whether the race rank rose (4: the standings
+// follow), only the time did (2), or nothing (1).
 // Once a test ends the league, the summaries, the race start and finish and the history summary
 // answer expired_league (23203) with the new league_progress. Every request is recorded.
 class LeagueAnswers : public RaceAnswers<LeagueKind, LeagueOpenRace> {
@@ -43,6 +45,7 @@ public:
     using Kind = LeagueKind;
     static constexpr int16_t kExpiredLeague = 23203;
 
+    using Items = std::vector<std::pair<int16_t, int32_t>>;
     struct Race {
         int32_t trackUniqueNo = 0;
         int32_t laps = 0;
@@ -52,6 +55,8 @@ public:
         int32_t road = 0;
         int32_t direction = 0;
         int32_t hurdle = 0;
+        // What each confirmed finish pays, by item of the money record (315 coins, 320 coupons).
+        Items pay{};
     };
 
     // The player's best finish of a race: its time in milliseconds and the car it was driven in.
@@ -65,7 +70,6 @@ public:
     // What the league screen reads of a summary: the group's standings (rank = place + 1), each
     // race's ranking, the world and season ranks of the player, the reward tables, the class and
     // the daily or final result of a day or period that has ended. A row of player 0 is the player's.
-    using Items = std::vector<std::pair<int16_t, int32_t>>;
     using Rewards = std::map<int16_t, Items>;
     struct Standing {
         int64_t playerNo = 0;
@@ -180,9 +184,13 @@ private:
     void PutClassRewards(BodyWriter& writer, bool success) const;
     void PutSeasonRewards(BodyWriter& writer, bool success) const;
     void PutLeagueRewards(BodyWriter& writer, bool success) const;
+    // A race start's grid: the player's car first, then the cars of the rivals the race's ranking
+    // holds, as many as a grid has room for, so that the race is run against the players its
+    // ranking then counts.
+    void PutGrid(BodyWriter& writer, int16_t raceNo, int16_t carNo, bool success) const;
     PeerProperties SummaryHeader() const;
-    // With m_Mutex held: a confirmed finish's time kept where it betters the race's record, the
-    // summary ranked again, and what the answer reports of it set.
+    // With m_Mutex held: a confirmed finish's pay credited, its time kept where it betters the
+    // race's record, the summary ranked again, and what the answer reports of it set.
     void RecordFinish(const Request& request);
     // The finish's race ranking and standings, each row with its rank before the finish.
     void PutFinishRaceRanks(BodyWriter& writer, int16_t raceNo, bool success) const;

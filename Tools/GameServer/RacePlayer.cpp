@@ -5,6 +5,7 @@
 
 #include "Assets/net/Common/GhostCodec.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -141,6 +142,15 @@ bool RacePlayer::Spend(int32_t itemNo, int32_t count) {
         return true;
     }
     return false;
+}
+
+bool RacePlayer::Credit(int32_t itemNo, int32_t count) {
+    const auto at = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), itemNo);
+    const auto place = static_cast<size_t>(at - kMoneyKeys.begin());
+    if (at == kMoneyKeys.end() || place >= m_Balances.size() || count < 0)
+        return false;
+    m_Balances[place] += count;
+    return true;
 }
 
 void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {

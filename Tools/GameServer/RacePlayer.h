@@ -71,6 +71,9 @@ public:
     // The same for any item of the money record (314 trophies, 315 coins, ...); false for an item
     // the record does not hold.
     bool Spend(int32_t itemNo, int32_t count);
+    // Adds a count of an item of the money record to its balance; false, nothing added, for an
+    // item the record does not hold or a count below 0.
+    bool Credit(int32_t itemNo, int32_t count);
 
     void PutMoney(BodyWriter& writer, bool success) const;
     // The same with more of the player's values after the balances.

@@ -400,8 +400,9 @@ void SetUpStandalone(LobbyListener& lobby) {
     SetUpStandaloneStages(lobby);
     lobby.League().SetSummary(LeagueGroup());
     // The season's three races on the builder's track, whose thumbnails the asset host serves: dry,
-    // in the rain, and reversed.
-    lobby.League().SetRaces({{1, {1, 3, 1, 1, 1, 1}}, {2, {1, 3, 1, 2, 1, 1}}, {3, {1, 3, 1, 1, 1, 2}}});
+    // in the rain, and reversed; each finish pays coins and coupons.
+    const LeagueAnswers::Items pay = {{315, 150}, {320, 2}};
+    lobby.League().SetRaces({{1, {1, 3, 1, 1, 1, 1, 0, pay}}, {2, {1, 3, 1, 2, 1, 1, 0, pay}}, {3, {1, 3, 1, 1, 1, 2, 0, pay}}});
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();

@@ -11,10 +11,10 @@ namespace {
 
 class LeagueGLES : public SceneFrameTest<LeagueScene> {};
 
-// The prefab's row grounds: another player's and the player's own; the day marker's white.
+// The prefab's row grounds: another player's and the player's own; the day marker's dark ground.
 constexpr Orvex::GLESTestPixel kRow{56, 77, 115, 255};
 constexpr Orvex::GLESTestPixel kOwnRow{140, 107, 31, 255};
-constexpr Orvex::GLESTestPixel kDayMarker{255, 255, 255, 255};
+constexpr Orvex::GLESTestPixel kDayMarker{10, 18, 36, 255};
 
 TEST_F(LeagueGLES, AChosenTracksRanksSlideInWithThePlayersRowAndTheDayMarked) {
     LeagueScene& scene = *m_Scene;
@@ -31,9 +31,9 @@ TEST_F(LeagueGLES, AChosenTracksRanksSlideInWithThePlayersRowAndTheDayMarked) {
     // The rows' grounds right of their texts: the first place's, then the player's second.
     ExpectColour(PixelAt(430, 190), kRow, "the first place's row");
     ExpectColour(PixelAt(430, 100), kOwnRow, "the player's row");
-    // Thirty hours left: the second day's marker, right of its caption.
-    ExpectColour(PixelAt(290, 340), kDayMarker, "the second day's marker");
-    EXPECT_FALSE(PixelAt(360, 340) == kDayMarker) << "the third day is not marked";
+    // Thirty hours left: the second day's marker, dark under its caption (the scene draws no text).
+    ExpectColour(PixelAt(280, 327), kDayMarker, "the second day's marker");
+    EXPECT_FALSE(PixelAt(350, 327) == kDayMarker) << "the third day is not marked";
 }
 
 } // namespace

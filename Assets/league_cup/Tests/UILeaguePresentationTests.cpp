@@ -90,7 +90,7 @@ TEST(LeagueFinalResult, NamesTheFinishedPeriodShowsTheRewardAndOkStartsTheClassL
         summary.rewardType = 2;
         summary.finalStandings = summary.standings;
         std::swap(summary.finalStandings[1], summary.finalStandings[3]);
-        summary.finalRewards[2] = {{730, 3}, {315, 1000}, {999, 7}};
+        summary.finalRewards[2] = {{730, 3}, {315, 1000}, {320, 4}, {999, 7}};
     }));
     UILeague& league = *scene.Screen();
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ShownInHierarchy(league.trPanelFinalReward.gameObject()); }));
@@ -100,6 +100,7 @@ TEST(LeagueFinalResult, NamesTheFinishedPeriodShowsTheRewardAndOkStartsTheClassL
     EXPECT_EQ(SpriteOf(Under(league.trPanelFinalReward, "Reward/RankLine/Rank")), "lgue_letset_2");
     EXPECT_EQ(TextOf(Under(league.trPanelFinalReward, "Reward/Clover/Label")), "x3");
     EXPECT_EQ(TextOf(Under(league.trPanelFinalReward, "Reward/Coin/Label")), "x1000");
+    EXPECT_EQ(TextOf(Under(league.trPanelFinalReward, "Reward/Coupon/Label")), "x4");
     EXPECT_FALSE(ShownInHierarchy(Under(league.trPanelFinalReward, "Reward/Trophy")));
     EXPECT_TRUE(ShownInHierarchy(Under(league.trPanelFinalReward, "RankList/2/prefab_lgue_main_list/92_select")));
     EXPECT_TRUE(ShownInHierarchy(Under(league.trPanelFinalReward, "RankList/1/prefab_lgue_main_list/92_dim")));

@@ -136,6 +136,7 @@ TEST(LeagueSummary, HoursLeftSelectTheDayAndTheLastDayShowsClassRatingsAndFinalR
         for (int32_t day = 1; day <= 3; ++day) {
             const std::string at = "Texture/Day/" + std::to_string(day);
             EXPECT_EQ(ShownInHierarchy(UITools::FindChild(top, (at + "/Sprite").c_str())), day == c.day) << c.hours << " day " << day;
+            EXPECT_EQ(TextOf(UITools::FindChild(top, (at + "/Label").c_str())), "Day " + std::to_string(day)) << c.hours;
             const Orvex::ColorLayout colour = UITools::FindChild(top, (at + "/Label").c_str()).GetComponent<UIWidget>()->color;
             EXPECT_EQ(colour.b == 1.0f && colour.g == 215 / 255.0f, day == c.day) << c.hours << " day " << day;
         }

@@ -41,6 +41,8 @@ constexpr ColorLayout kLeagueText{1, 1, 1, 1};
 constexpr ColorLayout kLeagueBand{0.16f, 0.22f, 0.36f, 1.0f};
 constexpr ColorLayout kLeagueRow{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kLeagueRowOn{0.55f, 0.42f, 0.12f, 1.0f};
+// The day marker's ground, dark under the day's caption in the screen's light day colour.
+constexpr ColorLayout kLeagueDayMarker{0.04f, 0.07f, 0.14f, 1.0f};
 
 // Where a described path stands and how big it is drawn; a path not listed stands at its parent's
 // origin at the default size.
@@ -59,13 +61,17 @@ constexpr PathLook kLooks[] = {
     {"PanelTop/Texture/RemainTime/SandGlass", -60, 0, 24, 24},
     {"PanelTop/Texture/RemainTime/Sprite/Hour", 0, 0, 60, 26},
     {"PanelTop/Texture/RemainTime/Sprite/Min", 60, 0, 60, 26},
-    {"PanelTop/Texture/Day", 200, 0, 200, 40},
-    {"PanelTop/Texture/Day/1", 0, 0, 60, 30},
-    {"PanelTop/Texture/Day/2", 70, 0, 60, 30},
-    {"PanelTop/Texture/Day/3", 140, 0, 60, 30},
-    {"PanelTop/Texture/Day/1/Sprite", 0, 0, 60, 30},
-    {"PanelTop/Texture/Day/2/Sprite", 0, 0, 60, 30},
-    {"PanelTop/Texture/Day/3/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day", 185, 0, 200, 40},
+    {"PanelTop/Texture/Day/1", 0, 0, 66, 30},
+    {"PanelTop/Texture/Day/2", 70, 0, 66, 30},
+    {"PanelTop/Texture/Day/3", 140, 0, 66, 30},
+    {"PanelTop/Texture/Day/1/Sprite", 0, 0, 66, 30},
+    {"PanelTop/Texture/Day/2/Sprite", 0, 0, 66, 30},
+    {"PanelTop/Texture/Day/3/Sprite", 0, 0, 66, 30},
+    // Each day's caption over its marker, which the screen lights for the period's day.
+    {"PanelTop/Texture/Day/1/Label", 0, 12, 62, 24, "Day 1"},
+    {"PanelTop/Texture/Day/2/Label", 0, 12, 62, 24, "Day 2"},
+    {"PanelTop/Texture/Day/3/Label", 0, 12, 62, 24, "Day 3"},
     {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
     {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
     {"PanelLeft/LeagueRank", -323, 190, 220, 70},
@@ -240,15 +246,18 @@ bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& des
         return true;
     }
     Orvex::ManagedClass* klass = described.widget->widgetClass != nullptr ? described.widget->widgetClass() : nullptr;
-    if (klass == Game::ManagedClassFor<Game::UILabel*>())
-        return layout.Label(path, "", 20, {at.x, at.y, width, height, 12, kLeagueText}) != nullptr;
+    if (klass == Game::ManagedClassFor<Game::UILabel*>()) {
+        const char* text = look != nullptr && look->caption != nullptr ? look->caption : "";
+        return layout.Label(path, text, 20, {at.x, at.y, width, height, 12, kLeagueText}) != nullptr;
+    }
     if (klass == Game::ManagedClassFor<Game::UISprite*>()) {
         // A tile's ground is a row's, under its light name.
         const bool ground = described.path.find("prefab_lgue") != std::string::npos ||
                             described.path == "Prefabs/TrackInfo/Background";
         const bool on = described.path.find("_on") != std::string::npos;
-        return layout.Sprite(path, kSpriteWhite, {at.x, at.y, width, height, ground ? 3 : 10,
-                                                  ground ? (on ? kLeagueRowOn : kLeagueRow) : kLeagueText}) != nullptr;
+        const bool day = described.path.rfind("PanelTop/Texture/Day/", 0) == 0;
+        const ColorLayout colour = ground ? (on ? kLeagueRowOn : kLeagueRow) : day ? kLeagueDayMarker : kLeagueText;
+        return layout.Sprite(path, kSpriteWhite, {at.x, at.y, width, height, ground ? 3 : 10, colour}) != nullptr;
     }
     if (klass == Game::ManagedClassFor<Game::UITexture*>())
         return layout.Widget(path, at) != nullptr;

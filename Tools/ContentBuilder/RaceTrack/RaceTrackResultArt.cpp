@@ -84,6 +84,12 @@ struct Text {
     WidgetLook look;
 };
 
+// A widget whose picture comes at run time, such as a flag: only its place, size and depth.
+struct Widget {
+    const char* path;
+    WidgetLook look;
+};
+
 // Sprites of objects that carry another script or none: the page's own widgets, added here.
 constexpr Sprite kAddedSprites[] = {
     {"Panel", "panel", {0, 0, 420, 580, kPanelDepth}},
@@ -318,8 +324,8 @@ constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
 } // namespace LeagueResultArt
 
 // The league's two rank changes on the cup page's atlas: the track or class over six dark ranking
-// rows at their slots, the player's marked in blue, each with its rank, name, time or points and
-// movement; the race's page says under them how far the rank above is; Next (and Retry) below.
+// rows at their slots, the player's marked in blue, each with its rank, flag, name, time or points
+// and movement; the race's page says under them how far the rank above is; Next (and Retry) below.
 namespace LeagueRankArt {
 
 using CupResultArt::kDark;
@@ -339,6 +345,8 @@ constexpr CupResultArt::Sprite kRowAdded[] = {
 constexpr CupResultArt::Sprite kRowPlaced[] = {
     {"Sprite_arrow", "comm_rank_up", {200, 0, 20, 20, kPartDepth + 2}},
 };
+// The row player's country flag between the rank and the name, the size of the flags served.
+constexpr CupResultArt::Widget kRowFlag{"Texture_flag", {-166, 0, 24, 16, kPartDepth + 2}};
 constexpr CupResultArt::Text kRowTexts[] = {
     {"Label_rank", "", 28, {-195, 0, 30, 40, kTextDepth, kWhite}},
     {"Label_name", "", 24, {-60, 0, 170, 36, kTextDepth, kWhite}},
@@ -371,6 +379,7 @@ struct Page {
     std::vector<CupResultArt::Sprite> placed;
     std::vector<CupResultArt::Text> texts;
     std::vector<CupResultArt::Text> captions;
+    std::vector<CupResultArt::Widget> widgets;
 
     Page(bool race) {
         const auto within = [this](int32_t slot, const char* part) {
@@ -396,6 +405,7 @@ struct Page {
                 texts.push_back({within(slot, text.path), text.text, text.fontSize, text.look});
             const CupResultArt::Text& figure = race ? kTime : kPoints;
             texts.push_back({within(slot, figure.path), figure.text, figure.fontSize, figure.look});
+            widgets.push_back({within(slot, kRowFlag.path), kRowFlag.look});
         }
     }
 };
@@ -537,6 +547,7 @@ struct RaceTrack::PageArt {
     std::span<const Art::Text> captions;
     std::span<const char* const> bars;
     const char* animation;
+    std::span<const Art::Widget> widgets = {};
 };
 
 bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
@@ -560,7 +571,7 @@ bool RaceTrack::DressLeagueResult(Orvex::GameObject& screen) {
 bool RaceTrack::DressLeagueRankChange(Orvex::GameObject& screen, bool race) {
     const LeagueRankArt::Page page(race);
     return DressResultPage(screen, {"League Rank Atlas", page.added, page.placed, page.texts, page.captions, {},
-                                    nullptr});
+                                    nullptr, page.widgets});
 }
 
 bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
@@ -636,6 +647,12 @@ bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
         dressed = dressed && label(WidgetArt::WidgetOn(*PrefabChild(screen, text.path)), text);
     for (const Art::Text& caption : art.captions)
         dressed = dressed && label(AttachScript(*PrefabChild(screen, caption.path), kUIAssemblyName, "UILabel"), caption);
+    for (const Art::Widget& widget : art.widgets) {
+        Orvex::ScriptBehaviour* made = WidgetArt::WidgetOn(*PrefabChild(screen, widget.path));
+        dressed = dressed && made != nullptr;
+        if (made != nullptr)
+            WidgetArt::Place(*made, widget.look);
+    }
     if (!dressed)
         return false;
     // Each bar fills its foreground.

@@ -77,10 +77,11 @@ TEST_F(FamilyPairTest, LeaguePairsRoundTripThroughTheSender) {
          PairOf<gc_ls_player_league_history_rank_req, gc_ls_player_league_history_rank_ans>(
              [] { return LeagueRequests::HistoryRank(5, 2, kHeld); }),
          1, 0},
+        // No rival has raced either race: the grid holds the player's car alone.
         {"race 1 start", LeagueAnswers::RequestId(K::kRaceStart),
-         PairOf<StartReq, StartAns>([=] { return LeagueRequests::RaceStart(kInLeague, 1, car, kHeld); }, keep), 1, 6},
+         PairOf<StartReq, StartAns>([=] { return LeagueRequests::RaceStart(kInLeague, 1, car, kHeld); }, keep), 1, 1},
         {"race 2 start", LeagueAnswers::RequestId(K::kRaceStart),
-         PairOf<StartReq, StartAns>([=] { return LeagueRequests::RaceStart(kInLeague, 2, car, kHeld); }, keep), 1, 6},
+         PairOf<StartReq, StartAns>([=] { return LeagueRequests::RaceStart(kInLeague, 2, car, kHeld); }, keep), 1, 1},
         {"race 1 finish under race 2's key", LeagueAnswers::RequestId(K::kRaceFinish),
          PairOf<FinishReq, FinishAns>(finish(1, 2201, 1)), LeagueAnswers::kMismatch, 0},
         {"race 1 finish", LeagueAnswers::RequestId(K::kRaceFinish), PairOf<FinishReq, FinishAns>(finish(1, 2201, 0), lastTime),

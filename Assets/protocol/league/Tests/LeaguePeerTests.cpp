@@ -128,7 +128,12 @@ TEST_F(LeaguePeer, AnswersEveryPairOfTheFamily) {
     EXPECT_EQ(summaryAnswer.GetAnswerInfo()->GetPropTable(794), 1);
 }
 
+// The grid holds the player's car and the cars of the race's ranked rivals, so that the race counts
+// the players its ranking does: race 2's two rivals, race 1's none.
 TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
+    Orvex::LeagueAnswers::Summary group;
+    group.raceRanks[2] = {{9101, 2021, 3, 61000, 6, u"Mira", u"KR"}, {9102, 2011, 2, 64000, 5, u"Tomek", u"GB"}};
+    m_Peer.SetSummary(group);
     const std::vector<uint8_t> samples(400, 3);
     m_Peer.SetGhost(Game::Common::GhostCodec::Pack(samples));
     gc_ls_player_league_race_start_ans started;
@@ -137,8 +142,25 @@ TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
     EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(315), 1500);
     EXPECT_EQ(LeagueRules::StartGhost(started), samples);
     const auto& grid = started.GetPositionTableInfo()->GetPositionTable();
-    ASSERT_EQ(grid.Count(), 6u);
-    EXPECT_EQ(PlayerNumber::OfRow(*grid.begin()->second), kPlayerNo) << "the player's own car on the grid";
+    ASSERT_EQ(grid.Count(), 3u);
+    auto car = grid.begin();
+    EXPECT_EQ(PlayerNumber::OfRow(*car->second), kPlayerNo) << "the player's own car on the grid";
+    EXPECT_EQ(car->second->GetPropTable(303), 1011);
+    struct Rival {
+        int64_t playerNo;
+        int32_t carNo, level;
+        std::u16string nickname;
+    };
+    for (const Rival& rival : {Rival{9101, 2021, 3, u"Mira"}, Rival{9102, 2011, 2, u"Tomek"}}) {
+        ++car;
+        EXPECT_EQ(PlayerNumber::OfRow(*car->second), rival.playerNo);
+        EXPECT_EQ(car->second->GetPropTable(303), rival.carNo);
+        EXPECT_EQ(car->second->GetPropTable(324), rival.level);
+        EXPECT_EQ(car->second->GetTextTable(403), rival.nickname);
+    }
+    gc_ls_player_league_race_start_ans alone;
+    ASSERT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 1, Car(), kHeld), alone), 1);
+    EXPECT_EQ(alone.GetPositionTableInfo()->GetPositionTable().Count(), 1u) << "no rival has raced race 1";
     // Without the car's statistics the race gives the player's car no drive and no top speed: it
     // stands on the grid. 2600 at level 1, a tenth more each level.
     EXPECT_EQ(started.GetCarLevelStatInfo()->GetPropTable(449), 3640) << "the car's top speed at level 5";
@@ -248,6 +270,33 @@ TEST_F(LeaguePeer, AFinishUnderAClosedKeyGetsItsFirstAnswer) {
     gc_ls_player_league_race_finish_ans next;
     ASSERT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(Start(2), 2, 90.0f)), next), 1);
     EXPECT_EQ(LeagueRules::ReadRaceFinish(next).earlierRecord, 83456) << "the repeat's time was not taken";
+}
+
+// Each finish the peer confirms pays what its race pays, a record or not, once however often the
+// finish is resent; its money record shows the balances after the pay, which the next start carries.
+TEST_F(LeaguePeer, AFinishPaysWhatItsRacePaysIntoTheBalancesItsAnswerShows) {
+    m_Peer.SetRaces({{2, {2202, 3, 0, 0, 0, 0, 0, {{315, 150}, {320, 2}}}}});
+    const auto request = Finish(Finished(Start(2)));
+    gc_ls_player_league_race_finish_ans finished;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, request, finished), 1);
+    EXPECT_EQ(finished.GetMoneyInfo()->GetPropTable(315), 1650);
+    EXPECT_EQ(finished.GetMoneyInfo()->GetPropTable(320), 4);
+    gc_ls_player_league_race_finish_ans resent;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, request, resent), 1);
+    EXPECT_EQ(resent.GetMoneyInfo()->GetPropTable(315), 1650) << "a resent finish pays nothing again";
+
+    PlayerBalances paid = kHeld;
+    paid.coin = 1650;
+    paid.gachaPoint = 4;
+    gc_ls_player_league_race_start_ans started;
+    ASSERT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 2, Car(), paid), started), 1);
+    const RaceResult slower = Finished(started.GetAnswerInfo()->GetPropTable(732), 2, 90.0f);
+    gc_ls_player_league_race_finish_ans again;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish,
+                       LeagueRequests::RaceFinish(kLeague, 2202, slower, Orvex::Testing::PackedRun(90.0f), 3, paid), again),
+              1);
+    EXPECT_EQ(again.GetMoneyInfo()->GetPropTable(315), 1800) << "a finish slower than the record pays too";
+    EXPECT_EQ(m_Peer.GetBalances(), (std::vector<int32_t>{3, 1800, 20, 0, 6, 9}));
 }
 
 // Once the league has ended, the pairs that report it answer 23203 with the new league_progress;

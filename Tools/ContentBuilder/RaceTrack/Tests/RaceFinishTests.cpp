@@ -74,6 +74,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -1755,6 +1756,43 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(board.RowText(slots, 1, "Label_diff"), "2");
     EXPECT_TRUE(board.RowShown(slots, 1, "Label_diff"));
     AuthConnector::playerID = 0;
+}
+
+// Both league rankings draw each row's flag over the row's ground, clear of its rank and its name.
+TEST_F(LeagueRaceTest, TheLeagueRankingsRowsStandTheirFlagsBetweenRankAndName) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    const auto widgetOf = [](const OrvexEngine::Transform& row, const char* name) {
+        const OrvexEngine::Transform part = row.Find(OrvexEngine::String(name));
+        return part ? part.gameObject().GetComponent<UIWidget>() : nullptr;
+    };
+    // A part's left and right edges in its row, and its depth.
+    const auto edges = [&](const OrvexEngine::Transform& row, const char* name) {
+        const UIWidget* widget = widgetOf(row, name);
+        const float x = widget != nullptr ? row.Find(OrvexEngine::String(name)).localPosition().x : 0.0f;
+        const float half = widget != nullptr ? float(widget->width) / 2.0f : 0.0f;
+        return std::pair<float, float>{x - half, x + half};
+    };
+    const auto depth = [&](const OrvexEngine::Transform& row, const char* name) {
+        const UIWidget* widget = widgetOf(row, name);
+        return widget != nullptr ? widget->depth : -1;
+    };
+    for (const char* screen : {"LeagueRaceRankChange", "LeagueRankChange"}) {
+        for (int32_t slot = 1; slot <= 6; ++slot) {
+            const OrvexEngine::Transform row =
+                hud->ResultScreen(screen).transform().Find(OrvexEngine::String("rank" + std::to_string(slot)));
+            ASSERT_TRUE(row) << screen << " " << slot;
+            const auto [left, right] = edges(row, "Texture_flag");
+            EXPECT_GT(right - left, 0.0f) << screen << " " << slot << ": the flag has a size";
+            EXPECT_GE(left, edges(row, "Label_rank").second) << screen << " " << slot;
+            EXPECT_LE(right, edges(row, "Label_name").first) << screen << " " << slot;
+            EXPECT_GT(depth(row, "Texture_flag"), depth(row, "Back")) << screen << " " << slot << ": over the ground";
+            EXPECT_GT(depth(row, "Texture_flag"), depth(row, "Sprite_selected")) << screen << " " << slot;
+        }
+    }
 }
 
 // The mission page: a first clear at grade 1 shows the S badge, the place against its condition and
