@@ -30,6 +30,8 @@ using DemoData::kTextColor;
 constexpr const char* kAtlasName = "FriendAtlas";
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kScreenDepth = 150;
+// Under the screen's panels and its invited list's.
+constexpr int32_t kFriendGroundDepth = -100;
 constexpr int32_t kRewardRowHeight = 70;
 // What the two notices say while nobody has joined through the player's invitations.
 constexpr const char* kEmptyNoticeTexts[] = {"No friend has joined through your invitations yet.",
@@ -227,7 +229,7 @@ GameObject* AddFriendScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     std::vector<GameObject*> notices, buttons, rows;
     std::vector<ScriptBehaviour*> arrows;
-    bool placed = PlaceMainPanel(layout, content, notices);
+    bool placed = layout.ScreenGround(kFriendGroundDepth) && PlaceMainPanel(layout, content, notices);
     GameObject* view = layout.Place("Panel_scroll_view", {0, 0});
     GameObject* grid = layout.Place("Panel_scroll_view/Grid");
     ScriptBehaviour* list = nullptr;
