@@ -32,6 +32,12 @@ constexpr const char* kAtlasName = "FriendAtlas";
 constexpr int32_t kScreenDepth = 150;
 // Under the screen's panels and its invited list's.
 constexpr int32_t kFriendGroundDepth = -100;
+// A pop-up's ground under everything it holds, whose widgets start at depth 2.
+constexpr int32_t kPopupGroundDepth = 1;
+// The pop-ups over the screen, each over the one it opens from.
+constexpr int32_t kChannelDepth = 300;
+constexpr int32_t kContentDepth = 320;
+constexpr int32_t kInviteDepth = 340;
 constexpr int32_t kRewardRowHeight = 70;
 // What the two notices say while nobody has joined through the player's invitations.
 constexpr const char* kEmptyNoticeTexts[] = {"No friend has joined through your invitations yet.",
@@ -134,7 +140,7 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
 
 bool PlaceChannelPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector<GameObject*>& buttons) {
     GameObject* panel = layout.Place(Game::FriendUIScreen::kChannelPanel, {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 900, 320, 300, 300))
+    if (panel == nullptr || !layout.PopupGround(*panel, 900, 320, kPopupGroundDepth, kChannelDepth))
         return false;
     static constexpr const char* kCaptions[] = {"Kakao", "Facebook", "LINE", "E-mail", "SMS", "WeChat", "WhatsApp"};
     bool placed = true;
@@ -152,7 +158,7 @@ bool PlaceChannelPanel(LobbyLayout& layout, MenuScreenContent& content, std::vec
 bool PlaceContentPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector<GameObject*>& rows,
                        std::vector<ScriptBehaviour*>& arrows) {
     GameObject* panel = layout.Place("Panel_content", {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 600, 520, 320, 320))
+    if (panel == nullptr || !layout.PopupGround(*panel, 600, 520, kPopupGroundDepth, kContentDepth))
         return false;
     bool placed = layout.Sprite("Panel_content/Sprite_title_icon", "sms", {0, 220, 48, 48, 3}) != nullptr;
     GameObject* arrowObjects[] = {PlaceButton(layout, content, Game::FriendUIScreen::kArrows[0], "<", -250, 0, 60, 60),
@@ -179,7 +185,7 @@ bool PlaceContentPanel(LobbyLayout& layout, MenuScreenContent& content, std::vec
 
 bool PlaceInvitePopup(LobbyLayout& layout, MenuScreenContent& content) {
     GameObject* panel = layout.Place("Panel_invite_popup", {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 640, 420, 340, 340))
+    if (panel == nullptr || !layout.PopupGround(*panel, 640, 420, kPopupGroundDepth, kInviteDepth))
         return false;
     const std::string popup = Game::FriendUIScreen::kPopup;
     bool placed = layout.Place(popup.c_str(), {0, 0}) != nullptr;
