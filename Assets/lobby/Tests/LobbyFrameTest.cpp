@@ -103,10 +103,10 @@ void LobbyFrameTest::ExpectEdgesOfEveryScreen(LobbyScene& lobby, const Orvex::GL
     constexpr float kScale = 1.5f;
     LookAt(0.0f, 0.0f, -10.0f, kScale);
     DrawFrame(lobby);
-    std::vector<std::pair<float, float>> edges{{0.0f, kTop}, {0.0f, -kTop}, {kSides[1], 0.0f}, {-kSides[1], 0.0f}};
+    std::vector<std::pair<float, float>> edges{{0.0f, kTop}, {0.0f, -kTop}};
     for (const float side : kSides)
         for (const float x : {side, -side})
-            for (const float y : {kTop, -kTop})
+            for (const float y : {kTop, 0.0f, -kTop})
                 edges.emplace_back(x, y);
     for (const auto& [x, y] : edges)
         ExpectColour(PixelAt(x / kScale, y / kScale), colour,

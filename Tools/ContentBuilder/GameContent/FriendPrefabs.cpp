@@ -111,10 +111,11 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
     GameObject* panel = layout.Place("Panel_friend", {0, 0});
     if (panel == nullptr)
         return false;
-    layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1100, 620, 0});
+    // Narrower than a 4:3 screen, 1066 units wide.
+    layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1040, 620, 0});
     layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor});
-    bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -460, 280) != nullptr;
-    placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 460, 280) && placed;
+    bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -430, 280) != nullptr;
+    placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 430, 280) && placed;
     layout.DecorationLabel(*panel, "Label_count_caption", "Friends joined", 20, {-400, 220, 200, 24, 1, kTextColor});
     placed = layout.Label("Panel_friend/Label_success_count", "", 28, {-400, 185, 120, 32, 2, kTextColor}) && placed;
     layout.DecorationLabel(*panel, "Label_reward_caption", "Reward per friend", 20, {-400, 130, 220, 24, 1, kTextColor});
