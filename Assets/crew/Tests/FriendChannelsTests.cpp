@@ -18,6 +18,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/SocialClients/KakaoLinkSession.h"
 #include "Platform/SocialClients/WeChatApi.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Tools/HubServer/HubServer.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,42 @@ TEST_F(FriendChannelsTest, AContactWhoPlaysAlreadyIsToldApart) {
     ASSERT_TRUE(PopupUp());
     EXPECT_EQ(PopupDesc(), "LABEL_EXIST_PLAY_USER");
     EXPECT_EQ(Composer(), nullptr);
+}
+
+// Everything the program writes to its console, from any of its threads, while a test keeps it.
+std::mutex g_ConsoleMutex;
+std::string g_Console;
+int KeepConsoleText(Orvex::ConsoleOutputKind, const char* format, va_list arguments) {
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    const std::lock_guard<std::mutex> lock(g_ConsoleMutex);
+    g_Console += text;
+    return 1;
+}
+
+TEST_F(FriendChannelsTest, NoContactsNameOrNumberIsLoggedOnTheWayToAnSmsOrAnIMessage) {
+    SeedContacts(2);
+    g_Console.clear();
+    Orvex::SetLogConsoleHook(&KeepConsoleText);
+    OpenChannels({{895, 1}});
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_sms"));
+    ASSERT_TRUE(PageShown());
+    ASSERT_TRUE(ChooseRow(0));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Composer() != nullptr; }));
+    Composer()->Finish(Orvex::MessageComposeViewController::Result::Sent);
+    ASSERT_TRUE(PopupUp());
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    ASSERT_TRUE(m_Scene.Click("Panel_content/Button_close"));
+    ASSERT_TRUE(m_Scene.Click(FriendUIScreen::kIMessageButton));
+    ASSERT_TRUE(PageShown());
+    ASSERT_TRUE(ChooseRow(1));
+    ASSERT_TRUE(m_Scene.Click("Panel_invite_popup/Popup-Single/Button_send"));
+    ASSERT_TRUE(PopupUp());
+    Orvex::SetLogConsoleHook(nullptr);
+    ASSERT_EQ(m_Scene.Lobby().Hub().Community().Messages().size(), 1u) << "the iMessage went";
+    const std::lock_guard<std::mutex> lock(g_ConsoleMutex);
+    for (const char* contact : {"Friend 0", "Friend 1", "01012345000", "01012345001"})
+        EXPECT_EQ(g_Console.find(contact), std::string::npos) << contact << " in the log:\n" << g_Console;
 }
 
 TEST_F(FriendChannelsTest, AnIMessageSendsTheTypedCommentInUpperCaseWithTheLinkToTheHub) {
