@@ -11,8 +11,10 @@
 #include "MirvenHub/AddressBook/MVPhoneBookManager.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenString.h"
 #include "MirvenHub/Common/MirvenClock.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/MessageComposeViewController.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -99,6 +102,12 @@ protected:
     Orvex::MessageComposeViewController* Composer() {
         Mirven::MVAuth* auth = Mirven::MVAuth::sharedAuth();
         return auth != nullptr ? auth->shownComposer() : nullptr;
+    }
+    // The game back from another app.
+    void Resume() {
+        const bool paused = false;
+        OrvexEngine::ScriptBehaviour(&Screen()).gameObject().SendMessage(
+            OrvexEngine::String("OnApplicationPause"), Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementBoolean, &paused));
     }
     std::string PopupDesc() { return PopupReading::Text(m_Scene.Popup(), PopupUIScreen::kSingleDesc); }
     bool PopupUp() { return m_Scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(m_Scene.Popup()); }); }
@@ -276,10 +285,42 @@ TEST_F(FriendChannelsTest, AKakaoLinkCarriesTheCommentAloneAndTheImageAtItsSize)
     EXPECT_EQ(link.image->height, 81);
     // The game comes back from the other app: input again.
     EXPECT_FALSE(Screen().mIsEnableKey);
-    const bool kResumed = false;
-    OrvexEngine::ScriptBehaviour(&Screen()).gameObject().SendMessage(OrvexEngine::String("OnApplicationPause"),
-                                                                      Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementBoolean, &kResumed));
+    Resume();
     EXPECT_TRUE(Screen().mIsEnableKey);
+}
+
+// E-mail, LINE and WhatsApp hand the comment over the channel's store link to their app, and the
+// screen takes presses again once the game comes back from it.
+TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChannelsStoreLink) {
+    const struct {
+        const char* button;
+        const char* opens;
+        const char* channel;
+    } cases[] = {
+        {"Panel_channel/Button_email", "mailto:?subject=LABEL_INVITE_TITLE&body=", "email"},
+        {"Panel_channel/Button_line", "line://msg/text/", "line"},
+        {"Panel_channel/Button_whatsapp", "whatsapp://send?text=", "whatsapp"},
+    };
+    Orvex::Application& app = *Orvex::Application::GetShared();
+    app.SetOpenableSchemes({"line", "whatsapp"});
+    OpenChannels({{893, 1}, {894, 1}, {896, 1}});
+    const std::string link = m_Scene.Lobby().Hub().GetURL("/store/pipkar") + "?referrer=";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        const size_t opened = app.GetOpenedURLs().size();
+        ASSERT_TRUE(m_Scene.Click(c.button));
+        ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return app.GetOpenedURLs().size() > opened; }));
+        const std::string url = app.GetOpenedURLs().back();
+        ASSERT_EQ(url.rfind(c.opens, 0), 0u) << url;
+        const std::string text = Mirven::MirvenString::mv_stringByUrlDecoding(url.substr(strlen(c.opens))).value_or("");
+        EXPECT_EQ(text.rfind("LABEL_SENDER_COMMENT\n" + link, 0), 0u) << text;
+        EXPECT_NE(text.find(c.channel, link.size()), std::string::npos) << text;
+        EXPECT_FALSE(Screen().mIsEnableKey) << "while the other app is up";
+        Resume();
+        EXPECT_TRUE(Screen().mIsEnableKey);
+        ASSERT_TRUE(m_Scene.Click(kInvite));
+    }
+    app.SetOpenableSchemes({});
 }
 
 // A store link that comes while no channel waits for it sends nothing: input opens again.
