@@ -34,10 +34,11 @@ constexpr int32_t kScreenDepth = 150;
 constexpr int32_t kFriendGroundDepth = -100;
 // A pop-up's ground under everything it holds, whose widgets start at depth 2.
 constexpr int32_t kPopupGroundDepth = 1;
-// The pop-ups over the screen, each over the one it opens from.
-constexpr int32_t kChannelDepth = 300;
-constexpr int32_t kContentDepth = 320;
-constexpr int32_t kInviteDepth = 340;
+// The pop-ups over the screen, each over the one it opens from, and under the common pop-up's 190:
+// within the depths whose draw order the panels keep, each a step of ten render queues above 3000.
+constexpr int32_t kChannelDepth = 160;
+constexpr int32_t kContentDepth = 165;
+constexpr int32_t kInviteDepth = 170;
 constexpr int32_t kRewardRowHeight = 70;
 // What the two notices say while nobody has joined through the player's invitations.
 constexpr const char* kEmptyNoticeTexts[] = {"No friend has joined through your invitations yet.",
