@@ -18,6 +18,7 @@
 #include "Platform/AppFramework/MessageComposeViewController.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/SocialClients/FacebookSession.h"
 #include "Platform/SocialClients/KakaoLinkSession.h"
 #include "Platform/SocialClients/WeChatApi.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -321,6 +322,39 @@ TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChanne
         ASSERT_TRUE(m_Scene.Click(kInvite));
     }
     app.SetOpenableSchemes({});
+}
+
+// Facebook warns first: closing the warning only opens input again, its button goes on through the
+// channel's store link to the Facebook sign-in, and the request's answer opens input again.
+TEST_F(FriendChannelsTest, FacebookWarnsFirstAndItsButtonGoesOnToTheSignIn) {
+    Orvex::FacebookSession::Reset();
+    OpenChannels({{892, 1}});
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_facebook"));
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(m_Scene.Popup().mCurPopupType, 66);
+    EXPECT_EQ(PopupReading::Text(m_Scene.Popup(), PopupUIScreen::kSingleTitle), "BTN_GAME_INVITE");
+    EXPECT_EQ(PopupDesc(), "POPUP_FACEBOOK_WARNING_DESC");
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kSingleClose));
+    ASSERT_TRUE(m_Scene.Unlocked());
+    EXPECT_EQ(Screen().mSNSStatus, SNS_NONE) << "closed, the warning chooses no channel";
+
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_facebook"));
+    ASSERT_TRUE(PopupUp());
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return !Orvex::FacebookSession::Logins().empty(); }))
+        << "no Facebook sign-in for the invitation";
+    EXPECT_EQ(Screen().mSNSStatus, SNS_FACEBOOK);
+    bool facebookLink = false;
+    for (const Orvex::AssetHostRequest& request : m_Scene.Lobby().Hub().GetRequests())
+        facebookLink = facebookLink || (request.target.rfind("/account/idp/v1/reward/url/invitation?", 0) == 0 &&
+                                        request.target.find("facebook") != std::string::npos);
+    EXPECT_TRUE(facebookLink) << "the channel's store link is asked for";
+    // The request's answer, an error the screen does not show, opens input again.
+    Screen().mIsEnableKey = false;
+    Screen().InviteFBCallBack(Orvex::ManagedStringFromUTF8(R"({"error_message": "cancelled"})"));
+    EXPECT_TRUE(Screen().mIsEnableKey);
+    EXPECT_FALSE(PopupReading::SingleShown(m_Scene.Popup()));
+    Orvex::FacebookSession::Reset();
 }
 
 // A store link that comes while no channel waits for it sends nothing: input opens again.
