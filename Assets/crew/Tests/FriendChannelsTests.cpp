@@ -259,7 +259,6 @@ TEST_F(FriendChannelsTest, WeChatGoesAtOnceWithTheCommentAndTheHubHostsImage) {
     EXPECT_EQ(Screen().mSNSStatus, SNS_NONE);
 
     Orvex::WeChatApi::Shared().SetWXAppInstalled(true);
-    const size_t storeLinks = m_Scene.Lobby().HubRequests("/account/idp/v1/reward/url/invitation");
     ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_wechat"));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return !Orvex::WeChatApi::Shared().SentMessages().empty(); }));
     EXPECT_EQ(Orvex::WeChatApi::Shared().SentMessages().back().description, "LABEL_SENDER_COMMENT");
@@ -267,8 +266,8 @@ TEST_F(FriendChannelsTest, WeChatGoesAtOnceWithTheCommentAndTheHubHostsImage) {
     for (const Orvex::AssetHostRequest& request : m_Scene.Lobby().Hub().GetRequests())
         imageAsked = imageAsked || request.target == "/images/invite/VUX-logo.png";
     EXPECT_TRUE(imageAsked) << "the invitation's picture comes from the hub's host";
-    EXPECT_EQ(m_Scene.Lobby().HubRequests("/account/idp/v1/reward/url/invitation"), storeLinks)
-        << "no store link for WeChat";
+    // The hub's own WeChat message asks for the channel's link itself; the screen waits for none.
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(Screen().mStoreURL), "") << "no store link for WeChat";
 }
 
 TEST_F(FriendChannelsTest, AKakaoLinkCarriesTheCommentAloneAndTheImageAtItsSize) {
