@@ -338,6 +338,28 @@ verdict "the crew scout shows the scouted crew" "$failure"
 check_placed crew.png "the crew shows its back and scout buttons with their captions" \
     "56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark" \
     "222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
+# The crew's and the friends' screens stand on their grey-blue ground to the screen's edges, the
+# scout's result on its dark blue, never on the black behind the screens.
+ground="158 173 199"
+edges() {
+    if [ "$mode" = window ]; then
+        echo "4 4 corner $1  1019 384 side $1  512 763 foot $1"
+    else
+        echo "4 4 corner $1  1329 375 side $1  667 745 foot $1"
+    fi
+}
+for picture in crew.png scout.png friend.png; do
+    check "$picture" "${picture%.png} stands on its ground to the screen's edges" $(edges "$ground")
+done
+check scout-result.png "the scout's result stands on its ground to the screen's edges" $(edges "51 64 115")
+# The friend screen's Back and Invite with their captions; its channel panel's e-mail and SMS
+# buttons, the peer's two channels, side by side with their captions over the panel.
+check_placed friend.png "the friend screen shows its back and invite buttons with their captions" \
+    "32 94 166 136 holds $orange  30 95 85 115 dark  858 94 992 136 holds $orange  856 95 910 115 dark" \
+    "200 92 330 134 holds $orange  198 93 250 112 dark  1005 92 1135 134 holds $orange  1004 93 1060 112 dark"
+check_placed friend-channels.png "the channel panel shows the e-mail and SMS buttons with their captions" \
+    "368 334 502 376 holds $orange  366 336 430 356 dark  522 334 656 376 holds $orange  520 336 585 356 dark" \
+    "527 326 657 368 holds $orange  525 328 590 348 dark  677 326 807 368 holds $orange  675 328 740 348 dark"
 # The league screen is the season's class's, lists the peer's shortest track first and that track's
 # ranking from its fastest rival, and GO takes the player's car to the league race; before the
 # player's first race the player's row of the standings, fourth, shows no points.

@@ -11,13 +11,17 @@
 #include "MirvenHub/AddressBook/MVPhoneBookManager.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenString.h"
 #include "MirvenHub/Common/MirvenClock.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/MessageComposeViewController.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/SocialClients/FacebookSession.h"
 #include "Platform/SocialClients/KakaoLinkSession.h"
 #include "Platform/SocialClients/WeChatApi.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Tools/HubServer/HubServer.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -95,6 +103,12 @@ protected:
     Orvex::MessageComposeViewController* Composer() {
         Mirven::MVAuth* auth = Mirven::MVAuth::sharedAuth();
         return auth != nullptr ? auth->shownComposer() : nullptr;
+    }
+    // The game back from another app.
+    void Resume() {
+        const bool paused = false;
+        OrvexEngine::ScriptBehaviour(&Screen()).gameObject().SendMessage(
+            OrvexEngine::String("OnApplicationPause"), Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementBoolean, &paused));
     }
     std::string PopupDesc() { return PopupReading::Text(m_Scene.Popup(), PopupUIScreen::kSingleDesc); }
     bool PopupUp() { return m_Scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(m_Scene.Popup()); }); }
@@ -175,6 +189,42 @@ TEST_F(FriendChannelsTest, AContactWhoPlaysAlreadyIsToldApart) {
     EXPECT_EQ(Composer(), nullptr);
 }
 
+// Everything the program writes to its console, from any of its threads, while a test keeps it.
+std::mutex g_ConsoleMutex;
+std::string g_Console;
+int KeepConsoleText(Orvex::ConsoleOutputKind, const char* format, va_list arguments) {
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    const std::lock_guard<std::mutex> lock(g_ConsoleMutex);
+    g_Console += text;
+    return 1;
+}
+
+TEST_F(FriendChannelsTest, NoContactsNameOrNumberIsLoggedOnTheWayToAnSmsOrAnIMessage) {
+    SeedContacts(2);
+    g_Console.clear();
+    Orvex::SetLogConsoleHook(&KeepConsoleText);
+    OpenChannels({{895, 1}});
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_sms"));
+    ASSERT_TRUE(PageShown());
+    ASSERT_TRUE(ChooseRow(0));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Composer() != nullptr; }));
+    Composer()->Finish(Orvex::MessageComposeViewController::Result::Sent);
+    ASSERT_TRUE(PopupUp());
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    ASSERT_TRUE(m_Scene.Click("Panel_content/Button_close"));
+    ASSERT_TRUE(m_Scene.Click(FriendUIScreen::kIMessageButton));
+    ASSERT_TRUE(PageShown());
+    ASSERT_TRUE(ChooseRow(1));
+    ASSERT_TRUE(m_Scene.Click("Panel_invite_popup/Popup-Single/Button_send"));
+    ASSERT_TRUE(PopupUp());
+    Orvex::SetLogConsoleHook(nullptr);
+    ASSERT_EQ(m_Scene.Lobby().Hub().Community().Messages().size(), 1u) << "the iMessage went";
+    const std::lock_guard<std::mutex> lock(g_ConsoleMutex);
+    for (const char* contact : {"Friend 0", "Friend 1", "01012345000", "01012345001"})
+        EXPECT_EQ(g_Console.find(contact), std::string::npos) << contact << " in the log:\n" << g_Console;
+}
+
 TEST_F(FriendChannelsTest, AnIMessageSendsTheTypedCommentInUpperCaseWithTheLinkToTheHub) {
     SeedContacts(2, "");
     OpenChannels({{895, 1}});
@@ -209,7 +259,6 @@ TEST_F(FriendChannelsTest, WeChatGoesAtOnceWithTheCommentAndTheHubHostsImage) {
     EXPECT_EQ(Screen().mSNSStatus, SNS_NONE);
 
     Orvex::WeChatApi::Shared().SetWXAppInstalled(true);
-    const size_t storeLinks = m_Scene.Lobby().HubRequests("/account/idp/v1/reward/url/invitation");
     ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_wechat"));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return !Orvex::WeChatApi::Shared().SentMessages().empty(); }));
     EXPECT_EQ(Orvex::WeChatApi::Shared().SentMessages().back().description, "LABEL_SENDER_COMMENT");
@@ -217,8 +266,8 @@ TEST_F(FriendChannelsTest, WeChatGoesAtOnceWithTheCommentAndTheHubHostsImage) {
     for (const Orvex::AssetHostRequest& request : m_Scene.Lobby().Hub().GetRequests())
         imageAsked = imageAsked || request.target == "/images/invite/VUX-logo.png";
     EXPECT_TRUE(imageAsked) << "the invitation's picture comes from the hub's host";
-    EXPECT_EQ(m_Scene.Lobby().HubRequests("/account/idp/v1/reward/url/invitation"), storeLinks)
-        << "no store link for WeChat";
+    // The hub's own WeChat message asks for the channel's link itself; the screen waits for none.
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(Screen().mStoreURL), "") << "no store link for WeChat";
 }
 
 TEST_F(FriendChannelsTest, AKakaoLinkCarriesTheCommentAloneAndTheImageAtItsSize) {
@@ -236,10 +285,75 @@ TEST_F(FriendChannelsTest, AKakaoLinkCarriesTheCommentAloneAndTheImageAtItsSize)
     EXPECT_EQ(link.image->height, 81);
     // The game comes back from the other app: input again.
     EXPECT_FALSE(Screen().mIsEnableKey);
-    const bool kResumed = false;
-    OrvexEngine::ScriptBehaviour(&Screen()).gameObject().SendMessage(OrvexEngine::String("OnApplicationPause"),
-                                                                      Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementBoolean, &kResumed));
+    Resume();
     EXPECT_TRUE(Screen().mIsEnableKey);
+}
+
+// E-mail, LINE and WhatsApp hand the comment over the channel's store link to their app, and the
+// screen takes presses again once the game comes back from it.
+TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChannelsStoreLink) {
+    const struct {
+        const char* button;
+        const char* opens;
+        const char* channel;
+    } cases[] = {
+        {"Panel_channel/Button_email", "mailto:?subject=LABEL_INVITE_TITLE&body=", "email"},
+        {"Panel_channel/Button_line", "line://msg/text/", "line"},
+        {"Panel_channel/Button_whatsapp", "whatsapp://send?text=", "whatsapp"},
+    };
+    Orvex::Application& app = *Orvex::Application::GetShared();
+    app.SetOpenableSchemes({"line", "whatsapp"});
+    OpenChannels({{893, 1}, {894, 1}, {896, 1}});
+    const std::string link = m_Scene.Lobby().Hub().GetURL("/store/pipkar") + "?referrer=";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        const size_t opened = app.GetOpenedURLs().size();
+        ASSERT_TRUE(m_Scene.Click(c.button));
+        ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return app.GetOpenedURLs().size() > opened; }));
+        const std::string url = app.GetOpenedURLs().back();
+        ASSERT_EQ(url.rfind(c.opens, 0), 0u) << url;
+        const std::string text = Mirven::MirvenString::mv_stringByUrlDecoding(url.substr(strlen(c.opens))).value_or("");
+        EXPECT_EQ(text.rfind("LABEL_SENDER_COMMENT\n" + link, 0), 0u) << text;
+        EXPECT_NE(text.find(c.channel, link.size()), std::string::npos) << text;
+        EXPECT_FALSE(Screen().mIsEnableKey) << "while the other app is up";
+        Resume();
+        EXPECT_TRUE(Screen().mIsEnableKey);
+        ASSERT_TRUE(m_Scene.Click(kInvite));
+    }
+    app.SetOpenableSchemes({});
+}
+
+// Facebook warns first: closing the warning only opens input again, its button goes on through the
+// channel's store link to the Facebook sign-in, and the request's answer opens input again.
+TEST_F(FriendChannelsTest, FacebookWarnsFirstAndItsButtonGoesOnToTheSignIn) {
+    Orvex::FacebookSession::Reset();
+    OpenChannels({{892, 1}});
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_facebook"));
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(m_Scene.Popup().mCurPopupType, 66);
+    EXPECT_EQ(PopupReading::Text(m_Scene.Popup(), PopupUIScreen::kSingleTitle), "BTN_GAME_INVITE");
+    EXPECT_EQ(PopupDesc(), "POPUP_FACEBOOK_WARNING_DESC");
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kSingleClose));
+    ASSERT_TRUE(m_Scene.Unlocked());
+    EXPECT_EQ(Screen().mSNSStatus, SNS_NONE) << "closed, the warning chooses no channel";
+
+    ASSERT_TRUE(m_Scene.Click("Panel_channel/Button_facebook"));
+    ASSERT_TRUE(PopupUp());
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return !Orvex::FacebookSession::Logins().empty(); }))
+        << "no Facebook sign-in for the invitation";
+    EXPECT_EQ(Screen().mSNSStatus, SNS_FACEBOOK);
+    bool facebookLink = false;
+    for (const Orvex::AssetHostRequest& request : m_Scene.Lobby().Hub().GetRequests())
+        facebookLink = facebookLink || (request.target.rfind("/account/idp/v1/reward/url/invitation?", 0) == 0 &&
+                                        request.target.find("facebook") != std::string::npos);
+    EXPECT_TRUE(facebookLink) << "the channel's store link is asked for";
+    // The request's answer, an error the screen does not show, opens input again.
+    Screen().mIsEnableKey = false;
+    Screen().InviteFBCallBack(Orvex::ManagedStringFromUTF8(R"({"error_message": "cancelled"})"));
+    EXPECT_TRUE(Screen().mIsEnableKey);
+    EXPECT_FALSE(PopupReading::SingleShown(m_Scene.Popup()));
+    Orvex::FacebookSession::Reset();
 }
 
 // A store link that comes while no channel waits for it sends nothing: input opens again.

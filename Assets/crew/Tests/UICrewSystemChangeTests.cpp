@@ -127,6 +127,7 @@ TEST_F(CrewChangeTest, FiringAsksThenSellsAtTheLevelsPriceWhichThePeerPays) {
     ASSERT_TRUE(m_Scene.ClickChangeScreen("Panel_mid/Button_fire"));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return PopupReading::ChooseShown(Popup(m_Scene)); }));
     EXPECT_EQ(PopupReading::Text(Popup(m_Scene), PopupUIScreen::kChooseDesc), "CSUI_POPUP_CREW_FIRE_INFO");
+    EXPECT_EQ(Popup(m_Scene).mCurPopupType, 41) << "the fire confirmation";
     // A pick while the confirmation is up changes nothing of what it sells.
     ASSERT_TRUE(m_Scene.ClickCard(11401));
     EXPECT_EQ(m_Scene.Change()->m_selectedCrewNo, 11301);

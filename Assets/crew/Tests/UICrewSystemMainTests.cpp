@@ -3,7 +3,9 @@
 #include "Assets/crew/Tests/CrewScene.h"
 #include "Assets/crew/UICrewSystemMainScreen.h"
 #include "Assets/data/CrewDataManager.h"
+#include "Assets/data/FirstTimeData.h"
 #include "Assets/data/RankData.h"
+#include "Assets/hub/PartytrackData.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 
@@ -146,6 +148,17 @@ TEST(UICrewSystemMain, AChangeButtonNamesItsSlotsJobAndOnlyTheFirstPressActs) {
     ASSERT_TRUE(scene.ClickChange(1));
     EXPECT_EQ(CrewDataManager::get_instance()->changeTargetCrewJob, 3);
     EXPECT_TRUE(scene.SlotShown(3, "Sprite_change_button/Sprite_pressed"));
+}
+
+TEST(UICrewSystemMain, TheFirstEntryIsReportedAsTheCrewsFirstTimeEvent) {
+    CrewScene scene;
+    scene.Crew() = {{11101, 1}};
+    scene.Team() = {11101, 0, 0, 0};
+    ASSERT_TRUE(scene.ShowLobby());
+    EXPECT_FALSE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_CREW_ENTER));
+    ASSERT_TRUE(scene.PressCrew());
+    EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_CREW_ENTER));
+    EXPECT_EQ(static_cast<int32_t>(Activity::FIRST_CREW_ENTER), 27184);
 }
 
 TEST(UICrewSystemMain, BackReturnsToTheLobby) {

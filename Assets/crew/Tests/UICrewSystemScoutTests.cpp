@@ -472,6 +472,23 @@ TEST_F(UICrewSystemScoutGLES, TheDrawnCardsPortraitShowsInsideItsFrame) {
     OrvexEngine::Object::DestroyImmediate(picture);
 }
 
+// The selection stands on the crew screens' ground and the result on its own, both to the edges
+// of every screen, where the result's 16:9 ground left bars on a 4:3 screen and on a longer one.
+TEST_F(UICrewSystemScoutGLES, TheSelectionCoversEveryScreen) {
+    ASSERT_TRUE(m_Scene->Open());
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(m_Scene->Scout()->atlasCrewSystem));
+    ExpectEdgesOfEveryScreen(m_Scene->Lobby(), {158, 173, 199, 255}, "the selection's ground");
+}
+
+TEST_F(UICrewSystemScoutGLES, TheResultCoversEveryScreen) {
+    ScoutScene& scene = *m_Scene;
+    ASSERT_TRUE(scene.Open());
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Scout()->atlasCrewSystem));
+    ASSERT_TRUE(scene.PressNormalScout());
+    ASSERT_GT(scene.RunToEnd(), 0);
+    ExpectEdgesOfEveryScreen(scene.Lobby(), {51, 64, 115, 255}, "the result's ground");
+}
+
 TEST(UICrewSystemScout, ABarsShareCountsADivisorOfNothingAsOne) {
     const struct {
         int32_t part;

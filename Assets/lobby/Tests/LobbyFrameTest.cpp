@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -90,6 +92,25 @@ void LobbyFrameTest::DrawFrame(LobbyScene& lobby) {
 Orvex::GLESTestPixel LobbyFrameTest::PixelAt(float x, float y) const {
     return Orvex::ReadFramebufferPixel(static_cast<int>(std::lround(x / kUnitsPerPixel)) + m_Size / 2,
                                        static_cast<int>(std::lround(y / kUnitsPerPixel)) + m_Size / 2);
+}
+
+void LobbyFrameTest::ExpectEdgesOfEveryScreen(LobbyScene& lobby, const Orvex::GLESTestPixel& colour,
+                                              const std::string& what) {
+    // Half the camera's height and its half widths at 4:3 and 16:9, each 5 units inside.
+    constexpr float kTop = 395.0f;
+    constexpr float kSides[] = {528.0f, 706.0f};
+    // Sees 1.5 times the lobby's width, past the long screen's sides.
+    constexpr float kScale = 1.5f;
+    LookAt(0.0f, 0.0f, -10.0f, kScale);
+    DrawFrame(lobby);
+    std::vector<std::pair<float, float>> edges{{0.0f, kTop}, {0.0f, -kTop}};
+    for (const float side : kSides)
+        for (const float x : {side, -side})
+            for (const float y : {kTop, 0.0f, -kTop})
+                edges.emplace_back(x, y);
+    for (const auto& [x, y] : edges)
+        ExpectColour(PixelAt(x / kScale, y / kScale), colour,
+                     what + " at (" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ")");
 }
 
 void LobbyFrameTest::ExpectColour(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected,

@@ -44,6 +44,11 @@ protected:
     void DrawFrame(LobbyScene& lobby);
     // The pixel at (x, y) in units from the camera's middle.
     Orvex::GLESTestPixel PixelAt(float x, float y) const;
+    // One frame seen past the edges of every screen the game meets, as the game's UI camera sees
+    // them (800 units high): the corners and the sides' middles of a 4:3 screen and of a phone's
+    // 16:9 one, expected of the colour, not the black behind the screens nor a panel wider than
+    // the screen. In place of LookAt and DrawFrame.
+    void ExpectEdgesOfEveryScreen(LobbyScene& lobby, const Orvex::GLESTestPixel& colour, const std::string& what);
     // Each colour channel within 3 of the expected.
     static void ExpectColour(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected,
                              const std::string& what);

@@ -29,6 +29,8 @@ using DemoData::kTextColor;
 constexpr const char* kAtlasName = "CrewSystemAtlas";
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kScreenDepth = 150;
+// Under the screen's panels and its card list's.
+constexpr int32_t kCrewGroundDepth = -100;
 constexpr ColorLayout kWhiteText{1, 1, 1, 1};
 constexpr ColorLayout kLockedGround{0.25f, 0.25f, 0.3f, 1};
 constexpr int32_t kCrewCardWidth = 180;
@@ -158,7 +160,7 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUICrewSystemChangeScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    bool placed = true;
+    bool placed = layout.ScreenGround(kCrewGroundDepth);
     if (GameObject* top = layout.Place("Panel_top", {0, 320}))
         layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 70, 0});
     else
@@ -229,7 +231,7 @@ GameObject* AddCrewScreenPrefab(DemoContent& prefab, const char* asset, const ch
     Game::ScreenBuilder builder(content, *root, description,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    if (!place(layout, content) || !builder.Finish())
+    if (!layout.ScreenGround(kCrewGroundDepth) || !place(layout, content) || !builder.Finish())
         return nullptr;
     if (finished)
         finished(*screen);

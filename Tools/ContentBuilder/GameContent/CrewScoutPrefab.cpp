@@ -151,13 +151,14 @@ bool PlaceEffect(LobbyLayout& layout, const char* path, const char* sprite, cons
 bool PlaceResult(LobbyLayout& layout, MenuScreenContent& content) {
     bool placed = layout.Place("Panel_bg", {0, 0}) != nullptr;
     if (ScriptBehaviour* ground = layout.Widget("Panel_bg/Texture", {0, 0})) {
-        DemoData::Place(*ground, {0, 0, 1280, 720, 0});
-        placed = content.AddTouchBox(*ground->GetGameObject(), 1280, 720) && placed;
+        DemoData::Place(*ground, {0, 0, kScreenCoverWidth, kScreenCoverHeight, 0});
+        placed = content.AddTouchBox(*ground->GetGameObject(), kScreenCoverWidth, kScreenCoverHeight) && placed;
     } else {
         placed = false;
     }
     placed = layout.Place("Panel_run_scout", {0, 0}) != nullptr && placed;
-    placed = layout.Sprite("Panel_run_scout/Sprite_white_bg", "white", {0, 0, 1280, 720, 60}) && placed;
+    placed = layout.Sprite("Panel_run_scout/Sprite_white_bg", "white",
+                           {0, 0, kScreenCoverWidth, kScreenCoverHeight, 60}) && placed;
     if (ScriptBehaviour* beam = layout.Widget("Panel_run_scout/Texture_high_beam", {0, 70}))
         DemoData::Place(*beam, {0, 70, 300, 500, 1});
     else
@@ -182,7 +183,8 @@ bool PlaceResult(LobbyLayout& layout, MenuScreenContent& content) {
     placed = PlaceEffect(layout, "Panel_run_scout/Sprite_light_explosion", "white", {0, 70, 420, 420, 15, {1, 0.95f, 0.7f, 0.5f}}) &&
              placed;
     placed = PlaceEffect(layout, "Panel_run_scout/Sprite_twinkle", "white", {-205, 70, 200, 270, 16, {1, 1, 0.8f, 0.4f}}) && placed;
-    placed = PlaceEffect(layout, "Panel_run_scout/Sprite_screen_sparkle", "white", {0, 0, 1280, 720, 1, {0.2f, 0.25f, 0.45f, 1}}) &&
+    placed = PlaceEffect(layout, "Panel_run_scout/Sprite_screen_sparkle", "white",
+                         {0, 0, kScreenCoverWidth, kScreenCoverHeight, 1, {0.2f, 0.25f, 0.45f, 1}}) &&
              placed;
     return placed;
 }

@@ -30,6 +30,15 @@ using DemoData::kTextColor;
 constexpr const char* kAtlasName = "FriendAtlas";
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kScreenDepth = 150;
+// Under the screen's panels and its invited list's.
+constexpr int32_t kFriendGroundDepth = -100;
+// A pop-up's ground under everything it holds, whose widgets start at depth 2.
+constexpr int32_t kPopupGroundDepth = 1;
+// The pop-ups over the screen, each over the one it opens from, and under the common pop-up's 190:
+// within the depths whose draw order the panels keep, each a step of ten render queues above 3000.
+constexpr int32_t kChannelDepth = 160;
+constexpr int32_t kContentDepth = 165;
+constexpr int32_t kInviteDepth = 170;
 constexpr int32_t kRewardRowHeight = 70;
 // What the two notices say while nobody has joined through the player's invitations.
 constexpr const char* kEmptyNoticeTexts[] = {"No friend has joined through your invitations yet.",
@@ -103,10 +112,11 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
     GameObject* panel = layout.Place("Panel_friend", {0, 0});
     if (panel == nullptr)
         return false;
-    layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1100, 620, 0});
+    // Narrower than a 4:3 screen, 1066 units wide.
+    layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1040, 620, 0});
     layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor});
-    bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -460, 280) != nullptr;
-    placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 460, 280) && placed;
+    bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -430, 280) != nullptr;
+    placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 430, 280) && placed;
     layout.DecorationLabel(*panel, "Label_count_caption", "Friends joined", 20, {-400, 220, 200, 24, 1, kTextColor});
     placed = layout.Label("Panel_friend/Label_success_count", "", 28, {-400, 185, 120, 32, 2, kTextColor}) && placed;
     layout.DecorationLabel(*panel, "Label_reward_caption", "Reward per friend", 20, {-400, 130, 220, 24, 1, kTextColor});
@@ -132,7 +142,7 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
 
 bool PlaceChannelPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector<GameObject*>& buttons) {
     GameObject* panel = layout.Place(Game::FriendUIScreen::kChannelPanel, {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 900, 320, 300, 300))
+    if (panel == nullptr || !layout.PopupGround(*panel, 900, 320, kPopupGroundDepth, kChannelDepth))
         return false;
     static constexpr const char* kCaptions[] = {"Kakao", "Facebook", "LINE", "E-mail", "SMS", "WeChat", "WhatsApp"};
     bool placed = true;
@@ -150,7 +160,7 @@ bool PlaceChannelPanel(LobbyLayout& layout, MenuScreenContent& content, std::vec
 bool PlaceContentPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector<GameObject*>& rows,
                        std::vector<ScriptBehaviour*>& arrows) {
     GameObject* panel = layout.Place("Panel_content", {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 600, 520, 320, 320))
+    if (panel == nullptr || !layout.PopupGround(*panel, 600, 520, kPopupGroundDepth, kContentDepth))
         return false;
     bool placed = layout.Sprite("Panel_content/Sprite_title_icon", "sms", {0, 220, 48, 48, 3}) != nullptr;
     GameObject* arrowObjects[] = {PlaceButton(layout, content, Game::FriendUIScreen::kArrows[0], "<", -250, 0, 60, 60),
@@ -177,7 +187,7 @@ bool PlaceContentPanel(LobbyLayout& layout, MenuScreenContent& content, std::vec
 
 bool PlaceInvitePopup(LobbyLayout& layout, MenuScreenContent& content) {
     GameObject* panel = layout.Place("Panel_invite_popup", {0, 0});
-    if (panel == nullptr || !layout.PopupGround(*panel, 640, 420, 340, 340))
+    if (panel == nullptr || !layout.PopupGround(*panel, 640, 420, kPopupGroundDepth, kInviteDepth))
         return false;
     const std::string popup = Game::FriendUIScreen::kPopup;
     bool placed = layout.Place(popup.c_str(), {0, 0}) != nullptr;
@@ -227,7 +237,7 @@ GameObject* AddFriendScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     std::vector<GameObject*> notices, buttons, rows;
     std::vector<ScriptBehaviour*> arrows;
-    bool placed = PlaceMainPanel(layout, content, notices);
+    bool placed = layout.ScreenGround(kFriendGroundDepth) && PlaceMainPanel(layout, content, notices);
     GameObject* view = layout.Place("Panel_scroll_view", {0, 0});
     GameObject* grid = layout.Place("Panel_scroll_view/Grid");
     ScriptBehaviour* list = nullptr;

@@ -73,24 +73,33 @@ bool LobbyLayout::PopupGround(GameObject& popup, int32_t width, int32_t height, 
     constexpr ColorLayout kDim{0.0f, 0.0f, 0.0f, 0.55f};
     constexpr ColorLayout kFrame{0.22f, 0.3f, 0.45f, 1.0f};
     constexpr int32_t kFrameWidth = 6;
-    // Wider than the screen wherever the pop-up stands on it.
-    constexpr int32_t kDimWidth = 2048;
-    constexpr int32_t kDimHeight = 1536;
-    DecorationSprite(popup, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, kDimWidth, kDimHeight, depth - 2, kDim});
+    DecorationSprite(popup, "Sprite_dim", DemoData::kSpriteWhite,
+                     {0, 0, kScreenCoverWidth, kScreenCoverHeight, depth - 2, kDim});
     DecorationSprite(popup, "Sprite_frame", DemoData::kSpriteWhite,
                      {0, 0, width + 2 * kFrameWidth, height + 2 * kFrameWidth, depth - 1, kFrame});
     DecorationSprite(popup, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, width, height, depth});
-    ScriptBehaviour* panel = PanelOn(popup);
+    return DrawAsPanel(popup, panelDepth);
+}
+
+bool LobbyLayout::ScreenGround(int32_t panelDepth) {
+    GameObject& ground = Decoration("Ground", {0, 0});
+    return DrawAsPanel(ground, panelDepth) &&
+           DecorationSprite(ground, "Sprite_ground", DemoData::kSpriteWhite,
+                            {0, 0, kScreenCoverWidth, kScreenCoverHeight, 0, kScreenGroundColor}) != nullptr;
+}
+
+bool LobbyLayout::DrawAsPanel(GameObject& object, int32_t depth) {
+    ScriptBehaviour* panel = PanelOn(object);
     if (panel == nullptr) {
-        panel = m_Prefab.AddScript(popup, Game::kUIAssemblyName, "", "UIPanel");
+        panel = m_Prefab.AddScript(object, Game::kUIAssemblyName, "", "UIPanel");
         if (panel == nullptr) {
-            PrintfConsole("UIMain/Main: the pop-up %s cannot draw as a panel\n", popup.GetName());
+            PrintfConsole("UIMain/Main: %s cannot draw as a panel\n", object.GetName());
             return false;
         }
         m_Components.push_back(panel);
     }
     DemoData::SetPanelShown(*panel);
-    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = panelDepth;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = depth;
     return true;
 }
 

@@ -12,6 +12,13 @@ namespace Orvex {
 class DemoContent;
 class MenuScreenContent;
 
+// Wider and taller than the UI camera sees on any screen: it sees 800 units high and the screen's
+// aspect times that wide, so a ground this size covers a 4:3 screen and a phone's long one alike.
+inline constexpr int32_t kScreenCoverWidth = 2048;
+inline constexpr int32_t kScreenCoverHeight = 1536;
+// The grey-blue a screen's panels stand on.
+inline constexpr ColorLayout kScreenGroundColor{0.62f, 0.68f, 0.78f, 1};
+
 class LobbyLayout {
 public:
     LobbyLayout(DemoContent& prefab, Game::ScreenBuilder& builder, MenuScreenContent& content,
@@ -36,6 +43,9 @@ public:
     // the panel at the depth, its frame and the dimming just under it. The pop-up draws as a UI panel
     // of its own at the panel depth, so that the lobby's texts stay under it; false when it cannot.
     bool PopupGround(GameObject& popup, int32_t width, int32_t height, int32_t depth, int32_t panelDepth);
+    // The screen's ground, over the whole screen whatever its shape, in a panel of its own at the
+    // depth, drawn before the screen's panels and lists; false when it cannot.
+    bool ScreenGround(int32_t panelDepth);
     // The described widget at the path, undressed: a panel, a text input.
     ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
     Game::ScreenBuilder& Builder() { return m_Builder; }
@@ -50,6 +60,8 @@ public:
 private:
     // The object's UI panel, or null.
     ScriptBehaviour* PanelOn(GameObject& object);
+    // The object drawn as a UI panel of its own, shown, at the depth: its panel, or one added.
+    bool DrawAsPanel(GameObject& object, int32_t depth);
 
     DemoContent& m_Prefab;
     Game::ScreenBuilder& m_Builder;
