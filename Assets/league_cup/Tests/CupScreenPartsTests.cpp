@@ -97,6 +97,27 @@ TEST_F(CupScreenParts, AClassItemsHoursAndMinutesDoNotOverlap) {
     EXPECT_LE(clock.localPosition().x + 12.0f, x(hour) - hour->width / 2.0f) << "the sand clock covers the hours";
 }
 
+// In the detail the top band's title stands clear of the back button on its left, its box wide
+// enough for "Challenge cup" (7.14 em in DejaVu Sans) and ending before the subtitle placed after it.
+TEST_F(CupScreenParts, TheTitleStandsBetweenTheBackButtonAndTheSubtitle) {
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1))) << "the peer's class 1, joined";
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    UICupMain& screen = Screen();
+    UILabel& title = *screen.m_lbTopTitle;
+    const OrvexEngine::Transform top = OrvexEngine::ScriptBehaviour(&title).transform().parent();
+    const auto left = [](UILabel& label) {
+        return OrvexEngine::ScriptBehaviour(&label).transform().localPosition().x - label.width / 2.0f;
+    };
+    EXPECT_GE(static_cast<float>(title.width), 7.14f * static_cast<float>(title.fontSize));
+    for (const OrvexEngine::GameObject& back : {screen.m_goTopBackButtonMain, screen.m_goTopBackButtonDetail}) {
+        const UIRect bounds = UIWidgetBounds::Calculate(top, back, true).value_or(UIRect{});
+        EXPECT_GT(bounds.Width(), 0.0f);
+        EXPECT_GE(left(title), bounds.maxX) << "the title runs into the back button";
+    }
+    EXPECT_LE(left(title) + title.width, left(*screen.m_lbTopSubTitle)) << "the title runs into the subtitle";
+}
+
 // A past cup's rows keep their rank memory under that cup, never under the class selected on the
 // main screen, whose last rank the next showing of its own cup still finds.
 TEST_F(CupScreenParts, HistoryRowsLeaveTheSelectedClassesRankMemory) {
