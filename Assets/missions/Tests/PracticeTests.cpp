@@ -175,6 +175,7 @@ TEST_F(Practice, ListsTheDryOnRoadTracksFourToARowAndChoosesTheFirst) {
     EXPECT_EQ(Probe().Text<&UIPracticeMain::m_lbRaceTime>(), Common::Util::RaceTimeToString(0));
     EXPECT_EQ(Probe().SpriteName<&UIPracticeMain::m_spTrackAttrib_Left>(), "comm_trac_m_info3");
     EXPECT_EQ(Probe().SpriteName<&UIPracticeMain::m_spTrackAttrib_Right>(), "comm_trac_m_info6");
+    EXPECT_EQ(Probe().MissingSprites(), std::vector<std::string>{}) << "every sprite shown is one of the atlas";
     EXPECT_TRUE(items[0]->m_toggle->get_value());
 }
 

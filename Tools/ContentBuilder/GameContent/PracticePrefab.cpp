@@ -19,6 +19,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MissionArt.h"
 
 #include <string>
 #include <vector>
@@ -215,7 +216,7 @@ GameObject* AddPracticeScreenPrefab(DemoContent& prefab) {
     GameObject* root = prefab.AddGameObject("Practice");
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kMissionsAssemblyName, "", "UIPracticeMain");
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || script == nullptr || !MissionArt::AddMissionArt(prefab, *root, art, MissionArt::kPracticeAtlasName) ||
         !DemoContent::SetScriptReference(*script, "m_atPracticeAtlas", *art.atlas))
         return nullptr;
     GameObject* row = L::AddRowPrefab(prefab, art, *script, components);
