@@ -27,6 +27,8 @@ constexpr int16_t kStageGachaPoint = 609;
 constexpr int16_t kCompleteCount = 358;
 constexpr int16_t kAchieveNo = 504;
 constexpr int16_t kRaceTrackNo = 308;
+constexpr int16_t kRecommendGrade = 612;
+constexpr int16_t kRecommendLevel = 613;
 constexpr int16_t kConditionKey = 1;
 constexpr int32_t kConditionValue = 1;
 constexpr int16_t kMissionCloseTime = 359;
@@ -94,6 +96,19 @@ bool IsFinish(StageKind kind) { return kind == StageKind::kStageRaceFinish || ki
 // A car eliminated or out of time reports no time: its race ends, completing nothing.
 bool Unfinished(const Properties& header) { return ValueOf(header, kRaceTime) == 0; }
 bool IsMission(StageKind kind) { return kind == StageKind::kMissionRaceStart || kind == StageKind::kMissionRaceFinish; }
+
+// A race of a stage or a special mission: mode 1 on the builder's track, one lap, on-road in the
+// sun, for the grade of the player's first cars (from 1) at their first level.
+Properties RaceProperties(int16_t race) {
+    return {{kRaceNo, race},
+            {kModeNo, 1},
+            {kRaceTrackNo, StageAnswers::kRaceTrack},
+            {kLap, 1},
+            {StageAnswers::kRoad, 1},
+            {StageAnswers::kWeather, 1},
+            {kRecommendGrade, 1},
+            {kRecommendLevel, 1}};
+}
 
 bool DecodeRequest(const Bytes& body, const StageShape& shape, StageAnswers::Request& request) {
     BodyReader reader(body);
@@ -201,8 +216,7 @@ void StageAnswers::PutMission(BodyWriter& writer, int16_t missionNo) const {
                            {kMissionServerTime, now}});
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
-        PutProperties(writer.Put(race), {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1},
-                                         {kRoad, 1}, {kWeather, 1}});
+        PutProperties(writer.Put(race), RaceProperties(race));
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
         PutStartGrid(writer.Put(race));
@@ -568,8 +582,7 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
             for (int16_t race = 1; held && race <= kRacesPerStage; ++race) {
                 writer.Put(race);
                 if (*field == 'A')
-                    PutProperties(writer, {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1}, {kRoad, 1},
-                                           {kWeather, 1}});
+                    PutProperties(writer, RaceProperties(race));
                 else if (*field == 'Q')
                     PutStartGrid(writer);
                 else
