@@ -332,9 +332,7 @@ bool StageAnswers::MayEnter(int32_t stageNo) const {
         return false;
     if (m_PlayerStages.count(static_cast<int16_t>(stageNo)) > 0 || stageNo == 1 || stageNo == kTutorialA)
         return true;
-    const int32_t before = stageNo == kTutorialB ? kTutorialA : stageNo - 1;
-    const auto record = m_PlayerStages.find(static_cast<int16_t>(before));
-    return record != m_PlayerStages.end() && record->second.completeCount >= 1;
+    return IsCleared(stageNo == kTutorialB ? kTutorialA : stageNo - 1);
 }
 
 void StageAnswers::RefuseFinishes() {
@@ -400,12 +398,21 @@ int16_t StageAnswers::Check(Request& request) const {
     return kSuccess;
 }
 
+bool StageAnswers::IsCleared(int32_t stageNo) const {
+    const auto record = m_PlayerStages.find(static_cast<int16_t>(stageNo));
+    return record != m_PlayerStages.end() && record->second.completeCount > 0;
+}
+
 int16_t StageAnswers::CheckStart(Request& request) const {
     const bool own = request.rentPlayerNo == 0;
     if (own != HasProperty(request.header, kCarGasoline) || request.rentPlayerNo < 0)
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(request.header, kStageNo) != m_CurrentStage)
         return kMismatch;
+    if (!IsMission(request.kind) && ValueOf(request.header, kAutoPlay) == 1 && !IsCleared(m_CurrentStage)) {
+        request.fault = "an auto race of a stage not cleared";
+        return kMismatch;
+    }
     if (const int16_t refused = m_Entry.Check(request.header, request.rentPlayerNo)) {
         request.fault = refused == RaceEntryRules::kNoBattery ? "no battery for the auto race" : "no such car to rent";
         return refused;

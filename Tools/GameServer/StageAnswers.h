@@ -31,7 +31,9 @@ class BodyWriter;
 // track 1 with one condition entry each, the stage rewards) and opens only a stage the player may
 // enter: one of its records, the first of a kind, or the next after a cleared one (else
 // invalid_player_level, 23519); the player's
-// records and the current stage's finished races go out with the player's information.
+// records and the current stage's finished races go out with the player's information. An auto race
+// (auto_play 628 at 1) runs only in a stage the player has cleared, as the garage offers it; any
+// other is refused with mismatch_server_data.
 class StageAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
@@ -155,6 +157,7 @@ private:
     // A refusal whose reason the answer's code does not tell sets the request's fault.
     int16_t Check(Request& request) const;
     bool MayEnter(int32_t stageNo) const;
+    bool IsCleared(int32_t stageNo) const;
     void PutPlayerStageTable(BodyWriter& writer) const;
     void PutCurrentTable(BodyWriter& writer, bool answered) const;
     int16_t CheckStart(Request& request) const;
