@@ -280,11 +280,13 @@ void StageAnswers::SetProgress(StageProgress progress) {
     }
     m_Finish.SetRaceRanks(std::move(ranks));
     m_PlayerStages = std::move(progress.stages);
+    m_Started = progress.started;
+    m_NextServerKey = progress.nextServerKey;
 }
 
 StageProgress StageAnswers::GetProgress() {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    StageProgress progress{m_CurrentStage, {}, m_PlayerStages};
+    StageProgress progress{m_CurrentStage, {}, m_PlayerStages, m_Started, m_NextServerKey};
     for (const auto& [race, complete] : m_CompleteRaces)
         progress.finishedRaces[static_cast<int16_t>(race)] = m_Finish.RaceRank(race);
     return progress;
@@ -466,7 +468,7 @@ void StageAnswers::Apply(const Request& request) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));
         }
-        m_Started = Started{IsMission(request.kind), m_NextServerKey++,
+        m_Started = StageProgress::Started{IsMission(request.kind), m_NextServerKey++,
                             ValueOf(header, IsMission(request.kind) ? kMissionNo : kStageNo),
                             ValueOf(header, kRaceNo), carNo};
     }

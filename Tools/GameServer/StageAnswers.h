@@ -145,15 +145,6 @@ public:
     static uint32_t RequestId(Kind kind);
 
 private:
-    // The race a start opened, which only its finish may close.
-    struct Started {
-        bool mission = false;
-        int32_t serverKey = 0;
-        int32_t place = 0;  // stage_no or mission_no
-        int32_t raceNo = 0;
-        int32_t carNo = 0;
-    };
-
     // A refusal whose reason the answer's code does not tell sets the request's fault.
     int16_t Check(Request& request) const;
     bool MayEnter(int32_t stageNo) const;
@@ -179,8 +170,9 @@ private:
     int32_t m_CurrentStage = 1;
     int32_t m_LeastRaceTime = 1;
     bool m_RefuseFinishes = false;
-    int32_t m_NextServerKey = 7001;
-    std::optional<Started> m_Started;
+    int32_t m_NextServerKey = StageProgress::kFirstServerKey;
+    // The race a start opened, which only its finish may close.
+    std::optional<StageProgress::Started> m_Started;
     std::map<int32_t, int32_t> m_CompleteRaces;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::map<int16_t, StageRow> m_Stages;
