@@ -8,6 +8,7 @@
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIAtlas.h"
@@ -28,6 +29,8 @@ namespace Game {
 namespace cup_main_tests {
 
 using Kind = Orvex::CupAnswers::Kind;
+
+constexpr char kGarageName[] = "DualGarage";
 using CupWidgets::SpriteOf;
 using CupWidgets::TextOf;
 
@@ -188,6 +191,27 @@ TEST_F(CupClasses, JoiningACoinCupChargesThePeerAndOpensTheDetail) {
     ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return GameManager::mRaceMode == GameManager::RACE_CHALLENGE; }));
     EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 1) << "kept for the return from the race";
+}
+
+// An expert class's Start races in the expert cup's mode and opens the race garage, the class kept
+// selected for the return from the race.
+TEST_F(CupClasses, AnExpertClassesStartOpensTheGarageInTheExpertMode) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uidualgarage/dualgarage", &LeagueScene::AddStandIn<kGarageName>);
+    ASSERT_TRUE(m_Scene.PressCup());
+    UICupMain& screen = *m_Scene.Screen();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&screen).gameObject(), "Panel_mid/Tab_expert/Button"));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1))) << "the peer's expert class 1, joined";
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("DualGarage(Clone)")); }));
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_EXPERT_CHALLENGE);
+    EXPECT_EQ(ExpertCupManager::get_instance()->State().mSelectClassNo, 1) << "kept for the return from the race";
+    if (const OrvexEngine::GameObject garage = m_Scene.Lobby().Find("DualGarage(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(garage);
+    ExpertCupManager::get_instance()->isExpertCup = false;
+    GameManager::mRaceMode = GameManager::RACE_NONE;
 }
 
 TEST_F(CupClasses, ATrophyCupChargesTrophiesAndLeavesTheCoins) {
