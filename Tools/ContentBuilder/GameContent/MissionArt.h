@@ -14,12 +14,14 @@ constexpr const char* kMissionSprites[] = {
     "ms_map_lock", "ms_map_unlock", "ms_map_clear", "ms_map_clear_dot", "add_ms_map_clear_s",
     "ms_rank_0", "ms_rank_1", "ms_rank_2", "ms_rank_3", "ms_rank_4",
     "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "popup_c5", "ms_map_ring",
-    "comm_trac_m_info0", "comm_trac_m_info1", "comm_trac_m_info2", "comm_trac_m_info3", "comm_trac_m_info6"};
+    "comm_trac_m_info0", "comm_trac_m_info1", "comm_trac_m_info2", "comm_trac_m_info3", "comm_trac_m_info6",
+    "sm_d_base_1", "sm_d_base_2", "sm_d_base_3", "sm_d_base_4", "sm_d_base_5", "sm_d_base_6"};
 // The stage buttons' icons are discs a finger can find: locked grey, open pale gold (its blue
 // number stands out on it), cleared green, the best clear gold; the ring around the current stage
 // is their size. The dots white; the ranks from purple (S) to brown (D); the car grades in steps of
 // grey; the track icons brown off-road, blue on-road in rain, tan off-road dry, slate on-road dry
-// and dark grey for no second condition, as the cup's.
+// and dark grey for no second condition, as the cup's; the special missions' six difficulty badges
+// from green to red.
 constexpr int32_t kStageIconSide = 96;
 constexpr UIArtShapedCell kMissionAtlasCells[] = {
     {{255, 255, 255, 255}, kUIArtCell, UIArtShape::kFlat}, {{240, 150, 40, 255}, kUIArtCell, UIArtShape::kFlat},
@@ -37,7 +39,10 @@ constexpr UIArtShapedCell kMissionAtlasCells[] = {
     {{255, 255, 255, 255}, kStageIconSide, UIArtShape::kRing},
     {{150, 100, 50, 255}, kUIArtCell, UIArtShape::kFlat},  {{70, 110, 190, 255}, kUIArtCell, UIArtShape::kFlat},
     {{170, 130, 90, 255}, kUIArtCell, UIArtShape::kFlat},  {{90, 90, 100, 255}, kUIArtCell, UIArtShape::kFlat},
-    {{60, 60, 60, 255}, kUIArtCell, UIArtShape::kFlat}};
+    {{60, 60, 60, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{60, 180, 80, 255}, kUIArtCell, UIArtShape::kFlat},   {{140, 190, 60, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{230, 200, 40, 255}, kUIArtCell, UIArtShape::kFlat},  {{240, 140, 40, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{225, 80, 50, 255}, kUIArtCell, UIArtShape::kFlat},   {{180, 30, 60, 255}, kUIArtCell, UIArtShape::kFlat}};
 static_assert(std::size(kMissionSprites) == std::size(kMissionAtlasCells));
 
 constexpr const char* kMissionAtlasName = "MissionAtlas";
