@@ -7,6 +7,7 @@
 #   x y what r g b            the pixel is within 10 of the colour in each channel
 #   x0 y0 x1 y1 dark          the box holds a dark text's pixel (channels adding up under 150)
 #   x0 y0 x1 y1 light         the box holds a light text's pixel (every channel over 220)
+#   x0 y0 x1 y1 clear         the box holds no dark text's pixel: nothing written over it
 #   x0 y0 x1 y1 holds r g b   the box holds a pixel within 10 of the colour
 import struct, sys, zlib
 
@@ -57,7 +58,7 @@ def box(x0, y0, x1, y1):
 
 def check(args):
     while args:
-        if args[4] in ("dark", "light", "holds"):
+        if args[4] in ("dark", "light", "holds", "clear"):
             x0, y0, x1, y1 = map(int, args[:4])
             if args[4] == "holds":
                 expected = tuple(map(int, args[5:8]))
@@ -67,7 +68,13 @@ def check(args):
                     print(f"no {expected} from ({x0}, {y0}) to ({x1}, {y1})")
                 args = args[8:]
                 continue
-            text = (lambda p: sum(p) < 150) if args[4] == "dark" else (lambda p: min(p) > 220)
+            dark = lambda p: sum(p) < 150
+            if args[4] == "clear":
+                if any(dark(p) for p in box(x0, y0, x1, y1)):
+                    print(f"dark text from ({x0}, {y0}) to ({x1}, {y1})")
+                args = args[5:]
+                continue
+            text = dark if args[4] == "dark" else (lambda p: min(p) > 220)
             if not any(text(p) for p in box(x0, y0, x1, y1)):
                 print(f"no {args[4]} text from ({x0}, {y0}) to ({x1}, {y1})")
             args = args[5:]

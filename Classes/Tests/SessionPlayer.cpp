@@ -12,6 +12,7 @@
 //   shown   <path>            the widget shows
 //   gone    <path>            the widget is gone or hidden
 //   text    <path> <text>     the label shows that text
+//   sprite  <path> <name>     the sprite shows that sprite of its atlas
 //   press   <path>            a finger down on the widget, once it has shown still for a few frames
 //                             with nothing over it, and up a frame later
 //   pressby <path> <camera>   the same through the event camera at the other path, for a widget
@@ -43,9 +44,11 @@
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/UI/Keyboard.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -151,6 +154,17 @@ bool Showing(const OrvexEngine::GameObject& object) {
 std::string LabelText(const OrvexEngine::GameObject& object) {
     const UILabel* label = object ? object.GetComponent<UILabel>() : nullptr;
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(no label)");
+}
+
+// The sprite's name when its atlas holds it, which is what it draws; a name the atlas lacks draws
+// nothing, and reads as that name with "(not in the atlas)".
+std::string DrawnSprite(const OrvexEngine::GameObject& object) {
+    const UISprite* sprite = object ? object.GetComponent<UISprite>() : nullptr;
+    if (sprite == nullptr)
+        return "(no sprite)";
+    const std::string name = Orvex::ManagedStringToUTF8(sprite->spriteName);
+    const bool held = sprite->atlas != nullptr && sprite->atlas->GetSprite(sprite->spriteName).has_value();
+    return held ? name : name + " (not in the atlas)";
 }
 
 // The camera that draws the widget: the nearest one above it, as the screens sit below theirs.
@@ -318,6 +332,10 @@ private:
         } else if (action == "text") {
             const OrvexEngine::GameObject label = Found(step.Argument(0));
             if (Showing(label) && LabelText(label) == step.Argument(1))
+                Done();
+        } else if (action == "sprite") {
+            const OrvexEngine::GameObject sprite = Found(step.Argument(0));
+            if (Showing(sprite) && DrawnSprite(sprite) == step.Argument(1))
                 Done();
         } else if (action == "press") {
             if (PressWhenStill(step.Argument(0)))
@@ -557,6 +575,11 @@ private:
             const OrvexEngine::GameObject label = Found(step.Argument(0));
             return Showing(label) ? "\"" + LabelText(label) + "\", not \"" + step.Argument(1) + "\"," + bound
                                   : "no label " + step.Argument(0) + bound;
+        }
+        if (step.action == "sprite") {
+            const OrvexEngine::GameObject sprite = Found(step.Argument(0));
+            return Showing(sprite) ? "sprite " + DrawnSprite(sprite) + ", not " + step.Argument(1) + "," + bound
+                                   : "no sprite " + step.Argument(0) + bound;
         }
         if (step.action == "gone")
             return step.Argument(0) + " still shows" + bound;

@@ -469,6 +469,19 @@ check_placed cup.png "the cup shows its back button, its chosen tab and its two 
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
     "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  545 130 580 150 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  700 128 740 146 dark  184 250 440 570 holds $cupGrey  200 250 420 560 holds $cupRed  198 347 350 367 dark"
+# The cup's class shows its on-road dry track's icon in the atlas's slate, not a blank; in the
+# ranking the title stands right of Back, nothing of it written over the button.
+roadIcon="90 90 100"
+check_placed cup.png "the cup's class shows its track's road icon" "86 456 road-icon $roadIcon" \
+    "170 445 road-icon $roadIcon"
+check_placed cup-detail.png "the cup's title stands clear of its back button" "85 42 153 90 clear  165 45 360 70 dark" \
+    "250 42 318 90 clear  330 45 520 70 dark"
+# The stage's first race shows its track's road icon and the car grade the peer recommends.
+check_placed stage.png "the stage's race shows its road icon and recommended grade" \
+    "376 209 road-icon $roadIcon  723 153 grade 200 200 200" "535 205 road-icon $roadIcon  872 150 grade 200 200 200"
+# The practice's track stands whole on the screen, the screen's ground left of it.
+check_placed prac-again.png "the practice's track stands inside the screen" \
+    "50 543 ground 226 230 238  100 500 track 89 128 191" "200 530 ground 226 230 238  260 500 track 89 128 191"
 # The race under its display's place in white; the result page's green header over its orange
 # Next; the rank change's blue row with the player's name in white.
 cupGreen="40 170 90"

@@ -16,6 +16,8 @@ using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
 
 constexpr int16_t kDirection = 191;
+constexpr int16_t kRoad = 476;
+constexpr int16_t kWeather = 182;
 constexpr int16_t kRaceRank = 434;
 constexpr int16_t kCupNo = 531;
 // How long a class's cup runs on from the peer's clock.
@@ -464,6 +466,8 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                                              {kCupMaxReward, cup.maxReward},
                                              {kTrackNo, cup.trackNo},
                                              {kDirection, cup.direction},
+                                             {kRoad, cup.road},
+                                             {kWeather, cup.weather},
                                              {kLap, cup.laps},
                                              {kCloseTime, ServerNow() + kCupWeek},
                                              {kServerSideTime, ServerNow()}};
@@ -501,6 +505,8 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                                                        {kCupNo, cup.cupNo - 1},
                                                        {kRaceRank, 3},
                                                        {kRaceTime, 61000},
+                                                       {kRoad, cup.road},
+                                                       {kWeather, cup.weather},
                                                        {kCloseTime, 1900000000}});
             });
             break;

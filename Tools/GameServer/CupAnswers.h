@@ -85,6 +85,10 @@ public:
         int32_t retryItemCount = 10;
         int32_t retryCount = 3;
         int32_t maxReward = 5;
+        // The track's road (476: 1 on-road, 2 off-road, 3 both) and weather (182: 1 dry, 2 rain),
+        // which choose the class item's track icons; the builder's track is on-road and dry.
+        int32_t road = 1;
+        int32_t weather = 1;
     };
 
     CupAnswers();

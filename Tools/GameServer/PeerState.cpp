@@ -73,8 +73,9 @@ std::map<std::pair<bool, int16_t>, int32_t> CupClassesFrom(const json& list) {
     return figures;
 }
 
-// The current stage, its finished races as [race, rank] and the stage records as [stage, clears,
-// rank].
+// The current stage, its finished races as [race, rank], the stage records as [stage, clears,
+// rank], the race started as [mission, server key, stage or mission, race, car] (null for none)
+// and the next start's server key.
 json StageProgressJson(const StageProgress& progress) {
     json races = json::array();
     for (const auto& [raceNo, rank] : progress.finishedRaces)
@@ -82,7 +83,11 @@ json StageProgressJson(const StageProgress& progress) {
     json stages = json::array();
     for (const auto& [stageNo, record] : progress.stages)
         stages.push_back({stageNo, record.completeCount, record.achieveNo});
-    return {{"currentStage", progress.currentStage}, {"finishedRaces", races}, {"stages", stages}};
+    json started = nullptr;
+    if (const std::optional<StageProgress::Started>& race = progress.started)
+        started = {race->mission, race->serverKey, race->place, race->raceNo, race->carNo};
+    return {{"currentStage", progress.currentStage}, {"finishedRaces", races}, {"stages", stages},
+            {"started", started}, {"nextServerKey", progress.nextServerKey}};
 }
 
 StageProgress StageProgressFrom(const json& root) {
@@ -92,6 +97,13 @@ StageProgress StageProgressFrom(const json& root) {
         progress.finishedRaces[race.at(0).get<int16_t>()] = race.at(1).get<int32_t>();
     for (const json& stage : root.at("stages").get_ref<const json::array_t&>())
         progress.stages[stage.at(0).get<int16_t>()] = {stage.at(1).get<int32_t>(), stage.at(2).get<int32_t>()};
+    // A file written before started races were kept has neither key: no race under way.
+    if (const auto started = root.find("started"); started != root.end() && !started->is_null())
+        progress.started = StageProgress::Started{started->at(0).get<bool>(), started->at(1).get<int32_t>(),
+                                                  started->at(2).get<int32_t>(), started->at(3).get<int32_t>(),
+                                                  started->at(4).get<int32_t>()};
+    if (const auto next = root.find("nextServerKey"); next != root.end())
+        progress.nextServerKey = next->get<int32_t>();
     return progress;
 }
 

@@ -4,10 +4,9 @@
 // players it knows, where the player was seeded, the money record, cars and cards, the days attended,
 // the store transactions credited, the nickname and language set in the options, the player's clan,
 // league and its races' records, cup chances, cup best times, the cup races started and not yet
-// finished and the cup season's points, the battery, the mission road's progress, and each player's
-// last confirmed
-// answer with the request's bytes, so that a re-send of that request after a lost answer is
-// answered again rather than applied twice.
+// finished and the cup season's points, the battery, the mission road's progress with its race
+// started and not yet finished, and each player's last confirmed answer with the request's bytes,
+// so that a re-send of that request after a lost answer is answered again rather than applied twice.
 #include "Tools/GameServer/PeerBattery.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/StageProgress.h"

@@ -27,6 +27,8 @@ constexpr int16_t kStageGachaPoint = 609;
 constexpr int16_t kCompleteCount = 358;
 constexpr int16_t kAchieveNo = 504;
 constexpr int16_t kRaceTrackNo = 308;
+constexpr int16_t kRecommendGrade = 612;
+constexpr int16_t kRecommendLevel = 613;
 constexpr int16_t kConditionKey = 1;
 constexpr int32_t kConditionValue = 1;
 constexpr int16_t kMissionCloseTime = 359;
@@ -94,6 +96,19 @@ bool IsFinish(StageKind kind) { return kind == StageKind::kStageRaceFinish || ki
 // A car eliminated or out of time reports no time: its race ends, completing nothing.
 bool Unfinished(const Properties& header) { return ValueOf(header, kRaceTime) == 0; }
 bool IsMission(StageKind kind) { return kind == StageKind::kMissionRaceStart || kind == StageKind::kMissionRaceFinish; }
+
+// A race of a stage or a special mission: mode 1 on the builder's track, one lap, on-road in the
+// sun, for the grade of the player's first cars (from 1) at their first level.
+Properties RaceProperties(int16_t race) {
+    return {{kRaceNo, race},
+            {kModeNo, 1},
+            {kRaceTrackNo, StageAnswers::kRaceTrack},
+            {kLap, 1},
+            {StageAnswers::kRoad, 1},
+            {StageAnswers::kWeather, 1},
+            {kRecommendGrade, 1},
+            {kRecommendLevel, 1}};
+}
 
 bool DecodeRequest(const Bytes& body, const StageShape& shape, StageAnswers::Request& request) {
     BodyReader reader(body);
@@ -201,8 +216,7 @@ void StageAnswers::PutMission(BodyWriter& writer, int16_t missionNo) const {
                            {kMissionServerTime, now}});
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
-        PutProperties(writer.Put(race), {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1},
-                                         {kRoad, 1}, {kWeather, 1}});
+        PutProperties(writer.Put(race), RaceProperties(race));
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
         PutStartGrid(writer.Put(race));
@@ -266,11 +280,13 @@ void StageAnswers::SetProgress(StageProgress progress) {
     }
     m_Finish.SetRaceRanks(std::move(ranks));
     m_PlayerStages = std::move(progress.stages);
+    m_Started = progress.started;
+    m_NextServerKey = progress.nextServerKey;
 }
 
 StageProgress StageAnswers::GetProgress() {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    StageProgress progress{m_CurrentStage, {}, m_PlayerStages};
+    StageProgress progress{m_CurrentStage, {}, m_PlayerStages, m_Started, m_NextServerKey};
     for (const auto& [race, complete] : m_CompleteRaces)
         progress.finishedRaces[static_cast<int16_t>(race)] = m_Finish.RaceRank(race);
     return progress;
@@ -318,9 +334,7 @@ bool StageAnswers::MayEnter(int32_t stageNo) const {
         return false;
     if (m_PlayerStages.count(static_cast<int16_t>(stageNo)) > 0 || stageNo == 1 || stageNo == kTutorialA)
         return true;
-    const int32_t before = stageNo == kTutorialB ? kTutorialA : stageNo - 1;
-    const auto record = m_PlayerStages.find(static_cast<int16_t>(before));
-    return record != m_PlayerStages.end() && record->second.completeCount >= 1;
+    return IsCleared(stageNo == kTutorialB ? kTutorialA : stageNo - 1);
 }
 
 void StageAnswers::RefuseFinishes() {
@@ -386,12 +400,21 @@ int16_t StageAnswers::Check(Request& request) const {
     return kSuccess;
 }
 
+bool StageAnswers::IsCleared(int32_t stageNo) const {
+    const auto record = m_PlayerStages.find(static_cast<int16_t>(stageNo));
+    return record != m_PlayerStages.end() && record->second.completeCount > 0;
+}
+
 int16_t StageAnswers::CheckStart(Request& request) const {
     const bool own = request.rentPlayerNo == 0;
     if (own != HasProperty(request.header, kCarGasoline) || request.rentPlayerNo < 0)
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(request.header, kStageNo) != m_CurrentStage)
         return kMismatch;
+    if (!IsMission(request.kind) && ValueOf(request.header, kAutoPlay) == 1 && !IsCleared(m_CurrentStage)) {
+        request.fault = "an auto race of a stage not cleared";
+        return kMismatch;
+    }
     if (const int16_t refused = m_Entry.Check(request.header, request.rentPlayerNo)) {
         request.fault = refused == RaceEntryRules::kNoBattery ? "no battery for the auto race" : "no such car to rent";
         return refused;
@@ -445,7 +468,7 @@ void StageAnswers::Apply(const Request& request) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));
         }
-        m_Started = Started{IsMission(request.kind), m_NextServerKey++,
+        m_Started = StageProgress::Started{IsMission(request.kind), m_NextServerKey++,
                             ValueOf(header, IsMission(request.kind) ? kMissionNo : kStageNo),
                             ValueOf(header, kRaceNo), carNo};
     }
@@ -568,8 +591,7 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
             for (int16_t race = 1; held && race <= kRacesPerStage; ++race) {
                 writer.Put(race);
                 if (*field == 'A')
-                    PutProperties(writer, {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1}, {kRoad, 1},
-                                           {kWeather, 1}});
+                    PutProperties(writer, RaceProperties(race));
                 else if (*field == 'Q')
                     PutStartGrid(writer);
                 else

@@ -31,7 +31,9 @@ class BodyWriter;
 // track 1 with one condition entry each, the stage rewards) and opens only a stage the player may
 // enter: one of its records, the first of a kind, or the next after a cleared one (else
 // invalid_player_level, 23519); the player's
-// records and the current stage's finished races go out with the player's information.
+// records and the current stage's finished races go out with the player's information. An auto race
+// (auto_play 628 at 1) runs only in a stage the player has cleared, as the garage offers it; any
+// other is refused with mismatch_server_data.
 class StageAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
@@ -143,18 +145,10 @@ public:
     static uint32_t RequestId(Kind kind);
 
 private:
-    // The race a start opened, which only its finish may close.
-    struct Started {
-        bool mission = false;
-        int32_t serverKey = 0;
-        int32_t place = 0;  // stage_no or mission_no
-        int32_t raceNo = 0;
-        int32_t carNo = 0;
-    };
-
     // A refusal whose reason the answer's code does not tell sets the request's fault.
     int16_t Check(Request& request) const;
     bool MayEnter(int32_t stageNo) const;
+    bool IsCleared(int32_t stageNo) const;
     void PutPlayerStageTable(BodyWriter& writer) const;
     void PutCurrentTable(BodyWriter& writer, bool answered) const;
     int16_t CheckStart(Request& request) const;
@@ -176,8 +170,9 @@ private:
     int32_t m_CurrentStage = 1;
     int32_t m_LeastRaceTime = 1;
     bool m_RefuseFinishes = false;
-    int32_t m_NextServerKey = 7001;
-    std::optional<Started> m_Started;
+    int32_t m_NextServerKey = StageProgress::kFirstServerKey;
+    // The race a start opened, which only its finish may close.
+    std::optional<StageProgress::Started> m_Started;
     std::map<int32_t, int32_t> m_CompleteRaces;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::map<int16_t, StageRow> m_Stages;

@@ -888,12 +888,14 @@ TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the lent car's race starts";
 }
 
-// The peer drives an auto race on a battery charge of the player's: without one it refuses with
-// 23101, which the garage answers with the battery pop-up; with one the race starts and spends it.
+// The peer drives an auto race of a cleared stage on a battery charge of the player's: without one
+// it refuses with 23101, which the garage answers with the battery pop-up; with one the race starts
+// and spends it.
 TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    Peer().Stage().SetPlayerStage(1, {1, 1});
     Peer().ShareBattery({0, 0});
     GameManager::isAutoDrive = true;
     PopupUIManager& popup = *C::popupUIManager;

@@ -16,6 +16,8 @@
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/TweenScale.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
@@ -49,6 +51,20 @@ protected:
         DataManager::GetStore()->playerCarDictionary.Set(3011, player_car_info::New());
     }
     UICupMain& Screen() { return *m_Scene.Screen(); }
+    // The cup opened after the player was last shown that level and points: true once the gain
+    // from there animates.
+    bool OpenAfterPoints(int32_t level, int32_t points) {
+        if (!m_Scene.ShowLobby())
+            return false;
+        RankData::get_instance()->SetCupPointOldData(level, points);
+        return m_Scene.PressCup() && Screen().m_goSkipper.activeSelf();
+    }
+    // The point level as the peer's season gives the player's 60 points: level 2, 10 of its 50.
+    void ExpectThePeersPoints() {
+        EXPECT_EQ(CupWidgets::TextOf(Screen().m_lbPointDetail), "10/50");
+        EXPECT_FLOAT_EQ(Screen().m_slPointExp->get_value(), 0.2f);
+        EXPECT_EQ(CupWidgets::TextOf(Screen().m_lbPointLv), "2");
+    }
 
     CupScene m_Scene;
 };
@@ -97,6 +113,27 @@ TEST_F(CupScreenParts, AClassItemsHoursAndMinutesDoNotOverlap) {
     EXPECT_LE(clock.localPosition().x + 12.0f, x(hour) - hour->width / 2.0f) << "the sand clock covers the hours";
 }
 
+// In the detail the top band's title stands clear of the back button on its left, its box wide
+// enough for "Challenge cup" (7.14 em in DejaVu Sans) and ending before the subtitle placed after it.
+TEST_F(CupScreenParts, TheTitleStandsBetweenTheBackButtonAndTheSubtitle) {
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1))) << "the peer's class 1, joined";
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    UICupMain& screen = Screen();
+    UILabel& title = *screen.m_lbTopTitle;
+    const OrvexEngine::Transform top = OrvexEngine::ScriptBehaviour(&title).transform().parent();
+    const auto left = [](UILabel& label) {
+        return OrvexEngine::ScriptBehaviour(&label).transform().localPosition().x - label.width / 2.0f;
+    };
+    EXPECT_GE(static_cast<float>(title.width), 7.14f * static_cast<float>(title.fontSize));
+    for (const OrvexEngine::GameObject& back : {screen.m_goTopBackButtonMain, screen.m_goTopBackButtonDetail}) {
+        const UIRect bounds = UIWidgetBounds::Calculate(top, back, true).value_or(UIRect{});
+        EXPECT_GT(bounds.Width(), 0.0f);
+        EXPECT_GE(left(title), bounds.maxX) << "the title runs into the back button";
+    }
+    EXPECT_LE(left(title) + title.width, left(*screen.m_lbTopSubTitle)) << "the title runs into the subtitle";
+}
+
 // A past cup's rows keep their rank memory under that cup, never under the class selected on the
 // main screen, whose last rank the next showing of its own cup still finds.
 TEST_F(CupScreenParts, HistoryRowsLeaveTheSelectedClassesRankMemory) {
@@ -130,16 +167,27 @@ TEST_F(CupScreenParts, HistoryRowsLeaveTheSelectedClassesRankMemory) {
 
 // The peer's season: levels of 50, 100 and 150 points, the player at 60 points (level 2).
 TEST_F(CupScreenParts, APointGainWithinALevelEndsOnTheExactTextAndBar) {
-    ASSERT_TRUE(m_Scene.ShowLobby());
-    RankData::get_instance()->SetCupPointOldData(2, 55);
-    ASSERT_TRUE(m_Scene.PressCup());
+    ASSERT_TRUE(OpenAfterPoints(2, 55)) << "the gain animates";
     UICupMain& screen = Screen();
-    EXPECT_TRUE(screen.m_goSkipper.activeSelf()) << "the gain animates";
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return !screen.m_goSkipper.activeSelf(); }));
-    EXPECT_EQ(CupWidgets::TextOf(screen.m_lbPointDetail), "10/50");
-    EXPECT_FLOAT_EQ(screen.m_slPointExp->get_value(), 0.2f);
-    EXPECT_EQ(CupWidgets::TextOf(screen.m_lbPointLv), "2");
+    ExpectThePeersPoints();
     EXPECT_EQ(RankData::get_instance()->CupOldPoint(), 60) << "shown once";
+}
+
+// A gain across a level, skipped by a tap: the level, text and bar jump to the peer's 60 points
+// (level 2, 10 of 50), and the level-up effect does not play.
+TEST_F(CupScreenParts, ASkippedGainJumpsToItsEndWithoutTheLevelUpEffect) {
+    ASSERT_TRUE(OpenAfterPoints(1, 10)) << "the gain animates";
+    UICupMain& screen = Screen();
+    // The skipper covers the screen, its middle off the probe's 640 x 480 view: its click is sent.
+    UIButton* skip = m_Scene.Probe().PartAt("Panel_mid/CupPoint/Skipper/Button").GetComponent<UIButton>();
+    ASSERT_NE(skip, nullptr);
+    skip->OnClick();
+    m_Scene.Lobby().RunFrames(5);
+    EXPECT_FALSE(screen.m_goSkipper.activeSelf());
+    ExpectThePeersPoints();
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(screen.m_spPointLv).gameObject().GetComponent<TweenScale>(), nullptr)
+        << "no level-up effect";
 }
 
 TEST_F(CupScreenParts, RewardPagesSelectTheirTabAndMarkTheLevelsBelow) {

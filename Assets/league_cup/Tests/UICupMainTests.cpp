@@ -8,8 +8,10 @@
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIToggle.h"
@@ -20,11 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
 namespace cup_main_tests {
 
 using Kind = Orvex::CupAnswers::Kind;
+
+constexpr char kGarageName[] = "DualGarage";
 using CupWidgets::SpriteOf;
 using CupWidgets::TextOf;
 
@@ -67,6 +73,40 @@ TEST_F(CupClasses, ShowsEachClassInTheStateTheLevelAndSummaryGiveIt) {
     EXPECT_NEAR(blue.g, 0.611765f, 1e-6f);
     EXPECT_EQ(blue.b, 1.0f);
     EXPECT_FALSE(m_Scene.Screen()->m_goLastResultButton.activeSelf()) << "the last-result button stays hidden";
+}
+
+// Each class item shows its track's road and weather by the peer's cup, in sprites of the cup's
+// atlas: off-road in rain with the rain icon, and a locked class's on- and off-road track.
+TEST_F(CupClasses, ClassItemsShowTheirTracksRoadAndWeather) {
+    Orvex::CupAnswers::Cup rainy{7, 100, 3, 3, 3, 1};
+    rainy.road = 2;
+    rainy.weather = 2;
+    Orvex::CupAnswers::Cup both{8, 100, 3, 3, 3, 10};
+    both.road = 3;
+    m_Scene.Cups().SetCup(false, 1, rainy);
+    m_Scene.Cups().SetCup(false, 2, both);
+    m_Scene.Cups().SetNotJoined(false, 1);
+    ASSERT_TRUE(m_Scene.Open());
+    const struct {
+        int32_t classNo;
+        const char* left;
+        const char* right;
+        bool rain;
+    } cases[] = {{1, "comm_trac_m_info0", "comm_trac_m_info6", true}, {2, "comm_trac_m_info3", "comm_trac_m_info2", false}};
+    const UIAtlas* atlas = m_Scene.Screen()->atlasCup;
+    ASSERT_NE(atlas, nullptr);
+    for (const auto& c : cases) {
+        const CupClassScrollItemManager* item = m_Scene.Item(c.classNo);
+        ASSERT_NE(item, nullptr) << c.classNo;
+        const std::pair<const UISprite*, const char*> icons[] = {{item->m_spTrackAttrib_Left, c.left},
+                                                                  {item->m_spTrackAttrib_Right, c.right}};
+        for (const auto& [icon, name] : icons) {
+            EXPECT_EQ(SpriteOf(icon), name) << c.classNo;
+            EXPECT_TRUE(OrvexEngine::ScriptBehaviour(const_cast<UISprite*>(icon)).gameObject().activeSelf()) << c.classNo << " " << name;
+            EXPECT_TRUE(atlas->GetSprite(Orvex::ManagedStringFromUTF8(name)).has_value()) << name;
+        }
+        EXPECT_EQ(OrvexEngine::ScriptBehaviour(item->m_spRain).gameObject().activeSelf(), c.rain) << c.classNo;
+    }
 }
 
 // The tab of the cup kind shown is drawn chosen, its label white, the other grey; the expert tab
@@ -151,6 +191,27 @@ TEST_F(CupClasses, JoiningACoinCupChargesThePeerAndOpensTheDetail) {
     ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return GameManager::mRaceMode == GameManager::RACE_CHALLENGE; }));
     EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 1) << "kept for the return from the race";
+}
+
+// An expert class's Start races in the expert cup's mode and opens the race garage, the class kept
+// selected for the return from the race.
+TEST_F(CupClasses, AnExpertClassesStartOpensTheGarageInTheExpertMode) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uidualgarage/dualgarage", &LeagueScene::AddStandIn<kGarageName>);
+    ASSERT_TRUE(m_Scene.PressCup());
+    UICupMain& screen = *m_Scene.Screen();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&screen).gameObject(), "Panel_mid/Tab_expert/Button"));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1))) << "the peer's expert class 1, joined";
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("DualGarage(Clone)")); }));
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_EXPERT_CHALLENGE);
+    EXPECT_EQ(ExpertCupManager::get_instance()->State().mSelectClassNo, 1) << "kept for the return from the race";
+    if (const OrvexEngine::GameObject garage = m_Scene.Lobby().Find("DualGarage(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(garage);
+    ExpertCupManager::get_instance()->isExpertCup = false;
+    GameManager::mRaceMode = GameManager::RACE_NONE;
 }
 
 TEST_F(CupClasses, ATrophyCupChargesTrophiesAndLeavesTheCoins) {

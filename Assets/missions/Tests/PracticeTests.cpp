@@ -175,6 +175,7 @@ TEST_F(Practice, ListsTheDryOnRoadTracksFourToARowAndChoosesTheFirst) {
     EXPECT_EQ(Probe().Text<&UIPracticeMain::m_lbRaceTime>(), Common::Util::RaceTimeToString(0));
     EXPECT_EQ(Probe().SpriteName<&UIPracticeMain::m_spTrackAttrib_Left>(), "comm_trac_m_info3");
     EXPECT_EQ(Probe().SpriteName<&UIPracticeMain::m_spTrackAttrib_Right>(), "comm_trac_m_info6");
+    EXPECT_EQ(Probe().MissingSprites(), std::vector<std::string>{}) << "every sprite shown is one of the atlas";
     EXPECT_TRUE(items[0]->m_toggle->get_value());
 }
 
@@ -290,14 +291,15 @@ TEST_F(Practice, TwoDeviceMatchKeepsTheScreenAndOnlyStoresTheChoice) {
     EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_NONE);
 }
 
-// The list as a player sees it, drawn by the OpenGL ES device on Mesa: a row of four tracks, the
-// fifth below the first.
+// The list as a player sees it, drawn by the OpenGL ES device on Mesa: a row of four tracks inside
+// the screen, from the list's left end 441.73 left of the middle to as far right, the fifth below
+// the first.
 using PracticeGLES = MissionFrameTest<PracticeRoad>;
 
 // The tracks' ground, which nothing else of the screen draws.
 constexpr Orvex::GLESTestPixel kTrackGround{89, 128, 191, 255};
 
-TEST_F(PracticeGLES, ListDrawsFourTracksToARow) {
+TEST_F(PracticeGLES, ListDrawsFourTracksToARowInsideTheScreen) {
     std::map<int32_t, Properties> pool;
     std::map<int16_t, int32_t> roads;
     for (int16_t track = 1; track <= 5; ++track) {
@@ -308,17 +310,24 @@ TEST_F(PracticeGLES, ListDrawsFourTracksToARow) {
     ASSERT_NO_FATAL_FAILURE(DrawAtlas(m_Road->Screen()->m_atPracticeAtlas));
     ASSERT_NO_FATAL_FAILURE(LookAtScreen());
     DrawFrame();
-    // Each track's middle, and the gap beside it (the list stands at the screen's middle).
+    // Each 200-wide track's middle, just inside its edges, and the gap beside it.
+    constexpr float kFirst = -441.73f + 100.0f;
+    constexpr float kStep = (2 * 441.73f - 200.0f) / 3;
+    constexpr float kRowY = -172.0f + 30.0f;
     std::vector<bool> row;
+    std::vector<bool> edges;
     std::vector<bool> gaps;
     for (int32_t at = 0; at < 5; ++at) {
-        const float x = -441.73f + 220.0f * static_cast<float>(at);
-        row.push_back(IsColour(PixelAt(x, -172.0f + 30.0f), kTrackGround));
-        gaps.push_back(IsColour(PixelAt(x + 110.0f, -172.0f + 30.0f), kTrackGround));
+        const float x = kFirst + kStep * static_cast<float>(at);
+        row.push_back(IsColour(PixelAt(x, kRowY), kTrackGround));
+        edges.push_back(IsColour(PixelAt(x - 96.0f, kRowY), kTrackGround) && IsColour(PixelAt(x + 96.0f, kRowY), kTrackGround));
+        gaps.push_back(IsColour(PixelAt(x + 100.0f + (kStep - 200.0f) / 2, kRowY), kTrackGround));
     }
     EXPECT_EQ(row, (std::vector<bool>{true, true, true, true, false})) << "four tracks to a row";
+    EXPECT_EQ(edges, (std::vector<bool>{true, true, true, true, false})) << "each track whole, inside the screen";
     EXPECT_EQ(gaps, (std::vector<bool>(5, false)));
-    EXPECT_TRUE(IsColour(PixelAt(-441.73f, -172.0f - 120.0f + 30.0f), kTrackGround)) << "the fifth below the first";
+    EXPECT_FALSE(IsColour(PixelAt(-441.73f - 4.0f, kRowY), kTrackGround)) << "nothing of the row left of the list";
+    EXPECT_TRUE(IsColour(PixelAt(kFirst, -172.0f - 120.0f + 30.0f), kTrackGround)) << "the fifth below the first";
 }
 
 } // namespace

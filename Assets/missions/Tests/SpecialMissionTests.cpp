@@ -127,6 +127,7 @@ TEST_F(SpecialMissions, EntryShowsRacesRunTrophiesAndTimeToClose) {
     ScreenProbe probe(kSpecialMissionItemScreen, *entry);
     EXPECT_EQ(probe.Text<&SpecialMissionItemManager::m_lbDifficultyNo>(), "D3");
     EXPECT_EQ(probe.SpriteName<&SpecialMissionItemManager::m_spDifficultyNo>(), "sm_d_base_3");
+    EXPECT_EQ(probe.MissingSprites(), std::vector<std::string>{}) << "every sprite shown is one of the atlas";
     EXPECT_EQ(probe.Text<&SpecialMissionItemManager::m_lbHoure>(), "26h");
     EXPECT_EQ(probe.Text<&SpecialMissionItemManager::m_lbMinuite>(), "5m");
     // Races 1 and 2 were run once more than 3 and 4: the series stands at race 3.

@@ -11,6 +11,8 @@
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -169,6 +171,27 @@ TEST_F(MissionStageTest, EntryTakesTheLookOfItsState) {
         EXPECT_EQ(probe.SpriteName<&Item::m_spResultRankBg>(), c.badgeBackground != nullptr ? c.badgeBackground : "unchanged")
             << c.state;
     }
+}
+
+// Every sprite the stage screen shows is one of its atlas. An entry's track icons and recommended
+// grade show once its thumbnail has come, which no test bundle serves: the peer's races recommend
+// grade 1, whose sprite "popup_c0" the atlas holds with every track icon an entry may name.
+TEST_F(MissionStageTest, EntriesNameTheirGradeAndTrackIconsInSpritesOfTheAtlas) {
+    ASSERT_TRUE(EnterStage({1}));
+    ASSERT_TRUE(Listed(4));
+    EXPECT_EQ(Probe().MissingSprites(), std::vector<std::string>{});
+    const StageState& stage = *StageManager::GetState();
+    ASSERT_NE(stage.m_raceTable, nullptr);
+    ASSERT_EQ(stage.m_raceTable->GetStageRaceTable().Count(), 4);
+    for (const auto& [race, info] : stage.m_raceTable->GetStageRaceTable()) {
+        ASSERT_NE(info, nullptr) << race;
+        EXPECT_EQ(info->GetPropTable(brask::prop::recommend_grade), 1) << race;
+        EXPECT_EQ(info->GetPropTable(brask::prop::recommend_level), 1) << race;
+    }
+    const UIAtlas& atlas = *Stage()->atlasMission;
+    for (const char* sprite : {"popup_c0", "comm_trac_m_info0", "comm_trac_m_info1", "comm_trac_m_info2",
+                               "comm_trac_m_info3", "comm_trac_m_info6"})
+        EXPECT_TRUE(atlas.GetSprite(Orvex::ManagedStringFromUTF8(sprite)).has_value()) << sprite;
 }
 
 // Each entry's track picture, which its thumbnail fills once it has come, has the size of a picture

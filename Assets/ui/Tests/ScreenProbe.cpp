@@ -1,6 +1,8 @@
 // Assets/ui/Tests/ScreenProbe.cpp
 #include "Assets/ui/Tests/ScreenProbe.h"
 
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -161,6 +163,19 @@ std::string ScreenProbe::TextOf(const OrvexEngine::GameObject& object) {
 std::string ScreenProbe::SpriteNameOf(const OrvexEngine::GameObject& object) {
     const UISprite* sprite = object ? object.GetComponent<UISprite>() : nullptr;
     return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "(none)";
+}
+
+std::vector<std::string> ScreenProbe::MissingSprites() const {
+    std::vector<std::string> missing;
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(&m_Controller).gameObject();
+    for (UISprite* sprite : *static_cast<ArrayOf<UISprite*>*>(screen.GetComponentsInChildren<UISprite>(false))) {
+        if (sprite->spriteName == nullptr || sprite->spriteName->m_Length == 0 ||
+            !OrvexEngine::ScriptBehaviour(sprite).enabled())
+            continue;
+        if (sprite->atlas == nullptr || !sprite->atlas->GetSprite(sprite->spriteName))
+            missing.push_back(Orvex::ManagedStringToUTF8(sprite->spriteName));
+    }
+    return missing;
 }
 
 Orvex::ColorLayout ScreenProbe::ColourOf(const OrvexEngine::GameObject& object) {

@@ -15,6 +15,7 @@
 #include "OrvexEngine/Api/Transform.h"
 
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -99,6 +100,9 @@ public:
     }
     std::string PartSpriteName(const char* path) const { return SpriteNameOf(PartAt(path)); }
     Orvex::ColorLayout PartColour(const char* path) const { return ColourOf(PartAt(path)); }
+    // The names of the sprites shown below the screen that their atlas lacks, which draw nothing
+    // (or a stand-in); an empty name asks for nothing and is not listed.
+    std::vector<std::string> MissingSprites() const;
 
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;

@@ -63,7 +63,8 @@ struct CupLook {
 
 constexpr CupLook kScreenLooks[] = {
     {"Panel_top", 0, 330, 0, 0},
-    {"Panel_top/Label_title", -300, 12, 260, 32, nullptr, ""},
+    // Clear of the back buttons on its left; the screen places the subtitle just after it.
+    {"Panel_top/Label_title", -250, 12, 220, 32, nullptr, ""},
     {"Panel_top/Label_subTitle", -40, 12, 200, 28, nullptr, "Class ranking"},
     {"Panel_top/Button_backMain", -440, 0, 140, 56},
     {"Panel_top/Button_backMain/Sprite_pressed", 0, 0, 140, 56},

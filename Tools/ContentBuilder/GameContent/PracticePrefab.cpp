@@ -19,6 +19,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MissionArt.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +41,12 @@ constexpr ColorLayout kItemGround{0.35f, 0.5f, 0.75f, 1};
 constexpr ColorLayout kBar{0.23f, 0.31f, 0.45f, 0.95f};
 constexpr ColorLayout kLight{1, 1, 1, 1};
 constexpr ColorLayout kGrey{0.2f, 0.2f, 0.2f, 0.7f};
-// A row's four tracks side by side; rows one under the other.
-constexpr float kItemWidth = 220;
+// A row's four tracks side by side, from the grid's origin, which the list places 441.73 left of
+// the screen's middle, to as far right of it: the first track's left edge stands on the origin, so
+// that it stays on the screen. Rows one under the other.
+constexpr float kItemSide = 200;
+constexpr float kRowSpan = 2 * 441.73f;
+constexpr float kItemStep = (kRowSpan - kItemSide) / 3;
 constexpr float kRowHeight = 120;
 constexpr const char* kTabCaptions[] = {"On-road", "Off-road", "On-road rain", "Off-road rain"};
 
@@ -66,7 +71,7 @@ bool AddMessage(DemoContent& prefab, GameObject& object, ScriptBehaviour& screen
 // One track of a row: its manager, a toggle of the row's radio group and the button its list wires.
 bool AddItem(DemoContent& prefab, LobbyLayout& layout, int32_t index, std::vector<ScriptBehaviour*>& components) {
     const std::string path = "Toggle_" + std::to_string(index);
-    GameObject* item = layout.Place(path.c_str(), {kItemWidth * static_cast<float>(index), 0});
+    GameObject* item = layout.Place(path.c_str(), {kItemSide / 2 + kItemStep * static_cast<float>(index), 0});
     ScriptBehaviour* thumb = layout.Widget((path + "/Texture_thumb").c_str(), {0, 10});
     ScriptBehaviour* name = layout.Label((path + "/Label_name").c_str(), "", 18, {0, -36, 200, 20, 4, kLight});
     ScriptBehaviour* disable = layout.Sprite((path + "/Sprite_disable").c_str(), kSpriteWhite, {0, 0, 200, 110, 6, kGrey});
@@ -195,7 +200,7 @@ bool PlaceLists(DemoContent& prefab, LobbyLayout& layout, GameObject& row, Game:
         auto& grid_ = Of<Game::UIGrid>(*rows);
         grid_.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
         grid_.cellHeight = kRowHeight;
-        grid_.cellWidth = kItemWidth * 4;
+        grid_.cellWidth = kRowSpan;
         components.insert(components.end(), {panel, scroll, rows, view});
         lists.push_back(&Of<Game::UIScrollView>(*scroll));
     }
@@ -215,7 +220,7 @@ GameObject* AddPracticeScreenPrefab(DemoContent& prefab) {
     GameObject* root = prefab.AddGameObject("Practice");
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kMissionsAssemblyName, "", "UIPracticeMain");
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || script == nullptr || !MissionArt::AddMissionArt(prefab, *root, art, MissionArt::kPracticeAtlasName) ||
         !DemoContent::SetScriptReference(*script, "m_atPracticeAtlas", *art.atlas))
         return nullptr;
     GameObject* row = L::AddRowPrefab(prefab, art, *script, components);

@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/GameContent/PracticePrefab.h
 #pragma once
 // The practice screen's prefab "UIPractice"/"Practice", laid out from its description in the
-// title's art under its atlas "PracticeAtlas", with the row prefab its lists make.
+// mission screens' art under its atlas "PracticeAtlas", with the row prefab its lists make.
 
 namespace Orvex {
 

@@ -881,9 +881,6 @@ std::string AtlasTextureContainer() {
                    // The gacha screen
                    {"GachaAtlas", kGachaAtlasCells},
 
-                   // Special missions and practice
-                   {"PracticeAtlas", DemoData::kTitleAtlasCells},
-
                    // World rankings
                    {"UILeagueWorldRank", WorldRankAtlasCells()},
 
@@ -902,11 +899,14 @@ std::string AtlasTextureContainer() {
                    // The friend screens
                    {"FriendAtlas", kFriendAtlasCells},
     };
-    // The mission and crew screens' atlases, whose cells have shapes, in the cells of their prefabs.
+    // The mission, practice and crew screens' atlases, whose cells have shapes, in the cells of their
+    // prefabs.
     const struct {
         const char* name;
         std::span<const UIArtShapedCell> cells;
-    } shaped[] = {{MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells}, {"CrewSystemAtlas", kCrewAtlasCells}};
+    } shaped[] = {{MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells},
+                  {MissionArt::kPracticeAtlasName, MissionArt::kMissionAtlasCells},
+                  {"CrewSystemAtlas", kCrewAtlasCells}};
     std::vector<NamedObject*> textures;
     const auto keep = [&textures](Texture2D* texture, const char* name) {
         if (texture == nullptr) {

@@ -394,27 +394,30 @@ bool ReadStageTables(BodyReader& reader, StageAnswered& answered) {
            ReadPropertyTables(reader, answered.races);
 }
 
-// Stage 1's race in the lobby's first car, started as the garage does and finished in that position
-// as the display reports it: the finish's answer.
-StageAnswered RaceStage(KeptPeer& peer, int16_t raceNo, int32_t position) {
-    constexpr int32_t kCar = 1011;
-    PeerClient client(peer.lobby->GetPort(), kKey);
+constexpr int32_t kStageCar = 1011;
+
+// Stage 1's race in the lobby's first car, started as the garage does: the server key its start
+// gave, 0 when none came.
+int32_t StartStage(KeptPeer& peer, int16_t raceNo) {
     BodyWriter start;
-    PutProperties(start, {{724, ValueOf(peer.lobby->SharedCars()[kCar], 724)}, {601, 1}, {307, raceNo}, {211, 1}, {303, kCar},
-                          {324, 1}, {628, 0}, {5, 1}});
+    PutProperties(start, {{724, ValueOf(peer.lobby->SharedCars()[kStageCar], 724)}, {601, 1}, {307, raceNo}, {211, 1},
+                          {303, kStageCar}, {324, 1}, {628, 0}, {5, 1}});
     PutProperties(start, MoneyRecordOf(peer.lobby->SharedBalances()));
     start.Put(uint32_t{0}).Put(int64_t{0});
-    const std::optional<Bytes> started =
-        client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceStart), start.Take());
-    StageAnswered answered;
-    if (!started)
-        return answered;
+    const std::optional<Bytes> started = PeerClient(peer.lobby->GetPort(), kKey)
+                                             .Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceStart), start.Take());
+    return started ? ValueOf(AnswerHeaderOf(*started), 732) : 0;
+}
+
+// That race finished in that position under the key, as the display reports it: the answer.
+StageAnswered FinishStage(KeptPeer& peer, int16_t raceNo, int32_t position, int32_t serverKey) {
     BodyWriter finish;
-    PutProperties(finish, {{3, 0}, {601, 1}, {307, raceNo}, {211, 1}, {303, kCar}, {324, 1}, {360, 1}, {361, 45678},
-                           {363, position}, {732, ValueOf(AnswerHeaderOf(*started), 732)}, {102, 80}, {5, 1}});
+    PutProperties(finish, {{3, 0}, {601, 1}, {307, raceNo}, {211, 1}, {303, kStageCar}, {324, 1}, {360, 1}, {361, 45678},
+                           {363, position}, {732, serverKey}, {102, 80}, {5, 1}});
     PutProperties(finish, MoneyRecordOf(peer.lobby->SharedBalances()));
-    const std::optional<Bytes> finished =
-        client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceFinish), finish.Take());
+    const std::optional<Bytes> finished = PeerClient(peer.lobby->GetPort(), kKey)
+                                              .Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceFinish), finish.Take());
+    StageAnswered answered;
     if (!finished)
         return answered;
     // Before the stage tables: an empty table, the money record, the car, two empty tables.
@@ -426,6 +429,26 @@ StageAnswered RaceStage(KeptPeer& peer, int16_t raceNo, int32_t position) {
                 ReadProperties(reader, money) && ReadPropertyTables(reader, car) && reader.Read(empty) &&
                 reader.Read(empty) && ReadStageTables(reader, answered));
     return answered;
+}
+
+StageAnswered RaceStage(KeptPeer& peer, int16_t raceNo, int32_t position) {
+    return FinishStage(peer, raceNo, position, StartStage(peer, raceNo));
+}
+
+// A stage race started before the peer is started again is finished after it, under the key its
+// start gave; the next start takes a key of its own, not one given before.
+TEST_F(PeerKeeperRuns, AStageRaceStartedBeforeARestartIsFinishedAfterIt) {
+    int32_t serverKey = 0;
+    {
+        KeptPeer first(m_Path);
+        serverKey = StartStage(first, 1);
+        ASSERT_NE(serverKey, 0);
+    }
+    KeptPeer second(m_Path);
+    const StageAnswered finished = FinishStage(second, 1, 2, serverKey);
+    EXPECT_EQ(finished.result, kSuccess);
+    EXPECT_EQ(second.lobby->Stage().GetProgress().finishedRaces, (std::map<int16_t, int32_t>{{1, 2}}));
+    EXPECT_GT(StartStage(second, 2), serverKey);
 }
 
 // The mission road's progress is the next run's: a race finished in one run stands finished with
@@ -444,7 +467,7 @@ TEST_F(PeerKeeperRuns, MissionProgressSurvivesRestartsAndIsAnsweredInTheStageTab
     }
     {
         KeptPeer second(m_Path);
-        EXPECT_EQ(second.lobby->Stage().GetProgress(), (StageProgress{1, {{1, 2}}, {}}));
+        EXPECT_EQ(second.lobby->Stage().GetProgress(), (StageProgress{1, {{1, 2}}, {}, std::nullopt, 7002}));
         StageAnswered raced = RaceStage(second, 2, 1);
         ASSERT_EQ(raced.result, kSuccess);
         ASSERT_EQ(raced.races.count(1), 1u);
@@ -477,11 +500,12 @@ TEST_F(PeerKeeperRuns, MissionProgressSurvivesRestartsAndIsAnsweredInTheStageTab
 }
 
 // A state file written before the mission road's progress was kept is read as a player who has
-// entered no stage, the rest of it as written.
+// entered no stage, the rest of it as written; one written before its started race was kept, as the
+// progress with no race under way.
 TEST_F(PeerKeeperRuns, AnOlderStateWithoutStageProgressOrCupPointsIsReadAsANewPlayers) {
     PeerState written = Seeded();
     written.balances = {20, 5000, 0, 0, 0, 0};
-    written.stageProgress = {3, {{1, 2}}, {{1, {1, 3}}, {2, {2, 1}}}};
+    written.stageProgress = {3, {{1, 2}}, {{1, {1, 3}}, {2, {2, 1}}}, StageProgress::Started{false, 7004, 3, 2, 1011}, 7005};
     written.cupPoints = 110;
     std::string error;
     ASSERT_TRUE(written.Write(m_Path, error)) << error;
@@ -492,6 +516,12 @@ TEST_F(PeerKeeperRuns, AnOlderStateWithoutStageProgressOrCupPointsIsReadAsANewPl
     std::stringstream whole;
     whole << file.rdbuf();
     nlohmann::json older = nlohmann::json::parse(whole.str());
+    older["stageProgress"].erase("started");
+    older["stageProgress"].erase("nextServerKey");
+    std::ofstream(m_Path, std::ios::trunc) << older.dump();
+    read = PeerState::Read(m_Path, error);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(read->stageProgress, (StageProgress{3, {{1, 2}}, {{1, {1, 3}}, {2, {2, 1}}}, std::nullopt, 7001}));
     older.erase("stageProgress");
     older.erase("cupPoints");
     std::ofstream(m_Path, std::ios::trunc) << older.dump();

@@ -191,6 +191,26 @@ TEST_F(StagePeer, RefusesAStageRaceWithoutFuel) {
     EXPECT_EQ(m_Peer.GetCarGasoline(1011), 0);
 }
 
+// An auto race runs only in a stage the player has cleared, whatever batteries are left: in stage 4
+// uncleared it is refused, recorded and spends nothing; once stage 4 is cleared it starts.
+TEST_F(StagePeer, RefusesAnAutoRaceOfAStageNotCleared) {
+    m_Peer.SetBattery({3, 0});
+    gc_ls_player_stage_race_start_ans refused;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, true, OwnCar(), kHeld),
+                           refused),
+              Orvex::StageAnswers::kMismatch);
+    EXPECT_EQ(m_Peer.GetRequests().back().fault, "an auto race of a stage not cleared");
+    EXPECT_EQ(m_Peer.GetBattery().count, 3);
+    EXPECT_EQ(m_Peer.GetCarGasoline(1011), 40);
+
+    m_Peer.SetPlayerStage(4, {1, 2});
+    gc_ls_player_stage_race_start_ans started;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, true, OwnCar(), kHeld),
+                           started),
+              1);
+    EXPECT_EQ(m_Peer.GetBattery().count, 2);
+}
+
 // The money record, the car, its fuel, the race key and the race time are the client's word:
 // what the held player and the race started do not cover is refused and recorded.
 TEST_F(StagePeer, RefusesWhatTheHeldPlayerAndTheRaceStartedDoNotCover) {
