@@ -52,6 +52,8 @@ constexpr float kButtonPitchY = 55.0f;
 constexpr int32_t kButtonsPerRow = 8;
 constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
 constexpr ColorLayout kToggleGround{0.85f, 0.87f, 0.92f, 1};
+// Pictures under the buttons' grounds (12), the sprites (15) and the labels (20) over them.
+constexpr int32_t kPictureDepth = 10;
 // Farther from the UI camera than the buttons in front of it.
 constexpr float kBehindButtons = 1.0f;
 
@@ -353,6 +355,8 @@ private:
                                     spot != nullptr ? int32_t(at.height) : 48, 15});
         else if (Is<Game::UIButton>(widget))
             made = PlaceOwnButton(widget.path, spot);
+        else if (Is<Game::UITexture>(widget) && spot != nullptr)
+            made = PlacePicture(widget.path, at);
         else if (widget.widgetClass != nullptr)
             made = m_Layout.Widget(widget.path, at);
         if (widget.widgetClass != nullptr) {
@@ -362,6 +366,15 @@ private:
             return;
         }
         Keep(path, m_Layout.Place(widget.path, at));
+    }
+
+    // A picture the screen fills (a page's background, a drawn car) stands at its spot's size, under
+    // the sprites and labels drawn over it; a widget of no size would draw nothing.
+    ScriptBehaviour* PlacePicture(const char* path, const Game::ScreenLook& at) {
+        ScriptBehaviour* picture = m_Layout.Widget(path, at);
+        if (picture != nullptr)
+            DemoData::Place(*picture, {at.x, at.y, int32_t(at.width), int32_t(at.height), kPictureDepth});
+        return picture;
     }
 
     // A button no method is wired to takes touches in its cell, which the screen switches.
