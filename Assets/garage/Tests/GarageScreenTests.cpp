@@ -77,6 +77,36 @@ TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
         EXPECT_TRUE(garage->atlasGarageV2->GetSprite(Orvex::ManagedStringFromUTF8(sprite))) << sprite;
 }
 
+// The described pictures of the description and the descriptions nested in it at the screen's own
+// root, which the garage's are.
+void DescribedPictures(const ScreenDescription& screen, std::vector<std::string>& paths) {
+    for (const ScreenWidget& widget : screen.widgets)
+        if (widget.widgetClass == &ManagedClassFor<UITexture*>)
+            paths.push_back(widget.path);
+    for (const ScreenNested& nested : screen.nested)
+        if (*nested.path == 0)
+            DescribedPictures(*nested.description, paths);
+}
+
+// Every picture the garage fills (the cars of the tuning, the race menu, the evolution and the
+// build's summary, a card's parts icon, the compound's cards) stands at a size of its own: of no
+// size, it draws nothing whatever texture it is given.
+TEST(GarageScreen, EveryPictureItFillsHasASize) {
+    GarageScene scene;
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    std::vector<std::string> paths;
+    DescribedPictures(kGarageUIScreen, paths);
+    ASSERT_GE(paths.size(), 9u);
+    const ScreenProbe probe = scene.Probe();
+    for (const std::string& path : paths) {
+        const OrvexEngine::GameObject part = probe.PartAt(path.c_str());
+        const UITexture* picture = part ? part.GetComponent<UITexture>() : nullptr;
+        ASSERT_NE(picture, nullptr) << path;
+        EXPECT_GT(picture->width, 0) << path;
+        EXPECT_GT(picture->height, 0) << path;
+    }
+}
+
 TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTutorial) {
     for (const int32_t tutorial : {0, 2}) {
         GarageScene scene;

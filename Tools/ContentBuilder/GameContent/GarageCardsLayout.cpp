@@ -44,6 +44,9 @@ constexpr int32_t kDataBarWidth = 140;
 constexpr float kGainX = 35.0f;
 constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
                                          "Cards", "Cornering", "Acceleration", "Type"};
+constexpr int32_t kCardsRow = 5;
+// Where the garage's prefab puts the card block in the panel.
+constexpr float kCardInfoY = 100.0f;
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 // What a pending tuning would bring: a fill of its own between a bar's track and its fill, so that
@@ -296,6 +299,9 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, -60, 0);
     const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, -100, 30);
     ScriptBehaviour* partsIcon = layout.Widget("UI-GarageCarInfo/CardInfo/Texture-Icon", {0, 0});
+    // In the cards row, where the other rows have their bars.
+    if (partsIcon != nullptr)
+        DemoData::Place(*partsIcon, {kDataBarX, DataRowY(kCardsRow) - 9 - kCardInfoY, 36, 22, 12});
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
     ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);

@@ -302,7 +302,9 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-SellPopup/Label-Price", 0, 30, 11);
     PlaceLabel(layout, "Panel-SellPopup/Label-Count", 0, -30, 11);
     PlaceView(layout, "Panel-Effect", 0, 0);
-    layout.Widget("Panel-Effect/Texture-Car", {0, 0});
+    // The built car's picture over the summary card's grade and level.
+    if (ScriptBehaviour* car = layout.Widget("Panel-Effect/Texture-Car", {-200, 170}))
+        DemoData::Place(*car, {-200, 170, 200, 100, 61});
     PlaceLabel(layout, "Panel-Tutorial/Label-Comment", 0, -250, 11);
     layout.Sprite("Panel-Tutorial/Sprite-Dim", kSpriteWhite, {0, 0, 1024, 768, 10, {0, 0, 0, 0.5f}});
     return PlaceGarageActions(layout);
