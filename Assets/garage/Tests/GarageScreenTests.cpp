@@ -14,6 +14,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -105,6 +106,23 @@ TEST(GarageScreen, EveryPictureItFillsHasASize) {
         EXPECT_GT(picture->width, 0) << path;
         EXPECT_GT(picture->height, 0) << path;
     }
+}
+
+// The card list's row spans the window beside the car data: the car data reads over it, and a
+// card's effects stand over both.
+TEST(GarageScreen, TheCarDataAndTheEffectsDrawOverTheCardList) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const auto depthOf = [](const OrvexEngine::GameObject& object) {
+        const UIPanel* panel = object ? object.GetComponent<UIPanel>() : nullptr;
+        return panel != nullptr ? panel->depth : -1000;
+    };
+    const int32_t list = depthOf(OrvexEngine::ScriptBehaviour(garage->panelPlayerCardScrollView).gameObject());
+    const int32_t carData = depthOf(garage->uiGarageCarInfo);
+    const int32_t effects = depthOf(OrvexEngine::ScriptBehaviour(garage->panelEffect).gameObject());
+    EXPECT_GT(carData, list);
+    EXPECT_GT(effects, carData);
 }
 
 TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTutorial) {
