@@ -13,6 +13,9 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UISlider.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
@@ -126,6 +129,26 @@ TEST(GachaScreen, ThePicturesItFillsHaveTheirPlacesSize) {
         ASSERT_NE(picture, nullptr) << c.path;
         EXPECT_EQ(picture->width, c.width) << c.path;
         EXPECT_EQ(picture->height, c.height) << c.path;
+    }
+}
+
+// The drawn card's five statistic bars each fill over a dark track of their width; a bare slider
+// draws no bar whatever value the reveal gives it.
+TEST(GachaScreen, TheRevealsStatisticBarsFillOverTheirTracks) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_EQ(GachaWidgets::Count(gacha->sliderCarInfo), 5);
+    for (int32_t at = 0; at < 5; ++at) {
+        UISlider* bar = GachaWidgets::At(gacha->sliderCarInfo, at);
+        ASSERT_NE(bar, nullptr) << at;
+        ASSERT_NE(bar->foregroundWidget, nullptr) << at;
+        EXPECT_EQ(bar->foregroundWidget->width, 200) << at;
+        const OrvexEngine::GameObject track =
+            UITools::FindChild(OrvexEngine::ScriptBehaviour(bar).gameObject(), "Background");
+        ASSERT_TRUE(track) << at;
+        EXPECT_EQ(track.GetComponent<UIWidget>()->width, 200) << at;
     }
 }
 
