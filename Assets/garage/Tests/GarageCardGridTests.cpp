@@ -15,6 +15,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,36 @@ TEST_F(GarageCardGridTest, ExperienceAndJokerCardsShowTheirOwnFaces) {
     for (const int32_t joker : {1999, 2999, 3999, 4999, 5999, 6999})
         EXPECT_EQ(Shown(1, ("BG2/JGrade" + std::to_string(joker)).c_str()), joker == 2999) << joker;
     EXPECT_EQ(Grid().scrollItemCount, 0) << "neither is a car card";
+}
+
+// Every part of a card, in the grid and in both strips of chosen cards, is drawn: of a size of
+// its own, a sprite drawn with the garage's atlas; a bare part draws nothing whatever the grid writes.
+TEST_F(GarageCardGridTest, EveryPartOfACardIsDrawnInTheGaragesArt) {
+    HoldCard(Store(), 2011, 1);
+    Show({2011});
+    std::vector<GameObject> cards = {Item(0), Item(1)};
+    for (Game::ArrayOf<GameObject>* strip : {m_Garage->selectCardList, m_Garage->selectDetailCardList}) {
+        ASSERT_NE(strip, nullptr);
+        cards.push_back(strip->begin()[0]);
+    }
+    for (const GameObject& card : cards) {
+        const std::string name = Orvex::ManagedStringToUTF8(card.name());
+        auto* widgets = static_cast<ArrayOf<UIWidget*>*>(card.GetComponentsInChildren<UIWidget>(true));
+        ASSERT_GE(widgets->end() - widgets->begin(), 4) << name;
+        for (UIWidget* widget : *widgets) {
+            const std::string part = Orvex::ManagedStringToUTF8(OrvexEngine::ScriptBehaviour(widget).name());
+            EXPECT_GT(widget->width, 0) << name << "/" << part;
+            EXPECT_GT(widget->height, 0) << name << "/" << part;
+        }
+        auto* sprites = static_cast<ArrayOf<UISprite*>*>(card.GetComponentsInChildren<UISprite>(true));
+        for (UISprite* sprite : *sprites) {
+            const std::string part = Orvex::ManagedStringToUTF8(OrvexEngine::ScriptBehaviour(sprite).name());
+            ASSERT_NE(sprite->atlas, nullptr) << name << "/" << part;
+            EXPECT_EQ(sprite->atlas->spriteMaterial.GetInstanceID(),
+                      m_Garage->atlasGarageV2->spriteMaterial.GetInstanceID())
+                << name << "/" << part;
+        }
+    }
 }
 
 TEST_F(GarageCardGridTest, ACountChangesOnlyOnTheCardsItem) {

@@ -14,6 +14,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -75,6 +76,53 @@ TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
     EXPECT_EQ(Orvex::ManagedStringToUTF8(OrvexEngine::ScriptBehaviour(garage->atlasGarageV2).name()), "DualGarageV2Atlas");
     for (const char* sprite : {"popup_c0", "grge_sell_ok", "comm_trac_m_info6", "card_special"})
         EXPECT_TRUE(garage->atlasGarageV2->GetSprite(Orvex::ManagedStringFromUTF8(sprite))) << sprite;
+}
+
+// The described pictures of the description and the descriptions nested in it at the screen's own
+// root, which the garage's are.
+void DescribedPictures(const ScreenDescription& screen, std::vector<std::string>& paths) {
+    for (const ScreenWidget& widget : screen.widgets)
+        if (widget.widgetClass == &ManagedClassFor<UITexture*>)
+            paths.push_back(widget.path);
+    for (const ScreenNested& nested : screen.nested)
+        if (*nested.path == 0)
+            DescribedPictures(*nested.description, paths);
+}
+
+// Every picture the garage fills (the cars of the tuning, the race menu, the evolution and the
+// build's summary, a card's parts icon, the compound's cards) stands at a size of its own: of no
+// size, it draws nothing whatever texture it is given.
+TEST(GarageScreen, EveryPictureItFillsHasASize) {
+    GarageScene scene;
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    std::vector<std::string> paths;
+    DescribedPictures(kGarageUIScreen, paths);
+    ASSERT_GE(paths.size(), 9u);
+    const ScreenProbe probe = scene.Probe();
+    for (const std::string& path : paths) {
+        const OrvexEngine::GameObject part = probe.PartAt(path.c_str());
+        const UITexture* picture = part ? part.GetComponent<UITexture>() : nullptr;
+        ASSERT_NE(picture, nullptr) << path;
+        EXPECT_GT(picture->width, 0) << path;
+        EXPECT_GT(picture->height, 0) << path;
+    }
+}
+
+// The card list's row spans the window beside the car data: the car data reads over it, and a
+// card's effects stand over both.
+TEST(GarageScreen, TheCarDataAndTheEffectsDrawOverTheCardList) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const auto depthOf = [](const OrvexEngine::GameObject& object) {
+        const UIPanel* panel = object ? object.GetComponent<UIPanel>() : nullptr;
+        return panel != nullptr ? panel->depth : -1000;
+    };
+    const int32_t list = depthOf(OrvexEngine::ScriptBehaviour(garage->panelPlayerCardScrollView).gameObject());
+    const int32_t carData = depthOf(garage->uiGarageCarInfo);
+    const int32_t effects = depthOf(OrvexEngine::ScriptBehaviour(garage->panelEffect).gameObject());
+    EXPECT_GT(carData, list);
+    EXPECT_GT(effects, carData);
 }
 
 TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTutorial) {

@@ -13,6 +13,9 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UISlider.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
@@ -33,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace gacha_screen_tests {
@@ -99,6 +103,53 @@ TEST(GachaScreen, OpensOnTheCouponTabAndTheBackKeyReturnsToTheLobby) {
     EXPECT_TRUE(scene.RunUntil([&] {
         return scene.Screen() == nullptr && scene.Lobby().Screen() != nullptr;
     })) << "the back key on the main state goes back to the lobby";
+}
+
+// The pictures the screen fills stand at a size of their own in the built screen: a page's
+// background over its middle, the drawn car and the sequence's car icons; of no size, they draw
+// nothing whatever texture they are given.
+TEST(GachaScreen, ThePicturesItFillsHaveTheirPlacesSize) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    const ScreenProbe probe = scene.Probe();
+    struct Case {
+        std::string path;
+        int32_t width, height;
+    };
+    std::vector<Case> cases;
+    for (int32_t page = 1; page <= 4; ++page)
+        cases.push_back({"Panel-Main/Page" + std::to_string(page) + "/BG-Texture", 900, 240});
+    cases.push_back({"Panel-Effect/Effect1/Texture-Car", 360, 240});
+    for (int32_t slot = 1; slot <= 10; ++slot)
+        cases.push_back({"Panel-Effect/Effect11/Slot" + std::to_string(slot) + "/Texture-CarIcon", 150, 100});
+    for (const Case& c : cases) {
+        const OrvexEngine::GameObject part = probe.PartAt(c.path.c_str());
+        UITexture* picture = part ? part.GetComponent<UITexture>() : nullptr;
+        ASSERT_NE(picture, nullptr) << c.path;
+        EXPECT_EQ(picture->width, c.width) << c.path;
+        EXPECT_EQ(picture->height, c.height) << c.path;
+    }
+}
+
+// The drawn card's five statistic bars each fill over a dark track of their width; a bare slider
+// draws no bar whatever value the reveal gives it.
+TEST(GachaScreen, TheRevealsStatisticBarsFillOverTheirTracks) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_EQ(GachaWidgets::Count(gacha->sliderCarInfo), 5);
+    for (int32_t at = 0; at < 5; ++at) {
+        UISlider* bar = GachaWidgets::At(gacha->sliderCarInfo, at);
+        ASSERT_NE(bar, nullptr) << at;
+        ASSERT_NE(bar->foregroundWidget, nullptr) << at;
+        EXPECT_EQ(bar->foregroundWidget->width, 200) << at;
+        const OrvexEngine::GameObject track =
+            UITools::FindChild(OrvexEngine::ScriptBehaviour(bar).gameObject(), "Background");
+        ASSERT_TRUE(track) << at;
+        EXPECT_EQ(track.GetComponent<UIWidget>()->width, 200) << at;
+    }
 }
 
 TEST(GachaScreen, TabsNameThemselvesAndTheBackButtonReturnsToTheLobby) {

@@ -11,6 +11,7 @@
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIToggle.h"
 #include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -52,6 +53,10 @@ constexpr float kButtonPitchY = 55.0f;
 constexpr int32_t kButtonsPerRow = 8;
 constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
 constexpr ColorLayout kToggleGround{0.85f, 0.87f, 0.92f, 1};
+constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
+constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
+// Pictures under the buttons' grounds (12), the sprites (15) and the labels (20) over them.
+constexpr int32_t kPictureDepth = 10;
 // Farther from the UI camera than the buttons in front of it.
 constexpr float kBehindButtons = 1.0f;
 
@@ -353,6 +358,10 @@ private:
                                     spot != nullptr ? int32_t(at.height) : 48, 15});
         else if (Is<Game::UIButton>(widget))
             made = PlaceOwnButton(widget.path, spot);
+        else if (Is<Game::UITexture>(widget) && spot != nullptr)
+            made = PlacePicture(widget.path, at);
+        else if (Is<Game::UISlider>(widget) && spot != nullptr)
+            made = PlaceBar(widget.path, at);
         else if (widget.widgetClass != nullptr)
             made = m_Layout.Widget(widget.path, at);
         if (widget.widgetClass != nullptr) {
@@ -362,6 +371,33 @@ private:
             return;
         }
         Keep(path, m_Layout.Place(widget.path, at));
+    }
+
+    // A picture the screen fills (a page's background, a drawn car) stands at its spot's size, under
+    // the sprites and labels drawn over it; a widget of no size would draw nothing.
+    ScriptBehaviour* PlacePicture(const char* path, const Game::ScreenLook& at) {
+        ScriptBehaviour* picture = m_Layout.Widget(path, at);
+        if (picture != nullptr)
+            DemoData::Place(*picture, {at.x, at.y, int32_t(at.width), int32_t(at.height), kPictureDepth});
+        return picture;
+    }
+
+    // A statistic's bar: its dark track and the fill the slider sizes, under the value's label.
+    ScriptBehaviour* PlaceBar(const char* path, const Game::ScreenLook& at) {
+        ScriptBehaviour* bar = m_Layout.Widget(path, at);
+        if (bar == nullptr)
+            return nullptr;
+        GameObject& object = *bar->GetGameObject();
+        const int32_t width = int32_t(at.width);
+        const int32_t height = int32_t(at.height);
+        ScriptBehaviour* track =
+            m_Layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, width, height, 16, kBarTrack});
+        ScriptBehaviour* fill =
+            m_Layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, width, height, 17, kBarFill});
+        if (track == nullptr || fill == nullptr)
+            return nullptr;
+        DemoData::LayoutOf<Game::UISlider>(*bar).foregroundWidget = &DemoData::LayoutOf<Game::UIWidget>(*fill);
+        return bar;
     }
 
     // A button no method is wired to takes touches in its cell, which the screen switches.

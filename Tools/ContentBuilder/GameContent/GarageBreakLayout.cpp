@@ -169,8 +169,10 @@ bool PlaceFlash(LobbyLayout& layout, Game::GarageUIManager& garage) {
 // target card's grade and track icons.
 bool PlaceEvolveCards(LobbyLayout& layout) {
     const std::string car = kCarItem;
-    bool placed = layout.Place(car.c_str(), {-200, 40}) != nullptr &&
-                  layout.Widget((car + "/Texture_Icon").c_str(), {0, 40}) != nullptr &&
+    ScriptBehaviour* icon = layout.Widget((car + "/Texture_Icon").c_str(), {0, 20});
+    if (icon != nullptr)
+        DemoData::Place(*icon, {0, 20, 140, 90, 61});
+    bool placed = layout.Place(car.c_str(), {-200, 40}) != nullptr && icon != nullptr &&
                   PlaceLabel(layout, car + "/UI-CarInfo/Label-Level", 0, -40) != nullptr &&
                   PlaceSprite(layout, car + "/UI-CarInfo/UniqueCarIcon", -80, 80, 40) != nullptr &&
                   PlaceSprite(layout, car + "/UI-CarInfo/Grade", 80, 80, 40) != nullptr;

@@ -84,7 +84,10 @@ bool PlaceRaceCarCard(LobbyLayout& layout) {
     layout.DecorationSprite(*holder, "Sprite_bg", kSpriteDialog, {0, 0, 240, 300, 70});
     if (GameObject* unique = layout.Place((card + "/UniqueCarIconEx").c_str(), {80, 60}))
         layout.DecorationSprite(*unique, "Sprite_mark", kSpriteWhite, {0, 0, 30, 30, 72, {1, 0.6f, 0, 1}});
-    bool placed = layout.Widget((card + "/Texture_Icon").c_str(), {0, 60}) != nullptr &&
+    ScriptBehaviour* icon = layout.Widget((card + "/Texture_Icon").c_str(), {0, 40});
+    if (icon != nullptr)
+        DemoData::Place(*icon, {0, 40, 200, 120, 71});
+    bool placed = icon != nullptr &&
                   layout.Label((card + "/Label-Level").c_str(), "", 20, {-80, 120, 60, 24, 73, kTextColor}) &&
                   layout.Sprite((card + "/CarDecoIcon").c_str(), kSpriteWhite, {80, 120, 30, 30, 72}) &&
                   layout.Sprite((card + "/UniqueIcon").c_str(), kSpriteWhite, {0, 120, 40, 20, 72}) &&

@@ -11,6 +11,7 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UIToggle.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -18,6 +19,8 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,6 +34,9 @@ using DemoData::kTextColor;
 using Widgets = std::vector<ScriptBehaviour*>;
 
 constexpr float kCardWidth = 130.0f;
+constexpr float kStripScale = 0.5f;
+// A row's cards hang below the row's origin, which its grid puts at the top of the clipped view.
+constexpr float kRowItemY = -70.0f;
 // The car data panel's rows, a caption left of each value and a bar right of it where the value
 // has one; the name and the track types take their rows whole.
 constexpr float kDataTop = 200.0f;
@@ -44,6 +50,9 @@ constexpr int32_t kDataBarWidth = 140;
 constexpr float kGainX = 35.0f;
 constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
                                          "Cards", "Cornering", "Acceleration", "Type"};
+constexpr int32_t kCardsRow = 5;
+// Where the garage's prefab puts the card block in the panel.
+constexpr float kCardInfoY = 100.0f;
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 // What a pending tuning would bring: a fill of its own between a bar's track and its fill, so that
@@ -92,8 +101,107 @@ GameObject& Holder(DemoContent& prefab, GameObject& parent, const char* name, fl
     return object;
 }
 
-ScriptBehaviour* Widget(DemoContent& prefab, GameObject& parent, const char* name, const char* widgetClass) {
-    return DemoData::AddWidget(prefab, parent, name, widgetClass);
+// What the card parts are built with: the prefab and the garage's art, which dresses them.
+struct CardBuild {
+    DemoContent& prefab;
+    const DemoData::TitleArt& art;
+};
+
+// How a card part is drawn, by its name: its place, size and depth on the card, a sprite's name
+// (the screen writes its own over it) or a label's font size, and a button's caption.
+struct CardLook {
+    const char* name;
+    DemoData::WidgetLook look;
+    const char* sprite = kSpriteWhite;
+    int32_t fontSize = 0;
+    const char* caption = nullptr;
+};
+constexpr ColorLayout kCarGround{0.93f, 0.9f, 0.84f, 1};
+constexpr ColorLayout kExpGround{0.75f, 0.85f, 1, 1};
+constexpr ColorLayout kJokerGround{0.95f, 0.85f, 0.6f, 1};
+constexpr ColorLayout kSelectFrame{1, 0.85f, 0.2f, 1};
+constexpr ColorLayout kBlink{1, 1, 1, 0.6f};
+// The grounds under the frame, the icon over it, the marks and texts over both.
+const CardLook kCardLooks[] = {
+    {"BG0", {0, 0, 120, 130, 11, kCarGround}},
+    {"BG1", {0, 0, 120, 130, 11, kExpGround}},
+    {"BG2", {0, 0, 120, 130, 11, kJokerGround}},
+    {"BlinkBG", {0, 0, 126, 136, 10, kBlink}},
+    {"CardType", {0, 0, 112, 122, 12}, "card_normal"},
+    {"CardTypeIcon", {0, 0, 112, 122, 12}, "card_normal"},
+    {"Texture_Icon", {0, 10, 100, 60, 13}},
+    {"JGrade", {0, 10, 64, 40, 13}, "popup_c0"},
+    {"Grade", {36, 50, 30, 18, 14}, "popup_c0"},
+    {"EnableBuild", {-42, -40, 18, 18, 15}, "grge_sell_count_orange"},
+    {"EnableOverLimit", {-20, -40, 18, 18, 15}, "grge_sell_count_blue"},
+    {"NewIcon", {-38, 50, 24, 16, 15}, "grge_sell_ok"},
+    {"Icon", {0, 0, 26, 26, 15}, "comm_trac_m_info0"},
+    {"Checkmark", {60, 0, 20, 20, 16}, "grge_sell_ok"},
+    {"Label", {0, 8, 100, 22, 14, kTextColor}, nullptr, 18},
+    {"LabelExp", {0, 8, 100, 22, 14, kTextColor}, nullptr, 18},
+    {"Label-Count", {0, -48, 100, 18, 16, kTextColor}, nullptr, 16},
+    {"Label-Name", {0, -72, 150, 20, 16, kTextColor}, nullptr, 16},
+    {"Toggle-Select", {0, 0, 126, 136, 10, kSelectFrame}},
+    {"Btn-Buy", {0, 0, 112, 122, 11}, kSpriteButton, 32, "+"},
+    {"Btn-Select", {0, 0, 76, 36, 15}, kSpriteButton, 16, "Pick"},
+    {"Btn-Cancel", {0, 0, 76, 36, 15}, kSpriteButton, 16, "Back"},
+};
+
+// The look of the part of that name; numbered parts ("JGrade1999", "Icon2") go by their stem.
+const CardLook* CardLookOf(const char* name) {
+    for (const CardLook& look : kCardLooks)
+        if (std::strcmp(name, look.name) == 0)
+            return &look;
+    for (const char* stem : {"JGrade", "Icon"})
+        if (std::strncmp(name, stem, std::strlen(stem)) == 0)
+            return CardLookOf(stem);
+    return nullptr;
+}
+
+// A drawn child of the part: a button's ground and caption, a toggle's frame while it is on.
+ScriptBehaviour* Child(const CardBuild& build, ScriptBehaviour& part, const char* name, const char* widgetClass) {
+    return DemoData::AddWidget(build.prefab, *part.GetGameObject(), name, widgetClass);
+}
+
+// Draws the card part in the garage's art by its look; a part without one stays as made.
+bool Dress(const CardBuild& build, ScriptBehaviour& part, const char* name, const char* widgetClass) {
+    const CardLook* found = CardLookOf(name);
+    if (found == nullptr)
+        return true;
+    DemoData::WidgetLook look = found->look;
+    // A type badge's icons stand side by side.
+    if (std::strncmp(name, "Icon", 4) == 0)
+        look.x = -45.0f + 30.0f * float(std::atoi(name + 4));
+    const std::string kind = widgetClass;
+    if (kind == "UISprite")
+        DemoData::DressSprite(part, build.art, found->sprite, look);
+    else if (kind == "UILabel")
+        DemoData::DressLabel(part, build.art, "", found->fontSize, look);
+    else if (kind == "UITexture")
+        DemoData::Place(part, look);
+    else if (kind == "UIToggle") {
+        ScriptBehaviour* frame = Child(build, part, "Sprite-Selected", "UISprite");
+        if (frame == nullptr)
+            return false;
+        DemoData::DressSprite(*frame, build.art, kSpriteWhite, {0, 0, look.width, look.height, look.depth, look.color});
+        DemoData::LayoutOf<Game::UIToggle>(part).activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*frame);
+    } else if (kind == "UIButton") {
+        ScriptBehaviour* ground = Child(build, part, "Sprite", "UISprite");
+        ScriptBehaviour* caption = Child(build, part, "Label", "UILabel");
+        if (ground == nullptr || caption == nullptr)
+            return false;
+        DemoData::DressSprite(*ground, build.art, found->sprite, {0, 0, look.width, look.height, look.depth});
+        DemoData::DressLabel(*caption, build.art, found->caption, found->fontSize,
+                             {0, float(found->fontSize) / 2, look.width - 8, found->fontSize + 4, look.depth + 1,
+                              kTextColor});
+    }
+    return true;
+}
+
+// The card part, drawn in the garage's art; null when its script is missing.
+ScriptBehaviour* Widget(const CardBuild& build, GameObject& parent, const char* name, const char* widgetClass) {
+    ScriptBehaviour* part = DemoData::AddWidget(build.prefab, parent, name, widgetClass);
+    return part != nullptr && Dress(build, *part, name, widgetClass) ? part : nullptr;
 }
 
 // The slot's tap: a touch box over it and a button that sends its card trigger's method.
@@ -114,34 +222,43 @@ bool AddCardTrigger(DemoContent& prefab, GameObject& slot, const char* method) {
 }
 
 // A car card's face: its icon, frame and grade, with the marks the grid sets.
-bool AddCardFace(DemoContent& prefab, GameObject& face, const char* typeSprite, bool withMarks) {
-    ScriptBehaviour* icon = Widget(prefab, face, "Texture_Icon", "UITexture");
-    bool made = icon != nullptr && Widget(prefab, face, typeSprite, "UISprite") != nullptr &&
-                Widget(prefab, face, "Grade", "UISprite") != nullptr;
+bool AddCardFace(const CardBuild& build, GameObject& face, const char* typeSprite, bool withMarks) {
+    ScriptBehaviour* icon = Widget(build, face, "Texture_Icon", "UITexture");
+    bool made = icon != nullptr && Widget(build, face, typeSprite, "UISprite") != nullptr &&
+                Widget(build, face, "Grade", "UISprite") != nullptr;
     if (withMarks)
         for (const char* mark : {"EnableBuild", "EnableOverLimit", "NewIcon"})
-            made = made && Widget(prefab, face, mark, "UISprite") != nullptr;
+            made = made && Widget(build, face, mark, "UISprite") != nullptr;
     return made;
 }
 
-// A strip slot of the tuning view: the car-card face, the car and experience grounds, its tap.
-GameObject* AddStripSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
+// A strip's slot, its card drawn at half the grid's size beside the view's texts.
+GameObject& StripSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
     GameObject& item = Holder(prefab, strip, Numbered("SelectCard", slot).c_str(), slot * kCardWidth, 0, false);
+    item.GetTransformComponent()->SetLocalScale(Vector3f(kStripScale, kStripScale, 1.0f));
+    return item;
+}
+
+// A strip slot of the tuning view: the car-card face, the car and experience grounds, its tap.
+GameObject* AddStripSlot(const CardBuild& build, GameObject& strip, int32_t slot) {
+    DemoContent& prefab = build.prefab;
+    GameObject& item = StripSlot(prefab, strip, slot);
     GameObject& face = Holder(prefab, item, "UI-CardInfo", 0, 0);
-    ScriptBehaviour* expGround = Widget(prefab, item, "BG1", "UISprite");
-    const bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, item, "BG0", "UISprite") != nullptr &&
-                      expGround != nullptr && Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
+    ScriptBehaviour* expGround = Widget(build, item, "BG1", "UISprite");
+    const bool made = AddCardFace(build, face, "CardType", false) && Widget(build, item, "BG0", "UISprite") != nullptr &&
+                      expGround != nullptr && Widget(build, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
                       AddCardTrigger(prefab, item, "SelectRemoveParts");
     return made ? &item : nullptr;
 }
 
 // A detail slot of the card list: the car-card face or the experience face, its tap.
-GameObject* AddDetailSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
-    GameObject& item = Holder(prefab, strip, Numbered("SelectCard", slot).c_str(), slot * kCardWidth, 0, false);
+GameObject* AddDetailSlot(const CardBuild& build, GameObject& strip, int32_t slot) {
+    DemoContent& prefab = build.prefab;
+    GameObject& item = StripSlot(prefab, strip, slot);
     GameObject& carFace = Holder(prefab, item, "UI-CarCardInfo", 0, 0);
     GameObject& expFace = Holder(prefab, item, "UI-ExpCard", 0, 0, false);
-    const bool made = AddCardFace(prefab, carFace, "CardTypeIcon", false) &&
-                      Widget(prefab, expFace, "LabelExp", "UILabel") != nullptr &&
+    const bool made = AddCardFace(build, carFace, "CardTypeIcon", false) &&
+                      Widget(build, expFace, "LabelExp", "UILabel") != nullptr &&
                       AddCardTrigger(prefab, item, "SelectRemoveParts");
     return made ? &item : nullptr;
 }
@@ -161,9 +278,10 @@ bool AddBlinkFade(DemoContent& prefab, ScriptBehaviour& widget) {
 }
 
 // A button below the card sending the garage's method, with a touch box over it.
-bool AddPlaceButton(DemoContent& prefab, GameObject& card, const char* name, ScriptBehaviour& screen,
+bool AddPlaceButton(const CardBuild& build, GameObject& card, const char* name, ScriptBehaviour& screen,
                     const char* method, float x) {
-    ScriptBehaviour* button = Widget(prefab, card, name, "UIButton");
+    DemoContent& prefab = build.prefab;
+    ScriptBehaviour* button = Widget(build, card, name, "UIButton");
     if (button == nullptr)
         return false;
     button->GetGameObject()->GetTransformComponent()->SetLocalPosition(Vector3f(x, -110.0f, 0.0f));
@@ -175,23 +293,24 @@ bool AddPlaceButton(DemoContent& prefab, GameObject& card, const char* name, Scr
 
 // A compound place: the card's face and name, the blink of three copies of one car, the badge of
 // its track type, and for the material places the buttons that pick or put back a card.
-GameObject* AddCompoundPlace(DemoContent& prefab, GameObject& places, int32_t place, ScriptBehaviour& screen,
+GameObject* AddCompoundPlace(const CardBuild& build, GameObject& places, int32_t place, ScriptBehaviour& screen,
                              std::vector<GameObject*>& badges) {
+    DemoContent& prefab = build.prefab;
     static constexpr const char* kPicks[] = {nullptr, "SelectCompoundCardList1", "SelectCompoundCardList2"};
     static constexpr const char* kCancels[] = {nullptr, "RemoveCompoundCard1", "RemoveCompoundCard2"};
     GameObject& card = Holder(prefab, places, Numbered("Card", place).c_str(), (place - 1) * 200.0f, 0);
     GameObject& face = Holder(prefab, card, "UI-CardInfo", 0, 0, false);
-    ScriptBehaviour* blink = Widget(prefab, card, "BlinkBG", "UISprite");
+    ScriptBehaviour* blink = Widget(build, card, "BlinkBG", "UISprite");
     GameObject& badge = Holder(prefab, card, "TypeBadge", 0, 80, false);
-    bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, face, "Label-Name", "UILabel") &&
+    bool made = AddCardFace(build, face, "CardType", false) && Widget(build, face, "Label-Name", "UILabel") &&
                 blink != nullptr && AddBlinkFade(prefab, *blink);
     for (int32_t type = 0; type < 4; ++type)
-        made = made && Widget(prefab, badge, Numbered("Icon", type).c_str(), "UISprite") != nullptr;
-    ScriptBehaviour* check = Widget(prefab, badge, "Checkmark", "UISprite");
+        made = made && Widget(build, badge, Numbered("Icon", type).c_str(), "UISprite") != nullptr;
+    ScriptBehaviour* check = Widget(build, badge, "Checkmark", "UISprite");
     made = made && check != nullptr && AddBlinkFade(prefab, *check);
     if (place > 0)
-        made = made && AddPlaceButton(prefab, card, "Btn-Select", screen, kPicks[place], -40) &&
-               AddPlaceButton(prefab, card, "Btn-Cancel", screen, kCancels[place], 40);
+        made = made && AddPlaceButton(build, card, "Btn-Select", screen, kPicks[place], -40) &&
+               AddPlaceButton(build, card, "Btn-Cancel", screen, kCancels[place], 40);
     if (!made)
         return nullptr;
     blink->GetGameObject()->SetActive(false);
@@ -200,11 +319,11 @@ GameObject* AddCompoundPlace(DemoContent& prefab, GameObject& places, int32_t pl
     return &card;
 }
 
-std::vector<GameObject*> AddSlots(DemoContent& prefab, GameObject* holder, int32_t count,
-                                  GameObject* (*add)(DemoContent&, GameObject&, int32_t)) {
+std::vector<GameObject*> AddSlots(const CardBuild& build, GameObject* holder, int32_t count,
+                                  GameObject* (*add)(const CardBuild&, GameObject&, int32_t)) {
     std::vector<GameObject*> slots;
     for (int32_t slot = 0; holder != nullptr && slot < count; ++slot)
-        if (GameObject* made = add(prefab, *holder, slot))
+        if (GameObject* made = add(build, *holder, slot))
             slots.push_back(made);
     return slots;
 }
@@ -296,6 +415,9 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, -60, 0);
     const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, -100, 30);
     ScriptBehaviour* partsIcon = layout.Widget("UI-GarageCarInfo/CardInfo/Texture-Icon", {0, 0});
+    // In the cards row, where the other rows have their bars.
+    if (partsIcon != nullptr)
+        DemoData::Place(*partsIcon, {kDataBarX, DataRowY(kCardsRow) - 9 - kCardInfoY, 36, 22, 12});
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
     ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);
@@ -319,11 +441,11 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
 }
 
 bool PlaceStrips(LobbyLayout& layout, Game::GarageUIManager& garage) {
-    DemoContent& prefab = layout.Prefab();
+    const CardBuild build{layout.Prefab(), layout.Art()};
     const std::vector<GameObject*> strip =
-        AddSlots(prefab, layout.Place("Panel-Tuning/Strip", {-450, -250}), kSlotCount, &AddStripSlot);
+        AddSlots(build, layout.Place("Panel-Tuning/Strip", {-450, -250}), kSlotCount, &AddStripSlot);
     const std::vector<GameObject*> detail =
-        AddSlots(prefab, layout.Place("Panel-CardList/Detail/Strip", {-450, -200}), kSlotCount, &AddDetailSlot);
+        AddSlots(build, layout.Place("Panel-CardList/Detail/Strip", {-450, -200}), kSlotCount, &AddDetailSlot);
     if (strip.size() != kSlotCount || detail.size() != kSlotCount)
         return false;
     garage.selectCardList = ArrayOfObjects(strip);
@@ -332,22 +454,22 @@ bool PlaceStrips(LobbyLayout& layout, Game::GarageUIManager& garage) {
 }
 
 bool PlaceCompound(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIManager& garage) {
-    DemoContent& prefab = layout.Prefab();
+    const CardBuild build{layout.Prefab(), layout.Art()};
     GameObject* places = layout.Place("Panel-Compound/View0", {0, 0});
     GameObject* picker = layout.Place("Panel-Compound/View1", {0, 0});
     GameObject* preview = layout.Place("Panel-Compound/View1/CardItem", {400, 0});
     std::vector<GameObject*> cards;
     std::vector<GameObject*> badges;
     for (int32_t place = 0; places != nullptr && place < 3; ++place)
-        if (GameObject* card = AddCompoundPlace(prefab, *places, place, screen, badges))
+        if (GameObject* card = AddCompoundPlace(build, *places, place, screen, badges))
             cards.push_back(card);
     const Widgets types = Sprites(layout, "Panel-Compound/View1/Sprite-Type", 0, 2, 400, -120);
     const bool made = layout.Label("Panel-Compound/View0/Label-Cost", "", 22, {0, -200, 160, 26, 12, kTextColor}) &&
                       layout.Label("Panel-Compound/Percent/Label-0", "", 18, {0, 0, 300, 22, 12, kTextColor}) &&
                       layout.Label("Panel-Compound/Percent/Label-1", "", 18, {0, -24, 300, 22, 12, kTextColor});
     if (!made || places == nullptr || picker == nullptr || preview == nullptr || cards.size() != 3 || !AllMade(types) ||
-        layout.Place("Panel-CompoundResult/Types") == nullptr || !AddCardFace(prefab, *preview, "CardType", false) ||
-        !Widget(prefab, *preview, "Label-Name", "UILabel"))
+        layout.Place("Panel-CompoundResult/Types") == nullptr || !AddCardFace(build, *preview, "CardType", false) ||
+        !Widget(build, *preview, "Label-Name", "UILabel"))
         return false;
     garage.compoundViewObj = ArrayOfObjects({places, picker});
     garage.compoundObj = ArrayOfObjects(cards);
@@ -358,19 +480,20 @@ bool PlaceCompound(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIM
 
 // One card item: the face with its marks, the three grounds (car, experience with its value, joker
 // with one face a joker), the selection mark, the buy face, the copies left and its tap.
-bool AddCardItem(DemoContent& prefab, GameObject& row, int32_t slot) {
-    GameObject& item = Holder(prefab, row, Numbered("CardItem", slot).c_str(), (slot - 3.5f) * kCardWidth, 0);
+bool AddCardItem(const CardBuild& build, GameObject& row, int32_t slot) {
+    DemoContent& prefab = build.prefab;
+    GameObject& item = Holder(prefab, row, Numbered("CardItem", slot).c_str(), (slot - 3.5f) * kCardWidth, kRowItemY);
     GameObject& face = Holder(prefab, item, "UI-CardInfo", 0, 0);
-    ScriptBehaviour* expGround = Widget(prefab, item, "BG1", "UISprite");
-    ScriptBehaviour* jokerGround = Widget(prefab, item, "BG2", "UISprite");
-    bool made = AddCardFace(prefab, face, "CardType", true) && Widget(prefab, item, "BG0", "UISprite") != nullptr &&
+    ScriptBehaviour* expGround = Widget(build, item, "BG1", "UISprite");
+    ScriptBehaviour* jokerGround = Widget(build, item, "BG2", "UISprite");
+    bool made = AddCardFace(build, face, "CardType", true) && Widget(build, item, "BG0", "UISprite") != nullptr &&
                 expGround != nullptr && jokerGround != nullptr &&
-                Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
-                Widget(prefab, item, "Toggle-Select", "UIToggle") != nullptr &&
-                Widget(prefab, item, "Btn-Buy", "UIButton") != nullptr &&
-                Widget(prefab, item, "Label-Count", "UILabel") != nullptr && AddCardTrigger(prefab, item, "SelectCardItem");
+                Widget(build, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
+                Widget(build, item, "Toggle-Select", "UIToggle") != nullptr &&
+                Widget(build, item, "Btn-Buy", "UIButton") != nullptr &&
+                Widget(build, item, "Label-Count", "UILabel") != nullptr && AddCardTrigger(prefab, item, "SelectCardItem");
     for (const int32_t joker : kJokers)
-        made = made && Widget(prefab, *jokerGround->GetGameObject(), Numbered("JGrade", joker).c_str(), "UISprite");
+        made = made && Widget(build, *jokerGround->GetGameObject(), Numbered("JGrade", joker).c_str(), "UISprite");
     return made;
 }
 
@@ -380,10 +503,11 @@ Game::ArrayOf<OrvexEngine::GameObject>* GarageObjectArray(const std::vector<Game
     return ArrayOfObjects(objects);
 }
 
-GameObject* AddGarageCardRowPrefab(DemoContent& prefab) {
+GameObject* AddGarageCardRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art) {
+    const CardBuild build{prefab, art};
     GameObject* row = prefab.AddGameObject("CardRow");
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
-        if (!AddCardItem(prefab, *row, slot))
+        if (!AddCardItem(build, *row, slot))
             return nullptr;
     // Kept off: the grid switches each copy on once it sits under the grid's panel.
     row->SetActive(false);

@@ -10,14 +10,17 @@
 // filled in their entries' order, and the slots and rows built below their holders.
 
 namespace Orvex {
+namespace DemoData {
+struct TitleArt;
+}
 
 class DemoContent;
 class GameObject;
 class LobbyLayout;
 
-// The card grid's row of eight card items "CardItem0" to "CardItem7", kept off; null, with a line,
-// when a script is missing.
-GameObject* AddGarageCardRowPrefab(DemoContent& prefab);
+// The card grid's row of eight card items "CardItem0" to "CardItem7" in the garage's art, kept off;
+// null, with a line, when a script is missing.
+GameObject* AddGarageCardRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art);
 // Into the garage's controller among the layout's components; false, with a line, when a path or
 // script is missing.
 bool PlaceGarageCards(LobbyLayout& layout);

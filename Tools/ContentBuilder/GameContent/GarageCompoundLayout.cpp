@@ -55,8 +55,12 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
 
 // A card face of the result: icon, frame and grade.
 bool PlaceFace(LobbyLayout& layout, const std::string& card, float x, float y) {
-    return layout.Place(card.c_str(), {x, y}) != nullptr &&
-           layout.Widget((card + "/Texture_Icon").c_str(), {0, 0}) != nullptr &&
+    if (layout.Place(card.c_str(), {x, y}) == nullptr)
+        return false;
+    ScriptBehaviour* icon = layout.Widget((card + "/Texture_Icon").c_str(), {0, 0});
+    if (icon != nullptr)
+        DemoData::Place(*icon, {0, 0, 100, 64, 62});
+    return icon != nullptr &&
            layout.Sprite((card + "/CardType").c_str(), kSpriteDialog, {0, 0, 110, 150, 61}) != nullptr &&
            layout.Sprite((card + "/Grade").c_str(), kSpriteButton, {0, 60, 40, 20, 62}) != nullptr;
 }

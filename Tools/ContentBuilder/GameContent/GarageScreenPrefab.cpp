@@ -44,6 +44,9 @@ constexpr const char* kGarageAtlasName = "DualGarageV2Atlas";
 constexpr int32_t kGarageDepth = 150;
 constexpr float kCarGroupHeight = 140.0f;
 constexpr float kCardRowHeight = 140.0f;
+// Over the lists' panels (1), under the pop-ups over the screen.
+constexpr int32_t kCarInfoPanelDepth = 2;
+constexpr int32_t kEffectPanelDepth = 3;
 // The lobby's bar colour under the heads and the bottom bar, with white texts on it.
 constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kBarText{1, 1, 1, 1};
@@ -213,6 +216,22 @@ bool PlaceSortingPage(LobbyLayout& layout, const std::string& page) {
     return placed;
 }
 
+// The view drawn by a panel of its own at that depth among the views' panels; false without it.
+bool RaisePanel(LobbyLayout& layout, GameObject* view, int32_t depth) {
+    if (view == nullptr)
+        return false;
+    ScriptBehaviour* panel = ComponentOn(layout, *view, "UIPanel");
+    if (panel == nullptr) {
+        panel = layout.Prefab().AddScript(*view, Game::kUIAssemblyName, "", "UIPanel");
+        if (panel == nullptr)
+            return false;
+        DemoData::SetPanelShown(*panel);
+        layout.Components().push_back(panel);
+    }
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = depth;
+    return true;
+}
+
 // The car list pages through its groups sideways, a group a page.
 bool PlaceCarPages(LobbyLayout& layout) {
     GameObject* view = layout.Builder().Place("Panel-CarScrollView");
@@ -254,12 +273,14 @@ bool PlaceCarListsTopic(LobbyLayout& layout, ScriptBehaviour& screen) {
 }
 
 // Car data, tuning strip, card grid and compound
-GameObject* AddCardRowPrefab(DemoContent& prefab) {
-    return AddGarageCardRowPrefab(prefab);
+GameObject* AddCardRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art) {
+    return AddGarageCardRowPrefab(prefab, art);
 }
 
 bool PlaceCardsTopic(LobbyLayout& layout) {
-    PlaceView(layout, "UI-GarageCarInfo", 310, 0);
+    // The car data reads over the card list's row, which spans the window beside it.
+    if (!RaisePanel(layout, PlaceView(layout, "UI-GarageCarInfo", 310, 0), kCarInfoPanelDepth))
+        return false;
     PlaceView(layout, "UI-GarageCarInfo/CardInfo", 0, 100);
     PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard", 0, -180);
     PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
@@ -301,8 +322,12 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-SellPopup/Label-PartsCount", 0, 60, 11);
     PlaceLabel(layout, "Panel-SellPopup/Label-Price", 0, 30, 11);
     PlaceLabel(layout, "Panel-SellPopup/Label-Count", 0, -30, 11);
-    PlaceView(layout, "Panel-Effect", 0, 0);
-    layout.Widget("Panel-Effect/Texture-Car", {0, 0});
+    // A card's effects stand over every view and list.
+    if (!RaisePanel(layout, PlaceView(layout, "Panel-Effect", 0, 0), kEffectPanelDepth))
+        return false;
+    // The built car's picture over the summary card's grade and level.
+    if (ScriptBehaviour* car = layout.Widget("Panel-Effect/Texture-Car", {-200, 170}))
+        DemoData::Place(*car, {-200, 170, 200, 100, 61});
     PlaceLabel(layout, "Panel-Tutorial/Label-Comment", 0, -250, 11);
     layout.Sprite("Panel-Tutorial/Sprite-Dim", kSpriteWhite, {0, 0, 1024, 768, 10, {0, 0, 0, 0.5f}});
     return PlaceGarageActions(layout);
@@ -366,7 +391,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
         !DemoContent::SetScriptReference(*screen, "atlasGarageV2", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kGarageAtlasName);
-    const GarageRows rows{AddGarageCarGroupPrefab(prefab, art, components), AddCardRowPrefab(prefab)};
+    const GarageRows rows{AddGarageCarGroupPrefab(prefab, art, components), AddCardRowPrefab(prefab, art)};
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
     MenuScreenContent content(prefab, components);
