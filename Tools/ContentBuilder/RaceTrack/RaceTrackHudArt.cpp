@@ -40,9 +40,18 @@ constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
 
-constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}}, {"back", {16, 20, 32, 190}},
-                                {"red", {220, 40, 40, 255}},       {"green", {40, 200, 70, 255}},
-                                {"control", {200, 200, 210, 230}}, {"nitro", {250, 160, 30, 255}}};
+// The nitro gauge's sprites by the names the race gives them: its back, its fill, the fill's flash on
+// a pickup and the back's blink under a team skill.
+constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}},
+                                {"back", {16, 20, 32, 190}},
+                                {"red", {220, 40, 40, 255}},
+                                {"green", {40, 200, 70, 255}},
+                                {"control", {200, 200, 210, 230}},
+                                {"nitro", {250, 160, 30, 255}},
+                                {"hud_nitro_gauge_bg", {16, 20, 32, 190}},
+                                {"hud_nitro_gauge", {250, 160, 30, 255}},
+                                {"hud_nitro_gauge_charge", {255, 230, 60, 255}},
+                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
@@ -107,8 +116,8 @@ constexpr Sprite kControls[] = {
     {"Camera/PanelSlider/Slider/Background", "control", {0, 0, 220, 40, kControlDepth}},
     {"Camera/PanelSlider/Slider/Foreground", "control", {0, 0, 220, 40, kControlDepth}},
     {"Camera/PanelSlider/Slider/Thumb", "white", {0, 0, 40, 60, kControlDepth + 1}},
-    {"Camera/Anchor/Panel/Nitro/Background", "back", {140, -250, 150, 24, kBackDepth + 1}},
-    {"Camera/Anchor/Panel/Nitro/Foreground", "nitro", {140, -250, 150, 24, kBackDepth + 2}},
+    {"Camera/Anchor/Panel/Nitro/Background", "hud_nitro_gauge_bg", {140, -250, 150, 24, kBackDepth + 1}},
+    {"Camera/Anchor/Panel/Nitro/Foreground", "hud_nitro_gauge", {140, -250, 150, 24, kBackDepth + 2}},
 };
 
 } // namespace

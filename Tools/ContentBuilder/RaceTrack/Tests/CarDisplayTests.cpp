@@ -11,6 +11,7 @@
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/TweenColor.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
@@ -79,6 +80,17 @@ TEST(CarDisplay, TheLocalCarsSpeedNitroAndPickupFlashReachTheDisplay) {
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
     scene.RunFrames(20);
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge");
+}
+
+// Every look the race gives the nitro gauge is a sprite of the display's atlas: the fill, its flash
+// on a pickup, the back and its blink under a team skill.
+TEST(CarDisplay, EveryLookOfTheNitroGaugeIsInTheDisplaysAtlas) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    const UIAtlas* atlas = BaseGameLogic::gameUIHandler->nitroForeground->atlas;
+    ASSERT_NE(atlas, nullptr);
+    for (const char* look : {"hud_nitro_gauge", "hud_nitro_gauge_charge", "hud_nitro_gauge_bg", "hud_nitro_gauge_team_skill"})
+        EXPECT_TRUE(atlas->GetSprite(Orvex::ManagedStringFromUTF8(look)).has_value()) << look;
 }
 
 TEST(CarDisplay, TheDisplaysDoorReachesTheLocalCarAndThePlayersDriver) {
