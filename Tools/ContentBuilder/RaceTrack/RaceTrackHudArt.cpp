@@ -125,11 +125,20 @@ void PaintSliderThumb(VectorPicture& picture) {
         picture.Line({10, y}, {22, y}, 2.5f, kControlDark);
 }
 
+// The automatic-drive mark: a green pill with a white "A".
+void PaintAuto(VectorPicture& picture) {
+    constexpr VectorPicture::Rgba kAutoGreen{40, 200, 70, 255};
+    picture.Box({48, 24}, {45, 21}, 20, kAutoGreen);
+    picture.Line({38, 10}, {48, 38}, 6, kControlLight);
+    picture.Line({48, 38}, {58, 10}, 6, kControlLight);
+    picture.Line({42, 20}, {54, 20}, 5, kControlLight);
+}
+
 constexpr Orvex::PictureCell kPictures[] = {
     {"hud_wheel", 128, 128, &PaintWheel},          {"hud_arrow_left", 128, 64, &PaintLeftArrow},
     {"hud_arrow_right", 128, 64, &PaintRightArrow}, {"hud_brake", 64, 64, &PaintBrake},
     {"hud_nitro", 96, 54, &PaintNitro},             {"hud_slider_bar", 128, 24, &PaintSliderBar},
-    {"hud_slider_thumb", 32, 48, &PaintSliderThumb}};
+    {"hud_slider_thumb", 32, 48, &PaintSliderThumb}, {"hud_auto", 96, 48, &PaintAuto}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
@@ -189,7 +198,7 @@ constexpr Sprite kControls[] = {
     {"Camera/Inputs/Arrows/Right", "hud_arrow_right", {100, 0, 180, 80, kControlDepth + 1}},
     {"Camera/Inputs/Brake", "hud_brake", {170, -320, 90, 90, kControlDepth}},
     {"Camera/Inputs/NitroBolts", "hud_nitro", {170, -140, 90, 50, kControlDepth}},
-    {"Camera/Inputs/Auto", "green", {-130, -320, 120, 60, kControlDepth}},
+    {"Camera/Inputs/Auto", "hud_auto", {-130, -320, 120, 60, kControlDepth}},
     // The slider's own sprite is its dark band; the fill, which a steering value does not mean,
     // stays clear over the groove.
     {"Camera/PanelSlider/Slider", "back", {-100, -320, 220, 40, kControlDepth}},

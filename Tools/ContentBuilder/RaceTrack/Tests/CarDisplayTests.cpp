@@ -137,7 +137,8 @@ TEST(CarDisplay, TheControlsArePicturesOfWhatTheyDo) {
                     {"left arrow", inputs.goArrow.transform().Find("Left").gameObject()},
                     {"right arrow", inputs.goArrow.transform().Find("Right").gameObject()},
                     {"slider's groove", slider.Find("Background").gameObject()},
-                    {"slider's knob", slider.Find("Thumb").gameObject()}};
+                    {"slider's knob", slider.Find("Thumb").gameObject()},
+                    {"automatic-drive mark", inputs.goAuto}};
     for (const auto& [control, object] : controls) {
         const UISprite* sprite = object ? object.GetComponent<UISprite>() : nullptr;
         ASSERT_NE(sprite, nullptr) << control;
