@@ -99,7 +99,7 @@ verdict "the race's last frame reports its draw calls" "$failure"
 # auto-drive mark's green; the display's texts are white or yellow, on dark backs. 800 units high
 # on 1334 pixels, the origin at (375, 667).
 road="90 90 100"
-car="48 207 64"
+car="40 105 225"
 brake="567 1170 brake 210 36 36"
 pad="214 218 226"
 case "$mode" in
