@@ -94,17 +94,19 @@ if ! grep -q -E "^Renderer: [0-9]+, last frame: [1-9][0-9]* draw calls" "$work/o
 fi
 verdict "the race's last frame reports its draw calls" "$failure"
 
-# The builder's colours: the road, the cars' skin, the brake and the auto-drive indicator; the
-# display's texts are white or yellow, on dark backs. 800 units high on 1334 pixels, the origin
-# at (375, 667).
+# The builder's colours: the road, the cars' skin, the stop sign's red above its bar, and the
+# controls' pictures: the wheel's dark hub, an arrow's pale pad, the slider's pale groove and the
+# auto-drive mark's green; the display's texts are white or yellow, on dark backs. 800 units high
+# on 1334 pixels, the origin at (375, 667).
 road="90 90 100"
-car="48 207 64"
-brake="567 1200 brake 220 40 40"
+car="40 105 225"
+brake="567 1170 brake 210 36 36"
+pad="214 218 226"
 case "$mode" in
-wheel) controls="$brake  333 1037 wheel 189 189 199" ;;
+wheel) controls="$brake  333 1037 wheel 30 36 52" ;;
 # An arrow not held, in the band at the lower left.
-arrows) controls="$brake  0 1130 300 1270 holds 183 184 194" ;;
-slider) controls="$brake  150 1200 slider 200 200 209" ;;
+arrows) controls="$brake  0 1130 300 1270 holds $pad" ;;
+slider) controls="$brake  150 1200 slider $pad" ;;
 *) controls="$brake  150 1200 auto-drive 40 200 70" ;;
 esac
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
@@ -125,10 +127,11 @@ if [ "$mode" = arrows ]; then
     held=$(sed -n 's/^Arrows: the picture arrow.png with the \(left\|right\) arrow held$/\1/p' "$work/out")
     at="62 1200"
     [ "$held" = right ] && at="215 1200"
-    check arrow.png "the $held arrow held shows orange beside the other" $at "the held arrow" 184 94 43 \
-        0 1130 300 1270 holds 183 184 194
-    check nitro.png "the nitro button held shows orange" 567 900 "the held nitro" 250 80 6  $brake
-    check brake.png "the brake button held shows orange" 567 1200 "the held brake" 220 20 8
+    check arrow.png "the $held arrow held shows orange beside the other" $at "the held arrow" 214 109 45 \
+        0 1130 300 1270 holds $pad
+    # The nitro's orange pill left of its bolt.
+    check nitro.png "the nitro button held shows orange" 523 900 "the held nitro" 250 80 6  $brake
+    check brake.png "the brake button held shows orange" 567 1170 "the held brake" 210 18 7
     read -r nitro_from nitro_to < <(sed -n 's/^Nitro: held [0-9]* frames, .* the nitro \([0-9]*\)% to \([0-9]*\)%$/\1 \2/p' "$work/out")
     failure=""
     [ -n "${nitro_to:-}" ] && [ "$nitro_to" -lt "$nitro_from" ] || failure="the nitro read-out did not fall: ${nitro_from:-none} to ${nitro_to:-none}"

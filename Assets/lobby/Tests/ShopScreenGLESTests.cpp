@@ -43,10 +43,10 @@ protected:
     std::optional<LobbyScene> m_Lobby;
 };
 
-// The layout's colours over the atlas's white.
+// The layout's colours over the atlas's white, and the operator's jacket in the lobby's pictures.
 constexpr Orvex::GLESTestPixel kGround{226, 230, 238, 255};
 constexpr Orvex::GLESTestPixel kButton{240, 150, 40, 255};
-constexpr Orvex::GLESTestPixel kFigure{115, 140, 184, 255};
+constexpr Orvex::GLESTestPixel kFigure{40, 70, 140, 255};
 
 TEST_F(ShopScreenGLES, GemShopRowsAndCloseButtonDrawOverTheLobbyInsideTheScreen) {
     LobbyScene& lobby = *m_Lobby;

@@ -443,31 +443,37 @@ protected:
         LookAt(at.x, at.y + kMiddleY * scale, at.z - 10.0f, scale, 100.0f);
     }
     void DrawFrame() { LobbyFrameTest::DrawFrame(*m_Lobby); }
+    // The lobby opened and settled on a league of six races, a full score of 36, each car at its own
+    // distance; the atlas ready to draw.
+    void OpenOnSixCars() {
+        LeagueLobby& lobby = *m_Lobby;
+        lobby.League(1, 1, 6);
+        lobby.Group({{100, 6, 0}, {300, 5, 6}, {kMe, 3, 18}, {5000, 4, 12}, {7000, 2, 24}, {9000, 1, 36}});
+        // The review prompt starts at level 2, so the opening sequence leaves the track uncovered.
+        lobby.Player().config = {{20011, 2}};
+        ASSERT_NO_FATAL_FAILURE(lobby.Show());
+        const auto opened = [&] { return !lobby.Peer().Events().GetRequests().empty() && lobby.Screen()->enableClick; };
+        ASSERT_TRUE(lobby.RunUntil(opened)) << "the opening sequence never ends";
+        ASSERT_FALSE(lobby.Probe().Shown<&C::m_goEvaluationPopup>());
+        ASSERT_NO_FATAL_FAILURE(lobby.Settle());
+        ASSERT_NO_FATAL_FAILURE(DrawAtlas(lobby.Screen()->atlasMain));
+    }
     // The pixel at the point of the track's own units.
     Orvex::GLESTestPixel PixelAt(float x, float y) const { return LobbyFrameTest::PixelAt(x, y - kMiddleY); }
 
     std::optional<LeagueLobby> m_Lobby;
 };
 
-// The layout's colours over the atlas's white: cars, track, and the plates the screen tints.
-constexpr Orvex::GLESTestPixel kCarBlue{41, 89, 219, 255};
+// The layout's colours over the atlas's white: the cars' bodies a colour a lane, the track, and the
+// plates the screen tints.
+constexpr Orvex::GLESTestPixel kCarColours[] = {{219, 51, 51, 255}, {41, 89, 219, 255},  {51, 179, 77, 255},
+                                                {255, 115, 26, 255}, {153, 77, 204, 255}, {26, 166, 179, 255}};
 constexpr Orvex::GLESTestPixel kTrackGrey{140, 148, 158, 255};
 constexpr Orvex::GLESTestPixel kOrange{255, 81, 19, 255};
 constexpr Orvex::GLESTestPixel kGreen{45, 255, 153, 255};
 
 TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) {
-    LeagueLobby& lobby = *m_Lobby;
-    // Six races, a full score of 36: each car stands at its own distance.
-    lobby.League(1, 1, 6);
-    lobby.Group({{100, 6, 0}, {300, 5, 6}, {kMe, 3, 18}, {5000, 4, 12}, {7000, 2, 24}, {9000, 1, 36}});
-    // The review prompt starts at level 2, so the opening sequence leaves the track uncovered.
-    lobby.Player().config = {{20011, 2}};
-    ASSERT_NO_FATAL_FAILURE(lobby.Show());
-    const auto opened = [&] { return !lobby.Peer().Events().GetRequests().empty() && lobby.Screen()->enableClick; };
-    ASSERT_TRUE(lobby.RunUntil(opened)) << "the opening sequence never ends";
-    ASSERT_FALSE(lobby.Probe().Shown<&C::m_goEvaluationPopup>());
-    ASSERT_NO_FATAL_FAILURE(lobby.Settle());
-    ASSERT_NO_FATAL_FAILURE(DrawAtlas(lobby.Screen()->atlasMain));
+    ASSERT_NO_FATAL_FAILURE(OpenOnSixCars());
     ASSERT_NO_FATAL_FAILURE(LookAtTrack());
     DrawFrame();
     // Each car where its lane's line puts it at its position value, the player's in lane 4.
@@ -477,13 +483,37 @@ TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) 
     } cars[] = {{"lane 1, v 0", -36.994f, 179.0f},   {"lane 2, v 4", -35.667f, 134.333f},
                 {"lane 3, v 8", -15.333f, 89.667f},  {"lane 4, v 12 (the player)", 27.0f, 45.0f},
                 {"lane 5, v 16", 91.0f, 0.333f},     {"lane 6, v 24", 202.0f, -89.0f}};
-    for (const auto& car : cars)
-        ExpectColour(PixelAt(car.x, car.y), kCarBlue, car.car);
+    for (size_t lane = 0; lane < std::size(cars); ++lane)
+        ExpectColour(PixelAt(cars[lane].x, cars[lane].y), kCarColours[lane], cars[lane].car);
     ExpectColour(PixelAt(-20.5f, 45.0f), kTrackGrey, "lane 3 at the player's distance");
+    // The nearest car, at its full size, is a car's picture: its glass and tyres dark on its body.
+    int32_t dark = 0;
+    for (float dy = -12.0f; dy <= 12.0f; dy += kUnitsPerPixel)
+        for (float dx = -16.0f; dx <= 16.0f; dx += kUnitsPerPixel) {
+            const Orvex::GLESTestPixel pixel = PixelAt(cars[5].x + dx, cars[5].y + dy);
+            dark += pixel[0] + pixel[1] + pixel[2] < 250 ? 1 : 0;
+        }
+    EXPECT_GE(dark, 6) << "lane 6's car shows no glass or tyres";
     // The plates before the near end: the player's orange, the others green.
     const float plateX[] = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
     for (int32_t lane = 1; lane <= 6; ++lane)
         ExpectColour(PixelAt(plateX[lane - 1], -150.0f), lane == 4 ? kOrange : kGreen, "plate " + std::to_string(lane));
+}
+
+// The operator beside the track is a figure drawn in the lobby's atlas, not a box of one colour: a
+// face, a jacket, and the lobby's ground round the figure.
+TEST_F(UIMainLeagueGLES, OperatorIsAFigureOnTheLobbysGround) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnSixCars());
+    const OrvexEngine::GameObject figure = m_Lobby->Probe().Find<&C::m_goOperator_gantrel>();
+    ASSERT_TRUE(figure.activeInHierarchy());
+    const Orvex::Vector3Layout at = figure.transform().position();
+    const float scale = figure.transform().lossyScale().y;
+    ASSERT_NO_FATAL_FAILURE(LookAt(at.x, at.y, at.z - 10.0f, scale, 100.0f));
+    DrawFrame();
+    // In the figure's own units: its picture is 120 wide and 200 high round its middle.
+    ExpectColour(LobbyFrameTest::PixelAt(0.0f, 26.0f), {250, 212, 176, 255}, "the face");
+    ExpectColour(LobbyFrameTest::PixelAt(0.0f, -75.0f), {40, 70, 140, 255}, "the jacket");
+    ExpectColour(LobbyFrameTest::PixelAt(-55.0f, 95.0f), {226, 230, 238, 255}, "the ground by the head");
 }
 
 } // namespace

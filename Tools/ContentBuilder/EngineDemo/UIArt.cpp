@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/VectorPicture.h"
 
 #include "Assets/ui/UITexture.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -50,6 +51,23 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {
     const auto width = static_cast<int32_t>(cells.size()) * kUIArtCell;
     return MakeTexture(name, width, kUIArtCell, [&](int32_t x, int32_t) { return cells[x / kUIArtCell]; });
+}
+
+Texture2D* MakePictureAtlasTexture(const char* name, std::span<const UIArtColor> cells,
+                                   std::span<const PictureCell> pictures) {
+    const auto flatWidth = static_cast<int32_t>(cells.size()) * kUIArtCell;
+    int32_t width = flatWidth;
+    int32_t height = kUIArtCell;
+    for (const PictureCell& picture : pictures) {
+        width += picture.width;
+        height = std::max(height, picture.height);
+    }
+    Texture2D* texture = MakeTexture(name, width, height, [&](int32_t x, int32_t) {
+        return x < flatWidth ? cells[x / kUIArtCell] : UIArtColor{0, 0, 0, 0};
+    });
+    if (texture != nullptr)
+        PaintPictureCells(pictures, flatWidth, texture->GetRawImageData(), width, height);
+    return texture;
 }
 
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],

@@ -9,6 +9,8 @@
 
 namespace Orvex {
 
+struct PictureCell;
+
 class Material;
 class Shader;
 class Texture2D;
@@ -29,6 +31,11 @@ Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> ce
 // bottom left, 1 at the top left, 2 at the top right, 3 at the bottom right.
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
                                 UIArtColor frame, int32_t frameTexels);
+
+// The flat cells left to right as MakeCellAtlasTexture lays them, then the drawn pictures beside
+// them, each at the texture's top; the flat cells span the whole height.
+Texture2D* MakePictureAtlasTexture(const char* name, std::span<const UIArtColor> cells,
+                                   std::span<const PictureCell> pictures);
 
 // A cell of an atlas whose cells have sides of their own: a flat square, a disc (clear outside its
 // circle, a light rim inside its edge), a ring (the rim alone) or a frame (a square's edge of the

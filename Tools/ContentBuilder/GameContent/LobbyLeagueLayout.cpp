@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/GameContent/LobbyLeagueLayout.cpp
 // The league summary's track: six car markers on their start line, their tweens holding them there
-// until the screen plays them, and six rank plates in a row before the track's near end. A marker is a blue
-// square that the screen scales with its distance; a plate's rank number is a square the screen
+// until the screen plays them, and six rank plates in a row before the track's near end. A marker is
+// a toy car in its lane's colour that the screen scales with its distance; a plate's rank number is a square the screen
 // tints (orange for the player, green for the others) over a dark backing, so a frame shows which
 // lane is whose.
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -10,15 +10,15 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UIAtlas.h"
-#include "Platform/ManagedRuntime/ManagedArray.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -35,14 +35,22 @@ constexpr std::array<float, kLanes> kNearX = {-199.0f, -114.0f, -36.0f, 43.0f, 1
 constexpr float kNearY = -89.0f;
 constexpr float kPlateY = -150.0f;
 constexpr int32_t kRoadStrips = 12;
-constexpr int32_t kCarSize = 24;
+// A toy car seen from behind, as wide as the old square marker and three quarters as high.
+constexpr int32_t kCarWidth = 32;
+constexpr int32_t kCarHeight = 24;
 constexpr int32_t kPlateSize = 48;
 constexpr int32_t kNumberSize = 36;
 // The plates slide up into place.
 constexpr float kPlateSlide = 40.0f;
 constexpr float kPlateSlideSeconds = 0.3f;
 
-constexpr ColorLayout kCarColor{0.16f, 0.35f, 0.86f, 1.0f};
+// A colour a lane, the player's (lane 4) the plates' orange.
+constexpr std::array<ColorLayout, kLanes> kCarColors = {{{0.86f, 0.2f, 0.2f, 1.0f},
+                                                         {0.16f, 0.35f, 0.86f, 1.0f},
+                                                         {0.2f, 0.7f, 0.3f, 1.0f},
+                                                         {1.0f, 0.45f, 0.1f, 1.0f},
+                                                         {0.6f, 0.3f, 0.8f, 1.0f},
+                                                         {0.1f, 0.65f, 0.7f, 1.0f}}};
 constexpr ColorLayout kPlateBacking{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr ColorLayout kTrackColor{0.55f, 0.58f, 0.62f, 1.0f};
 constexpr ColorLayout kLineColor{0.95f, 0.95f, 0.95f, 1.0f};
@@ -50,21 +58,14 @@ constexpr ColorLayout kLineColor{0.95f, 0.95f, 0.95f, 1.0f};
 // The rank numbers "ranking_01_01" to "ranking_06_01" as sprites of the atlas's white cell, which
 // the screen's tint colours.
 void AddRankNumberSprites(ScriptBehaviour& atlasComponent) {
-    auto& atlas = DemoData::LayoutOf<Game::UIAtlas>(atlasComponent);
-    Game::ArrayOf<Game::UIAtlasSprite*>* held = atlas.sprites;
-    const int32_t count = held != nullptr ? ManagedArrayGetLength(held) : 0;
-    auto* sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), count + kLanes));
-    for (int32_t index = 0; index < count; ++index)
-        sprites->begin()[index] = held->begin()[index];
     constexpr float kWhiteCell = DemoData::kCellInset;
     constexpr float kCellSide = kUIArtCell - 2 * DemoData::kCellInset;
+    std::vector<Game::UIAtlasSprite*> numbers;
     for (int32_t rank = 1; rank <= kLanes; ++rank) {
         const std::string name = "ranking_0" + std::to_string(rank) + "_01";
-        sprites->begin()[count + rank - 1] =
-            Game::UIAtlasSprite::New(name.c_str(), kWhiteCell, DemoData::kCellInset, kCellSide, kCellSide);
+        numbers.push_back(Game::UIAtlasSprite::New(name.c_str(), kWhiteCell, DemoData::kCellInset, kCellSide, kCellSide));
     }
-    atlas.sprites = sprites;
+    DemoData::AppendSprites(atlasComponent, numbers);
 }
 
 // The script of the layout's class the builder put on the object; null when it has none.
@@ -149,7 +150,8 @@ void PlaceCars(LobbyLayout& layout) {
         // The screen plays them again once it knows where each car goes.
         HoldAt(ScriptOn<Game::TweenPosition>(*marker), {kStartX[lane - 1], kStartLineY, 0.0f});
         HoldAt(ScriptOn<Game::TweenScale>(*marker), kStartScale);
-        layout.Sprite((car + "/Sprite_car").c_str(), DemoData::kSpriteWhite, {0, 0, kCarSize, kCarSize, 3, kCarColor});
+        layout.Sprite((car + "/Sprite_car").c_str(), LobbyArt::kCarSprite,
+                      {0, 0, kCarWidth, kCarHeight, 3, kCarColors[lane - 1]});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -19,7 +20,6 @@ using DemoData::WidgetLook;
 
 constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kLightText{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr ColorLayout kFigureColor{0.45f, 0.55f, 0.72f, 1.0f};
 constexpr int32_t kButtonSize = 96;
 constexpr float kBadgeOffset = 36.0f;
 constexpr float kLoginWidth = 84.0f;
@@ -95,9 +95,10 @@ void PlaceMiddle(LobbyLayout& layout) {
     layout.Place("PanelMid/CarList", {-150, 60});
     layout.Place("PanelMid/RankIndicatorList", {-150, 60});
     layout.Place("PanelMid/LeagueCloseAni", {-150, 60});
-    for (const auto& [path, x] : {std::pair{"PanelMid/Operator_gantrel", 330.0f}, std::pair{"PanelMid/Operator_mirven", 330.0f}})
-        if (GameObject* figure = layout.Place(path, {x, 20}))
-            layout.DecorationSprite(*figure, "Sprite_figure", kSpriteWhite, {0, 0, 120, 200, 2, kFigureColor});
+    for (const auto& [path, sprite] : {std::pair{"PanelMid/Operator_gantrel", LobbyArt::kOperatorSprite},
+                                       std::pair{"PanelMid/Operator_mirven", LobbyArt::kGuideSprite}})
+        if (GameObject* figure = layout.Place(path, {330, 20}))
+            layout.DecorationSprite(*figure, "Sprite_figure", sprite, {0, 0, 120, 200, 2});
     // The operator's speech: a white bubble edged in the bar's colour.
     if (GameObject* bubble = layout.Place("PanelMid/ToolTip", {250, 170})) {
         layout.DecorationSprite(*bubble, "Sprite_edge", kSpriteWhite, {0, 0, 306, 86, 2, kBarColor});
@@ -178,7 +179,7 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
     DemoData::TitleArt art;
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "UIMain");
-    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || screen == nullptr || !LobbyArt::AddLobbyArt(prefab, *root, art) ||
         !DemoContent::SetScriptReference(*screen, "atlasMain", *art.atlas))
         return nullptr;
     DemoData::SetPanelShown(*panel);

@@ -9,6 +9,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 
 namespace Orvex {
 namespace {
@@ -24,7 +25,6 @@ constexpr int32_t kTutorialDepth = 40;
 constexpr float kDarkAlpha = 0.7f;
 constexpr float kTweenSeconds = 0.5f;
 constexpr ColorLayout kDark{0, 0, 0, kDarkAlpha};
-constexpr ColorLayout kFaceColors[] = {{0.45f, 0.75f, 1, 1}, {1, 0.6f, 0.3f, 1}};
 
 ScriptBehaviour* ScriptAt(LobbyLayout& layout, GameObject* object) {
     for (ScriptBehaviour* script : layout.Components())
@@ -54,21 +54,21 @@ bool AddAlphaTween(LobbyLayout& layout, GameObject& object, float from, float to
     return true;
 }
 
-// A face of a guide character: its picture's widget, drawn as a tinted card below it.
-GameObject* PlaceFace(LobbyLayout& layout, const std::string& path, int32_t depth, const ColorLayout& tint) {
+// A face of a guide character: its picture's widget, the character drawn below it.
+GameObject* PlaceFace(LobbyLayout& layout, const std::string& path, int32_t depth, const char* portrait) {
     GameObject* face = layout.Place(path.c_str());
     ScriptBehaviour* picture = ScriptAt(layout, face);
     if (picture == nullptr)
         return nullptr;
     DemoData::Place(*picture, {0, 0, 160, 220, depth});
-    layout.DecorationSprite(*face, "Sprite_face", kSpriteWhite, {0, 0, 160, 220, depth, tint});
+    layout.DecorationSprite(*face, "Sprite_face", portrait, {0, 0, 160, 220, depth});
     return face;
 }
 
-GameObject* PlaceCharacter(LobbyLayout& layout, const std::string& path, float x, const ColorLayout& tint) {
+GameObject* PlaceCharacter(LobbyLayout& layout, const std::string& path, float x, const char* portrait) {
     GameObject* character = layout.Place(path.c_str(), {x, -60});
-    const bool faces = PlaceFace(layout, path + "/GuideIcon", 42, tint) != nullptr &&
-                       PlaceFace(layout, path + "/GuideIcon2", 43, tint) != nullptr;
+    const bool faces = PlaceFace(layout, path + "/GuideIcon", 42, portrait) != nullptr &&
+                       PlaceFace(layout, path + "/GuideIcon2", 43, portrait) != nullptr;
     return faces ? character : nullptr;
 }
 
@@ -94,8 +94,8 @@ bool PlaceLobbyTutorial(LobbyLayout& layout) {
     // The touch box has no widget of its own, so a press leaves the background's colour alone.
     layout.Place("PanelTutorial/Touch", {0, 0, 1024, 768});
     ScriptBehaviour* background = layout.Sprite("PanelTutorial/Background", kSpriteWhite, {0, 0, 1024, 768, 41, kDark});
-    GameObject* guide = PlaceCharacter(layout, "PanelTutorial/Character0", -330, kFaceColors[0]);
-    GameObject* first = PlaceCharacter(layout, "PanelTutorial/Character1", 330, kFaceColors[1]);
+    GameObject* guide = PlaceCharacter(layout, "PanelTutorial/Character0", -330, LobbyArt::kOperatorSprite);
+    GameObject* first = PlaceCharacter(layout, "PanelTutorial/Character1", 330, LobbyArt::kGuideSprite);
     layout.Sprite("PanelTutorial/Character1/CommentBG", kSpriteDialog, {-330, 150, 520, 140, 44});
     layout.Label("PanelTutorial/Label_comment", "", 24, {-240, 200, 480, 100, 45, kTextColor});
     GameObject* pointer = layout.Place("PanelTutorial/Object0", {-300, -250});

@@ -18,6 +18,7 @@
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
+#include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
@@ -867,15 +868,14 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The lobby's "MainAtlas", the achievement screen's "AchievementAtlas" and the mailbox's
-// "MessageAtlas": the title atlas's cells, so that their sprites keep their places; the garage's
+// The achievement screen's "AchievementAtlas" and the mailbox's "MessageAtlas": the title atlas's
+// cells, so that their sprites keep their places; the lobby's "MainAtlas" those and its pictures; the garage's
 // "DualGarageV2Atlas" its own. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
     const struct {
         const char* name;
         std::span<const UIArtColor> cells;
-    } atlases[] = {{"MainAtlas", DemoData::kTitleAtlasCells},
-                   {"AchievementAtlas", DemoData::kTitleAtlasCells},
+    } atlases[] = {{"AchievementAtlas", DemoData::kTitleAtlasCells},
                    {"MessageAtlas", DemoData::kTitleAtlasCells},
                    {"DualGarageV2Atlas", kGarageAtlasCells},
                    // The gacha screen
@@ -924,6 +924,8 @@ std::string AtlasTextureContainer() {
     for (const auto& atlas : shaped)
         if (!keep(MakeShapedCellAtlasTexture(atlas.name, atlas.cells), atlas.name))
             return std::string();
+    if (!keep(MakePictureAtlasTexture("MainAtlas", DemoData::kTitleAtlasCells, LobbyArt::Pictures()), "MainAtlas"))
+        return std::string();
     return BundleContainer("CAB-UIAtlasTexture", textures);
 }
 

@@ -15,6 +15,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/String.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
@@ -28,6 +29,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/VectorPicture.h"
 
 #include <iterator>
 #include <span>
@@ -192,6 +194,33 @@ bool AddAtlasArt(Content& content, GameObject& parent, TitleArt& art, const char
     holder->SetActive(true);
     art.atlas->SetEnabled(true);
     return true;
+}
+
+// The sprites added after those the atlas holds.
+inline void AppendSprites(ScriptBehaviour& atlasComponent, const std::vector<Game::UIAtlasSprite*>& added) {
+    auto& atlas = LayoutOf<Game::UIAtlas>(atlasComponent);
+    Game::ArrayOf<Game::UIAtlasSprite*>* held = atlas.sprites;
+    const int32_t count = held != nullptr ? ManagedArrayGetLength(held) : 0;
+    auto* sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(ManagedHeap::NewArray(
+        Game::ManagedClassFor<Game::UIAtlasSprite*>(), count + static_cast<int32_t>(added.size())));
+    for (int32_t index = 0; index < count; ++index)
+        sprites->begin()[index] = held->begin()[index];
+    for (size_t index = 0; index < added.size(); ++index)
+        sprites->begin()[count + static_cast<int32_t>(index)] = added[index];
+    atlas.sprites = sprites;
+}
+
+// The drawn pictures' sprites added to the atlas, their cells side by side from the column left at
+// the texture's top, inset as the other cells are.
+inline void AddPictureSprites(ScriptBehaviour& atlasComponent, int32_t left, std::span<const PictureCell> pictures) {
+    std::vector<Game::UIAtlasSprite*> added;
+    for (const PictureCell& cell : pictures) {
+        added.push_back(Game::UIAtlasSprite::New(cell.sprite, static_cast<float>(left + kCellInset), kCellInset,
+                                                 static_cast<float>(cell.width - 2 * kCellInset),
+                                                 static_cast<float>(cell.height - 2 * kCellInset)));
+        left += cell.width;
+    }
+    AppendSprites(atlasComponent, added);
 }
 
 // An atlas of flat cells, one a sprite in the order named; its texture takes the name given.

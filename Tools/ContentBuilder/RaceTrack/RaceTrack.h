@@ -16,6 +16,7 @@
 
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Tools/ContentBuilder/Screens/ScreenContent.h"
+#include "Tools/ContentBuilder/VectorPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -183,8 +184,10 @@ private:
     // The display's own widgets, panels, controls, start lights and mini-map (RaceTrackHud.cpp).
     bool AddDisplay(Orvex::GameObject& hud);
     // The display's atlas, font and layout, and its camera over the race (RaceTrackHudArt.cpp).
-    // An atlas of one-colour cells on the object, its texture and material kept with the track.
-    UIAtlas* AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells);
+    // An atlas of one-colour cells and drawn pictures on the object, its texture and material kept
+    // with the track.
+    UIAtlas* AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells,
+                      std::span<const Orvex::PictureCell> pictures = {});
     bool DressDisplay(Orvex::GameObject& hud, GameUIHandler& display);
     // The mission rank panel's rows and next button on the display's atlas
     // (RaceTrackMissionRankArt.cpp).

@@ -56,7 +56,8 @@ const Orvex::Vector3f kBodyCentre(0.0f, 0.0f, 0.3f);
 constexpr float kWheelBase = 0.6f;
 constexpr float kTrack = 0.5f;
 constexpr float kAxleHeight = 0.3f;
-const Orvex::Vector3f kWheelHalfSize(0.15f, 0.05f, 0.15f);
+// Wide enough to stand out of the body's sides, so that a car seen from above shows its tyres.
+const Orvex::Vector3f kWheelHalfSize(0.17f, 0.12f, 0.17f);
 // The head lamps at the body's front corners, shining ahead.
 const Orvex::Vector3f kHeadLampLeft(0.8f, -0.35f, 0.1f);
 const Orvex::Vector3f kHeadLampRight(0.8f, 0.35f, 0.1f);

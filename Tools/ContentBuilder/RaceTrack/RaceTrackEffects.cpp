@@ -46,9 +46,11 @@ constexpr float kRainDrops = 400.0f;
 } // namespace
 
 std::array<uint8_t, 4> RaceTrack::SkinColour(int32_t modelNo) {
-    // Green to red by the model, with little blue: no skin reads as the error shader's magenta.
-    const auto red = static_cast<uint8_t>(32 * (modelNo % 8) + 16);
-    return {red, static_cast<uint8_t>(255 - red), 64, 255};
+    // A toy's bright paint by the model, none the grass's green nor the error shader's magenta.
+    constexpr std::array<uint8_t, 4> kPaints[] = {{225, 50, 45, 255},  {40, 105, 225, 255}, {245, 200, 40, 255},
+                                                   {240, 110, 150, 255}, {245, 130, 30, 255}, {125, 75, 205, 255},
+                                                   {30, 170, 185, 255}, {235, 235, 240, 255}};
+    return kPaints[static_cast<size_t>(modelNo % 8)];
 }
 
 std::pair<int32_t, int32_t> RaceTrack::CrewCardSize(int32_t driverNo) {

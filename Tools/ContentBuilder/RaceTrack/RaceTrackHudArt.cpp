@@ -1,7 +1,7 @@
-// The display's looks: the builder's own atlas of flat cells and the built-in font on the read-outs,
-// the start lights and digits, the finish flag and the controls, all on the layer "HUD" that only
-// the display's orthographic camera draws, over the race. The layout is in the camera's units, 800
-// high with the origin at the screen's centre; a phone's screen is about 450 wide.
+// The display's looks: the builder's own atlas of flat cells and drawn pictures and the built-in font
+// on the read-outs, the start lights and digits, the finish flag and the controls, all on the layer
+// "HUD" that only the display's orthographic camera draws, over the race. The layout is in the
+// camera's units, 800 high with the origin at the screen's centre; a phone's screen is about 450 wide.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/ui/UIAtlas.h"
@@ -23,6 +23,7 @@
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
+#include "Tools/ContentBuilder/VectorPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -40,9 +41,104 @@ constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
 
-constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}}, {"back", {16, 20, 32, 190}},
-                                {"red", {220, 40, 40, 255}},       {"green", {40, 200, 70, 255}},
-                                {"control", {200, 200, 210, 230}}, {"nitro", {250, 160, 30, 255}}};
+// The nitro gauge's sprites by the names the race gives them: its back, its fill, the fill's flash on
+// a pickup and the back's blink under a team skill.
+constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}},
+                                {"back", {16, 20, 32, 190}},
+                                {"red", {220, 40, 40, 255}},
+                                {"green", {40, 200, 70, 255}},
+                                {"control", {200, 200, 210, 230}},
+                                {"nitro", {250, 160, 30, 255}},
+                                {"hud_nitro_gauge_bg", {16, 20, 32, 190}},
+                                {"hud_nitro_gauge", {250, 160, 30, 255}},
+                                {"hud_nitro_gauge_charge", {255, 230, 60, 255}},
+                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}}};
+
+using Orvex::VectorPicture;
+constexpr VectorPicture::Rgba kControlLight{226, 230, 238, 240};
+constexpr VectorPicture::Rgba kControlDark{30, 36, 52, 255};
+constexpr VectorPicture::Rgba kControlShade{16, 20, 32, 140};
+constexpr VectorPicture::Rgba kMarkOrange{250, 160, 30, 255};
+constexpr VectorPicture::Rgba kBrakeRed{210, 36, 36, 255};
+constexpr VectorPicture::Rgba kBoltYellow{255, 236, 90, 255};
+
+// A steering wheel seen from the driver's seat: a ring on three spokes round a hub, the top of the
+// rim marked, so that its turn shows.
+void PaintWheel(VectorPicture& picture) {
+    const VectorPicture::Point hub{64, 64};
+    picture.Disc(hub, 60, kControlShade);
+    picture.Ring(hub, 58, 13, kControlLight);
+    for (const VectorPicture::Point rim : {VectorPicture::Point{64, 8}, {15, 88}, {113, 88}})
+        picture.Line(hub, rim, 10, kControlLight);
+    picture.Disc(hub, 16, kControlDark);
+    picture.Ring(hub, 16, 4, kControlLight);
+    picture.Box({64, 115.5f}, {7, 6.5f}, 2, kMarkOrange);
+}
+
+// A pad with two chevrons pointing its way.
+void PaintArrow(VectorPicture& picture, float way) {
+    picture.Box({64, 32}, {60, 28}, 12, kControlShade);
+    picture.Box({64, 32}, {58, 26}, 10, kControlLight);
+    for (const float tip : {52.0f, 80.0f}) {
+        const float x = 64 + way * (tip - 64);
+        picture.Line({x - way * 14, 48}, {x, 32}, 8, kControlDark);
+        picture.Line({x, 32}, {x - way * 14, 16}, 8, kControlDark);
+    }
+}
+void PaintLeftArrow(VectorPicture& picture) {
+    PaintArrow(picture, -1);
+}
+void PaintRightArrow(VectorPicture& picture) {
+    PaintArrow(picture, 1);
+}
+
+// A stop sign: a red octagon edged in white, a white bar across it.
+void PaintBrake(VectorPicture& picture) {
+    const auto octagon = [&](float radius, const VectorPicture::Rgba& colour) {
+        const float side = radius * 0.4142f;
+        picture.Polygon({{32 - side, 32 + radius}, {32 + side, 32 + radius}, {32 + radius, 32 + side},
+                         {32 + radius, 32 - side}, {32 + side, 32 - radius}, {32 - side, 32 - radius},
+                         {32 - radius, 32 - side}, {32 - radius, 32 + side}},
+                        colour);
+    };
+    octagon(29, kControlLight);
+    octagon(25, kBrakeRed);
+    picture.Box({32, 32}, {16, 5}, 2, kControlLight);
+}
+
+// The nitro button: an orange pill with a lightning bolt across it.
+void PaintNitro(VectorPicture& picture) {
+    picture.Box({48, 27}, {45, 24}, 22, kControlLight);
+    picture.Box({48, 27}, {42, 21}, 19, kMarkOrange);
+    picture.Polygon({{54, 50}, {34, 25}, {47, 25}, {40, 4}, {62, 31}, {49, 31}}, kBoltYellow);
+}
+
+// The steering slider's groove and its knob with grip lines.
+void PaintSliderBar(VectorPicture& picture) {
+    picture.Box({64, 12}, {61, 9}, 9, kControlShade);
+    picture.Box({64, 12}, {56, 3}, 3, kControlLight);
+}
+void PaintSliderThumb(VectorPicture& picture) {
+    picture.Box({16, 24}, {13, 21}, 8, kControlDark);
+    picture.Box({16, 24}, {11, 19}, 6, kControlLight);
+    for (const float y : {17.0f, 24.0f, 31.0f})
+        picture.Line({10, y}, {22, y}, 2.5f, kControlDark);
+}
+
+// The automatic-drive mark: a green pill with a white "A".
+void PaintAuto(VectorPicture& picture) {
+    constexpr VectorPicture::Rgba kAutoGreen{40, 200, 70, 255};
+    picture.Box({48, 24}, {45, 21}, 20, kAutoGreen);
+    picture.Line({38, 10}, {48, 38}, 6, kControlLight);
+    picture.Line({48, 38}, {58, 10}, 6, kControlLight);
+    picture.Line({42, 20}, {54, 20}, 5, kControlLight);
+}
+
+constexpr Orvex::PictureCell kPictures[] = {
+    {"hud_wheel", 128, 128, &PaintWheel},          {"hud_arrow_left", 128, 64, &PaintLeftArrow},
+    {"hud_arrow_right", 128, 64, &PaintRightArrow}, {"hud_brake", 64, 64, &PaintBrake},
+    {"hud_nitro", 96, 54, &PaintNitro},             {"hud_slider_bar", 128, 24, &PaintSliderBar},
+    {"hud_slider_thumb", 32, 48, &PaintSliderThumb}, {"hud_auto", 96, 48, &PaintAuto}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
@@ -95,36 +191,48 @@ struct Sprite {
 // their x follows their side anchors.
 constexpr Sprite kControls[] = {
     // Over the corner the wheel takes its finger in, 2/9 of the screen's height up.
-    {"Camera/Inputs/Wheel", "control", {-130, -222, 170, 170, kControlDepth}},
+    {"Camera/Inputs/Wheel", "hud_wheel", {-130, -222, 170, 170, kControlDepth}},
     // The arrows' band and its two halves, which the controls fit to the arrow zones.
     {"Camera/Inputs/Arrows", "back", {-130, -320, 400, 90, kControlDepth}},
-    {"Camera/Inputs/Arrows/Left", "control", {-100, 0, 180, 80, kControlDepth + 1}},
-    {"Camera/Inputs/Arrows/Right", "control", {100, 0, 180, 80, kControlDepth + 1}},
-    {"Camera/Inputs/Brake", "red", {170, -320, 90, 90, kControlDepth}},
-    {"Camera/Inputs/NitroBolts", "nitro", {170, -140, 90, 50, kControlDepth}},
-    {"Camera/Inputs/Auto", "green", {-130, -320, 120, 60, kControlDepth}},
-    {"Camera/PanelSlider/Slider", "control", {-100, -320, 220, 40, kControlDepth}},
-    {"Camera/PanelSlider/Slider/Background", "control", {0, 0, 220, 40, kControlDepth}},
-    {"Camera/PanelSlider/Slider/Foreground", "control", {0, 0, 220, 40, kControlDepth}},
-    {"Camera/PanelSlider/Slider/Thumb", "white", {0, 0, 40, 60, kControlDepth + 1}},
-    {"Camera/Anchor/Panel/Nitro/Background", "back", {140, -250, 150, 24, kBackDepth + 1}},
-    {"Camera/Anchor/Panel/Nitro/Foreground", "nitro", {140, -250, 150, 24, kBackDepth + 2}},
+    {"Camera/Inputs/Arrows/Left", "hud_arrow_left", {-100, 0, 180, 80, kControlDepth + 1}},
+    {"Camera/Inputs/Arrows/Right", "hud_arrow_right", {100, 0, 180, 80, kControlDepth + 1}},
+    {"Camera/Inputs/Brake", "hud_brake", {170, -320, 90, 90, kControlDepth}},
+    {"Camera/Inputs/NitroBolts", "hud_nitro", {170, -140, 90, 50, kControlDepth}},
+    {"Camera/Inputs/Auto", "hud_auto", {-130, -320, 120, 60, kControlDepth}},
+    // The slider's own sprite is its dark band; the fill, which a steering value does not mean,
+    // stays clear over the groove.
+    {"Camera/PanelSlider/Slider", "back", {-100, -320, 220, 40, kControlDepth}},
+    {"Camera/PanelSlider/Slider/Background", "hud_slider_bar", {0, 0, 220, 40, kControlDepth}},
+    {"Camera/PanelSlider/Slider/Foreground", "hud_slider_bar", {0, 0, 220, 40, kControlDepth, {1, 1, 1, 0}}},
+    {"Camera/PanelSlider/Slider/Thumb", "hud_slider_thumb", {0, 0, 40, 60, kControlDepth + 1}},
+    {"Camera/Anchor/Panel/Nitro/Background", "hud_nitro_gauge_bg", {140, -250, 150, 24, kBackDepth + 1}},
+    {"Camera/Anchor/Panel/Nitro/Foreground", "hud_nitro_gauge", {140, -250, 150, 24, kBackDepth + 2}},
 };
 
 } // namespace
 
-UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells) {
+UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells,
+                             std::span<const Orvex::PictureCell> pictures) {
     Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "UIAtlas");
     const auto count = static_cast<int32_t>(cells.size());
-    Orvex::Texture2D* texture = MakePlainTexture(name, kCell * count, kCell, {});
+    // The flat cells side by side, then the pictures, each at the texture's top.
+    int32_t width = kCell * count;
+    int32_t height = kCell;
+    for (const Orvex::PictureCell& picture : pictures) {
+        width += picture.width;
+        height = std::max(height, picture.height);
+    }
+    Orvex::Texture2D* texture = MakePlainTexture(name, width, height, {});
     if (script == nullptr || texture == nullptr)
         return nullptr;
-    // One cell a sprite, side by side.
-    uint8_t* texel = texture->GetRawImageData();
-    for (int32_t y = 0; y < kCell; ++y)
-        for (const AtlasCell& cell : cells)
-            for (int32_t x = 0; x < kCell; ++x, texel += 4)
-                std::copy(cell.colour.begin(), cell.colour.end(), texel);
+    uint8_t* texels = texture->GetRawImageData();
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t cell = 0; cell < count; ++cell)
+            for (int32_t x = 0; x < kCell; ++x) {
+                const auto& colour = cells[static_cast<size_t>(cell)].colour;
+                std::copy(colour.begin(), colour.end(), texels + 4 * (y * width + cell * kCell + x));
+            }
+    Orvex::PaintPictureCells(pictures, kCell * count, texels, width, height);
     Orvex::Material* material = MakeMaterial(name, kUIShaderSource);
     if (material == nullptr)
         return nullptr;
@@ -133,20 +241,29 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
     material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>(texture->GetInstanceID()));
     auto& atlas = LayoutOf<UIAtlas>(*script);
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(material);
-    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
-        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), count));
+    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(Orvex::ManagedHeap::NewArray(
+        ManagedClassFor<UIAtlasSprite*>(), count + static_cast<int32_t>(pictures.size())));
+    // Inset, so that filtering at a sprite's edge never reaches the next cell.
     for (int32_t cell = 0; cell < count; ++cell)
-        // Inset, so that filtering at a sprite's edge never reaches the next cell.
         atlas.sprites->begin()[cell] = UIAtlasSprite::New(cells[static_cast<size_t>(cell)].sprite,
                                                           static_cast<float>(cell * kCell + kCellInset),
                                                           kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset);
+    int32_t left = kCell * count;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Orvex::PictureCell& cell = pictures[index];
+        atlas.sprites->begin()[count + static_cast<int32_t>(index)] =
+            UIAtlasSprite::New(cell.sprite, static_cast<float>(left + kCellInset), kCellInset,
+                               static_cast<float>(cell.width - 2 * kCellInset),
+                               static_cast<float>(cell.height - 2 * kCellInset));
+        left += cell.width;
+    }
     return &atlas;
 }
 
 bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells);
+    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells, kPictures);
     if (atlas == nullptr)
         return false;
     const auto widget = [&](const std::string& path, const char* className) {

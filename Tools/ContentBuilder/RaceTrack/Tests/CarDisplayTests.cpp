@@ -9,20 +9,28 @@
 #include "Assets/race/drivers/CarControllerUserInput.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
+#include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/TweenColor.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Game::CarDisplayTests {
 namespace {
@@ -33,6 +41,27 @@ std::string TextOf(const UILabel* label) {
 
 std::string SpriteOf(const UISprite* sprite) {
     return sprite != nullptr && sprite->spriteName != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "(none)";
+}
+
+using Texel = std::array<uint8_t, 4>;
+
+// The texels of the sprite's rectangle in its atlas's texture, row by row from the texture's top.
+std::vector<Texel> TexelsOf(const UISprite& sprite) {
+    const std::optional<UISpriteRect> rect = sprite.atlas != nullptr ? sprite.atlas->GetSprite(sprite.spriteName)
+                                                                     : std::nullopt;
+    auto* texture = Orvex::PPtr<Orvex::Texture2D>::Resolve(sprite.atlas->GetTexture().GetInstanceID());
+    std::vector<Texel> texels;
+    if (!rect || texture == nullptr || texture->GetRawImageData() == nullptr)
+        return texels;
+    const int32_t width = texture->GetDataWidth();
+    const int32_t height = texture->GetDataHeight();
+    for (int32_t row = static_cast<int32_t>(rect->y); row < static_cast<int32_t>(rect->y + rect->height); ++row)
+        for (int32_t column = static_cast<int32_t>(rect->x); column < static_cast<int32_t>(rect->x + rect->width);
+             ++column) {
+            const uint8_t* texel = texture->GetRawImageData() + 4 * ((height - 1 - row) * width + column);
+            texels.push_back({texel[0], texel[1], texel[2], texel[3]});
+        }
+    return texels;
 }
 
 CarBaseLogic& LocalCar() {
@@ -79,6 +108,54 @@ TEST(CarDisplay, TheLocalCarsSpeedNitroAndPickupFlashReachTheDisplay) {
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
     scene.RunFrames(20);
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge");
+}
+
+// Every look the race gives the nitro gauge is a sprite of the display's atlas: the fill, its flash
+// on a pickup, the back and its blink under a team skill.
+TEST(CarDisplay, EveryLookOfTheNitroGaugeIsInTheDisplaysAtlas) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    const UIAtlas* atlas = BaseGameLogic::gameUIHandler->nitroForeground->atlas;
+    ASSERT_NE(atlas, nullptr);
+    for (const char* look : {"hud_nitro_gauge", "hud_nitro_gauge_charge", "hud_nitro_gauge_bg", "hud_nitro_gauge_team_skill"})
+        EXPECT_TRUE(atlas->GetSprite(Orvex::ManagedStringFromUTF8(look)).has_value()) << look;
+}
+
+// The controls are drawn pictures, not boxes of one colour: each sprite's rectangle is clear round
+// its shape, and the shape holds colours far apart (a mark on its ground).
+TEST(CarDisplay, TheControlsArePicturesOfWhatTheyDo) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    const UIUserInputs& inputs = *BaseGameLogic::gameUIHandler->script_uiInputHandler;
+    const OrvexEngine::Transform slider = OrvexEngine::ScriptBehaviour(inputs.slider).transform();
+    const struct {
+        const char* control;
+        OrvexEngine::GameObject object;
+    } controls[] = {{"wheel", inputs.go_uiButtonDirectionalWheel},
+                    {"brake", inputs.go_uiButtonBreak},
+                    {"nitro", inputs.go_uiHudNitroBoltsRight},
+                    {"left arrow", inputs.goArrow.transform().Find("Left").gameObject()},
+                    {"right arrow", inputs.goArrow.transform().Find("Right").gameObject()},
+                    {"slider's groove", slider.Find("Background").gameObject()},
+                    {"slider's knob", slider.Find("Thumb").gameObject()},
+                    {"automatic-drive mark", inputs.goAuto}};
+    for (const auto& [control, object] : controls) {
+        const UISprite* sprite = object ? object.GetComponent<UISprite>() : nullptr;
+        ASSERT_NE(sprite, nullptr) << control;
+        const std::vector<Texel> texels = TexelsOf(*sprite);
+        size_t clear = 0;
+        Texel low{255, 255, 255, 0}, high{0, 0, 0, 0};
+        for (const Texel& texel : texels) {
+            clear += texel[3] == 0 ? 1 : 0;
+            for (size_t channel = 0; texel[3] >= 128 && channel < 3; ++channel) {
+                low[channel] = std::min(low[channel], texel[channel]);
+                high[channel] = std::max(high[channel], texel[channel]);
+            }
+        }
+        const int32_t spread = high[0] - low[0] + high[1] - low[1] + high[2] - low[2];
+        EXPECT_GT(clear, 0u) << control << " (" << SpriteOf(sprite) << ") fills its whole box";
+        EXPECT_GT(spread, 120) << control << " (" << SpriteOf(sprite) << ") is one colour";
+    }
 }
 
 TEST(CarDisplay, TheDisplaysDoorReachesTheLocalCarAndThePlayersDriver) {

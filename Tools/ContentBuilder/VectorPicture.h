@@ -1,0 +1,72 @@
+// Tools/ContentBuilder/VectorPicture.h
+#pragma once
+// A small picture the builder draws itself from filled shapes, so that the screens' icons are
+// clean vector-style art with no outside files: each shape is laid over those before it, its edge
+// smoothed over one texel. Coordinates are texels from the picture's bottom left corner, y up, as
+// a texture's rows run from its bottom.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace Orvex {
+
+class VectorPicture {
+public:
+    using Rgba = std::array<uint8_t, 4>;
+    struct Point {
+        float x, y;
+    };
+
+    VectorPicture(int32_t width, int32_t height) : m_Width(width), m_Height(height) {}
+
+    void Disc(Point centre, float radius, Rgba colour);
+    // The band between radius - width and radius.
+    void Ring(Point centre, float radius, float width, Rgba colour);
+    // A stroke with round ends.
+    void Line(Point from, Point to, float width, Rgba colour);
+    // A box with corners rounded by the radius.
+    void Box(Point centre, Point halfSize, float radius, Rgba colour);
+    // Any simple polygon, its corners in order.
+    void Polygon(std::initializer_list<Point> corners, Rgba colour);
+
+    int32_t Width() const { return m_Width; }
+    int32_t Height() const { return m_Height; }
+    // The texel's colour, straight alpha, clear where no shape covers it.
+    Rgba At(int32_t x, int32_t y) const;
+
+private:
+    enum class Kind : uint8_t { kDisc, kRing, kLine, kBox, kPolygon };
+    struct Shape {
+        Kind kind;
+        Rgba colour;
+        // Disc, ring: centre, radius, width. Line: ends, width. Box: centre, half size, radius.
+        Point a, b;
+        float size = 0, width = 0;
+        size_t firstCorner = 0, corners = 0;
+        // The box the shape lies in, so that texels far from it are passed over.
+        Point low{}, high{};
+    };
+    void Add(Shape shape, Point low, Point high);
+    // Signed distance from the texel's centre to the shape's edge, negative inside.
+    float Distance(const Shape& shape, Point p) const;
+
+    int32_t m_Width, m_Height;
+    std::vector<Shape> m_Shapes;
+    std::vector<Point> m_Corners;
+};
+
+// A picture cell of an atlas: its sprite's name, its size and what draws it.
+struct PictureCell {
+    const char* sprite;
+    int32_t width, height;
+    void (*paint)(VectorPicture&);
+};
+
+// The pictures side by side from the column left of an RGBA texture, each at its top rows (a
+// sprite's rows run down from the texture's top, its texels' rows up from its bottom).
+void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint8_t* texels, int32_t textureWidth,
+                       int32_t textureHeight);
+
+} // namespace Orvex
