@@ -2,6 +2,7 @@
 // The clan management pop-up as a member reaches it from the clan main screen, against the loopback
 // peer: an unchanged close sends nothing and gives the screen its presses back; a plain member's
 // leave, kept through its warning, is sent on closing and leads to the lobby without a clan; the
+// master's break-up reloads the clan main screen, whose management then offers the cancel; the
 // welcome takes punctuation and refuses what is none of its kinds.
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanManage.h"
@@ -75,6 +76,32 @@ TEST(ClanManage, APlainMembersLeaveKeptThroughTheWarningLeadsToTheLobbyWithoutAC
     EXPECT_FALSE(ClanManager::GetState()->mHasClan);
     EXPECT_EQ(Edits(scene), 1u);
     EXPECT_FALSE(scene.Peer().Clan().GetClan().has_value()) << "the peer keeps the player in the clan";
+}
+
+TEST(ClanManage, TheMastersBreakUpReloadsTheClanMainScreenWhichThenOffersTheCancel) {
+    ClanScene scene;
+    scene.Peer().Clan().SetAuthority(0);
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    ASSERT_TRUE(manage->trBreakUp.gameObject().activeSelf()) << "the master sees no break-up choice";
+    ASSERT_FALSE(manage->trCancleBreakUp.gameObject().activeSelf());
+    const OrvexEngine::ScriptBehaviour before(scene.Find<UIClanner>("Clanner"));
+    UITools::FindChildComponent<UIToggle>(manage->trBreakUp.gameObject(), "Yes")->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !before; })) << "the clan main screen was not reloaded";
+    ASSERT_TRUE(scene.WaitFor("Clanner"));
+    EXPECT_EQ(Edits(scene), 1u);
+    EXPECT_TRUE(ClanManager::GetState()->mHasClan);
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; }));
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(clanner).gameObject(), "Bottom/Manage"));
+    UIClanManage* again = nullptr;
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] {
+        again = scene.Find<UIClanManage>("ClanManage");
+        return again != nullptr && again->enableClick;
+    }));
+    EXPECT_TRUE(again->trCancleBreakUp.gameObject().activeSelf());
+    EXPECT_FALSE(again->trBreakUp.gameObject().activeSelf());
 }
 
 TEST(ClanManage, TheWelcomeTakesLettersSpacesAndPunctuationAndRefusesTheRest) {
