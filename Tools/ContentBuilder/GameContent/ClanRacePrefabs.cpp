@@ -66,7 +66,8 @@ constexpr RaceLook kRaceLooks[] = {
     {"Panel/DefenceRaceInfo/RaceTime", 0, -20, 200, 26},
     {"Panel/DefenceRaceInfo/Track/Thumb", -80, -90, 120, 70},
     {"Panel/DefenceRaceInfo/Track/LapCount", 60, -70, 60, 26},
-    {"Panel/DefenceRaceInfo/Track/TrackName", 60, -100, 200, 26},
+    // Its left edge, where the name starts, clear of the thumbnail's right edge.
+    {"Panel/DefenceRaceInfo/Track/TrackName", 90, -100, 200, 26},
     {"Panel/DefenceRaceInfo/Track/Road1", 40, -130, 24, 24},
     {"Panel/DefenceRaceInfo/Track/Road2", 70, -130, 24, 24},
     {"Panel/Scroll", 150, -40, 600, 400},
