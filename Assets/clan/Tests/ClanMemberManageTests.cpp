@@ -147,6 +147,11 @@ TEST_F(ClanMemberManageTest, AKickRemovesTheMemberAtThePeerAndReloadsTheList) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; }));
     EXPECT_EQ(g_MemberScreen.reloads, 1);
     EXPECT_EQ(g_MemberScreen.inputs, 1);
+    const auto& requests = m_Scene.Peer().Clan().GetRequests();
+    ASSERT_FALSE(requests.empty());
+    // The kick keeps the member's role (-1), so only the removal goes.
+    EXPECT_EQ(requests.back().header, (Orvex::PeerProperties{{prop::clan_forced_fire, 1}, {prop::compressing, 1}}));
+    EXPECT_EQ(requests.back().playerNo, 7004);
     for (const auto& member : m_Scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kMembers))
         EXPECT_NE(member.playerNo, 7004) << "the kicked member stays";
 }
