@@ -2,8 +2,9 @@
 // The clan management pop-up as a member reaches it from the clan main screen, against the loopback
 // peer: an unchanged close sends nothing and gives the screen its presses back; a plain member's
 // leave, kept through its warning, is sent on closing and leads to the lobby without a clan; the
-// master's break-up reloads the clan main screen, whose management then offers the cancel; the
-// welcome takes punctuation and refuses what is none of its kinds.
+// master's break-up reloads the clan main screen, whose management then offers the cancel; a cancel
+// while a change is out waits for its answer; the welcome takes punctuation and refuses what is none
+// of its kinds.
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanManage.h"
 #include "Assets/clan/UIClanner.h"
@@ -102,6 +103,29 @@ TEST(ClanManage, TheMastersBreakUpReloadsTheClanMainScreenWhichThenOffersTheCanc
     }));
     EXPECT_TRUE(again->trCancleBreakUp.gameObject().activeSelf());
     EXPECT_FALSE(again->trBreakUp.gameObject().activeSelf());
+}
+
+// The answer of a change still decides where the player goes, so a cancel meanwhile does nothing.
+TEST(ClanManage, ACancelWhileAChangeIsOutWaitsForItsAnswerWhichReloadsTheMainScreen) {
+    ClanScene scene;
+    scene.Peer().Clan().SetAuthority(0);
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    const OrvexEngine::ScriptBehaviour shown(manage);
+    const OrvexEngine::ScriptBehaviour before(scene.Find<UIClanner>("Clanner"));
+    const bool wasPublic = manage->togglePublic->get_value();
+    (wasPublic ? manage->togglePrivate : manage->togglePublic)->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Cancel"));
+    scene.Lobby().RunFrames(1);
+    EXPECT_TRUE(shown) << "the cancel closed the pop-up under its change";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; }));
+    EXPECT_EQ(Edits(scene), 1u);
+    EXPECT_EQ(ClanManager::GetState()->mClanPublic, wasPublic ? 0 : 1);
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    ASSERT_NE(clanner, nullptr);
+    EXPECT_TRUE(before) << "the main screen is the same one, asked again";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; })) << "the main screen takes no presses";
 }
 
 TEST(ClanManage, TheWelcomeTakesLettersSpacesAndPunctuationAndRefusesTheRest) {
