@@ -113,6 +113,8 @@ result_page revenge-result.png "the revenge's result page shows its header, its 
 # RAIDER's name and car on the defence tab's lost defence, inside the list's clipped width.
 check revenge.png "the lost defence shows its enemy's name and car" 600 290 680 310 dark \
     750 278 828 322 holds 140 90 60
+# The defence's track name starts right of the track's thumbnail, whose green shows whole.
+check revenge.png "the defence's track name leaves the track's thumbnail clear" 330 444 358 482 plain 70 140 70
 
 wait "$record"
 ended record $?
@@ -177,9 +179,13 @@ echo "figure: the reward says \"$(printed mission-reward-text)\"; the badges sho
     "the button says \"$(printed mission-reopened-taken)\""
 result_page record-result.png "the record race's result page shows its header, its time and OK"
 result_page mission-result.png "the mission race's result page shows its header, its time and OK"
-# The records' names from their first letters, MASTER's and SUBMASTER's, inside the list's clipped width.
-check record.png "the practice screen's records show their members' names whole" 300 184 345 197 dark \
-    300 268 345 282 dark
+# The records' names from their first letters, MASTER's and SUBMASTER's, inside the list's clipped width,
+# light letters dimmed with the other members' rows.
+check record.png "the practice screen's records show their members' names whole" 300 184 345 197 holds 138 141 148 \
+    300 268 345 282 holds 138 141 148
+# The player's own row, not dimmed: its name and level in white on its dark plate.
+check record-again.png "the player's own record writes its name and level in white on its dark row" \
+    290 350 362 372 light  290 350 362 372 holds 56 66 87  245 380 275 400 light  245 380 275 400 holds 56 66 87
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

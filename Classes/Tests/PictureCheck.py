@@ -9,6 +9,7 @@
 #   x0 y0 x1 y1 light         the box holds a light text's pixel (every channel over 220)
 #   x0 y0 x1 y1 clear         the box holds no dark text's pixel: nothing written over it
 #   x0 y0 x1 y1 holds r g b   the box holds a pixel within 10 of the colour
+#   x0 y0 x1 y1 plain r g b   every pixel of the box is within 10 of the colour: nothing drawn over it
 import struct, sys, zlib
 
 def rows(path):
@@ -58,14 +59,16 @@ def box(x0, y0, x1, y1):
 
 def check(args):
     while args:
-        if args[4] in ("dark", "light", "holds", "clear"):
+        if args[4] in ("dark", "light", "holds", "clear", "plain"):
             x0, y0, x1, y1 = map(int, args[:4])
-            if args[4] == "holds":
+            if args[4] in ("holds", "plain"):
                 expected = tuple(map(int, args[5:8]))
                 if len(expected) != 3:
                     raise ValueError("a colour takes three channels")
-                if not any(near(p, expected) for p in box(x0, y0, x1, y1)):
+                if args[4] == "holds" and not any(near(p, expected) for p in box(x0, y0, x1, y1)):
                     print(f"no {expected} from ({x0}, {y0}) to ({x1}, {y1})")
+                if args[4] == "plain" and not all(near(p, expected) for p in box(x0, y0, x1, y1)):
+                    print(f"not all {expected} from ({x0}, {y0}) to ({x1}, {y1})")
                 args = args[8:]
                 continue
             dark = lambda p: sum(p) < 150

@@ -16,6 +16,8 @@ cases = [
     ("0 0 left 0 0 0", True),
     ("0 0 4 2 holds 255 255 255  0 0 2 2 dark  2 0 4 2 light  2 0 4 2 clear", True),
     ("1 0 4 2 clear", False),
+    ("0 0 4 2 holds 255 255 255  0 0 2 2 dark  2 0 4 2 light  2 0 4 2 plain 255 255 255", True),
+    ("1 0 4 2 plain 255 255 255", False),
     ("3 1 right 0 0 0", False),
     ("0 0 2 2 light", False),
     ("-1 0 left 0 0 0", False),

@@ -2,7 +2,9 @@
 // The clan management pop-up as a member reaches it from the clan main screen, against the loopback
 // peer: an unchanged close sends nothing and gives the screen its presses back; a plain member's
 // leave, kept through its warning, is sent on closing and leads to the lobby without a clan; the
-// welcome takes punctuation and refuses what is none of its kinds.
+// master's break-up reloads the clan main screen, whose management then offers the cancel; a cancel
+// while a change is out waits for its answer; the welcome takes punctuation and refuses what is none
+// of its kinds.
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanManage.h"
 #include "Assets/clan/UIClanner.h"
@@ -75,6 +77,55 @@ TEST(ClanManage, APlainMembersLeaveKeptThroughTheWarningLeadsToTheLobbyWithoutAC
     EXPECT_FALSE(ClanManager::GetState()->mHasClan);
     EXPECT_EQ(Edits(scene), 1u);
     EXPECT_FALSE(scene.Peer().Clan().GetClan().has_value()) << "the peer keeps the player in the clan";
+}
+
+TEST(ClanManage, TheMastersBreakUpReloadsTheClanMainScreenWhichThenOffersTheCancel) {
+    ClanScene scene;
+    scene.Peer().Clan().SetAuthority(0);
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    ASSERT_TRUE(manage->trBreakUp.gameObject().activeSelf()) << "the master sees no break-up choice";
+    ASSERT_FALSE(manage->trCancleBreakUp.gameObject().activeSelf());
+    const OrvexEngine::ScriptBehaviour before(scene.Find<UIClanner>("Clanner"));
+    UITools::FindChildComponent<UIToggle>(manage->trBreakUp.gameObject(), "Yes")->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !before; })) << "the clan main screen was not reloaded";
+    ASSERT_TRUE(scene.WaitFor("Clanner"));
+    EXPECT_EQ(Edits(scene), 1u);
+    EXPECT_TRUE(ClanManager::GetState()->mHasClan);
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; }));
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(clanner).gameObject(), "Bottom/Manage"));
+    UIClanManage* again = nullptr;
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] {
+        again = scene.Find<UIClanManage>("ClanManage");
+        return again != nullptr && again->enableClick;
+    }));
+    EXPECT_TRUE(again->trCancleBreakUp.gameObject().activeSelf());
+    EXPECT_FALSE(again->trBreakUp.gameObject().activeSelf());
+}
+
+// The answer of a change still decides where the player goes, so a cancel meanwhile does nothing.
+TEST(ClanManage, ACancelWhileAChangeIsOutWaitsForItsAnswerWhichReloadsTheMainScreen) {
+    ClanScene scene;
+    scene.Peer().Clan().SetAuthority(0);
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    const OrvexEngine::ScriptBehaviour shown(manage);
+    const OrvexEngine::ScriptBehaviour before(scene.Find<UIClanner>("Clanner"));
+    const bool wasPublic = manage->togglePublic->get_value();
+    (wasPublic ? manage->togglePrivate : manage->togglePublic)->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Cancel"));
+    scene.Lobby().RunFrames(1);
+    EXPECT_TRUE(shown) << "the cancel closed the pop-up under its change";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; }));
+    EXPECT_EQ(Edits(scene), 1u);
+    EXPECT_EQ(ClanManager::GetState()->mClanPublic, wasPublic ? 0 : 1);
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    ASSERT_NE(clanner, nullptr);
+    EXPECT_TRUE(before) << "the main screen is the same one, asked again";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; })) << "the main screen takes no presses";
 }
 
 TEST(ClanManage, TheWelcomeTakesLettersSpacesAndPunctuationAndRefusesTheRest) {

@@ -2,8 +2,9 @@
 // The member management pop-up as the content builder makes it, over the lobby in the main scene
 // against the loopback peer, with the member list the peer answered; its member screen a stand-in
 // that records what it hears. The viewer's role decides the toggles that take presses and the kick;
-// an unchanged close sends nothing; a kick removes the member at the peer; a promotion past the
-// clan's sub-masters shows its refusal and keeps the pop-up; a cancel during a change is ignored.
+// an unchanged close sends nothing; a kick removes the member at the peer, which refuses a plain
+// member's; a promotion past the clan's sub-masters shows its refusal and keeps the pop-up; a cancel
+// during a change is ignored.
 #include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/data/ClanManager.h"
@@ -146,8 +147,32 @@ TEST_F(ClanMemberManageTest, AKickRemovesTheMemberAtThePeerAndReloadsTheList) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; }));
     EXPECT_EQ(g_MemberScreen.reloads, 1);
     EXPECT_EQ(g_MemberScreen.inputs, 1);
+    const auto& requests = m_Scene.Peer().Clan().GetRequests();
+    ASSERT_FALSE(requests.empty());
+    // The kick keeps the member's role (-1), so only the removal goes.
+    EXPECT_EQ(requests.back().header, (Orvex::PeerProperties{{prop::clan_forced_fire, 1}, {prop::compressing, 1}}));
+    EXPECT_EQ(requests.back().playerNo, 7004);
     for (const auto& member : m_Scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kMembers))
         EXPECT_NE(member.playerNo, 7004) << "the kicked member stays";
+}
+
+// The client still holds the player a sub-master, the peer a plain member since.
+TEST_F(ClanMemberManageTest, ThePeerRefusesAPlainMembersKickAndTheClientKeepsItsList) {
+    m_Scene.Texts({{"ERROR_CODE", "code {0}"}});
+    UIClanMemberManage& popup = Open(kNormalRow, 1);
+    m_Scene.Peer().Clan().SetAuthority(3);
+    const OrvexEngine::ScriptBehaviour shown(&popup);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&popup).gameObject(), "Panel/Kick"));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "code 23506");
+    ASSERT_TRUE(PopupReading::Probe(Popup()).PressButton<&PopupUIManager::ClickSingleBtn>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return popup.enableClick; }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Edits(), 1u);
+    EXPECT_EQ(g_MemberScreen.reloads, 0);
+    EXPECT_EQ(m_Scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kMembers).size(), 5u) << "the peer fired";
+    EXPECT_EQ(ClanManager::GetState()->mClanMemberList->GetClanMemberList().size(), 5u);
+    EXPECT_EQ(ClanManager::GetState()->mClanAuthority, 1);
 }
 
 TEST_F(ClanMemberManageTest, APromotionPastTheSubMastersShowsItsRefusalAndKeepsThePopupUsable) {

@@ -11,6 +11,8 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/ClanRacePrefabs.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -83,6 +85,18 @@ std::string TextAt(const GameObject& under, const char* path) {
 bool ShownAt(const GameObject& under, const char* path) {
     const GameObject object = under ? UITools::FindChild(under, path) : GameObject();
     return object && object.activeInHierarchy();
+}
+
+UIRect BoxAt(const GameObject& under, const char* path) {
+    const GameObject object = under ? UITools::FindChild(under, path) : GameObject();
+    const UIWidget* widget = object ? object.GetComponent<UIWidget>() : nullptr;
+    if (widget == nullptr)
+        return {};
+    const UIRect rect = widget->GetRect();
+    const OrvexEngine::Transform at = object.transform();
+    const OrvexEngine::Vector3 low = at.TransformPoint(rect.minX, rect.minY, 0);
+    const OrvexEngine::Vector3 high = at.TransformPoint(rect.maxX, rect.maxY, 0);
+    return {low.x, low.y, high.x, high.y};
 }
 
 std::string SpriteAt(const GameObject& under, const char* path) {

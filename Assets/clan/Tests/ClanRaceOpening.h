@@ -7,6 +7,7 @@
 //     ClanScene scene;
 //     scene.Peer().Clan().SetList(List::kAttacks, {ClanRaceOpening::Attack(1, 0, 3)});
 //     UIClanRace* screen = ClanRaceOpening::OpenMatch(scene);
+#include "Assets/ui/UIRect.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "OrvexEngine/Api/GameObject.h"
 
@@ -38,6 +39,9 @@ bool Press(const OrvexEngine::GameObject& under, const char* path);
 std::string TextAt(const OrvexEngine::GameObject& under, const char* path);
 bool ShownAt(const OrvexEngine::GameObject& under, const char* path);
 std::string SpriteAt(const OrvexEngine::GameObject& under, const char* path);
+// The box of the widget at the path in the scene's units, where a label's text starts at its left
+// edge; empty when none is there.
+UIRect BoxAt(const OrvexEngine::GameObject& under, const char* path);
 
 // The battle phase, the player entered or not; `beforePress` runs once the clan main screen
 // stands. Null, with a failure, when the screen does not stand filled.

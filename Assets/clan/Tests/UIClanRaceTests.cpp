@@ -1,8 +1,9 @@
 // Assets/clan/Tests/UIClanRaceTests.cpp
 // The clan match and practice screens as a member reaches them from the clan main screen's race
 // button, against the loopback peer: the attack tab's entries by their results and attempts, the
-// race choices each tab hands to the dual garage, the defence tab after a defence race, and the
-// clan's records with the player's own and the members counted.
+// race choices each tab hands to the dual garage, the defence tab after a defence race with its
+// track's name clear of its thumbnail, and the clan's records with the player's own and the members
+// counted.
 #include "Assets/clan/Tests/ClanRaceOpening.h"
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanPracticeRace.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -157,16 +160,24 @@ TEST_F(ClanRaceTest, AGoWhoseEntryNameIsOutOfTheListChoosesNothingAndTakesPresse
     EXPECT_FALSE(scene.Lobby().Find("DualGarage(Clone)"));
 }
 
-TEST_F(ClanRaceTest, BackFromADefenceRaceTheDefenceTabOpensAndARevengeStoresItsEntry) {
-    ClanScene scene;
-    scene.Peer().Clan().SetList(List::kDefences, {Defence(11, 1), Defence(12, 0), Defence(13, 2), Defence(14, 3)});
+// The match screen on its defence tab over the defences, its race the served track's, as it opens
+// back from a defence race; the main menu's own route is the lobby's to test.
+UIClanRace* OpenDefenceTab(ClanScene& scene, std::vector<Entry> defences) {
+    scene.Peer().Clan().SetList(List::kDefences, std::move(defences));
     scene.Peer().Clan().SetAnswerKeys(Kind::kDefenceMatch, {{prop::car_no, 1011}, {prop::car_lv, 1},
                                                             {prop::race_time, 98000}, {prop::track_uniq_no, 77}});
     scene.Peer().Clan().SetRecord(Orvex::ClanAnswers::Record::kMatchRace, {ServedRace(), 0, {}, {}, {}});
-    // As the race's way back leaves it; the main menu's own route is the lobby's to test.
     UIClanRace* screen = OpenMatch(scene, 1, [] { GameManager::isPlayClanMatchDefence = true; });
+    if (screen == nullptr ||
+        !scene.Lobby().RunUntil([&] { return screen->goScroll.activeInHierarchy() && screen->enableClick; }))
+        return nullptr;
+    return screen;
+}
+
+TEST_F(ClanRaceTest, BackFromADefenceRaceTheDefenceTabOpensAndARevengeStoresItsEntry) {
+    ClanScene scene;
+    UIClanRace* screen = OpenDefenceTab(scene, {Defence(11, 1), Defence(12, 0), Defence(13, 2), Defence(14, 3)});
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen->goScroll.activeInHierarchy() && screen->enableClick; }));
     EXPECT_FALSE(GameManager::isPlayClanMatchDefence);
     EXPECT_EQ(SpriteAt(screen->trPanel.gameObject(), UIClanRaceScreen::kTabSprite), "cn_battle_blue");
     const GameObject grid = screen->trGrid.gameObject();
@@ -186,6 +197,20 @@ TEST_F(ClanRaceTest, BackFromADefenceRaceTheDefenceTabOpensAndARevengeStoresItsE
     EXPECT_EQ(clan.mMatchUniqNo, 13);
     EXPECT_EQ(clan.mMatchRaceInfo, clan.mDefenceRaceInfo);
     EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_CLAN_MATCH_DEFENCE);
+}
+
+TEST_F(ClanRaceTest, TheDefencesTrackNameStartsClearOfItsThumbnail) {
+    ClanScene scene;
+    UIClanRace* screen = OpenDefenceTab(scene, {Defence(11, 1)});
+    ASSERT_NE(screen, nullptr);
+    const GameObject track = UITools::FindChild(screen->trDefenceRaceInfo.gameObject(), "Track");
+    ASSERT_TRUE(ShownAt(track, "TrackName"));
+    EXPECT_NE(TextAt(track, "TrackName"), "");
+    const UIRect name = BoxAt(track, "TrackName");
+    const UIRect thumb = BoxAt(track, "Thumb");
+    ASSERT_GT(thumb.Width(), 0);
+    const bool apart = name.minX >= thumb.maxX || name.maxY <= thumb.minY || name.minY >= thumb.maxY;
+    EXPECT_TRUE(apart) << "the name starts at " << name.minX << ", over the thumbnail up to " << thumb.maxX;
 }
 
 TEST_F(ClanRaceTest, RecordsCountOnlyRealTimesAndTheOwnRowStandsOut) {

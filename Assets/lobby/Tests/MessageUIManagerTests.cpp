@@ -10,6 +10,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/item/game_item_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
@@ -32,6 +33,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
+#include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,7 @@ namespace mailbox_screen_tests {
 using C = MessageUIManager;
 using Message = Orvex::MailAnswers::Message;
 using Type = Common::PopupType;
+using prop = brask::prop;
 
 constexpr int16_t kTitle = 576;
 constexpr int16_t kSummary = 577;
@@ -166,6 +169,24 @@ protected:
         Select(0);
         ASSERT_TRUE(AwaitPopup(Type::POPUP_CLAN_INVITE_MESSAGE));
         PressRight();
+    }
+    // The clan info pop-up the accepted invitation opened, its card filled.
+    UIClanInfoPopup* AwaitClanInfo() {
+        UIClanInfoPopup* info = nullptr;
+        m_Scene.RunUntil([&] {
+            const OrvexEngine::GameObject popup = m_Scene.Find("ClanInfoPopup(Clone)");
+            info = popup ? popup.GetComponent<UIClanInfoPopup>() : nullptr;
+            return info != nullptr && info->enableClick;
+        });
+        return info;
+    }
+    // The invitation answers the peer had, their headers in order.
+    std::vector<Orvex::PeerProperties> InviteReplies() {
+        std::vector<Orvex::PeerProperties> replies;
+        for (const Orvex::ClanAnswers::Request& request : m_Scene.Peer().Clan().GetRequests())
+            if (request.kind == Orvex::ClanAnswers::Kind::kClanInviteReply)
+                replies.push_back(request.header);
+        return replies;
     }
     bool AwaitInput() {
         return m_Scene.RunUntil([&] { return Mailbox() != nullptr && Mailbox()->mIsEnableKey && !PopupOpen(); });
@@ -400,20 +421,52 @@ TEST_F(MailboxTest, RefusedInvitationLeavesTheBoxHereAndAtThePeerEvenWhenRefused
     EXPECT_EQ(m_Scene.Peer().Mail().GetMessageNumbers(), std::vector<int32_t>{9}) << "the peer still lists an invitation";
 }
 
-TEST_F(MailboxTest, InvitationOpensTheClanInfoPopupWhoseCloseGivesTheMailboxBack) {
+TEST_F(MailboxTest, InvitationOpensTheClanInfoPopupWhoseJoinAcceptsItByItsNumber) {
     m_Scene.Peer().Mail().SetMessage(8, Mail(2, u"kept"));
     AcceptSeededInvitation();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return static_cast<bool>(m_Scene.Find("ClanInfoPopup(Clone)")); }));
-    const OrvexEngine::GameObject popup = m_Scene.Find("ClanInfoPopup(Clone)");
-    UIClanInfoPopup* info = popup.GetComponent<UIClanInfoPopup>();
-    // The card fills once the clan atlas is in.
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return info->enableClick; }));
+    UIClanInfoPopup* info = AwaitClanInfo();
+    ASSERT_NE(info, nullptr);
+    const OrvexEngine::GameObject popup = OrvexEngine::ScriptBehaviour(info).gameObject();
     EXPECT_EQ(Text(UITools::FindChildComponent<UILabel>(popup, "Panel/ClanName")), "ORVEX RACERS");
     EXPECT_EQ(info->messageNo, 7);
     ASSERT_TRUE(LobbyScene::Click(popup, "Panel/Join"));
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
     EXPECT_EQ(m_Scene.Peer().Mail().GetMessageNumbers(), std::vector<int32_t>{8});
+    EXPECT_EQ(InviteReplies(), (std::vector<Orvex::PeerProperties>{{{prop::message_no, 7}, {prop::message_reply, 0}, {prop::compressing, 1}}}));
+    EXPECT_TRUE(m_Scene.Peer().Clan().GetClan().has_value()) << "the peer keeps the player out of the clan";
+}
+
+TEST_F(MailboxTest, InvitationsClanInfoPopupClosedUnansweredGivesTheMailboxBack) {
+    m_Scene.Peer().Mail().SetMessage(8, Mail(2, u"kept"));
+    AcceptSeededInvitation();
+    UIClanInfoPopup* info = AwaitClanInfo();
+    ASSERT_NE(info, nullptr);
+    const OrvexEngine::ScriptBehaviour shown(info);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(info).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(AwaitInput()) << "the mailbox takes no presses";
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return !shown; })) << "the card stays";
+    EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(InviteReplies().empty());
+}
+
+// A refused acceptance shows why; its OK closes the card and gives the mailbox back.
+TEST_F(MailboxTest, InvitationRefusedOnJoiningClosesItsCardOnOk) {
+    m_Scene.Texts({{"CLAN_INVITEMESSAGE_JOINFAIL_DESC5", "in a clan already"}});
+    m_Scene.Peer().Mail().SetMessage(8, Mail(2, u"kept"));
+    AcceptSeededInvitation();
+    UIClanInfoPopup* info = AwaitClanInfo();
+    ASSERT_NE(info, nullptr);
+    m_Scene.Peer().Clan().SetClan(m_Scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kClans).back());
+    const OrvexEngine::ScriptBehaviour shown(info);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(info).gameObject(), "Panel/Join"));
+    ASSERT_TRUE(AwaitPopup(Type::POPUP_ERROR));
+    EXPECT_EQ(SingleText(), "in a clan already");
+    PressSingle();
+    ASSERT_TRUE(AwaitInput()) << "the mailbox takes no presses";
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return !shown; })) << "the card stays";
+    EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(InviteReplies().size(), 1u);
 }
 
 TEST_F(MailboxTest, InvitationWithoutTheClanInfoPopupShowsTheErrorAndGivesInputBack) {

@@ -66,7 +66,8 @@ constexpr RaceLook kRaceLooks[] = {
     {"Panel/DefenceRaceInfo/RaceTime", 0, -20, 200, 26},
     {"Panel/DefenceRaceInfo/Track/Thumb", -80, -90, 120, 70},
     {"Panel/DefenceRaceInfo/Track/LapCount", 60, -70, 60, 26},
-    {"Panel/DefenceRaceInfo/Track/TrackName", 60, -100, 200, 26},
+    // Its left edge, where the name starts, clear of the thumbnail's right edge.
+    {"Panel/DefenceRaceInfo/Track/TrackName", 90, -100, 200, 26},
     {"Panel/DefenceRaceInfo/Track/Road1", 40, -130, 24, 24},
     {"Panel/DefenceRaceInfo/Track/Road2", 70, -130, 24, 24},
     {"Panel/Scroll", 150, -40, 600, 400},
@@ -139,6 +140,19 @@ constexpr RaceLook kRaceLooks[] = {
     {"Dim", 0, 0, 600, 70},
 };
 
+// How an entry's template draws: its plate's sprite and tint, and its texts' colour.
+struct RowLook {
+    const char* plate;
+    Orvex::ColorLayout plateColor;
+    Orvex::ColorLayout textColor;
+};
+// The match's entries: dark texts on the panels' pale plate.
+constexpr RowLook kPaleRow{DemoData::kSpriteDialog, {1, 1, 1, 1}, kTextColor};
+// The records: the player's own row writes its name and level in white, so every record stands on
+// a dark plate with light texts, and the others' rows dim under their "Dim".
+constexpr RowLook kDarkRow{DemoData::kSpriteWhite, {0.22f, 0.26f, 0.34f, 1}, {0.86f, 0.88f, 0.92f, 1}};
+constexpr Orvex::ColorLayout kDimColor{0, 0, 0, 0.35f};
+
 const RaceLook* RaceLookOf(const std::string& path) {
     for (const RaceLook& look : kRaceLooks)
         if (path == look.path)
@@ -167,7 +181,7 @@ struct Placed {
 // Every path of the description not placed yet: labels and sprites dressed, other widgets sized,
 // buttons and captioned objects on a plate, each where its look puts it; each object noted.
 bool PlaceDescribed(LobbyLayout& layout, const Game::ScreenDescription& description, const std::string& prefix,
-                    int32_t depth, Placed& placed) {
+                    int32_t depth, Placed& placed, const Orvex::ColorLayout& textColor = kTextColor) {
     bool made = true;
     const auto lookOf = [&](const char* path) {
         const RaceLook* look = RaceLookOf(prefix + path);
@@ -192,7 +206,7 @@ bool PlaceDescribed(LobbyLayout& layout, const Game::ScreenDescription& descript
         ScriptBehaviour* script = nullptr;
         GameObject* object = nullptr;
         if (type == Game::ManagedClassFor<Game::UILabel*>()) {
-            script = layout.Label(path.c_str(), "", 22, {x, y, width, height, depth + 2, kTextColor});
+            script = layout.Label(path.c_str(), "", 22, {x, y, width, height, depth + 2, textColor});
         } else if (type == Game::ManagedClassFor<Game::UISprite*>()) {
             script = layout.Sprite(path.c_str(), DemoData::kSpriteWhite, {x, y, width, height, depth + 1});
         } else if (type != nullptr) {
@@ -248,14 +262,15 @@ RaceRoot AddRaceRoot(DemoContent& prefab, const char* name, const char* controll
 // An entry's template: its plate, its paths, the profile trigger on its root and the car detail
 // trigger on its car picture.
 bool PlaceEntryTemplate(LobbyLayout& layout, DemoContent& prefab, const char* path, const Game::ScreenDescription& entry,
-                        int32_t width, std::vector<ScriptBehaviour*>& components, Placed& placed) {
+                        int32_t width, std::vector<ScriptBehaviour*>& components, Placed& placed,
+                        const RowLook& look = kPaleRow) {
     GameObject* row = layout.Place(path);
     if (row == nullptr)
         return false;
     placed[path] = row;
-    layout.DecorationSprite(*row, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, width, 84, 3});
+    layout.DecorationSprite(*row, "Sprite_bg", look.plate, {0, 0, width, 84, 3, look.plateColor});
     const std::string prefix = std::string(path) + "/";
-    if (!PlaceDescribed(layout, entry, prefix, 4, placed) ||
+    if (!PlaceDescribed(layout, entry, prefix, 4, placed, look.textColor) ||
         AddRaceWidget<Game::UserDetailInfoScrollItemTrigger>(prefab, *row, components) == nullptr)
         return false;
     GameObject* car = placed[prefix + "Car/CarIcon"];
@@ -350,7 +365,12 @@ GameObject* AddClanPracticeRacePrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     namespace P = Game::UIClanPracticeRaceScreen;
     Placed placed;
-    bool made = PlaceEntryTemplate(layout, prefab, "Templates/RecordItem", P::kRecordItem, 600, components, placed);
+    bool made =
+        PlaceEntryTemplate(layout, prefab, "Templates/RecordItem", P::kRecordItem, 600, components, placed, kDarkRow);
+    // Over the row's widgets, so that the whole of another member's row dims.
+    GameObject* dim = placed["Templates/RecordItem/Dim"];
+    made = dim != nullptr && layout.DecorationSprite(*dim, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, 600, 84, 8, kDimColor}) &&
+           made;
     made = PlaceRaceScreen(layout, Game::kClanPracticeRaceScreen, "Clan records", placed) && made;
     made = AddScroll(prefab, placed["Scroll"], placed["Scroll/UIGrid"], 620, 480, components) && made;
     made = WireClock(placed, "Panel/RemainTime/SandGlass", "Panel/RemainTime/Hour", "Panel/RemainTime/Min") && made;
