@@ -9,6 +9,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GameOptionsLayout.h"
 #include "Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
 #include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/GameContent/TitleCamera.h"
@@ -24,7 +25,10 @@ bool AddMainMenuScene(DemoContent& content) {
     GameObject* cover = content.AddGameObject("Panel-Menu_loading", camera);
     content.AddGameObject("Sprite_bg_dark", cover);
     std::vector<ScriptBehaviour*> components;
-    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components) ||
+    // Where a screen of another shape than the screens' shows past them, it shows their ground, not
+    // black bars.
+    const ColorRGBAf ground(kScreenGroundColor.r, kScreenGroundColor.g, kScreenGroundColor.b, 1.0f);
+    if (!AddTitleCamera(content, *camera, ground) || !AddEventCamera(content, *camera, components) ||
         !AddMainMenuPanels(content, *camera, components) || !AddHelpAndNoticePanels(content, *camera, components) ||
         !AddGameOptions(content, *camera, components))
         return false;

@@ -19,7 +19,7 @@ constexpr float kUIDepthRange = 10.0f;
 
 } // namespace
 
-bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
+bool AddTitleCamera(DemoContent& content, GameObject& gameObject, const ColorRGBAf& background) {
     std::string error;
     auto* camera = static_cast<Camera*>(gameObject.ProduceAndAttachComponent(Camera::kClassID, error));
     if (camera == nullptr) {
@@ -33,7 +33,7 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     camera->SetNear(-kUIDepthRange);
     camera->SetFar(kUIDepthRange);
     camera->SetClearFlags(Camera::kClearSolidColor);
-    camera->SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    camera->SetBackgroundColor(background);
     return true;
 }
 

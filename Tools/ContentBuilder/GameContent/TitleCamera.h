@@ -1,5 +1,7 @@
 // Tools/ContentBuilder/GameContent/TitleCamera.h
 #pragma once
+#include "Runtime/Core/Math/ColorRGBAf.h"
+
 #include <vector>
 
 namespace Orvex {
@@ -9,9 +11,10 @@ class GameObject;
 class ScriptBehaviour;
 
 // The title screen's camera: orthographic, kUIHalfHeight units above and below the centre whatever
-// the screen's shape, clearing to black, so that the screen shows the scene's own picture from its
-// first frame.
-bool AddTitleCamera(DemoContent& content, GameObject& gameObject);
+// the screen's shape, clearing to the background (black unless given), so that the screen shows the
+// scene's own picture from its first frame.
+bool AddTitleCamera(DemoContent& content, GameObject& gameObject,
+                    const ColorRGBAf& background = ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
 
 // The screens' event camera on the title camera: touches reach the colliders of the default layer.
 bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
