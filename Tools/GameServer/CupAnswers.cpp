@@ -218,6 +218,11 @@ void CupAnswers::SetClassRanks(bool expert, int16_t classNo, std::map<int16_t, R
     m_ClassRanks[{expert, classNo}] = std::move(rows);
 }
 
+void CupAnswers::ClearPastCups(bool expert) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NoPastCups.insert(expert);
+}
+
 void CupAnswers::SetPlayerLevel(int32_t level) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_PlayerLevel = level;
@@ -518,6 +523,10 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             putOwnRank(*field == 'Q');
             break;
         case 'Y':
+            if (m_NoPastCups.count(shape.expert) != 0) {
+                writer.Put(uint32_t{0});
+                break;
+            }
             // One past cup per class, the cup before the one it runs.
             putClasses(shape.expert, [&](const ClassKey& key, const Cup& cup) {
                 PutProperties(writer.Put(key.second), {{kClassNo, key.second},

@@ -113,6 +113,8 @@ public:
     // The class's rank list by rank, as its class ranking answers it; until set, the player's own
     // row alone, first.
     void SetClassRanks(bool expert, int16_t classNo, std::map<int16_t, RankRow> rows);
+    // The mode's history summaries answer no past cup.
+    void ClearPastCups(bool expert);
     // The player's level the joins are checked against; until set none is.
     void SetPlayerLevel(int32_t level);
     // The chances left in each class (expert, class number) the player has raced in.
@@ -161,6 +163,7 @@ private:
     int32_t m_PlayerLevel = INT32_MAX;
     std::set<ClassKey> m_NotJoined;
     std::map<ClassKey, std::map<int16_t, RankRow>> m_ClassRanks;
+    std::set<bool> m_NoPastCups;
     int32_t m_NextServerKey = kFirstServerKey;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
