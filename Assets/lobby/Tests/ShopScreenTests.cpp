@@ -3,6 +3,7 @@
 // against the loopback peer: the gem shop's rows, the buy pop-up and the gate under it, the
 // purchase's results in the common pop-up, the offers, and what the screen leaves subscribed when
 // it goes. The store's answers are raised on the persistent store component as the store sends them.
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/item/gc_ls_game_shop_ans.h"
 #include "Assets/shop/IABManager.h"
@@ -330,6 +331,37 @@ TEST_F(ShopScreenTest, LobbyStarterPackButtonOpensItsOffer) {
     shop.CloseShop();
     EXPECT_TRUE(lobby.enableClick);
 
+}
+
+// Signed in at the hub as its own account (login type 1), a paid offer asks to link the account;
+// the pop-up's left button ends the purchase sequence, which closes the offer.
+TEST_F(ShopScreenTest, AfterAHubLoginAPaidOfferAsksForTheLinkAndItsLeftButtonClosesTheOffer) {
+    m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
+    m_Scene.UseHub();
+    ASSERT_EQ(MirvenHubPlugin::GetLoginType(), 1);
+    UIMain& lobby = ShowLobby();
+    ShopUIManager& shop = Shop();
+    int32_t results = 0;
+    int32_t* counted = &results;
+    shop.add_shopBuyItemResult(MakeDelegate<ShopBuyItemResult>([counted] { ++*counted; }));
+    lobby.packType = 1;
+    lobby.packExpiredTime = 3725;
+    lobby.RefreshPackInfo();
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&UIMain::BuyStarterPack>());
+    ASSERT_TRUE(
+        m_Scene.RunUntil([&] { return ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>(); }));
+    ASSERT_TRUE(ScreenProbe(kShopUIScreen, shop).PressButton<&S::OpenStarterPopup>());
+    shop.OnCertificateResult(true, 1);
+    EXPECT_EQ(Single(), "48 PAY_POPUP_COMPLETE");
+    PressOk();
+    EXPECT_TRUE(PopupReading::ChooseShown(Popup()));
+    EXPECT_EQ(Popup().mCurPopupType, 61);
+    EXPECT_EQ(results, 0) << "the sequence waits for the link's answer";
+    EXPECT_TRUE(ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>());
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kLeftButton));
+    EXPECT_EQ(results, 1);
+    EXPECT_FALSE(ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>()) << "the offer closed";
+    EXPECT_TRUE(lobby.enableClick);
 }
 
 // The store component outlives the main scene: the screen that goes leaves it no handler. The
