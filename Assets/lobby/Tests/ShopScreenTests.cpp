@@ -97,6 +97,16 @@ protected:
     }
     ShopUIManager& Shop() { return *m_Scene.Find("Panel-Shop").GetComponent<ShopUIManager>(); }
     PopupUIManager& Popup() { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
+    // The gem shop of one product, its row pressed and the buy pop-up's button pressed: the store's
+    // payment runs, the gate closed.
+    ShopUIManager& PayForTheRow() {
+        Seed({{30, 100, 15, 0, 0}});
+        ShopUIManager& shop = OpenGemShop(1);
+        EXPECT_TRUE(PressRow(0));
+        PressOk();
+        EXPECT_FALSE(shop.IsEnabled()) << "the buy button keeps the gate closed";
+        return shop;
+    }
     std::string RowText(size_t row, const char* path) {
         return LabelText(UITools::FindChildComponent<UILabel>(Shop().Rows().at(row), path));
     }
@@ -288,12 +298,24 @@ TEST_F(ShopScreenTest, CertifiedStatusesEndInTheirPopupsAndOnlyPaidOnesAreReport
     EXPECT_TRUE(shop.isOpenShop) << "the gem shop stays open";
 }
 
-TEST_F(ShopScreenTest, ACancelledPaymentOpensTheCancelPopupAndTheGate) {
-    Seed({{30, 100, 15, 0, 0}});
-    ShopUIManager& shop = OpenGemShop(1);
-    ASSERT_TRUE(PressRow(0));
+// The store's purchase answer lacks its receipt: the error pop-up names the client's code, nothing
+// is handed over, and its button gives the gem shop back.
+TEST_F(ShopScreenTest, APurchaseAnswerLackingItsFieldsShowsTheErrorAndReopensTheShop) {
+    ShopUIManager& shop = PayForTheRow();
+    m_Store->onPurchaseProductItem(
+        Orvex::ManagedStringFromUTF8(R"({"result":{"transactionId":"7"},"statusCode":1000})"));
+    EXPECT_EQ(Single(), "7 code " + std::to_string(IABManager::kMalformedPurchaseAnswer));
+    EXPECT_FALSE(shop.IsEnabled()) << "until the pop-up is pressed";
     PressOk();
-    EXPECT_FALSE(shop.IsEnabled()) << "the buy button keeps the gate closed";
+    EXPECT_TRUE(shop.IsEnabled());
+    EXPECT_TRUE(shop.isOpenShop);
+    EXPECT_TRUE(Payments().empty());
+    for (const auto& request : m_Scene.Peer().Items().GetRequests())
+        EXPECT_NE(request.kind, Orvex::ItemAnswers::Kind::kShopProductBuy) << "nothing handed over";
+}
+
+TEST_F(ShopScreenTest, ACancelledPaymentOpensTheCancelPopupAndTheGate) {
+    ShopUIManager& shop = PayForTheRow();
     InvokeIfSet(m_Store->purchaseItemCancel);
     EXPECT_EQ(Single(), "1 PAY_POPUP_CANCEL");
     EXPECT_TRUE(shop.IsEnabled());
