@@ -33,6 +33,7 @@ constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kCupRetryCount = 850;
 constexpr int16_t kPoint = 862;
+constexpr int16_t kCupRewardCount = 540;
 // The season points each class of the cup gives its places, first to sixth.
 constexpr int32_t kPlacePoints[] = {10, 8, 6, 4, 2, 1};
 
@@ -166,6 +167,19 @@ void PutRow(BodyWriter& writer, int16_t key, const PeerProperties& properties, c
         writer.Put(static_cast<int16_t>(c));
 }
 
+// A class's seeded rank list, each row in the first car model at level 1.
+void PutRanks(BodyWriter& writer, const std::map<int16_t, CupAnswers::RankRow>& rows) {
+    writer.Put(static_cast<uint32_t>(rows.size()));
+    for (const auto& [rank, row] : rows)
+        PutRow(writer, rank,
+               With(OwnerOf(row.playerNo), {{kCarNo, CarModels::kModels[0].carNo},
+                                            {kCarLevel, 1},
+                                            {kRaceTime, row.raceTime},
+                                            {kCupRewardCount, row.rewardCount},
+                                            {kCupRewardType, row.rewardType}}),
+               "rival " + std::to_string(rank));
+}
+
 } // namespace
 
 CupAnswers::CupAnswers() {
@@ -197,6 +211,16 @@ void CupAnswers::EndCup() {
 void CupAnswers::SetNotJoined(bool expert, int16_t classNo) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_NotJoined.insert({expert, classNo});
+}
+
+void CupAnswers::SetClassRanks(bool expert, int16_t classNo, std::map<int16_t, RankRow> rows) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ClassRanks[{expert, classNo}] = std::move(rows);
+}
+
+void CupAnswers::ClearPastCups(bool expert) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NoPastCups.insert(expert);
 }
 
 void CupAnswers::SetPlayerLevel(int32_t level) {
@@ -499,6 +523,10 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             putOwnRank(*field == 'Q');
             break;
         case 'Y':
+            if (m_NoPastCups.count(shape.expert) != 0) {
+                writer.Put(uint32_t{0});
+                break;
+            }
             // One past cup per class, the cup before the one it runs.
             putClasses(shape.expert, [&](const ClassKey& key, const Cup& cup) {
                 PutProperties(writer.Put(key.second), {{kClassNo, key.second},
@@ -514,6 +542,13 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             // The player's row at the place it finished, or first.
             if (!success) {
                 writer.Put(uint32_t{0});
+                break;
+            }
+            const auto ranks = m_ClassRanks.find(cupClass);
+            const bool ranking =
+                request.kind == CupKind::kCupClassRank || request.kind == CupKind::kExpertClassRank;
+            if (ranking && ranks != m_ClassRanks.end()) {
+                PutRanks(writer, ranks->second);
                 break;
             }
             const int32_t place = IsFinish(request.kind) ? ValueOf(asked, kRacePosition) : 1;

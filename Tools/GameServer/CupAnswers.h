@@ -91,6 +91,14 @@ public:
         int32_t weather = 1;
     };
 
+    // A ranked player of a class's rank list.
+    struct RankRow {
+        int64_t playerNo = 0;
+        int32_t raceTime = 0;
+        int32_t rewardCount = 0;
+        int32_t rewardType = 0;
+    };
+
     CupAnswers();
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
@@ -102,6 +110,11 @@ public:
     void EndCup();
     // The class is one the player has not joined: the rank summaries leave it out until a join.
     void SetNotJoined(bool expert, int16_t classNo);
+    // The class's rank list by rank, as its class ranking answers it; until set, the player's own
+    // row alone, first.
+    void SetClassRanks(bool expert, int16_t classNo, std::map<int16_t, RankRow> rows);
+    // The mode's history summaries answer no past cup.
+    void ClearPastCups(bool expert);
     // The player's level the joins are checked against; until set none is.
     void SetPlayerLevel(int32_t level);
     // The chances left in each class (expert, class number) the player has raced in.
@@ -149,6 +162,8 @@ private:
     bool m_Ended = false;
     int32_t m_PlayerLevel = INT32_MAX;
     std::set<ClassKey> m_NotJoined;
+    std::map<ClassKey, std::map<int16_t, RankRow>> m_ClassRanks;
+    std::set<bool> m_NoPastCups;
     int32_t m_NextServerKey = kFirstServerKey;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace Orvex {
 namespace {
@@ -159,6 +160,11 @@ void ItemAnswers::SetScout(int16_t scoutNo, Scout scout) {
 void ItemAnswers::SetCrewLevel(int16_t crewNo, int32_t level) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Crew[crewNo] = level;
+}
+
+void ItemAnswers::ScriptDrawEvent(int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DrawEvent = result;
 }
 
 void ItemAnswers::ScriptScoutResult(int16_t result) {
@@ -335,7 +341,10 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
         request.fault = "texts out of order";
     else
         result = Answer(request, texts, tail);
-    if (result != kSuccess && request.fault.empty())
+    // A draw's event codes keep the draw's own answer.
+    const bool event =
+        request.kind == ItemKind::kGachaRun && (result == kDrawEventStarted || result == kDrawEventEnded);
+    if (result != kSuccess && !event && request.fault.empty())
         request.fault = "refused";
     request.answered = result;
     m_Requests.push_back(request);
@@ -343,7 +352,7 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     BodyWriter writer;
     writer.Put<int16_t>(result);
     std::vector<uint8_t> answer = writer.Take();
-    if (result != kSuccess) {
+    if (result != kSuccess && !event) {
         BodyWriter refused;
         Refused(refused, shape->refused, Money());
         tail = std::move(refused);
@@ -411,7 +420,8 @@ int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     PutProperties(tail, answer);
     PutProperties(tail, Money());
     PutRecords(tail, cards);
-    return kSuccess;
+    const int16_t event = std::exchange(m_DrawEvent, int16_t{0});
+    return event != 0 ? event : kSuccess;
 }
 
 // A hand-over the peer has dealt with answers success with its buy status: credited, handed over

@@ -108,6 +108,11 @@ public:
     static Properties CrewRecord(int32_t level);
     // Every scout answers this result and changes nothing, as a refusing server would; 0 draws again.
     void ScriptScoutResult(int16_t result);
+    // The next draw, made and paid as any, answers that a card-buy event has just started (23401)
+    // or ended (23402), its body the draw's own.
+    void ScriptDrawEvent(int16_t result);
+    static constexpr int16_t kDrawEventStarted = 23401;
+    static constexpr int16_t kDrawEventEnded = 23402;
     // The badge draw's price in clan badges and the prizes it draws from.
     void SetBadgeGacha(int32_t price, std::vector<Prize> prizes);
     // Whether the player belongs to a clan, as the clan's answers hold it: the badge chest is a
@@ -191,6 +196,8 @@ private:
     std::map<int16_t, Scout> m_Scouts;
     std::map<int16_t, int32_t> m_Crew;
     int16_t m_ScoutResult = 0;
+    // The event code the next draw answers; 0 for none.
+    int16_t m_DrawEvent = 0;
     int32_t m_BadgePrice = 0;
     std::function<bool()> m_InClan;
     std::vector<Prize> m_Prizes;

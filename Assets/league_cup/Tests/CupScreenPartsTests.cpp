@@ -20,16 +20,22 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScrollView.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidgetBounds.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <ostream>
+#include <string>
 #include <utility>
 
 namespace Game {
@@ -247,6 +253,119 @@ TEST_F(CupScreenParts, ARetryBuysTheClassesChancesAndThePipsFollow) {
     EXPECT_EQ(m_Scene.Cups().GetBalances()[0], 6) << "the retry's four trophies";
     EXPECT_EQ(CupWidgets::TextOf(clone->m_lbRemainCnt), "2");
     EXPECT_TRUE(screen.enableClick);
+}
+
+// The rows of a rank list, by name; and a widget shown or not.
+OrvexEngine::GameObject RowNamed(UICupDetailScrollManager* list, const std::string& name) {
+    const OrvexEngine::Transform rows = OrvexEngine::ScriptBehaviour(list).transform();
+    for (int32_t at = 0; at < rows.childCount(); ++at) {
+        if (Orvex::ManagedStringToUTF8(rows.GetChild(at).gameObject().name()) == name)
+            return rows.GetChild(at).gameObject();
+    }
+    return OrvexEngine::GameObject();
+}
+
+template <class Widget>
+bool Shown(Widget* widget) {
+    return widget != nullptr && OrvexEngine::ScriptBehaviour(widget).gameObject().activeSelf();
+}
+
+bool Drags(const OrvexEngine::GameObject& view) {
+    UIScrollView* scroll = view.GetComponent<UIScrollView>();
+    return scroll != nullptr && OrvexEngine::ScriptBehaviour(scroll).enabled();
+}
+
+// A rival of rank list rows, raced in a minute.
+Orvex::CupAnswers::RankRow Rival(int64_t playerNo) {
+    return {playerNo, 60000, 0, 0};
+}
+
+// How many classes and rank rows a list holds and whether both drag.
+struct ListLength {
+    int16_t classes;
+    int16_t rows;
+    bool drags;
+};
+
+void PrintTo(const ListLength& length, std::ostream* out) {
+    *out << length.classes << " classes, " << length.rows << " rows";
+}
+
+class CupListLengths : public CupScreenParts, public testing::WithParamInterface<ListLength> {};
+
+// A list drags only when it holds more than it shows: the class list above 3 items, the rank list
+// above 4 rows, which stand named by their rank in rank order.
+TEST_P(CupListLengths, ListsDragOnlyAboveWhatTheyShowAndNameRowsByRank) {
+    const ListLength length = GetParam();
+    for (int16_t classNo = 3; classNo <= length.classes; ++classNo)
+        m_Scene.Cups().SetCup(false, classNo, {static_cast<int16_t>(6 + classNo), 100, 3, 3, 3, 1});
+    std::map<int16_t, Orvex::CupAnswers::RankRow> rows;
+    for (int16_t rank = 7; rank > 7 - length.rows; --rank)
+        rows[rank] = Rival(5000 + rank);
+    m_Scene.Cups().SetClassRanks(false, 1, rows);
+    ASSERT_TRUE(m_Scene.Open());
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(Screen().ClassList()).transform().childCount(), length.classes);
+    EXPECT_EQ(Drags(Screen().m_goCupClassScrollView), length.drags);
+
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    UICupDetailScrollManager* list = Screen().DetailList();
+    const OrvexEngine::Transform shown = OrvexEngine::ScriptBehaviour(list).transform();
+    ASSERT_EQ(shown.childCount(), length.rows);
+    EXPECT_EQ(Drags(Screen().m_goCupDetailScrollView), length.drags);
+    const OrvexEngine::GameObject seventh = RowNamed(list, "0007");
+    ASSERT_TRUE(seventh);
+    EXPECT_EQ(CupWidgets::TextOf(seventh.GetComponent<CupDetailScrollItemManager>()->m_lbRank), "7");
+    EXPECT_LT(seventh.transform().localPosition().y, shown.GetChild(0).localPosition().y + 0.1f)
+        << "the last rank stands lowest";
+    EXPECT_EQ(shown.GetChild(shown.childCount() - 1).gameObject(), seventh) << "ordered by name";
+}
+
+INSTANTIATE_TEST_SUITE_P(CupScreenParts, CupListLengths,
+                         testing::Values(ListLength{3, 4, false}, ListLength{4, 5, true}));
+
+// A rival's row shows how far it moved since the cup was last shown on this device: nothing the
+// first time, up from 7 to 4, down from 4 to 7. A prized rank shows its prize instead of the rank.
+TEST_F(CupScreenParts, RankRowsShowTheMovementSinceTheLastShowingAndTheirPrize) {
+    constexpr int64_t kRival = 5007;
+    Orvex::CupAnswers::RankRow prized = Rival(5001);
+    prized.rewardCount = 3;
+    prized.rewardType = 320;
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    ASSERT_TRUE(m_Scene.PressCup());
+    struct Showing {
+        int16_t rank;
+        const char* arrow;
+    };
+    const Showing showings[] = {{7, nullptr}, {4, "comm_rank_up"}, {7, "comm_rank_down"}};
+    for (const Showing& showing : showings) {
+        m_Scene.Cups().SetClassRanks(false, 1, {{1, prized}, {showing.rank, Rival(kRival)}});
+        ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+        ASSERT_TRUE(m_Scene.UntilOpen());
+        UICupDetailScrollManager* list = Screen().DetailList();
+        char name[8];
+        std::snprintf(name, sizeof name, "%04d", showing.rank);
+        const OrvexEngine::GameObject rival = RowNamed(list, name);
+        ASSERT_TRUE(rival) << name;
+        const CupDetailScrollItemManager& row = *rival.GetComponent<CupDetailScrollItemManager>();
+        EXPECT_EQ(Shown(row.m_spDiffArrow), showing.arrow != nullptr) << showing.rank;
+        if (showing.arrow != nullptr) {
+            EXPECT_EQ(CupWidgets::SpriteOf(row.m_spDiffArrow), showing.arrow);
+            EXPECT_EQ(CupWidgets::TextOf(row.m_lbDiff), "3");
+            EXPECT_TRUE(Shown(row.m_lbDiff));
+        }
+        const CupDetailScrollItemManager& first =
+            *RowNamed(list, "0001").GetComponent<CupDetailScrollItemManager>();
+        EXPECT_TRUE(Shown(first.m_spPrizeCoupon));
+        EXPECT_FALSE(Shown(first.m_spPrizeExp));
+        EXPECT_TRUE(Shown(first.m_lbPrizeCnt));
+        EXPECT_EQ(CupWidgets::TextOf(first.m_lbPrizeCnt), "x3");
+        EXPECT_FALSE(Shown(first.m_lbRank)) << "the prize stands for the rank";
+
+        ASSERT_TRUE(CupScene::ClickMessage(Screen().m_goTopBackButtonDetail));
+        ASSERT_TRUE(m_Scene.UntilOpen());
+        ASSERT_TRUE(Screen().m_goCupClassScrollView.activeSelf());
+    }
 }
 
 // The screen of that size while this lives; the one before it after.

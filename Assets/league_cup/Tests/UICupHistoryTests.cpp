@@ -20,6 +20,7 @@ namespace {
 class CupHistoryScreen : public testing::Test {
 protected:
     void SetUp() override {
+        SeedPastCups();
         m_Scene.Lobby().Player().level = 10;
         m_Scene.Lobby().Player().coins = 1234;
         m_Scene.Lobby().Player().config = {{20076, 3}};
@@ -34,6 +35,8 @@ protected:
                 .ToManagedObject());
         ASSERT_TRUE(m_Scene.Lobby().RunUntil([this] { return History() != nullptr && History()->enableClick; }));
     }
+    // The peer's past cups: one a class unless a test holds fewer.
+    virtual void SeedPastCups() {}
     UICupHistory* History() {
         const OrvexEngine::GameObject history = m_Scene.Lobby().Find("UIChallengeCupHistory(Clone)");
         return history ? history.GetComponent<UICupHistory>() : nullptr;
@@ -85,6 +88,19 @@ TEST_F(CupHistoryScreen, ATappedPastCupOpensItsRanksAndBackClosesThem) {
     EXPECT_TRUE(history.m_goCupClassScrollView.activeSelf());
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(history.DetailList()).transform().childCount(), 0);
     EXPECT_EQ(CupManager::get_instance()->State().mSelectCupHistoryNo, -1);
+}
+
+class EmptyCupHistory : public CupHistoryScreen {
+protected:
+    void SeedPastCups() override { m_Scene.Cups().ClearPastCups(false); }
+};
+
+// No past cup to wait for: the history takes taps at once, its list empty.
+TEST_F(EmptyCupHistory, TakesTapsWithNoItem) {
+    UICupHistory& history = *History();
+    EXPECT_TRUE(history.enableClick);
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(history.ClassList()).transform().childCount(), 0);
+    EXPECT_TRUE(history.m_goCupClassScrollView.activeSelf());
 }
 
 } // namespace

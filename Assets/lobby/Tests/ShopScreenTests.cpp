@@ -3,6 +3,7 @@
 // against the loopback peer: the gem shop's rows, the buy pop-up and the gate under it, the
 // purchase's results in the common pop-up, the offers, and what the screen leaves subscribed when
 // it goes. The store's answers are raised on the persistent store component as the store sends them.
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/item/gc_ls_game_shop_ans.h"
 #include "Assets/shop/IABManager.h"
@@ -96,6 +97,16 @@ protected:
     }
     ShopUIManager& Shop() { return *m_Scene.Find("Panel-Shop").GetComponent<ShopUIManager>(); }
     PopupUIManager& Popup() { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
+    // The gem shop of one product, its row pressed and the buy pop-up's button pressed: the store's
+    // payment runs, the gate closed.
+    ShopUIManager& PayForTheRow() {
+        Seed({{30, 100, 15, 0, 0}});
+        ShopUIManager& shop = OpenGemShop(1);
+        EXPECT_TRUE(PressRow(0));
+        PressOk();
+        EXPECT_FALSE(shop.IsEnabled()) << "the buy button keeps the gate closed";
+        return shop;
+    }
     std::string RowText(size_t row, const char* path) {
         return LabelText(UITools::FindChildComponent<UILabel>(Shop().Rows().at(row), path));
     }
@@ -287,12 +298,24 @@ TEST_F(ShopScreenTest, CertifiedStatusesEndInTheirPopupsAndOnlyPaidOnesAreReport
     EXPECT_TRUE(shop.isOpenShop) << "the gem shop stays open";
 }
 
-TEST_F(ShopScreenTest, ACancelledPaymentOpensTheCancelPopupAndTheGate) {
-    Seed({{30, 100, 15, 0, 0}});
-    ShopUIManager& shop = OpenGemShop(1);
-    ASSERT_TRUE(PressRow(0));
+// The store's purchase answer lacks its receipt: the error pop-up names the client's code, nothing
+// is handed over, and its button gives the gem shop back.
+TEST_F(ShopScreenTest, APurchaseAnswerLackingItsFieldsShowsTheErrorAndReopensTheShop) {
+    ShopUIManager& shop = PayForTheRow();
+    m_Store->onPurchaseProductItem(
+        Orvex::ManagedStringFromUTF8(R"({"result":{"transactionId":"7"},"statusCode":1000})"));
+    EXPECT_EQ(Single(), "7 code " + std::to_string(IABManager::kMalformedPurchaseAnswer));
+    EXPECT_FALSE(shop.IsEnabled()) << "until the pop-up is pressed";
     PressOk();
-    EXPECT_FALSE(shop.IsEnabled()) << "the buy button keeps the gate closed";
+    EXPECT_TRUE(shop.IsEnabled());
+    EXPECT_TRUE(shop.isOpenShop);
+    EXPECT_TRUE(Payments().empty());
+    for (const auto& request : m_Scene.Peer().Items().GetRequests())
+        EXPECT_NE(request.kind, Orvex::ItemAnswers::Kind::kShopProductBuy) << "nothing handed over";
+}
+
+TEST_F(ShopScreenTest, ACancelledPaymentOpensTheCancelPopupAndTheGate) {
+    ShopUIManager& shop = PayForTheRow();
     InvokeIfSet(m_Store->purchaseItemCancel);
     EXPECT_EQ(Single(), "1 PAY_POPUP_CANCEL");
     EXPECT_TRUE(shop.IsEnabled());
@@ -330,6 +353,37 @@ TEST_F(ShopScreenTest, LobbyStarterPackButtonOpensItsOffer) {
     shop.CloseShop();
     EXPECT_TRUE(lobby.enableClick);
 
+}
+
+// Signed in at the hub as its own account (login type 1), a paid offer asks to link the account;
+// the pop-up's left button ends the purchase sequence, which closes the offer.
+TEST_F(ShopScreenTest, AfterAHubLoginAPaidOfferAsksForTheLinkAndItsLeftButtonClosesTheOffer) {
+    m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
+    m_Scene.UseHub();
+    ASSERT_EQ(MirvenHubPlugin::GetLoginType(), 1);
+    UIMain& lobby = ShowLobby();
+    ShopUIManager& shop = Shop();
+    int32_t results = 0;
+    int32_t* counted = &results;
+    shop.add_shopBuyItemResult(MakeDelegate<ShopBuyItemResult>([counted] { ++*counted; }));
+    lobby.packType = 1;
+    lobby.packExpiredTime = 3725;
+    lobby.RefreshPackInfo();
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&UIMain::BuyStarterPack>());
+    ASSERT_TRUE(
+        m_Scene.RunUntil([&] { return ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>(); }));
+    ASSERT_TRUE(ScreenProbe(kShopUIScreen, shop).PressButton<&S::OpenStarterPopup>());
+    shop.OnCertificateResult(true, 1);
+    EXPECT_EQ(Single(), "48 PAY_POPUP_COMPLETE");
+    PressOk();
+    EXPECT_TRUE(PopupReading::ChooseShown(Popup()));
+    EXPECT_EQ(Popup().mCurPopupType, 61);
+    EXPECT_EQ(results, 0) << "the sequence waits for the link's answer";
+    EXPECT_TRUE(ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>());
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kLeftButton));
+    EXPECT_EQ(results, 1);
+    EXPECT_FALSE(ScreenProbe(kShopUIScreen, shop).Shown<&S::uiStarterPack>()) << "the offer closed";
+    EXPECT_TRUE(lobby.enableClick);
 }
 
 // The store component outlives the main scene: the screen that goes leaves it no handler. The

@@ -12,12 +12,15 @@
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/ui/UIAtlas.h"
 #include "Assets/shop/GachaOpenerView.h"
+#include "Assets/shop/GachaUIManager.h"
+#include "Assets/shop/Tests/GachaScreenStatics.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -26,6 +29,8 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
+#include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +77,21 @@ protected:
         return *Scene().Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
     }
     double Now() { return Scene().Lobby().Clock().GetSeconds(); }
+    // The stage's fourth race won after its first three, a card gacha selling at 5 coupons: true
+    // once its clear has counted the coupons and takes taps.
+    bool ClearForCards() {
+        if (!EnterStage({1, 2, 3}))
+            return false;
+        auto gacha = brask::protocol::game_gacha_info::New();
+        gacha->SetPropTable(513, 5);
+        DataManager::GetStore()->gachaTableDictionary.Set(1, gacha);
+        if (!BackFromRace(4, 1) ||
+            !Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }))
+            return false;
+        OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+        return Scene().Lobby().RunUntil(
+            [this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; });
+    }
 
     // A scene of its own for each case of a table.
     void FreshScene() {
@@ -289,14 +309,7 @@ TEST_F(MissionStageTest, BackButtonTakesAFingerAndLeavesToTheMap) {
 // shop's door: the buy button counts the cards the coupons now buy.
 TEST_F(MissionStageTest, CardBuyButtonCountsTheCardsTheCouponsBuy) {
     Scene().Lobby().Texts({{"STAGE_RESULT_COUPONBUY", "{0} card"}});
-    ASSERT_TRUE(EnterStage({1, 2, 3}));
-    auto gacha = brask::protocol::game_gacha_info::New();
-    gacha->SetPropTable(513, 5);
-    DataManager::GetStore()->gachaTableDictionary.Set(1, gacha);
-    ASSERT_TRUE(BackFromRace(4, 1));
-    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }));
-    OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
-    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; }));
+    ASSERT_TRUE(ClearForCards());
     EXPECT_EQ(Probe().Text<&S::labelEnableCoupon>(), "56 card") << "280 coupons at 5 a card";
     struct Case {
         int32_t coupons;
@@ -321,6 +334,33 @@ TEST_F(MissionStageTest, CardBuyButtonCountsTheCardsTheCouponsBuy) {
             EXPECT_EQ(Probe().Text<&S::labelEnableCoupon>(), c.text);
         }
     }
+}
+
+// The buy button opens the gacha screen itself over the stage, which hides behind it; the back key
+// on the gacha's main state closes it and gives the stage back, taps on.
+TEST_F(MissionStageTest, TheCardBuyButtonOpensTheGachaAndItsBackKeyReturnsToTheStage) {
+    using G = GachaUIManager;
+    ASSERT_TRUE(ClearForCards());
+    Scene().Lobby().Peer().Items().SetGacha(1, {320, 5, 5, {1011}});
+    Scene().Lobby().AddScreenPrefab("prefabs/uigacha/gacha", &Orvex::AddGachaScreenPrefab);
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(Stage()).gameObject();
+    const auto over = [this]() -> G* {
+        const OrvexEngine::Transform camera = Scene().Lobby().Find(LoadMenuManager::kCameraPath).transform();
+        const OrvexEngine::Transform found = camera ? camera.Find("Gacha(Clone)") : OrvexEngine::Transform();
+        return found ? found.gameObject().GetComponent<G>() : nullptr;
+    };
+    ASSERT_TRUE(ClickAt(UIMissionStageScreen::kBuyCardButton));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] {
+        G* shown = over();
+        return shown != nullptr && shown->mGachaState == G::STATE_GACHA_MAIN && shown->mIsEnableKey;
+    })) << "the gacha screen stands over the stage";
+    EXPECT_FALSE(screen.activeSelf()) << "the stage hides behind it";
+    InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return over() == nullptr; }));
+    EXPECT_TRUE(screen.activeSelf()) << "the stage comes back";
+    EXPECT_TRUE(Stage()->enableClick);
+    EXPECT_EQ(G::uiMissionStage, nullptr);
+    ForgetGachaScreenStatics();
 }
 
 TEST_F(MissionStageTest, TutorialStepOneGuidesToTheTutorialRace) {

@@ -207,6 +207,20 @@ TEST(GachaCoinShop, OneCoinShortOpensTheCoinPopupAndGivesBackOnlyABuyableEntrysB
     }
 }
 
+// Coins equal to the price are enough: the card is bought at the peer without the coin pop-up.
+TEST(GachaCoinShop, APriceEqualToTheCoinsBuys) {
+    GachaScene scene;
+    scene.Lobby().Peer().Items().SetCoinShopOffer(1, {{841, 1}, {842, 0}, {302, 2012}, {366, 100}});
+    scene.Lobby().Peer().Items().SetBalances({0, 100, 0, 0, 0, 0});
+    C* gacha = Open(scene, 100);
+    ASSERT_NE(gacha, nullptr);
+    gacha->SelectCardInShop(1, 2012, 100, true);
+    gacha->PurchaseCard();
+    EXPECT_FALSE(PopupReading::ChooseShown(*C::popupUIManager));
+    ASSERT_TRUE(scene.RunUntil([&] { return gacha->mResultCardNo == 2012; }));
+    EXPECT_EQ(scene.Lobby().Peer().Items().GetBalances()[1], 0) << "the peer took the price";
+}
+
 // The mark names one card: buying it clears the mark, buying another keeps it.
 TEST(GachaCoinShop, BuyingTheMarkedCardClearsTheMark) {
     struct Case {

@@ -303,6 +303,18 @@ TEST_F(GachaDataTest, ABuyCallsBackWithTheCardAndAFailureKeepsTheShop) {
     EXPECT_FALSE(G::isNewCoinShop) << "the one left for sale is above the player's level";
 }
 
+TEST_F(GachaDataTest, ABuyLeavingEveryEntryGainedClearsTheNewMark) {
+    Offer(1, 1, 0, 2452, 300);
+    Offer(2, 1, 1, 2462, 300);
+    ASSERT_EQ(LoadCoinShop(), 1);
+    G::isNewCoinShop = true;
+    int32_t result = 0;
+    Gacha().RequestCoinShopBuyItem(1, 2452, 300, [&](int32_t code, int32_t) { result = code; });
+    ASSERT_TRUE(RunUntil([&] { return result != 0; }));
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(G::isNewCoinShop);
+}
+
 TEST_F(GachaDataTest, TheCatalogueFiltersByGradeRoadAndTheDrawsBrandInTheDrawsOrder) {
     // A grade-3 car of brand 3 on road, one of brand 2 off road in the rain, and a car without a record.
     struct Case {

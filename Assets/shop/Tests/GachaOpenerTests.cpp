@@ -5,6 +5,7 @@
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/shop/GachaUIManager.h"
+#include "Assets/shop/Tests/GachaScreenStatics.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -43,12 +44,7 @@ TEST(GachaOpener, TheBackKeyOnTheMainStateReturnsToTheGarageThatOpenedIt) {
     ASSERT_TRUE(scene.RunUntil([&] { return GachaOver() == nullptr; }));
     EXPECT_TRUE(OrvexEngine::ScriptBehaviour(garage).gameObject().activeSelf()) << "the garage comes back";
     EXPECT_EQ(C::garageUIManager, nullptr);
-    C::playerDataManager = nullptr;
-    C::garageDataManager = nullptr;
-    C::gachaDataManager = nullptr;
-    C::shopUIManager = nullptr;
-    C::popupUIManager = nullptr;
-    C::crewDataManager = nullptr;
+    ForgetGachaScreenStatics();
 }
 
 } // namespace gacha_opener_tests

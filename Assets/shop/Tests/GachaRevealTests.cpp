@@ -1,12 +1,14 @@
 // Assets/shop/Tests/GachaRevealTests.cpp
 // A draw's reveal as its clips' end events drive it, and the grid of a sequence draw.
 #include "Assets/data/DataManager.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/GachaWidgets.h"
 #include "Assets/shop/Tests/GachaScene.h"
+#include "Assets/ui/UISlider.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,34 @@ TEST(GachaReveal, TheSequenceGridFillsASlotForEachDrawnCopyAndStopsAtItsLast) {
                 GachaWidgets::Child(gacha->uiSequenceCardObj->begin()[at], "Label-CarName")))
                 << "the names wait for the reveal";
         }
+    }
+}
+
+// A drawn card is new only while the player owns neither its car nor the car's special version
+// (base + 1); an unowned car's details stand at its full maximum level, the first bar full.
+TEST(GachaReveal, ADrawnCardIsNewOnlyWithoutItsCarOrItsSpecialCar) {
+    struct Case {
+        int16_t owned;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {0, C::STATE_GACHA_NEW_CARD}, {2012, C::STATE_GACHA_EXIST_CARD}, {2011, C::STATE_GACHA_EXIST_CARD}};
+    for (const Case& c : cases) {
+        GachaScene scene;
+        C* gacha = OpenOnPremium(scene, 2011);
+        ASSERT_NE(gacha, nullptr);
+        DataStore& store = *DataManager::GetStore();
+        GarageTables::TableCar(store, 2011, {}, {20, 30, 40}, {{30, {{450, 50}}}, {40, {{450, 70}}}});
+        if (c.owned != 0)
+            GarageTables::HoldCar(store, c.owned, {{324, 30}, {325, 30}});
+        ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page2/Button")) << c.owned;
+        EXPECT_EQ(gacha->mGachaState, c.state) << c.owned;
+        if (c.owned != 0)
+            continue;
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_FLOAT_EQ(gacha->sliderCarInfo->begin()[0]->get_value(), 1.0f);
+        EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Stat1/Label"), "40");
+        EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Stat3/Label"), "70") << "the nitro of level 40";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Assets/shop/GachaDataManager.h"
 #include "Assets/shop/GachaScrollList.h"
 #include "Assets/shop/GachaTrigger.h"
+#include "Assets/shop/Tests/GachaScreenStatics.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Object.h"
@@ -33,16 +34,7 @@ constexpr float kEngineFrameSeconds = 0.05f;
 
 // The statics the screen keeps across its copies, which a scene of their own must not find.
 void ForgetGachaStatics() {
-    GachaUIManager::playerDataManager = nullptr;
-    GachaUIManager::garageDataManager = nullptr;
-    GachaUIManager::gachaDataManager = nullptr;
-    GachaUIManager::shopUIManager = nullptr;
-    GachaUIManager::popupUIManager = nullptr;
-    GachaUIManager::garageUIManager = nullptr;
-    GachaUIManager::uiMissionStage = nullptr;
-    GachaUIManager::crewDataManager = nullptr;
-    GachaScrollList::garageDataManager = nullptr;
-    GachaTrigger::gachaUIManager = nullptr;
+    ForgetGachaScreenStatics();
     // Each manager reaches the store of the scene it was made in: each scene makes its own.
     if (GachaDataManager* gacha = GachaDataManager::s_Instance.load())
         gacha->Finalize();

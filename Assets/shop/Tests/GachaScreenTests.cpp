@@ -277,6 +277,38 @@ TEST(GachaScreen, ACouponDrawNeedsThePointsOfItsPrice) {
     }
 }
 
+// A draw answered as the card-buy event starting takes the answer's money and none of its cards,
+// which the peer holds; the pop-up tells the player, and its button asks for the tabs again.
+TEST(GachaScreen, ADrawAnsweredAsTheEventStartingTakesTheMoneyNotTheCardsAndRebuildsTheTabs) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    scene.Money({{kGachaPoint, 25}});
+    scene.Lobby().Peer().Items().SetBalances({0, 0, 0, 0, 25, 0});
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    const auto tables = [&] {
+        const auto requests = scene.Lobby().Peer().Items().GetRequests();
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.kind == Orvex::ItemAnswers::Kind::kGachaTable;
+        });
+    };
+    const auto opened = tables();
+    scene.Lobby().Peer().Items().ScriptDrawEvent(Orvex::ItemAnswers::kDrawEventStarted);
+    ASSERT_TRUE(scene.Probe().PressButton<&C::StartGacha>());
+    ASSERT_TRUE(scene.RunUntil([&] { return PopupReading::SingleShown(*C::popupUIManager); }));
+    EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kSingleDesc),
+              "MSG_POPUP_CARDBUY_EVENTSTART");
+    EXPECT_EQ(DataManager::GetStore()->playerGachaPoint(), 15) << "the answer's money";
+    Orvex::ItemAnswers& peer = scene.Lobby().Peer().Items();
+    EXPECT_EQ(peer.GetHolding(1011) + peer.GetHolding(2011), 1) << "the peer drew";
+    for (const int16_t card : {1011, 2011})
+        EXPECT_EQ(DataManager::GetStore()->playerCardDictionary.Find(card), nullptr) << card;
+    EXPECT_EQ(gacha->mResultCardNo, 0) << "no card shown";
+
+    ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(scene.RunUntil([&] { return tables() == opened + 1 && gacha->mIsEnableKey; }));
+}
+
 TEST(GachaScreen, ACloverDrawWithCloversButTooFewPointsOpensTheCouponPopup) {
     GachaScene scene;
     SeedFourTabs(scene);
