@@ -21,6 +21,8 @@
 #include "Assets/ui/UIList.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "Assets/ui_common/SendClockManager.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
@@ -34,6 +36,10 @@ using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
 
 constexpr const char* kMainAtlasTexture = "MainAtlas";
+// The screen is laid out on these units; its background stretches from them to all the UI camera
+// shows, and the chat panel's places follow that stretch.
+constexpr float kLayoutWidth = 1024;
+constexpr float kLayoutHeight = 768;
 constexpr int32_t kLoginTypeShowingOtherButton = 1;
 
 std::string ThousandsText(int32_t value) {
@@ -46,6 +52,19 @@ OrvexEngine::GameObject Child(const OrvexEngine::GameObject& parent, const char*
         return {};
     const OrvexEngine::Transform child = parent.transform().Find(path);
     return child ? child.gameObject() : OrvexEngine::GameObject();
+}
+
+// The background's scale is the stretch from the layout to all the camera shows of the screen; the
+// chat panel's places and frame follow it. Widgets draw at their own size: the ground is made wide.
+void FitToScreen(const OrvexEngine::GameObject& background, const OrvexEngine::GameObject& eye) {
+    const OrvexEngine::Camera camera = eye ? eye.camera() : OrvexEngine::Camera();
+    const float width = static_cast<float>(OrvexEngine::Screen::width());
+    const float height = static_cast<float>(OrvexEngine::Screen::height());
+    if (!background || !camera || width <= 0 || height <= 0)
+        return;
+    const float shownHeight = 2 * camera.orthographicSize();
+    background.transform().localScale(
+        {shownHeight * width / height / kLayoutWidth, shownHeight / kLayoutHeight, 1});
 }
 
 bool FirstTimeRecorded(Activity activity) {
@@ -122,6 +141,7 @@ Orvex::ManagedCoroutine UIMain::LoadAtlas() {
     if (invites)
         Show(Child(m_goFriendButton, "Sprite_badge"), false);
     Show(m_goCollectionButton, !invites);
+    FitToScreen(Child(screen, "PanelBG"), goCamera);
     Show(Child(screen, "PanelBG"), true);
     Show(Child(screen, "PanelTop"), true);
     VUXMirvenHubListener::HasNewArticle();

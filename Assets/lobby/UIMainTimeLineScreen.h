@@ -3,9 +3,9 @@
 // The chat panel's prefab "UIMain/MainTimeLine": below "chat_base" the tab bar with its captions and
 // new-message marks, the three lists (a clipping scroll view with its bar, the entries' grid
 // below it), the per-tab waiting marks, the notices for a player without a clan or a league
-// room, the background that drags the selected list, the three inputs and the slide handle with
-// its arrow; beside it the background shown while the panel is open and the two entry templates,
-// another player's and the player's own, hidden.
+// room, the background that drags the selected list, the three inputs and, on the frame's right
+// side, the slide handle with its arrow; beside it the background shown while the panel is open
+// and the two entry templates, another player's and the player's own, hidden.
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/ui/UIDragScrollView.h"
@@ -60,6 +60,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&T::trAllInput>("chat_base/base_txt/AllInput"),
     Bind<&T::trClanInput>("chat_base/base_txt/ClanInput"),
     Bind<&T::trLeagueInput>("chat_base/base_txt/LeagueInput"),
+    Part("chat_base/base_mid/base_side_R"),
     Part("chat_base/base_mid/base_side_R/Handle"),
     Part<UISprite>("chat_base/base_mid/base_side_R/Handle/Arrow"),
 };

@@ -11,9 +11,12 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenRotation.h"
 #include "Assets/ui/UIEventTrigger.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <cmath>
 
 namespace Game {
 namespace {
@@ -25,6 +28,8 @@ constexpr const char* kTimelinePrefab = "MainTimeLine";
 constexpr const char* kHandlePath = "chat_base/base_mid/base_side_R/Handle";
 constexpr const char* kHandleArrowPath = "chat_base/base_mid/base_side_R/Handle/Arrow";
 constexpr const char* kBackground = "BgPanel";
+constexpr const char* kFrame = "chat_base";
+constexpr const char* kHandleSide = "chat_base/base_mid/base_side_R";
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kSlideSeconds = 0.25f;
 
@@ -61,6 +66,21 @@ UIMainTimeLine* PanelOf(const UIMain& screen) {
     return screen.goTimeline ? screen.goTimeline.GetComponent<UIMainTimeLine>() : nullptr;
 }
 
+// The frame widens with the screen as the panel's places do, its handle's side kept to its right
+// edge: closed, the frame stays off the screen and the handle stands on the screen's left edge.
+void FitFrame(const GameObject& timeline, float scale) {
+    const GameObject frame = TimelineChild(timeline, kFrame);
+    const GameObject side = TimelineChild(timeline, kHandleSide);
+    if (!frame || !side)
+        return;
+    for (const GameObject& object : {frame, side}) {
+        const OrvexEngine::Vector3 at = object.transform().localPosition();
+        object.transform().localPosition({at.x * scale, at.y, at.z});
+    }
+    if (UISprite* body = frame.GetComponent<UISprite>())
+        body->width = static_cast<int32_t>(std::lround(static_cast<float>(body->width) * scale));
+}
+
 // The loaded panel, a child of the screen at its closed place, handed the screen and the clan before
 // its first frame.
 void PlaceTimeline(UIMain& screen, Orvex::GameObjectLayout* prefab) {
@@ -73,6 +93,7 @@ void PlaceTimeline(UIMain& screen, Orvex::GameObjectLayout* prefab) {
     // At x = 0 of the screen when the panel stands at its open place.
     if (const GameObject background = TimelineChild(screen.goTimeline, kBackground))
         background.transform().localPosition({-screen.timelineToX * scale, 0, 0});
+    FitFrame(screen.goTimeline, scale);
     if (UIMainTimeLine* panel = PanelOf(screen)) {
         panel->owner = &screen;
         panel->clanNo = screen.mClanNo;

@@ -114,6 +114,19 @@ else
 fi
 check title.png "the title shows its start button under its logo" $title
 check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
+# The lobby's ground reaches both sides of the screen, the chat's handle on its left edge; opened,
+# the chat's frame stands on the left over the lobby, dimmed beside it.
+lobbyGround="226 230 238"
+dimmedGround="136 138 143"
+if [ "$mode" = window ]; then
+    lobbyEdges="3 200 left $lobbyGround  1020 200 right $lobbyGround  5 490 40 585 holds $orange"
+    lobbyChat="130 180 170 220 holds $lobbyGround  973 480 dimmed $dimmedGround"
+else
+    lobbyEdges="3 200 left $lobbyGround  1330 200 right $lobbyGround  5 480 40 570 holds $orange"
+    lobbyChat="130 180 170 220 holds $lobbyGround  1229 375 dimmed $dimmedGround"
+fi
+check lobby.png "the lobby's ground reaches the screen's sides, the chat's handle on its left edge" $lobbyEdges
+check lobby-chat.png "the lobby's chat opens on the left over the dimmed lobby" $lobbyChat
 check mission.png "the mission map shows its back button on the map" $mission
 check practice.png "the practice shows its back button and its first track's button" $practice
 check garage.png "the garage shows its back and tuning buttons, the coins, and the chosen car framed" $garage

@@ -11,6 +11,7 @@
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/UICupDetailScrollManager.h"
 #include "Assets/league_cup/UICupMainScreen.h"
+#include "Assets/lobby/Tests/ScreenOfSize.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/cup/CupClasses.h"
@@ -28,7 +29,6 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -367,24 +367,6 @@ TEST_F(CupScreenParts, RankRowsShowTheMovementSinceTheLastShowingAndTheirPrize) 
         ASSERT_TRUE(Screen().m_goCupClassScrollView.activeSelf());
     }
 }
-
-// The screen of that size while this lives; the one before it after.
-class ScreenOfSize {
-public:
-    ScreenOfSize(int32_t width, int32_t height)
-        : m_Width(Orvex::GetScreenManager().GetWidth()), m_Height(Orvex::GetScreenManager().GetHeight()) {
-        Orvex::GetScreenManager().SetWindowSize(static_cast<float>(width), static_cast<float>(height));
-    }
-    ~ScreenOfSize() {
-        Orvex::GetScreenManager().SetWindowSize(static_cast<float>(m_Width), static_cast<float>(m_Height));
-    }
-    ScreenOfSize(const ScreenOfSize&) = delete;
-    ScreenOfSize& operator=(const ScreenOfSize&) = delete;
-
-private:
-    int32_t m_Width;
-    int32_t m_Height;
-};
 
 // The screen's size, half the width its UI camera shows there (800 units high) and where the class
 // list's clip region and the rank list's end on the right; the class list's is as wide on the left.

@@ -9,9 +9,11 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
-#include "Assets/lobby/UIMainTimeLineScreen.h"
+#include "Assets/lobby/Tests/ScreenOfSize.h"
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
+#include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIInput.h"
@@ -21,6 +23,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -393,6 +396,58 @@ TEST_F(TimelineHandle, TheBackKeyClosesAnOpenPanelThroughItsHandle) {
     screen.enableClick = true;
     screen.OnBackKey();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !panel.isChatOpen && !Open(); }));
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// On a phone's long screen and on a 4:3 one the closed panel keeps its frame off the screen and its
+// handle whole on the screen's left edge, where a finger's press slides the chat in and the next
+// slides it out.
+TEST(TimelineHandleOnScreen, StandsOnTheScreensEdgeWhereAPressOpensAndClosesTheChat) {
+    constexpr const char* kHandle = "chat_base/base_mid/base_side_R/Handle";
+    UITests::UITouchScreen touch;
+    for (const auto& [width, height] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const ScreenOfSize screenSize(width, height);
+        LobbyScene scene;
+        scene.Start();
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr && scene.Screen()->enableClick; }));
+        UIMain& screen = *scene.Screen();
+        screen.InitClanTime();
+        const auto handle = [&] {
+            const Transform found =
+                screen.goTimeline ? screen.goTimeline.transform().Find(kHandle) : Transform();
+            return found ? found.gameObject() : GameObject();
+        };
+        ASSERT_TRUE(scene.RunUntil([&] {
+            const UIEventTrigger* trigger = handle() ? handle().GetComponent<UIEventTrigger>() : nullptr;
+            return trigger != nullptr && EventDelegate::Count(trigger->onClick) == 1;
+        }));
+        // Half of what the lobby's camera shows across, in the screen's units.
+        const float shown = screen.goCamera.camera().orthographicSize() * static_cast<float>(width) / height;
+        const float middle = OrvexEngine::ScriptBehaviour(&screen).transform().position().x;
+        const float handleX = handle().transform().position().x - middle;
+        const float handleHalf = static_cast<float>(handle().GetComponent<UISprite>()->width) / 2;
+        EXPECT_NEAR(handleX - handleHalf, -shown, 0.5f)
+            << "the handle does not stand on the screen's left edge";
+        const GameObject frame = screen.goTimeline.transform().Find("chat_base").gameObject();
+        const float frameRight = frame.transform().position().x - middle +
+                                 static_cast<float>(frame.GetComponent<UISprite>()->width) / 2;
+        EXPECT_LE(frameRight, -shown + 0.5f) << "the closed frame shows on the screen";
+
+        UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
+        ASSERT_TRUE(scene.Probe().PressMade(handle()));
+        ASSERT_TRUE(scene.RunUntil([&] { return panel.isChatOpen; }))
+            << "a press on the handle opens no chat";
+        EXPECT_TRUE(screen.goTimeline.transform().Find("BgPanel").gameObject().activeSelf());
+        ASSERT_TRUE(scene.Probe().PressMade(handle()));
+        EXPECT_TRUE(scene.RunUntil([&] { return !panel.isChatOpen; }))
+            << "a second press leaves the chat open";
+    }
 }
 
 } // namespace

@@ -24,6 +24,12 @@ using DemoData::WidgetLook;
 
 // The panel's frame, in the UI camera's units; its lists fill the middle band.
 constexpr float kWidth = 600;
+// The frame's right side where the lobby's screen edge is while the panel stands closed (945 units
+// left of it on a screen 1024 wide).
+constexpr float kBaseX = 433 - kWidth / 2;
+constexpr int32_t kHandleWidth = 48;
+constexpr int32_t kHandleHeight = 120;
+constexpr float kHandleY = -160;
 constexpr float kListHeight = 480;
 constexpr int32_t kEntryWidth = 540;
 constexpr int32_t kEntryHeight = 60;
@@ -43,12 +49,13 @@ public:
 
     bool Build() {
         m_Layout.Place("BgPanel");
-        Sprite("BgPanel", DemoData::kSpriteWhite, {0, 0, 1280, 720, 0, {0, 0, 0, 0.4f}}, true);
+        // Twice the screen's layout, so it dims whatever a screen shows round the open panel.
+        Sprite("BgPanel", DemoData::kSpriteWhite, {0, 0, 2048, 1536, 0, {0, 0, 0, 0.4f}}, true);
         // The player's own lines on the buttons' orange, the others' on the panels' grey.
         Entry("Templates/OtherMsg", DemoData::kSpriteDialog);
         Entry("Templates/MyMsg", DemoData::kSpriteButton);
-        m_Layout.Place("chat_base", {kWidth / 2, 0});
-        Sprite("chat_base", DemoData::kSpriteDialog, {0, 0, static_cast<int32_t>(kWidth), 720, 1}, true);
+        m_Layout.Place("chat_base");
+        Sprite("chat_base", DemoData::kSpriteDialog, {kBaseX, 0, static_cast<int32_t>(kWidth), 720, 1}, true);
         bool made = Tabs();
         float x = -kWidth / 3;
         for (const char* list : kLists) {
@@ -197,12 +204,15 @@ private:
         Label(path, text, {0, 0, kEntryWidth, kFontSize, 9, DemoData::kTextColor});
     }
 
-    // The handle on the panel's left edge, the part that shows while the panel is closed.
+    // The handle just outside the frame's right side, the part that shows while the panel is closed:
+    // low on the screen's left edge, below the lobby's side buttons and above its bar.
     bool Handle() {
         const char* handle = "chat_base/base_mid/base_side_R/Handle";
-        m_Layout.Place(handle, {-kWidth / 2 - 30, 0});
+        m_Layout.Place("chat_base/base_mid/base_side_R", {kWidth / 2, 0});
+        m_Layout.Place(handle);
         m_Layout.Place("chat_base/base_mid/base_side_R/Handle/Arrow");
-        Sprite(handle, DemoData::kSpriteButton, {0, 0, 60, 120, 10}, true);
+        Sprite(handle, DemoData::kSpriteButton,
+               {kHandleWidth / 2.0f, kHandleY, kHandleWidth, kHandleHeight, 10}, true);
         Sprite("chat_base/base_mid/base_side_R/Handle/Arrow", DemoData::kSpriteWhite, {0, 0, 24, 24, 11});
         // The arrow turns round as the panel slides; off until a slide plays it.
         GameObject& arrow = *m_Screen.ScreenChild(Root(), "chat_base/base_mid/base_side_R/Handle/Arrow");
@@ -213,7 +223,8 @@ private:
         auto& rotation = DemoData::LayoutOf<Game::TweenRotation>(*turn);
         rotation.to = {0, 0, 180};
         rotation.duration = kSlideSeconds;
-        return DemoData::AddTouchBox(m_Prefab, *m_Screen.ScreenChild(Root(), handle), 60, 120);
+        return DemoData::AddTouchBox(m_Prefab, *m_Screen.ScreenChild(Root(), handle), kHandleWidth,
+                                     kHandleHeight);
     }
 
     DemoContent& m_Prefab;
