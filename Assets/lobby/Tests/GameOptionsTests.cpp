@@ -44,6 +44,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace Game {
 namespace options_tests {
 
@@ -452,7 +454,9 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
 
 // Runs last: leaving the account ends the log-in for the rest of the process.
 TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndSuccessLogsInAgain) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "options-unregister";
+    // The process's own: another run of the program may be leaving its account at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("options-unregister-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string keptPath = RankData::m_path;
     RankData::m_path = folder.string();
