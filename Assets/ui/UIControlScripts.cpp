@@ -76,7 +76,8 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .Message<&UIToggle::OnEnable>(Messages::OnEnable)
         .Message<&UIToggle::OnDisable>(Messages::OnDisable)
         .Message<&UIToggle::Start>(Messages::Start)
-        .Message<&UIToggle::OnClick>(UIMessages::OnClick);
+        .Message<&UIToggle::OnClick>(UIMessages::OnClick)
+        .Finalizer<&UIToggle::Finalize>();
     DefineClass<UIProgressBar, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIProgressBar")
         .SerializedField<&UIProgressBar::foregroundWidget>("foregroundWidget")
         .SerializedField<&UIProgressBar::numberOfSteps>("numberOfSteps")

@@ -10,11 +10,17 @@
 namespace Game {
 namespace {
 
-// The enabled toggles: a toggle leaves the list when it is disabled or destroyed, so no entry
-// outlives its component.
+// The enabled toggles, which the collector does not scan. A toggle leaves when it is disabled, or
+// when it is collected after its scene went without disabling it: the collector runs the finalizer
+// before it frees the toggle, so no entry outlives its object.
 std::vector<UIToggle*>& EnabledUIToggles() {
     static std::vector<UIToggle*>* const toggles = new std::vector<UIToggle*>;
     return *toggles;
+}
+
+void Unlist(UIToggle* toggle) {
+    std::vector<UIToggle*>& toggles = EnabledUIToggles();
+    toggles.erase(std::remove(toggles.begin(), toggles.end(), toggle), toggles.end());
 }
 
 } // namespace
@@ -26,8 +32,11 @@ void UIToggle::OnEnable() {
 }
 
 void UIToggle::OnDisable() {
-    std::vector<UIToggle*>& toggles = EnabledUIToggles();
-    toggles.erase(std::remove(toggles.begin(), toggles.end(), this), toggles.end());
+    Unlist(this);
+}
+
+void UIToggle::Finalize() {
+    Unlist(this);
 }
 
 void UIToggle::Start() {

@@ -30,6 +30,7 @@ struct UIToggle : Orvex::ScriptBehaviourLayout {
 
     void OnEnable();
     void OnDisable();
+    void Finalize();
     void Start();
     void OnClick();
 

@@ -95,13 +95,16 @@ blue="30 110 200"
 yellow="255 217 51"
 # The coupon page's background, which the asset host serves.
 couponGround="192 48 48"
+# An options toggle's ground, the button's orange dimmed, which an off toggle's mark leaves bare.
+toggleGround="144 90 24"
 if [ "$mode" = window ]; then
     title="420 412 600 455 holds $orange  450 160 575 240 holds $blue"
     lobby="90 690 mission $orange  820 690 garage $orange  550 80 bar 56 77 115  665 40 740 75 light"
     mission="100 65 back $orange  500 300 map 96 150 90"
     practice="42 45 135 90 holds $orange  85 120 240 165 holds $orange"
     garage="32 25 147 70 holds $orange  733 688 848 732 holds $orange  665 25 725 50 light  188 132 334 236 holds $yellow"
-    options="795 130 925 175 holds $orange  112 272 205 298 dark"
+    options="795 130 925 175 holds $orange  112 272 205 298 dark  209 149 219 159 light  338 153 controls $toggleGround
+        583 360 594 371 light  213 365 korean $toggleGround"
     parts="45 55 150 95 holds $orange  105 525 330 590 holds $orange  440 65 470 90 dark  333 280 663 400 holds $couponGround"
 else
     title="560 410 770 455 holds $orange  600 160 735 240 holds $blue"
@@ -109,7 +112,8 @@ else
     mission="270 65 back $orange  600 300 map 96 151 89"
     practice="210 45 300 85 holds $orange  255 120 405 160 holds $orange"
     garage="200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light  350 130 500 235 holds $yellow"
-    options="940 125 1070 175 holds $orange  290 270 380 295 dark"
+    options="940 125 1070 175 holds $orange  290 270 380 295 dark  371 145 381 156 light  497 150 controls $toggleGround
+        736 352 747 362 light  375 356 korean $toggleGround"
     parts="212 56 315 94 holds $orange  275 522 495 585 holds $orange  600 65 625 88 dark  500 280 830 400 holds $couponGround"
 fi
 check title.png "the title shows its start button under its logo" $title
@@ -130,7 +134,7 @@ check lobby-chat.png "the lobby's chat opens on the left over the dimmed lobby" 
 check mission.png "the mission map shows its back button on the map" $mission
 check practice.png "the practice shows its back button and its first track's button" $practice
 check garage.png "the garage shows its back and tuning buttons, the coins, and the chosen car framed" $garage
-check options.png "the options show their close button and the player's nickname" $options
+check options.png "the options show their close button, the nickname, and marks on the account tab and English only" $options
 check parts.png "the parts show their back button, the first page's draw over its background and the trophies" $parts
 # The practice's list holds the peer's track, named, under the grey of a track no mission has met.
 failure=""

@@ -44,6 +44,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace Game {
 namespace options_tests {
 
@@ -95,6 +97,13 @@ protected:
         return *camera.transform().Find("GameOptions").gameObject().GetComponent<C>();
     }
     ScreenProbe Probe() const { return ScreenProbe(kGameOptionsUIScreen, Screen()); }
+    // Whether the toggle at the described path shows its on-mark.
+    bool ShowsMark(const char* toggle) const {
+        const OrvexEngine::GameObject object = Probe().PartAt(toggle);
+        const UIWidget* mark = object ? UITools::FindChildComponent<UIWidget>(object, "Sprite_on") : nullptr;
+        EXPECT_NE(mark, nullptr) << toggle;
+        return mark != nullptr && mark->color.a > 0.0f;
+    }
     bool Idle() const {
         const OrvexEngine::GameObject object = m_Scene.Find("LobbySender");
         const LobbySender* sender = object ? object.GetComponent<LobbySender>() : nullptr;
@@ -181,6 +190,31 @@ TEST_F(GameOptionsTest, TogglesCaptionsStartRightOfTheirMarksAndTheNicknameButto
     ASSERT_NE(caption, nullptr) << "the nickname button has no caption";
     EXPECT_EQ(Orvex::ManagedStringToUTF8(caption->text), "Nickname");
     EXPECT_TRUE(OrvexEngine::ScriptBehaviour(caption).gameObject().activeInHierarchy());
+}
+
+// Only the toggles that are on show their mark: the account tab and the language held, then the
+// language pressed in the held one's place.
+TEST_F(GameOptionsTest, OnlyTheTogglesThatAreOnShowTheirMark) {
+    Open();
+    constexpr const char* kEnglish = "Panel-Options/Common/Languages/Toggle_4";
+    constexpr const char* kFrench = "Panel-Options/Common/Languages/Toggle_5";
+    struct Case {
+        const char* toggle;
+        bool on;
+    };
+    const Case opened[] = {
+        {"Panel-Options/Tab_common", true},
+        {"Panel-Options/Tab_controls", false},
+        {"Panel-Options/Tab_sound", false},
+        {kEnglish, true},
+        {kFrench, false},
+        {"Panel-Options/Common/Languages/Toggle_1", false},
+    };
+    for (const Case& c : opened)
+        EXPECT_EQ(ShowsMark(c.toggle), c.on) << c.toggle;
+    ASSERT_TRUE(Probe().PressPart(kFrench));
+    EXPECT_TRUE(ShowsMark(kFrench));
+    EXPECT_FALSE(ShowsMark(kEnglish));
 }
 
 // A language pressed shows its texts at once, the options' and the lobby's, before the server is
@@ -420,7 +454,9 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
 
 // Runs last: leaving the account ends the log-in for the rest of the process.
 TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndSuccessLogsInAgain) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "options-unregister";
+    // The process's own: another run of the program may be leaving its account at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("options-unregister-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string keptPath = RankData::m_path;
     RankData::m_path = folder.string();

@@ -324,6 +324,41 @@ TEST(UIToggle, ARadioToggleTurnsTheOthersOffAndEachChangeRunsOnce) {
     EXPECT_EQ(toggles[2]->activeSprite->color.a, 1.0f);
 }
 
+// Unloaded content frees its objects one by one and sends no message: an enabled toggle among them
+// stays listed until the collector finalizes it, and must go then, before its memory is reused by
+// whatever the next scene makes. The test finalizes it as the collector would but keeps its memory,
+// so that the next scene's group change, had it still walked it, turns it off rather than read
+// freed memory.
+TEST(UIToggle, OneCollectedWithoutBeingDisabledIsNotWalkedByTheNextScene) {
+    constexpr int32_t kGroup = 7;
+    UIToggle* gone = nullptr;
+    {
+        ControlScreen first;
+        gone = first.AddControl<UIToggle>("Gone", {"UISprite", "UIToggle"}, nullptr, 0, 0);
+        gone->group = kGroup;
+        EventDelegate::Add(gone->onChange,
+                           MakeDelegate<EventDelegate::Callback>([] { g_Heard.push_back("Gone"); }));
+        gone->set_value(true);
+        first.m_Scene.RunFrame();
+        Orvex::GameObject& object = EngineObject(gone);
+        std::vector<Orvex::Component*> components;
+        for (size_t index = 0; index < object.GetComponentCount(); ++index)
+            components.push_back(object.GetComponentAt(index));
+        for (auto component = components.rbegin(); component != components.rend(); ++component)
+            Orvex::DestroySingleObject(*component);
+        Orvex::DestroySingleObject(&object);
+        Finalize(gone);
+    }
+    ControlScreen next;
+    auto* toggle = next.AddControl<UIToggle>("Next", {"UISprite", "UIToggle"}, nullptr, 0, 0);
+    toggle->group = kGroup;
+    next.m_Scene.RunFrame();
+    EXPECT_EQ(UIToggle::GetActiveToggle(kGroup), nullptr);
+    toggle->set_value(true);
+    EXPECT_EQ(UIToggle::GetActiveToggle(kGroup), toggle);
+    EXPECT_EQ(g_Heard, Heard{}) << "the collected toggle was turned off";
+}
+
 TEST(UIInput, TheLimitAndTheValidatorKeepWhatTheyAllow) {
     ControlScreen screen;
     auto* input = screen.Add<UIInput>("Name", {"UIInput"}, nullptr, 0, 0);

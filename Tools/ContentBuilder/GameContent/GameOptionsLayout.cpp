@@ -9,6 +9,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UIToggle.h"
+#include "Assets/ui/UIWidget.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
@@ -65,9 +66,10 @@ public:
         if (toggle == nullptr)
             return nullptr;
         GameObject& object = *toggle->GetGameObject();
-        ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteButton,
-                                                          {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
-        m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-kButtonWidth / 2 + 9, 0, 10, 10, 3});
+        ScriptBehaviour* ground = m_Layout.DecorationSprite(
+            object, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
+        ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite,
+                                                          {-kButtonWidth / 2 + 9, 0, 10, 10, 3});
         // The caption's text starts right of the mark; the longest language name still ends inside.
         ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 15,
                                                           {2, 8, kButtonWidth - 24, 18, 3, kTextColor});
@@ -76,8 +78,10 @@ public:
         auto& layout = LayoutOf<Game::UIToggle>(*toggle);
         layout.group = group;
         layout.startsActive = startsActive;
-        if (mark == nullptr || !DemoData::AddTouchBox(m_Layout.Prefab(), object, kButtonWidth, kButtonHeight))
+        if (ground == nullptr || mark == nullptr ||
+            !DemoData::AddTouchBox(m_Layout.Prefab(), object, kButtonWidth, kButtonHeight))
             return nullptr;
+        layout.activeSprite = &LayoutOf<Game::UIWidget>(*mark);
         if (method != nullptr)
             Calls(toggle, layout.onChange, method);
         return toggle;
