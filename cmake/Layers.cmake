@@ -220,8 +220,9 @@ orvex_layer(Tools/ProtocolGenerator)
 orvex_layer(Platform/XMPP                USES Platform/ManagedRuntime Platform/AppFramework)
 orvex_layer(MirvenHub/xmpp               USES MirvenHub/MVAuth Platform/XMPP)
 orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework Platform/XMPP TEST_SUPPORT)
-# The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
-orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
+# The mission screens' tests: the map opened from the lobby's main scene against the loopback peers;
+# the gacha the stage opens forgets its class-wide managers as the gacha's own tests do.
+orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Assets/shop/Tests Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 # The league and cup screens' tests: each opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/league_cup/Tests      USES Assets/league_cup Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
