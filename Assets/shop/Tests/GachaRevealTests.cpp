@@ -7,6 +7,7 @@
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/GachaWidgets.h"
 #include "Assets/shop/Tests/GachaScene.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ TEST(GachaReveal, AHighGradeCardShinesTwiceThenPlaysItsAnimationWhichATouchSkips
     EXPECT_TRUE(Shown(*gacha, C::kCardDetails));
     EXPECT_FALSE(Shown(*gacha, C::kHighGradeCard));
     EXPECT_TRUE(gacha->mIsEnableKey);
+}
+
+// The shine's layer goes as the card is revealed; the car's picture stays on the card with its
+// details.
+TEST(GachaReveal, TheRevealedCardShowsItsCarsPicture) {
+    GachaScene scene;
+    C* gacha = OpenOnPremium(scene, 2011);
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page2/Button"));
+    ASSERT_TRUE(Shown(*gacha, C::kCardDetails));
+    ASSERT_NE(gacha->targetCarTexture, nullptr);
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(gacha->targetCarTexture).gameObject().activeInHierarchy());
 }
 
 TEST(GachaReveal, TheSequenceGridFillsASlotForEachDrawnCopyAndStopsAtItsLast) {
