@@ -16,9 +16,10 @@
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/ResultTextures.h"
 #include "Assets/shop/GachaWidgets.h"
+#include "Assets/race_ui/results/ResultTextures.h"
 #include "Assets/shop/ShopTexts.h"
+#include "Assets/startup/AssetBundleManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UISlider.h"
@@ -270,9 +271,16 @@ void GachaUIManager::SetSequenceGachaResult(const ValueMap* sequenceDic) {
                 .c_str()));
 }
 
+// Car icons come from the game's own resources, which no served bundle version lists: the loader
+// is asked whatever the bundle list holds.
 Orvex::ManagedCoroutine GachaUIManager::LoadCarIcon(UITexture* carTexture, Orvex::ManagedString* fileName) {
-    return LoadTextureOnto(OrvexEngine::ScriptBehaviour(this), carTexture, "CarIcon",
-                           fileName != nullptr ? Orvex::ManagedStringToUTF8(fileName) : std::string(), false);
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (bundles == nullptr || fileName == nullptr)
+        co_return;
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(
+            OrvexEngine::ScriptBehaviour(this), bundles->LoadTexture(OrvexEngine::String("CarIcon"), fileName,
+                                                                     TextureOnto(carTexture, false))))
+        co_yield loading;
 }
 
 void GachaUIManager::SelectCardInShop(int32_t index, int32_t cardNo, int32_t cardPrice, bool isEnableBuy) {

@@ -97,6 +97,7 @@ void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string
     mCurPopupType = type;
     ShowForm(singlePopup, true);
     ShowForm(choosePopup, false);
+    HidePressedLooks();
     if (!singlePopup)
         return;
     Show(UITools::FindChild(singlePopup, "Button-Close-Non"), false);
@@ -120,12 +121,20 @@ void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string
     mCurPopupType = type;
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, true);
+    HidePressedLooks();
     popupLeftBtnName = LabelAt(choosePopup, "Button-Left/Label");
     popupRightBtnName = LabelAt(choosePopup, "Button-Right/Label");
     SetText(LabelAt(choosePopup, "Label-Title"), title);
     SetText(LabelAt(choosePopup, "Label-Desc"), text);
     SetText(popupLeftBtnName, left);
     SetText(popupRightBtnName, right);
+}
+
+// The forms' recursive activation wakes the pressed looks with the rest; each waits for its press.
+void PopupUIManager::HidePressedLooks() {
+    for (UISprite* look : {m_spSingleOkButton_Pressed, m_spSingleCloseButton_Pressed, m_spChooseCancleButton_Pressed,
+                           m_spChooseOkButton_Pressed, m_spChooseCloseButton_Pressed})
+        Show(look, false);
 }
 
 bool PopupUIManager::TakePress() {

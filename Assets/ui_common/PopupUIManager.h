@@ -83,6 +83,7 @@ struct PopupUIManager : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine CloseBackButton();
 
 private:
+    void HidePressedLooks();
     // The press is taken when clicks are accepted; further presses are refused until it finishes.
     bool TakePress();
     // A taken press sounds its clip and starts its effect.

@@ -290,16 +290,15 @@ verdict "the mail's reward, the tuning, the purchase, the draw and the build sho
 # The reward's pop-up over the mailbox, its button and the mail's title; the tuning's gain in the
 # gauge's blue beside its start button; the shop's first row with its count and price; the drawn
 # card's name above its two buttons; the built car at level 1 with its name and its OK.
-brown="144 90 24"
 gain="0 153 255"
 if [ "$mode" = window ]; then
-    reward="445 453 579 507 holds $brown  320 310 505 335 dark"
+    reward="445 453 579 507 holds $orange  320 310 505 335 dark"
     tuning="500 395 565 412 holds $gain  742 553 858 598 holds $orange"
     reveal="282 649 454 695 holds $orange  570 649 742 695 holds $orange  560 160 655 182 dark"
     built="262 447 378 492 holds $orange  656 182 752 200 dark  210 345 230 365 dark"
     shop="118 198 906 275 holds $orange  166 212 225 236 dark  700 215 770 238 dark"
 else
-    reward="601 443 733 494 holds $brown  480 303 660 325 dark"
+    reward="601 443 733 494 holds $orange  480 303 660 325 dark"
     tuning="655 385 718 402 holds $gain  892 541 1003 584 holds $orange"
     reveal="442 634 611 679 holds $orange  723 634 892 679 holds $orange  714 157 806 178 dark"
     built="423 437 536 482 holds $orange  808 178 900 196 dark  372 337 392 356 dark"

@@ -24,6 +24,7 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -176,6 +177,21 @@ TEST_F(CarListTest, CarsFillGroupsOfEightAndTheRestAreBuySlots) {
                 EXPECT_EQ(slot.Trigger().userNo, -1);
             }
     }
+}
+
+// A label's text starts at its box's left edge: the level's box starts on the card, not past it.
+TEST_F(CarListTest, TheLevelIsWrittenOnTheCard) {
+    Own(2011, {{kLevel, 12}, {kMaxLevel, 20}, {kGas, 30}, {kMaxGas, 120}});
+    Build({2011});
+    const SlotView car = Slot(0, 0);
+    UIWidget* level = UITools::FindChildComponent<UIWidget>(car.item, "UI-CarInfo/Label-Level");
+    UIWidget* card = UITools::FindChildComponent<UIWidget>(car.item, "UI-CarInfo/CarDecoIcon");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(card, nullptr);
+    const auto left = [](UIWidget& widget) {
+        return OrvexEngine::ScriptBehaviour(&widget).transform().localPosition().x - float(widget.width) / 2;
+    };
+    EXPECT_GE(left(*level), left(*card)) << "the level's text starts left of the card";
 }
 
 TEST_F(CarListTest, ASpecialFormShowsItsNormalIconBadgeGradeLevelGasAndCrown) {

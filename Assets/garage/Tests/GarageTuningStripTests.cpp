@@ -158,6 +158,36 @@ TEST_F(GarageTuningStripTest, ThePreviewShowsTheLevelReachedAndTheGainInBlue) {
     EXPECT_FLOAT_EQ(dummy.afterSlide, 0.25f);
 }
 
+// Each of the tuning view's numbers has a caption on its row, left of where its text starts.
+TEST_F(GarageTuningStripTest, EachOfTheViewsNumbersIsCaptionedOnItsRow) {
+    const GameObject view = OrvexEngine::ScriptBehaviour(m_Garage->labelTuningCurLvl).transform().parent().gameObject();
+    const auto captionLeftOf = [&view](UILabel* value) {
+        const OrvexEngine::Vector3 at = OrvexEngine::ScriptBehaviour(value).transform().localPosition();
+        const OrvexEngine::Transform holder = view.transform();
+        for (int32_t child = 0; child < holder.childCount(); ++child) {
+            const GameObject other = holder.GetChild(child).gameObject();
+            UILabel* caption = other.GetComponent<UILabel>();
+            const OrvexEngine::Vector3 place = other.transform().localPosition();
+            if (caption != nullptr && caption != value && caption->text != nullptr &&
+                !OrvexEngine::ToUTF8(caption->text).empty() && place.y == at.y &&
+                place.x + float(caption->width) / 2 <= at.x - float(value->width) / 2)
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        UILabel* value;
+        const char* what;
+    } numbers[] = {{m_Garage->labelTuningCurLvl, "the level"},
+                   {m_Garage->labelExpLvl, "the level the experience reaches"},
+                   {m_Garage->labelExp, "the experience"},
+                   {m_Garage->labelTuningCost, "the cost"}};
+    for (const auto& number : numbers) {
+        ASSERT_NE(number.value, nullptr) << number.what;
+        EXPECT_TRUE(captionLeftOf(number.value)) << number.what;
+    }
+}
+
 TEST_F(GarageTuningStripTest, ThePreviewStopsAtTheCarsCap) {
     TuneWith(2011, 1000, 1, {{prop::car_lv, 2}, {prop::car_max_lv, 3}, {prop::car_exp, 150}});
     m_Garage->AddCard(2011);

@@ -15,6 +15,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -218,6 +219,13 @@ protected:
     static Orvex::ResourceManager& Resources() {
         return *static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
     }
+    // The row's icon, empty when its atlas has no sprite of the name the list gave it.
+    static std::string IconOf(const OrvexEngine::GameObject& row) {
+        const UISprite* icon = UITools::FindChildComponent<UISprite>(row, "Icon");
+        if (icon == nullptr || icon->atlas == nullptr || !icon->atlas->GetSprite(icon->spriteName))
+            return "";
+        return Orvex::ManagedStringToUTF8(icon->spriteName);
+    }
     bool Loaded(const char* name) const {
         const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
         return camera && camera.transform().Find(name);
@@ -247,8 +255,8 @@ TEST_F(MailboxTest, ListsTheNormalBoxInTheServersOrderWithItsMarksAndReceiveAll)
     EXPECT_EQ(Titles(), (std::vector<std::string>{"present", "", "notice"})) << "no sorting; a missing title reads empty";
     const std::vector<OrvexEngine::GameObject> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(rows[2], "Icon")->spriteName), "box_list_text");
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(rows[0], "Icon")->spriteName), "box_list_item");
+    EXPECT_EQ(IconOf(rows[2]), "box_list_text");
+    EXPECT_EQ(IconOf(rows[0]), "box_list_item");
     const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(Mailbox()).gameObject();
     EXPECT_TRUE(UITools::FindChild(screen, "Panel-Message/Tab_normal/Icon").activeSelf());
     EXPECT_TRUE(UITools::FindChild(screen, "Panel-Message/Tab_exchange/Icon").activeSelf());
@@ -258,8 +266,7 @@ TEST_F(MailboxTest, ListsTheNormalBoxInTheServersOrderWithItsMarksAndReceiveAll)
 
     Mailbox()->OpenExchangeMessage();
     EXPECT_EQ(Titles(), std::vector<std::string>{"exchange"});
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(Rows()[0], "Icon")->spriteName),
-              "box_exchange_tarvik");
+    EXPECT_EQ(IconOf(Rows()[0]), "box_exchange_tarvik");
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(Mailbox()->btnReceiveAll).gameObject().activeSelf())
         << "hidden on the exchange tab";
 }

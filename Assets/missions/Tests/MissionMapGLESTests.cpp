@@ -51,5 +51,24 @@ TEST_F(MissionMapGLES, AreaOneDrawsEachStageInItsStateAtItsPlace) {
     }
 }
 
+// A ranked clear's badge frames the stage's disc, its colour around the button, not over it.
+TEST_F(MissionMapGLES, ARankedStagesBadgeLeavesItsDiscInSight) {
+    constexpr Orvex::GLESTestPixel kRankB{240, 140, 30, 255};
+    MissionScene& scene = *m_Scene;
+    scene.Progress().currentStage = 2;
+    scene.Progress().records[1] = {1, 3};
+    scene.Progress().records[2] = {0, 0};
+    ASSERT_TRUE(scene.Open());
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Screen()->atlasMission));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame();
+    const auto [x, y] = UIMission::stageAreaPos().at(1);
+    const Orvex::GLESTestPixel inside = PixelAt(x - 20.0f, y - 20.0f);
+    EXPECT_TRUE(Near(inside, kCleared)) << int(inside[0]) << ", " << int(inside[1]) << ", " << int(inside[2]);
+    // The badge is 85 by 96 about the button's middle: its edge a few units in from its side.
+    const Orvex::GLESTestPixel edge = PixelAt(x - 40.0f, y + 10.0f);
+    EXPECT_TRUE(Near(edge, kRankB)) << int(edge[0]) << ", " << int(edge[1]) << ", " << int(edge[2]);
+}
+
 } // namespace
 } // namespace Game

@@ -8,16 +8,11 @@
 
 namespace Game {
 
-Orvex::ManagedCoroutine LoadTextureOnto(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
-                                        std::string name, bool pixelPerfect) {
-    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr || name.empty() ||
-        bundles->GetLastetVersion(std::string(bundle) + AssetBundleManager::kBundleSuffix) < 1)
-        co_return;
+OnTextureLoaded* TextureOnto(UITexture* widget, bool pixelPerfect) {
     // The handle answers false once the widget is destroyed while the picture loads.
     const OrvexEngine::ScriptBehaviour target = widget != nullptr ? OrvexEngine::ScriptBehaviour(widget)
                                                                   : OrvexEngine::ScriptBehaviour();
-    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([target, pixelPerfect](OrvexEngine::Texture2D picture) {
+    return MakeDelegate<OnTextureLoaded>([target, pixelPerfect](OrvexEngine::Texture2D picture) {
         if (!target)
             return;
         UITexture& texture = *static_cast<UITexture*>(target.GetLayout());
@@ -26,8 +21,17 @@ Orvex::ManagedCoroutine LoadTextureOnto(OrvexEngine::ScriptBehaviour owner, UITe
         if (pixelPerfect)
             texture.MakePixelPerfect();
     });
-    if (Orvex::ManagedObject* loading = WaitForCoroutine(
-            owner, bundles->LoadTexture(OrvexEngine::String(bundle), OrvexEngine::String(name), shown)))
+}
+
+Orvex::ManagedCoroutine LoadTextureOnto(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
+                                        std::string name, bool pixelPerfect) {
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (bundles == nullptr || name.empty() ||
+        bundles->GetLastetVersion(std::string(bundle) + AssetBundleManager::kBundleSuffix) < 1)
+        co_return;
+    if (Orvex::ManagedObject* loading =
+            WaitForCoroutine(owner, bundles->LoadTexture(OrvexEngine::String(bundle), OrvexEngine::String(name),
+                                                         TextureOnto(widget, pixelPerfect))))
         co_yield loading;
 }
 

@@ -10,7 +10,11 @@
 
 namespace Game {
 
+struct OnTextureLoaded;
 struct UITexture;
+
+// The loader's callback that puts the picture on the widget, when the widget still exists.
+OnTextureLoaded* TextureOnto(UITexture* widget, bool pixelPerfect);
 
 // Run on the owner and waited for; ends at once without the bundle manager, a name or the bundle in
 // the server's bundle list (the loader's retry dialog would stop the screen for a picture). The name

@@ -8,11 +8,20 @@
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/GachaWidgets.h"
 #include "Assets/shop/Tests/GachaScene.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +92,36 @@ TEST(GachaReveal, AHighGradeCardShinesTwiceThenPlaysItsAnimationWhichATouchSkips
     EXPECT_TRUE(Shown(*gacha, C::kCardDetails));
     EXPECT_FALSE(Shown(*gacha, C::kHighGradeCard));
     EXPECT_TRUE(gacha->mIsEnableKey);
+}
+
+// The shine's layer goes as the card is revealed; the car's picture, the game's own icon that no
+// served bundle lists, stays on the card with its details.
+TEST(GachaReveal, TheRevealedCardShowsItsCarsPicture) {
+    GachaScene scene;
+    const UITests::UITestShader shader;
+    const OrvexEngine::Texture2D icon = OrvexEngine::Texture2D::New(4, 4);
+    // Made pictures stay until assets are unloaded, which no scene does.
+    const std::unique_ptr<const OrvexEngine::Texture2D, void (*)(const OrvexEngine::Texture2D*)> release(
+        &icon, [](const OrvexEngine::Texture2D* made) { OrvexEngine::Object::DestroyImmediate(*made); });
+    scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});
+    scene.SetGacha(2, {kTrophy, 30, 0, {2011}});
+    scene.Money({{kTrophy, 100}});
+    scene.Lobby().Peer().Items().SetBalances({100, 0, 0, 0, 0, 0});
+    C* gacha = scene.OpenFromLobby([&] {
+        scene.Lobby().AddObject("AssetBundleManager", {"AssetBundleManager"}, kStartupAssemblyName);
+        static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
+            ->AddResource("caricon/2011", Orvex::PPtr<Orvex::Object>(icon.GetInstanceID()));
+    });
+    ASSERT_NE(gacha, nullptr);
+    gacha->ShowPreminuGacha();
+    ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page2/Button"));
+    ASSERT_TRUE(Shown(*gacha, C::kCardDetails));
+    UITexture* car = gacha->targetCarTexture;
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(car).gameObject().activeInHierarchy());
+    ASSERT_TRUE(scene.RunUntil([&] { return static_cast<bool>(car->material); })) << "no picture was put on it";
+    EXPECT_EQ(car->material.mainTexture().GetInstanceID(), icon.GetInstanceID());
+    OrvexEngine::Object::DestroyImmediate(car->material);
 }
 
 TEST(GachaReveal, TheSequenceGridFillsASlotForEachDrawnCopyAndStopsAtItsLast) {

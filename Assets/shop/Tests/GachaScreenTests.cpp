@@ -120,7 +120,7 @@ TEST(GachaScreen, ThePicturesItFillsHaveTheirPlacesSize) {
     std::vector<Case> cases;
     for (int32_t page = 1; page <= 4; ++page)
         cases.push_back({"Panel-Main/Page" + std::to_string(page) + "/BG-Texture", 900, 240});
-    cases.push_back({"Panel-Effect/Effect1/Texture-Car", 360, 240});
+    cases.push_back({"Panel-Effect/Texture-Car", 360, 240});
     for (int32_t slot = 1; slot <= 10; ++slot)
         cases.push_back({"Panel-Effect/Effect11/Slot" + std::to_string(slot) + "/Texture-CarIcon", 150, 100});
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace Game::UICommonTests {
@@ -90,6 +91,26 @@ TEST_F(PopupUIManagerTest, TheOneButtonFormShowsItsTextsAndItsTypesCloseButtonMa
         EXPECT_EQ(PopupReading::Shown(m_Popup, P::kTrophyButton), c.trophy) << c.type;
         EXPECT_EQ(PopupReading::Shown(m_Popup, P::kNormalButton), !c.trophy) << c.type;
         EXPECT_EQ(PopupReading::Text(m_Popup, c.trophy ? P::kTrophyCaption : P::kNormalCaption), "Take") << c.type;
+    }
+}
+
+// The forms open with every child active, the pressed looks excepted: a button looks pressed
+// only while its press waits.
+TEST_F(PopupUIManagerTest, NeitherFormOpensWithAButtonLookingPressed) {
+    UISprite* PopupUIManager::* const pressed[] = {
+        &PopupUIManager::m_spSingleOkButton_Pressed, &PopupUIManager::m_spSingleCloseButton_Pressed,
+        &PopupUIManager::m_spChooseCancleButton_Pressed, &PopupUIManager::m_spChooseOkButton_Pressed,
+        &PopupUIManager::m_spChooseCloseButton_Pressed};
+    for (const bool choose : {false, true}) {
+        if (choose)
+            m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_GO_AMA_LEAGUE);
+        else
+            m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_DEFAULT);
+        for (size_t at = 0; at < std::size(pressed); ++at) {
+            ASSERT_NE(m_Popup.*pressed[at], nullptr) << at;
+            EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Popup.*pressed[at]).gameObject().activeInHierarchy())
+                << (choose ? "two-button form, look " : "one-button form, look ") << at;
+        }
     }
 }
 

@@ -162,7 +162,7 @@ const Spot kSpots[] = {
     {"Panel-Booster/DescBG/Label", {0, -50, 420, 20}},
     {"Panel-Booster/Button-Close", {220, 150, 60, 44}, "X"},
     {"Panel-Effect/Label-Start", {-100, 0, 300, 24}},
-    {"Panel-Effect/Effect1/Texture-Car", {-200, 60, 360, 240}},
+    {"Panel-Effect/Texture-Car", {-200, 60, 360, 240}},
     {"Panel-Effect/Effect2/CardType", {-360, 220, 40, 40}},
     {"Panel-Effect/Effect2/Grade", {-310, 220, 40, 24}},
     {"Panel-Effect/Effect8/Grade", {-260, 220, 40, 24}},

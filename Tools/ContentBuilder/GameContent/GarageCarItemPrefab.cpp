@@ -91,7 +91,8 @@ bool PlaceCarInfo(LobbyLayout& layout) {
         layout.DecorationSprite(*ex, "Sprite", kSpriteButton, {0, 0, 12, 12, 7});
     placed = layout.Label("UI-CarInfo/Label-Match", "MATCH", 12, {0, 24, 70, 14, 8, kTextColor}) && placed;
     placed = PlaceGasBar(layout) && placed;
-    placed = layout.Label("UI-CarInfo/Label-Level", "", 14, {-52, -26, 44, 16, 8, kTextColor}) && placed;
+    // Its text starts at its box's left edge, which stands on the card.
+    placed = layout.Label("UI-CarInfo/Label-Level", "", 14, {-40, -26, 44, 16, 8, kTextColor}) && placed;
     return layout.Sprite("UI-CarInfo/Grade", "popup_c0", {56, -26, 24, 16, 6}) && placed;
 }
 

@@ -289,6 +289,7 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     // The tuning view's numbers, each with what it counts: the value labels start at their left.
     if (GameObject* tuning = layout.Builder().Place("Panel-Tuning"))
         for (const auto& [name, caption, x, y] : {std::tuple{"Label_lv", "Lv", -335.0f, 0.0f}, {"Label_level", "Level", -160.0f, 40.0f},
+                                                  {"Label_reach", "Reaches", -160.0f, 10.0f},
                                                   {"Label_exp", "Experience", -160.0f, -20.0f}, {"Label_cost", "Cost", -160.0f, -200.0f}})
             layout.DecorationLabel(*tuning, name, caption, 18, {x, y, 100, 22, 11, kTextColor});
     // The car's picture under its badges and over-limit marks, above its level.

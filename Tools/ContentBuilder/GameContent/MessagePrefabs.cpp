@@ -22,6 +22,8 @@ using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
+// The texture the mailbox loads from the start-up bundles in place of the prefab's own.
+constexpr const char* kMessageAtlasName = "MessageAtlas";
 constexpr ColorLayout kMailText{1, 1, 1, 1};
 constexpr ColorLayout kMailMark{0.9f, 0.2f, 0.2f, 1};
 constexpr float kMessageRowHeight = 110.0f;
@@ -89,12 +91,17 @@ struct PrefabRoot {
     ScriptBehaviour* controller = nullptr;
 };
 
+// The art is the title's unless a screen's atlas is given.
 PrefabRoot AddPrefabRoot(DemoContent& prefab, const char* name, const char* assembly, const char* controller,
-                         DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+                         DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components,
+                         const char* atlasName = nullptr) {
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, assembly, "", controller);
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    const bool drawn = atlasName != nullptr
+                           ? DemoData::AddCellArt(prefab, *root, art, atlasName, kMessageAtlasSprites, kMessageAtlasCells)
+                           : DemoData::AddTitleArt(prefab, *root, art);
+    if (panel == nullptr || script == nullptr || !drawn)
         return {};
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, script});
@@ -106,7 +113,8 @@ PrefabRoot AddPrefabRoot(DemoContent& prefab, const char* name, const char* asse
 GameObject* AddMessageScreenPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
-    const PrefabRoot made = AddPrefabRoot(prefab, "Message", Game::kLobbyAssemblyName, "MessageUIManager", art, components);
+    const PrefabRoot made = AddPrefabRoot(prefab, "Message", Game::kLobbyAssemblyName, "MessageUIManager", art, components,
+                                          kMessageAtlasName);
     if (made.root == nullptr || !DemoContent::SetScriptReference(*made.controller, "atlasMessage", *art.atlas))
         return nullptr;
     GameObject* row = AddMessageRowPrefab(prefab, art, components);

@@ -19,6 +19,7 @@
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
+#include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
@@ -868,15 +869,15 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The achievement screen's "AchievementAtlas" and the mailbox's "MessageAtlas": the title atlas's
-// cells, so that their sprites keep their places; the lobby's "MainAtlas" those and its pictures; the garage's
-// "DualGarageV2Atlas" its own. A screen whose texture the bundle lacks stops at its load.
+// The achievement screen's "AchievementAtlas": the title atlas's cells, so that its sprites keep
+// their places; the lobby's "MainAtlas" those and its pictures; the mailbox's "MessageAtlas" and
+// the garage's "DualGarageV2Atlas" their own. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
     const struct {
         const char* name;
         std::span<const UIArtColor> cells;
     } atlases[] = {{"AchievementAtlas", DemoData::kTitleAtlasCells},
-                   {"MessageAtlas", DemoData::kTitleAtlasCells},
+                   {"MessageAtlas", kMessageAtlasCells},
                    {"DualGarageV2Atlas", kGarageAtlasCells},
                    // The gacha screen
                    {"GachaAtlas", kGachaAtlasCells},
