@@ -94,12 +94,15 @@ if ! grep -q -E "^Renderer: [0-9]+, last frame: [1-9][0-9]* draw calls" "$work/o
 fi
 verdict "the race's last frame reports its draw calls" "$failure"
 
-# The builder's colours: the road, the cars' skin, the stop sign's red above its bar, and the
-# controls' pictures: the wheel's dark hub, an arrow's pale pad, the slider's pale groove and the
-# auto-drive mark's green; the display's texts are white or yellow, on dark backs. 800 units high
-# on 1334 pixels, the origin at (375, 667).
+# The builder's colours: the road, the skin of the cars ending in 1 or 2, the only ones the test
+# bed skins, and the spawner's light grey stand-in the player's car 1000 wears, the stop sign's red
+# above its bar, and the controls' pictures: the wheel's dark hub, an arrow's pale pad, the slider's
+# pale groove and the auto-drive mark's green; the display's texts are white or yellow, on dark
+# backs. 800 units high on 1334 pixels, the origin at (375, 667).
 road="90 90 100"
 car="40 105 225"
+glass="35 60 95"
+player="204 204 204"
 brake="567 1170 brake 210 36 36"
 pad="214 218 226"
 case "$mode" in
@@ -110,11 +113,11 @@ slider) controls="$brake  150 1200 slider $pad" ;;
 *) controls="$brake  150 1200 auto-drive 40 200 70" ;;
 esac
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
-check countdown.png "the countdown shows the grid's cars on the road, the red lights, a digit and the display" \
-    375 667 "the road ahead" $road  150 620 450 800 holds $car  208 334 "a red light" 220 40 40 \
+check countdown.png "the countdown shows the grid's toy cars on the road, the red lights, a digit and the display" \
+    375 667 "the road ahead" $road  150 620 450 800 holds $car  150 620 450 800 holds $glass  208 334 "a red light" 220 40 40 \
     275 450 475 684 holds 255 217 51  $readouts $controls
 check lap.png "the first lap's end shows the road under the camera, the player's car and the display" \
-    375 667 "the road ahead" $road  0 600 375 900 holds $car  $readouts $controls
+    375 667 "the road ahead" $road  0 600 375 900 holds $player  $readouts $controls
 # The wheel stands over the finish's road at (375, 900), which shows above it.
 at_road="375 900"
 [ "$mode" = wheel ] && at_road="375 860"

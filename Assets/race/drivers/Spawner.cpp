@@ -250,6 +250,20 @@ void SetCarLighting(OrvexEngine::Material material) {
     material.SetFloat("_EmissionLM", 0.0f);
 }
 
+// Light grey, the plain car of a skin not handed back. Big enough that the bilinear fetches at its
+// edges, which reach the neighbouring skins, tint only a rim of each face.
+constexpr int32_t kStandInSize = 16;
+const Orvex::ColorLayout kStandInColour{0.8f, 0.8f, 0.8f, 1.0f};
+
+OrvexEngine::Texture2D StandInSkin() {
+    const OrvexEngine::Texture2D skin =
+        OrvexEngine::Texture2D::New(kStandInSize, kStandInSize, OrvexEngine::TextureFormat::RGBA32, false, false);
+    for (int32_t y = 0; y < kStandInSize; ++y)
+        for (int32_t x = 0; x < kStandInSize; ++x)
+            skin.SetPixel(x, y, kStandInColour);
+    return skin;
+}
+
 // Every texture coordinate of the renderer's mesh moved into the rectangle.
 void RemapCoordinates(OrvexEngine::Renderer renderer, const Orvex::RectLayout& rect) {
     const OrvexEngine::MeshFilter filter = renderer.gameObject().GetComponent<OrvexEngine::MeshFilter>();
@@ -272,6 +286,9 @@ Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
         co_return;
     auto* skins = static_cast<ArrayOf<OrvexEngine::Texture2D>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Texture2D>(), totalCars));
+    // A car whose skin is not handed back (the test bed skins only numbers ending in 1 or 2) packs
+    // the stand-in: an empty share of the atlas would put all its coordinates on the atlas's corner.
+    OrvexEngine::Texture2D standIn;
     for (int32_t i = 0; i < totalCars; ++i) {
         OrvexEngine::Texture2D skin;
         const RaceCarData* car = race->raceCarData[static_cast<size_t>(i)].get();
@@ -279,7 +296,9 @@ Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
         if (car != nullptr)
             if (Orvex::ManagedObject* loading = WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(car->carNo, skin)))
                 co_yield loading;
-        skins->begin()[thisTexture] = skin;
+        if (!skin && !standIn)
+            standIn = StandInSkin();
+        skins->begin()[thisTexture] = skin ? skin : standIn;
         ++thisTexture;
     }
     textureAtlas = OrvexEngine::Texture2D::New(kAtlasSize, kAtlasSize);
@@ -298,6 +317,8 @@ Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
     for (OrvexEngine::Texture2D& skin : *skins)
         skin = OrvexEngine::Texture2D();
     skins = nullptr;
+    if (standIn)
+        OrvexEngine::Object::DestroyImmediate(standIn);
     const int32_t packed = rects != nullptr ? static_cast<int32_t>(rects->end() - rects->begin()) : 0;
     for (int32_t i = 0; i < totalCars && i < packed; ++i) {
         const RaceCarData* car = race->raceCarData[static_cast<size_t>(i)].get();

@@ -135,13 +135,15 @@ public:
     // takes its marker's pose.
     static Orvex::Quaternionf HeadingOnLap(float degrees, bool reverse);
 
-    // The cars' looks and effects (RaceTrackEffects.cpp): each model's skin "Car/<n>/Skin", a plain
-    // square of the model's own colour; the crew cards "Driver/crew_dr_<NN>s_<driverNo>" of these
-    // drivers, each of its own size; the shared emitters, the impact handler and the spray prefabs,
-    // which the game's settings hold for the cars.
+    // The cars' looks and effects (RaceTrackEffects.cpp): each model's skin "Car/<n>/Skin", a square
+    // of the model's own paint with a toy's glass and lamps painted on; the crew cards
+    // "Driver/crew_dr_<NN>s_<driverNo>" of these drivers, each of its own size; the shared emitters,
+    // the impact handler and the spray prefabs, which the game's settings hold for the cars.
     static constexpr int32_t kSkinSize = 64;
     static constexpr int32_t kCrewCardDrivers[] = {11005, 11012};
     static std::array<uint8_t, 4> SkinColour(int32_t modelNo);
+    // The windows' glass every skin shows, off its middle, which keeps the paint.
+    static constexpr std::array<uint8_t, 4> kSkinGlass = {35, 60, 95, 255};
     static std::pair<int32_t, int32_t> CrewCardSize(int32_t driverNo);
     void GiveCarEffects(GameSettings& settings) const;
 

@@ -43,6 +43,31 @@ constexpr float kRainHeight = 20.0f;
 constexpr float kRainSpeed = 25.0f;
 constexpr float kRainDrops = 400.0f;
 
+constexpr std::array<uint8_t, 4> kHeadLamp = {255, 240, 170, 255};
+constexpr std::array<uint8_t, 4> kTailLamp = {170, 20, 30, 255};
+
+// The skin's area from u0 to u1 and v0 to v1, in shares of its side, in one colour.
+void PaintArea(Orvex::Texture2D& skin, float u0, float v0, float u1, float v1, const std::array<uint8_t, 4>& colour) {
+    const int32_t size = skin.GetDataWidth();
+    const auto texel = [size](float share) { return static_cast<int32_t>(share * static_cast<float>(size)); };
+    for (int32_t y = texel(v0); y < texel(v1); ++y)
+        for (int32_t x = texel(u0); x < texel(u1); ++x)
+            std::memcpy(skin.GetRawImageData() + 4 * (static_cast<size_t>(y) * static_cast<size_t>(size) + x),
+                        colour.data(), 4);
+}
+
+// Every face of a car's boxes shows the whole skin, u along the heading on the roof: the rear
+// window and the windscreen across it, the lamps at its corners, paint round them and in its
+// middle; symmetric across v, so either side of a box reads alike.
+void PaintToyCar(Orvex::Texture2D& skin) {
+    PaintArea(skin, 0.14f, 0.15f, 0.24f, 0.85f, RaceTrack::kSkinGlass);
+    PaintArea(skin, 0.62f, 0.15f, 0.74f, 0.85f, RaceTrack::kSkinGlass);
+    for (const float side : {0.06f, 0.74f}) {
+        PaintArea(skin, 0.90f, side, 1.0f, side + 0.2f, kHeadLamp);
+        PaintArea(skin, 0.0f, side, 0.08f, side + 0.2f, kTailLamp);
+    }
+}
+
 } // namespace
 
 std::array<uint8_t, 4> RaceTrack::SkinColour(int32_t modelNo) {
@@ -79,6 +104,7 @@ bool RaceTrack::AddCarSkin(Orvex::ResourceManager& resources, const std::string&
     Orvex::Texture2D* skin = MakePlainTexture("Skin", kSkinSize, kSkinSize, SkinColour(modelNo));
     if (skin == nullptr)
         return false;
+    PaintToyCar(*skin);
     resources.AddResource(path.c_str(), Orvex::PPtr<Orvex::Object>(skin->GetInstanceID()));
     return true;
 }

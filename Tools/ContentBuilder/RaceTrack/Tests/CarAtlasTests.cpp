@@ -50,10 +50,12 @@ TEST(CarAtlas, TheRacingCarsShareOneMaterialAndTheGhostKeepsItsOwn) {
     ASSERT_TRUE(own);
     EXPECT_NE(own, shared);
     EXPECT_EQ(own.color().a, 0.0f);
-    // The skins are let go; the atlas stays.
+    // The skins are let go; the atlas stays, packed to no more than its first size (here with the
+    // stand-in of the skins no data manager hands back).
     const Spawner* spawner = OrvexEngine::GameObject::Find("Spawner").GetComponent<Spawner>();
     EXPECT_EQ(spawner->thisTexture, 0);
-    EXPECT_EQ(spawner->textureAtlas.width(), Spawner::kAtlasSize);
+    EXPECT_GT(spawner->textureAtlas.width(), 0);
+    EXPECT_LE(spawner->textureAtlas.width(), Spawner::kAtlasSize);
     // Made by script, they outlive the test's scene.
     for (const OrvexEngine::Object made : {OrvexEngine::Object(shared), OrvexEngine::Object(own),
                                            OrvexEngine::Object(own.mainTexture()),

@@ -168,6 +168,20 @@ protected:
         return count;
     }
 
+    // The frame's pixels within 3 of the colour in each channel.
+    static size_t PixelsOf(const std::array<uint8_t, 4>& colour) {
+        size_t count = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Orvex::GLESTestPixel pixel = Orvex::ReadFramebufferPixel(x, y);
+                bool near = true;
+                for (size_t channel = 0; channel < 3; ++channel)
+                    near = near && std::abs(pixel[channel] - colour[channel]) <= 3;
+                count += near ? 1 : 0;
+            }
+        return count;
+    }
+
     std::optional<UITests::UIFrameServices> m_Frame;
     std::optional<TrackShaders> m_Shaders;
     std::optional<RaceScene> m_Scene;
@@ -203,6 +217,34 @@ TEST_F(RaceFrameGLES, ThePlayersCarShowsItsSkinAndItsNitroBurstNoMagenta) {
     for (size_t channel = 0; channel < 3; ++channel)
         EXPECT_LE(std::abs(middle[channel] - skin[channel]), 3) << "channel " << channel;
     EXPECT_EQ(MagentaPixels(), 0u);
+}
+
+// Car 1 races on its painted skin, car 0 on no skin, as a test bed race of cars not ending in 1
+// does: car 1's roof shows its paint and its windscreen, and car 0 the stand-in's plain light
+// grey, not a smear of the atlas's corner.
+TEST_F(RaceFrameGLES, ACarShowsItsSkinsPaintAndGlassBesideACarWithoutASkin) {
+    m_Scene.emplace(DrivableRace(2), 2);
+    ASSERT_TRUE(m_Scene->Built());
+    m_Shaders->LoadTheTrack();
+    m_Scene->AddDataManager();
+    ASSERT_NE(DataManager::GetStore(), nullptr);
+    DataManager::GetStore()->allCarList = {1001};
+    ASSERT_TRUE(StartWithCarShaders(*m_Scene, m_Shaders->CarSkin()));
+    for (Orvex::GameObject* car : {m_Scene->Car(0), m_Scene->Car(1)})
+        ASSERT_NE(car, nullptr);
+
+    LookDownOn(m_Scene->Car(1)->GetTransformComponent()->GetPosition());
+    DrawFrame();
+    EXPECT_GT(PixelsOf(RaceTrack::SkinColour(1001)), 20u);
+    EXPECT_GT(PixelsOf(RaceTrack::kSkinGlass), 4u);
+    Orvex::DestroyObjectHighLevel(m_Camera, true);
+    m_Camera = nullptr;
+
+    LookDownOn(m_Scene->Car(0)->GetTransformComponent()->GetPosition());
+    DrawFrame();
+    const Orvex::GLESTestPixel middle = Orvex::ReadFramebufferPixel(kSize / 2, kSize / 2);
+    for (size_t channel = 0; channel < 3; ++channel)
+        EXPECT_LE(std::abs(middle[channel] - 204), 3) << "channel " << channel;
 }
 
 } // namespace
