@@ -59,12 +59,12 @@
 #include "Platform/AppFramework/HardwareKeyboard.h"
 #include "Platform/AppFramework/TextField.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Memory/ResidentMemory.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -207,14 +207,6 @@ int64_t ProcessCpuMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-long ResidentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // The process's CPU time at each of the last frames, for a screen's cost a frame. The player looks
@@ -552,7 +544,7 @@ private:
     void Shoot(const std::string& name) {
         if (!m_Costs.Settled())
             return;
-        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu\n", name.c_str(), ResidentKilobytes(),
+        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu\n", name.c_str(), Orvex::GetResidentKilobytes(),
                              static_cast<long long>(m_Costs.MeanMicroseconds()), m_Costs.Span());
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
         if (folder == nullptr) {

@@ -65,9 +65,7 @@ verdict "the practice, the mailbox and the garage show their titles and the chos
 # Each screen's figures as its picture was taken: its resident memory and CPU a frame, in a table
 # beside the pictures. On the release program (PIPKAR_SESSION_MEMORY_BOUND=1), where no sanitizer
 # holds freed memory back, the growth of resident memory from the third screen to the twentieth (or
-# the last, in a shorter session) is printed against the tenth it should stay within. It is a
-# figure, not yet a bound: the session's first visits to each kind of screen grow it by about an
-# eighth, and revisits do not, a cause not yet profiled.
+# the last, in a shorter session) is printed and held within a tenth.
 grep '^Session figures: ' "$work/out" |
     awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame" } { printf "%s\t%.1f\t%.2f\n", $3, $4 / 1024, $5 / 1000 }' \
         >"$PIPKAR_SESSION_SHOTS/figures.txt"
@@ -76,14 +74,19 @@ grep '^Session figures: ' "$work/out" |
 failure=$(grep '^Session figures: ' "$work/out" | awk '$6 != 30 { printf "%s over %s frames ", $3, $6 }')
 verdict "each screen's figures are taken over 30 frames of that screen alone" "$failure"
 if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
-    grep '^Session figures: ' "$work/out" | awk '
+    growth=$(grep '^Session figures: ' "$work/out" | awk '
         { resident[NR] = $4; name[NR] = $3 }
         END {
             if (NR < 4) exit
             last = NR < 20 ? NR : 20
-            printf "figure: resident memory at %s is %.3f of %s'"'"'s (aimed at 1.1 or less)\n", name[last],
-                resident[last] / resident[3], name[3]
-        }'
+            printf "%s %.3f %s\n", name[last], resident[last] / resident[3], name[3]
+        }')
+    read -r grown ratio third <<<"$growth"
+    echo "figure: resident memory at $grown is $ratio of $third's (held at 1.1 or less)"
+    failure=""
+    awk -v ratio="$ratio" 'BEGIN { exit !(ratio != "" && ratio <= 1.1) }' ||
+        failure="resident memory at ${grown:-the last screen} is ${ratio:-not measured} of the third screen's"
+    verdict "resident memory after the twentieth screen stays within a tenth of the third's" "$failure"
 fi
 
 # The pictures: each screen's key buttons have their colour where the builder put them, on a

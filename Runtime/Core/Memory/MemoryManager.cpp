@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 
 namespace Orvex {
@@ -26,6 +27,8 @@ constexpr size_t kThreadStackSize = 64 * 1024;
 constexpr size_t kMainThreadStackSize = 512 * 1024;
 constexpr size_t kOutOfMemoryReportReserve = 30720;
 constexpr int32_t kOutOfMemoryReportLine = 920;
+// The C library's own starting threshold for blocks served from a mapping of their own.
+constexpr int kSystemMappedBlockThreshold = 128 * 1024;
 
 // Raw static storage for an object built in place: the manager and its allocators never touch
 // the heap, so allocation works before any static constructor has run.
@@ -60,6 +63,16 @@ constexpr MemLabelId kProfilerLabels[] = {kMemProfiler, kMemMemoryProfiler, kMem
 
 bool IsBuiltInLabel(MemLabelId label) {
     return label >= 0 && label < kMemLabelCount;
+}
+
+// The C library raises its threshold for blocks in mappings of their own to the largest such block
+// freed, so that later large blocks of passing use (a bundle's decoded bytes, an upload's staging
+// copy) come from the heap and stay resident once freed, scattered where the heap cannot give them
+// back: each first visit to a screen grew the program by megabytes. Setting it once stops the raising.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kSystemMappedBlockThreshold);
+#endif
 }
 
 } // namespace
@@ -192,6 +205,7 @@ void MemoryManager::RegisterAllocator(BaseAllocator* allocator) {
 }
 
 void MemoryManager::BuildAllocators() {
+    KeepLargeBlocksMapped();
     m_TempAllocator = g_TempStorage.Construct("ALLOC_TEMP_THREAD");
 
     OrvexDefaultAllocator* defaultAllocator = g_DefaultStorage.Construct("ALLOC_DEFAULT", kThreadCached);

@@ -1,7 +1,9 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/ResidentMemory.h"
 #include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -143,6 +145,25 @@ TEST(MemoryManager, OverviewListsRegisteredAllocatorsInOrder) {
     }
     EXPECT_EQ(overview.find("ALLOC_TEMP_THREAD"), TempString::npos);
     EXPECT_EQ(overview.find("ALLOC_FALLBACK"), TempString::npos);
+}
+
+void TouchAndFree(size_t bytes) {
+    void* block = ORVEX_MALLOC(kMemDefault, bytes);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, bytes);
+    ORVEX_FREE(kMemDefault, block);
+}
+
+// A large block freed would have raised the C library's threshold past the next one's size, and
+// the next, freed, would have stayed resident in the heap.
+TEST(MemoryManager, LargeBlockFreedAfterALargerOneLeavesTheProcess) {
+    if (kPoisonsMemory)
+        GTEST_SKIP() << "the sanitizer's heap keeps freed blocks in its own quarantine";
+    constexpr size_t kMegabyte = 1024 * 1024;
+    TouchAndFree(24 * kMegabyte);
+    const long before = GetResidentKilobytes();
+    TouchAndFree(12 * kMegabyte);
+    EXPECT_LT(GetResidentKilobytes() - before, 4 * 1024);
 }
 
 TEST(TrackedAllocations, DoubleRegistrationIsReportedAndKeepsTheFirstRecord) {
