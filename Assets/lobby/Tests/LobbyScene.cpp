@@ -12,6 +12,8 @@
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
+#include "Assets/hub/MirvenAPICallbackMgr.h"
+#include "Assets/hub/MirvenAPIInterface.h"
 #include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubEntryPoints.h"
 #include "Assets/hub/MirvenHubPlugin.h"
@@ -109,6 +111,13 @@ testing::Environment* const g_Scene =
 testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new LobbySceneEnvironment);
 testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
+// Hears the hub's answers until a game listener stands above it.
+struct SignInListener : MirvenAPIInterface {
+    void onLogin(const std::string&) override { answered = true; }
+    void onFailedToLogin(const std::string&) override { answered = true; }
+    bool answered = false;
+};
+
 template <typename Layout>
 Layout* Added(Orvex::ScriptBehaviourLayout* component) {
     return static_cast<Layout*>(component);
@@ -198,9 +207,14 @@ void LobbyScene::UseHub() {
     m_Defaults = std::make_unique<Orvex::UserDefaultsStore>(m_Folder.Path("defaults.plist"));
     Mirven::MVProperties::setStore(m_Defaults.get());
     Orvex::DispatchQueue::SetMainRunLoop(m_Loop.get());
+    // The token is kept before the sign-in's answer is sent, so the scene waits for the answer
+    // itself: left in flight, it could reach a game listener a test adds later and switch players.
+    const auto signIn = std::make_shared<SignInListener>();
+    MirvenAPICallbackMgr::Instance()->PushListener(signIn);
     _mv_initialize("game", "secret", "APPLE", kHubCallbackObject, "1.0.0", 1);
     _mv_login_v2();
-    ASSERT_TRUE(RunUntil([] { return MirvenHubPlugin::HasToken(); })) << "the hub never signs in";
+    ASSERT_TRUE(RunUntil([&] { return signIn->answered; })) << "the hub never answers the sign-in";
+    ASSERT_TRUE(MirvenHubPlugin::HasToken()) << "the hub never signs in";
 }
 
 size_t LobbyScene::HubRequests(const std::string& path) const {
