@@ -291,7 +291,7 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     ArrayOf<UILabel*>* labelEffectCarInfo;
     bool isRunAnimation;
     // A build that follows an evolve.
-    bool isEvolveBuild;
+    bool mIsBuildAfterEvolve;
     int32_t mExpectLevel;
     UILabel* labelPlayerItemCoin;
     NativeHandle<std::shared_ptr<brask::protocol::game_stage_race_info>> mRaceInfo;
