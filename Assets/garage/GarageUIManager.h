@@ -419,6 +419,7 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
 
     // Car data, tuning strip, card grid and compound
     void ShowCarInfo(int16_t itemCarNo);
+    void ShowDummyCarInfo();
     void InitCarValue();
     Orvex::ManagedCoroutine LoadCarIcon(UITexture* carTexture, Orvex::ManagedString* fileName);
     Orvex::ManagedCoroutine LoadPartsIcon(UITexture* partsTexture, Orvex::ManagedString* fileName);
