@@ -156,7 +156,7 @@ void GarageUIManager::BuildAfterEvolve() {
     mSelectCarNo = 0;
     mCost = 0;
     ShowPlayerCoin();
-    isEvolveBuild = true;
+    mIsBuildAfterEvolve = true;
     garageDataManager->RequestBuildCard(mSelectCardNo);
 }
 

@@ -173,6 +173,19 @@ void ShowHandling(GarageUIManager& garage, const GarageCarStats& stats) {
         SetLabel(At(garage.labelCarInfo, 8), "");
 }
 
+// The name, the cap and its bar, speed and nitro at the level, and what the pending tuning adds.
+GarageCarStats ShowLevelData(GarageUIManager& garage, const brask::protocol::game_car_info& car, int16_t carNo,
+                             int32_t level, int32_t cap) {
+    SetLabel(At(garage.labelCarInfo, 0), Localization::Localize(GarageDataManager::GetCarName(carNo)));
+    const GarageCarStats stats = GarageCarStats::Of(car, level, garage.kpm_to_mph);
+    const int32_t fullMax = GarageUIManager::garageDataManager->GetFullMaxLevel(carNo);
+    SetBar(At(garage.sliderCarInfo, 0), GarageCarStats::Ratio(static_cast<float>(cap), static_cast<float>(fullMax)));
+    SetLabel(At(garage.labelCarInfo, 2), GarageTexts::Thousands(cap));
+    ShowStats(garage, stats);
+    ShowTuningPreview(garage, car, stats);
+    return stats;
+}
+
 } // namespace garage_car_info
 
 void GarageUIManager::ShowCarInfo(int16_t itemCarNo) {
@@ -193,14 +206,28 @@ void GarageUIManager::ShowCarInfo(int16_t itemCarNo) {
         cap = owned->GetPropTable(prop::car_max_lv);
         ShowTuningBadges(*this, level, cap, itemCarNo);
     }
-    SetLabel(At(labelCarInfo, 0), Localization::Localize(GarageDataManager::GetCarName(itemCarNo)));
-    const GarageCarStats stats = GarageCarStats::Of(*car, level, kpm_to_mph);
-    const int32_t fullMax = garageDataManager->GetFullMaxLevel(itemCarNo);
-    SetBar(At(sliderCarInfo, 0), GarageCarStats::Ratio(static_cast<float>(cap), static_cast<float>(fullMax)));
-    SetLabel(At(labelCarInfo, 2), GarageTexts::Thousands(cap));
-    ShowStats(*this, stats);
-    ShowTuningPreview(*this, *car, stats);
+    const GarageCarStats stats = ShowLevelData(*this, *car, itemCarNo, level, cap);
     ShowCardCount(*this, itemCarNo);
+    ShowHandling(*this, stats);
+    ShowCarTypeIcon(car.get());
+}
+
+// The tutorial's car at its scripted level, 20 standing for its cap, and no card of it held.
+void GarageUIManager::ShowDummyCarInfo() {
+    using namespace garage_car_info;
+    constexpr int32_t kTutorialCap = 20;
+    mMatchingIndex.Get() = {-1, -1};
+    const std::shared_ptr<brask::protocol::game_car_info> car = garageDataManager->GetGameCarInfo(mSelectCarNo);
+    if (car == nullptr) {
+        InitCarValue();
+        return;
+    }
+    const GarageCarStats stats = ShowLevelData(*this, *car, mSelectCarNo, dummyLevel, kTutorialCap);
+    if (UITexture* icon = UITools::FindChildComponent<UITexture>(objCardInfo, "Texture-Icon")) {
+        const std::string name = GarageTexts::PartsIconName(mSelectCarNo);
+        Script().StartCoroutine(LoadPartsIcon(icon, Orvex::ManagedStringFromUTF8(name.c_str())).ToManagedObject());
+    }
+    SetLabel(At(labelCarInfo, 5), "x" + GarageTexts::Thousands(0));
     ShowHandling(*this, stats);
     ShowCarTypeIcon(car.get());
 }

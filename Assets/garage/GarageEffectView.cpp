@@ -245,12 +245,12 @@ void GarageUIManager::CloseEffectView() {
     mSelectCardCountDic.Get().Clear();
     SetLabel(labelCardListPlayerCoin, GarageTexts::Thousands(PlayerDataManager::get_instance()->GetPlayerCoin()));
     mCost = 0;
-    if (GameManager::isGarageMode && !isEvolveBuild) {
+    if (GameManager::isGarageMode && !mIsBuildAfterEvolve) {
         targetEffectCardNo = 0;
         OpenCardList(false);
         return;
     }
-    isEvolveBuild = false;
+    mIsBuildAfterEvolve = false;
     targetEffectCardNo = 0;
     mSelectCarNo = 0;
     InitMainView();

@@ -226,7 +226,7 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_SERIALIZED_FIELD(sliderEffectCarInfo)
         ORVEX_SERIALIZED_FIELD(labelEffectCarInfo)
         ORVEX_FIELD(isRunAnimation)
-        ORVEX_FIELD(isEvolveBuild)
+        ORVEX_FIELD(mIsBuildAfterEvolve)
         ORVEX_FIELD(mExpectLevel)
         ORVEX_SERIALIZED_FIELD(labelPlayerItemCoin)
         ORVEX_FIELD(mRaceInfo)

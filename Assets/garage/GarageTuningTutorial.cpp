@@ -242,9 +242,11 @@ void GarageUIManager::OpenDummyTuning() {
     mCost = 0;
     mSelectCarGrade = 1;
     ShowTuningView(dummyLevel, false);
+    const GameObject carInfo = UITools::FindChild(ObjectOf(panelTuning), "UI-TargetCarInfo/UI-CarInfo");
+    for (int32_t step = 1; step <= 3; ++step)
+        Show(UITools::FindChild(carInfo, ("UI-OverLimit/OverLimit" + std::to_string(step)).c_str()), false);
     Show(ObjectOf(panelCardList), false);
     Show(ObjectOf(panelBottom), true);
-    mMatchingIndex.Get() = {-1, -1};
     const int32_t begins = garageDataManager->GetMinExpect(dummyLevel);
     const int32_t next = garageDataManager->GetMinExpect(dummyLevel + 1);
     // The scripted slide starts from the bar as drawn here; the level treated as the cap keeps it.
@@ -256,6 +258,7 @@ void GarageUIManager::OpenDummyTuning() {
             SetBar(bar, 0.0f);
         SetLabel(labelExp, std::to_string(dummyExp - begins) + " / " + std::to_string(next - begins));
     }
+    ShowDummyCarInfo();
     ShowTuningCardList();
     if (tutorialAction)
         ShowTutorialComment();

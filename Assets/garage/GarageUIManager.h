@@ -291,7 +291,7 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     ArrayOf<UILabel*>* labelEffectCarInfo;
     bool isRunAnimation;
     // A build that follows an evolve.
-    bool isEvolveBuild;
+    bool mIsBuildAfterEvolve;
     int32_t mExpectLevel;
     UILabel* labelPlayerItemCoin;
     NativeHandle<std::shared_ptr<brask::protocol::game_stage_race_info>> mRaceInfo;
@@ -419,6 +419,7 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
 
     // Car data, tuning strip, card grid and compound
     void ShowCarInfo(int16_t itemCarNo);
+    void ShowDummyCarInfo();
     void InitCarValue();
     Orvex::ManagedCoroutine LoadCarIcon(UITexture* carTexture, Orvex::ManagedString* fileName);
     Orvex::ManagedCoroutine LoadPartsIcon(UITexture* partsTexture, Orvex::ManagedString* fileName);

@@ -210,6 +210,7 @@ private:
     void DrawStageArea(int32_t area);
     OrvexEngine::GameObject AreaParent(int32_t area) const;
     void DrawStageReward(OrvexEngine::GameObject button, int32_t stage_no);
+    void AddSparkle(UISprite& icon);
     void MakeClickable(OrvexEngine::GameObject button, UISprite* icon);
     void SetTutorialObjectShown(int32_t index, bool shown);
 };

@@ -12,6 +12,7 @@
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/item/game_item_info.h"
+#include "Assets/shop/RenderQueueModifier.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -305,7 +306,7 @@ void UIMission::SetRankState(GameObject goStage, int32_t achieveCount, int32_t) 
         if (icon != nullptr) {
             icon->spriteName = Orvex::ManagedStringFromUTF8("add_ms_map_clear_s");
             if (m_goSrankParticle)
-                Place(UITools::AddChild(OrvexEngine::ScriptBehaviour(icon).gameObject(), m_goSrankParticle), kSparkleAt);
+                AddSparkle(*icon);
         }
     } else if (achieveCount >= 2 && achieveCount <= 5) {
         showDots(static_cast<size_t>(6 - achieveCount));
@@ -317,6 +318,21 @@ void UIMission::SetRankState(GameObject goStage, int32_t achieveCount, int32_t) 
     rank->depth = kRankDepth;
     for (UISprite* dot : dots)
         dot->MakePixelPerfect();
+}
+
+// The best rank's sparkle on the icon, its renderers kept drawing just in front of the icon's batch.
+void UIMission::AddSparkle(UISprite& icon) {
+    const GameObject sparkle = UITools::AddChild(OrvexEngine::ScriptBehaviour(&icon).gameObject(), m_goSrankParticle);
+    if (!sparkle)
+        return;
+    // The prefab is kept off: each copy is switched on under its icon.
+    UITools::SetActive(sparkle, true);
+    Place(sparkle, kSparkleAt);
+    auto* modifiers =
+        static_cast<ArrayOf<RenderQueueModifier*>*>(sparkle.GetComponentsInChildren<RenderQueueModifier>(true));
+    if (modifiers != nullptr)
+        for (RenderQueueModifier* modifier : *modifiers)
+            modifier->m_target = &icon;
 }
 
 void UIMission::DrawCircle() {

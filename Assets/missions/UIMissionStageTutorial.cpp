@@ -15,7 +15,6 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <string>
 
@@ -56,8 +55,8 @@ void UIMissionStage::ShowTutorialComment() {
         SkipTutorialComment();
         return;
     }
-    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(std::to_string(index).c_str())};
-    fullComment = Orvex::ManagedStringFromUTF8(Orvex::FormatComposite(Localization::Localize("TUTODIAL_{0}"), arguments).c_str());
+    const std::string key = "TUTODIAL_" + std::to_string(index);
+    fullComment = Orvex::ManagedStringFromUTF8(Localization::Localize(key).c_str());
     SetLabel(labelTutorial, "");
     int32_t speaker = -1;
     if (index == 109 || index == 117 || index == 135) {

@@ -14,6 +14,7 @@
 #include "Assets/shop/LimitShopUIManager.h"
 #include "Assets/shop/PurchaseSubscription.h"
 #include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/RenderQueueModifier.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -22,7 +23,7 @@
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler) \
+#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(RenderQueueModifier) X(IABManager) X(GachaAnimationHandler) \
     X(LimitShopUIManager) \
     /* Gacha data and lists */ X(GachaScrollList) X(GachaTrigger) \
     /* Gacha screen */ X(GachaUIManager)

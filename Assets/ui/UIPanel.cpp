@@ -117,6 +117,12 @@ const UIDrawCall* UIPanel::GetDrawCall(int32_t key, int32_t occurrence) {
     return nullptr;
 }
 
+const UIDrawCall* UIPanel::DrawCallOf(const UIWidget& widget) {
+    const UIPanelState& state = m_State.Get();
+    const std::optional<size_t> batch = state.fill.BatchOf(&widget);
+    return batch && *batch < state.drawCalls.size() ? &state.drawCalls[*batch] : nullptr;
+}
+
 OrvexEngine::Mesh UIPanel::GetMesh(int32_t key) {
     const UIDrawCall* call = GetDrawCall(key);
     return call != nullptr ? call->GetMesh() : OrvexEngine::Mesh();

@@ -21,6 +21,7 @@
 namespace Game {
 
 struct UIPanel;
+struct UIWidget;
 
 // The panel's settings as its last fill drew them.
 struct UIPanelDrawn {
@@ -75,6 +76,8 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
     // The draw call of a material key's batch (its first, or the one after as many of that key)
     // after the last refill, or null.
     const UIDrawCall* GetDrawCall(int32_t key, int32_t occurrence = 0);
+    // The draw call of the batch that drew the widget in the last refill, or null.
+    const UIDrawCall* DrawCallOf(const UIWidget& widget);
     const std::vector<UIDrawBatch>& GetBatches() { return m_State.Get().fill.GetBatches(); }
 
     void LateUpdate();

@@ -10,6 +10,7 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
         return a.depth != b.depth ? a.depth < b.depth : a.material < b.material;
     });
     const UIRect* cut = clip ? &*clip : nullptr;
+    m_BatchOfOwner.clear();
     size_t used = 0;
     for (const UIDrawEntry& entry : entries) {
         if (entry.quads == nullptr)
@@ -19,8 +20,17 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
             ++used;
         }
         m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
+        if (entry.owner != nullptr)
+            m_BatchOfOwner.emplace_back(entry.owner, used - 1);
     }
     m_Batches.resize(used);
+}
+
+std::optional<size_t> UIPanelFill::BatchOf(const void* owner) const {
+    for (const auto& [drawn, batch] : m_BatchOfOwner)
+        if (drawn == owner)
+            return batch;
+    return std::nullopt;
 }
 
 UIDrawBatch& UIPanelFill::StartBatch(size_t index, int32_t material) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -20,6 +21,8 @@ struct UIDrawEntry {
     const UIQuadBuffer* quads = nullptr;
     float offsetX = 0, offsetY = 0;
     float alpha = 1;
+    // The widget it stands for, so that the batch that drew it can be told.
+    const void* owner = nullptr;
 };
 
 struct UIDrawBatch {
@@ -34,12 +37,15 @@ public:
     // Entries of equal depth and material keep the order they were given in.
     void Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip);
     const std::vector<UIDrawBatch>& GetBatches() const { return m_Batches; }
+    // The place among the batches of the one that drew the owner's quads in the last fill.
+    std::optional<size_t> BatchOf(const void* owner) const;
 
 private:
     // The next batch, for the material; batches stay allocated between fills.
     UIDrawBatch& StartBatch(size_t index, int32_t material);
 
     std::vector<UIDrawBatch> m_Batches;
+    std::vector<std::pair<const void*, size_t>> m_BatchOfOwner;
 };
 
 } // namespace Game

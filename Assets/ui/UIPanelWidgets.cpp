@@ -248,7 +248,7 @@ std::vector<UIDrawEntry> UIPanelWidgets::GetEntries() const {
     for (const Widget& widget : m_Widgets)
         if (widget.key != 0)
             entries.push_back(
-                {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1});
+                {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1, widget.widget});
     return entries;
 }
 

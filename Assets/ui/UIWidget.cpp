@@ -46,6 +46,10 @@ UIRect UIWidget::GetRect() const {
     return UIRect::FromCenter(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 
+const UIDrawCall* UIWidget::drawCall() {
+    return m_Panel != nullptr && OrvexEngine::ScriptBehaviour(m_Panel) ? m_Panel->DrawCallOf(*this) : nullptr;
+}
+
 void UIWidget::MarkPanel() {
     if (m_Panel != nullptr)
         m_Panel->m_WidgetsChanged = true;

@@ -14,6 +14,7 @@
 
 namespace Game {
 
+class UIDrawCall;
 struct UIPanel;
 
 struct UIWidget : Orvex::ScriptBehaviourLayout {
@@ -42,6 +43,8 @@ struct UIWidget : Orvex::ScriptBehaviourLayout {
     // The widget's rectangle around its position.
     UIRect GetRect() const;
     UIQuadBuffer& Geometry() { return m_Geometry.Get(); }
+    // The draw call that drew it in its panel's last refill, or null.
+    const UIDrawCall* drawCall();
 
     // Finds the panel that draws it and tells it to gather its widgets again. Without one it waits
     // among the orphans, whose transforms the panels look at, for a parent that puts it under one.

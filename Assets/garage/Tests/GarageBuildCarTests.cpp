@@ -210,7 +210,7 @@ TEST_F(GarageBuildCarTest, AfterAnEvolutionTheBuildButtonBuildsAtOnceAndFlashesA
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelEffect>());
     EXPECT_EQ(m_Garage->mSelectCarNo, 0);
     EXPECT_EQ(m_Garage->mCost, 0);
-    EXPECT_TRUE(m_Garage->isEvolveBuild);
+    EXPECT_TRUE(m_Garage->mIsBuildAfterEvolve);
     ExpectFlashStarted();
     EXPECT_EQ(LastBuiltCard(), 3011);
     EXPECT_FALSE(PopupReading::ChooseShown(Popup())) << "no confirmation";

@@ -254,14 +254,25 @@ TEST_F(GarageTuningTest, ASlideWhoseMarkIsOutOfReachEndsAndOpensTheLock) {
 }
 
 // The tutorial's card, then its start: the scripted slide from level 1 to 3 and the view at level
-// 3 with 240, the peer asked nothing.
+// 3 with 240, the peer asked nothing. The car's data shows its statistics at the scripted level,
+// 20 for its cap, and no limit-break marks.
 TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
+    constexpr int16_t kNitro = 450;
+    const auto nitroShown = [this] { return m_Scene.Probe().PartText("UI-GarageCarInfo/Label-Info4"); };
+    const char* const mark = "Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1";
     LevelTable({0, 100, 300, 600});
     TableCardBasis(1111, 150);
-    TableCar(1021, {}, {20});
+    TableCar(1021, {}, {20}, {{1, {{kNitro, 10}}}, {3, {{kNitro, 30}}}});
     GarageDataManager::isStartTuningTutorial = true;
     m_Garage->mSelectCarNo = 1021;
+    // As the tuning view of a car with a limit break leaves it.
+    const OrvexEngine::GameObject limitBreak = UITools::FindChild(OrvexEngine::ScriptBehaviour(m_Garage).gameObject(), mark);
+    ASSERT_TRUE(limitBreak);
+    limitBreak.SetActive(true);
     m_Garage->OpenDummyTuning();
+    EXPECT_FALSE(m_Scene.Probe().PartShown(mark));
+    EXPECT_EQ(m_Scene.Probe().PartText("UI-GarageCarInfo/Label-Info2"), "20");
+    EXPECT_EQ(nitroShown(), "10");
     m_Garage->SelectDummyCard();
     ASSERT_TRUE(m_Scene.PressButton<&C::StartTuning>());
     EXPECT_FALSE(Shown(m_Garage->panelTutorial));
@@ -280,6 +291,7 @@ TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
     const ScreenProbe probe = m_Scene.Probe();
     EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade"), "popup_c0");
     EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon"), "grge_sell_count_wing_nm");
+    EXPECT_EQ(nitroShown(), "30") << "the statistics of level 3";
     EXPECT_TRUE(m_Garage->mIsEnableKey);
     EXPECT_EQ(Requests(Kind::kCarTune), 0u);
 }

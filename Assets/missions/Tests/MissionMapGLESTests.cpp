@@ -3,6 +3,11 @@
 // stage's button at its place on the map, in the sprite of its state.
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/ui/UIDrawCall.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Renderer.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +73,39 @@ TEST_F(MissionMapGLES, ARankedStagesBadgeLeavesItsDiscInSight) {
     // The badge is 85 by 96 about the button's middle: its edge a few units in from its side.
     const Orvex::GLESTestPixel edge = PixelAt(x - 40.0f, y + 10.0f);
     EXPECT_TRUE(Near(edge, kRankB)) << int(edge[0]) << ", " << int(edge[1]) << ", " << int(edge[2]);
+}
+
+// The best rank's sparkle stands on the icon, and its particles draw in the render queue just
+// after the icon's batch, wherever the map's panel puts that batch.
+TEST_F(MissionMapGLES, BestRanksSparkleDrawsJustInFrontOfItsIcon) {
+    MissionScene& scene = *m_Scene;
+    scene.Progress().currentStage = 3;
+    scene.Progress().records[1] = {1, 1};
+    scene.Progress().records[2] = {1, 2};
+    ASSERT_TRUE(scene.Open());
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Screen()->atlasMission));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    UISprite* icon = UITools::FindChildComponent<UISprite>(scene.StageButton(1), "StageIcon");
+    UISprite* rankA = UITools::FindChildComponent<UISprite>(scene.StageButton(2), "StageIcon");
+    ASSERT_TRUE(icon != nullptr && rankA != nullptr);
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(rankA).transform().childCount(), 0) << "rank A has no sparkle";
+    const OrvexEngine::Transform icons = OrvexEngine::ScriptBehaviour(icon).transform();
+    ASSERT_EQ(icons.childCount(), 1) << "one sparkle on the best rank's icon";
+    const OrvexEngine::GameObject sparkle = icons.GetChild(0).gameObject();
+    EXPECT_TRUE(sparkle.activeInHierarchy());
+    const OrvexEngine::Vector3 at = sparkle.transform().localPosition();
+    EXPECT_EQ(at.x, 73);
+    EXPECT_EQ(at.y, 10);
+    const OrvexEngine::Renderer renderer = sparkle.GetComponent<OrvexEngine::Renderer>();
+    ASSERT_TRUE(renderer);
+    // The panel draws the icon's batch; the next fixed step moves the sparkle just after it.
+    DrawFrame();
+    Orvex::GetFixedBehaviourManager()->Update();
+    const UIDrawCall* drawn = icon->drawCall();
+    ASSERT_TRUE(drawn != nullptr && drawn->GetMaterial()) << "the icon's batch is drawn";
+    const OrvexEngine::Material material = renderer.sharedMaterial();
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material.renderQueue(), drawn->GetMaterial().renderQueue() + 1);
 }
 
 } // namespace

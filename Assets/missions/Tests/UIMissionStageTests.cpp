@@ -364,11 +364,12 @@ TEST_F(MissionStageTest, TheCardBuyButtonOpensTheGachaAndItsBackKeyReturnsToTheS
 }
 
 TEST_F(MissionStageTest, TutorialStepOneGuidesToTheTutorialRace) {
+    Scene().Lobby().Texts({{"TUTODIAL_109", "Press Start."}});
     ASSERT_TRUE(EnterStage({1}));
     DataManager::GetStore()->tutorial = 3;
     ASSERT_TRUE(BackFromRace(2, 1));
-    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Text<&S::labelTutorial>() == "TUTODIAL_109"; }))
-        << "the guide never shows comment 109";
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Text<&S::labelTutorial>() == "Press Start."; }))
+        << "the guide never shows comment 109's text";
     EXPECT_TRUE(Probe().Shown<&S::panelTutorial>());
     EXPECT_TRUE(ShownAt("Panel-Tutorial/Object1")) << "the guide points at the race start";
     EXPECT_TRUE(Stage()->mIsTutorialEnableKey) << "the guide waits for the player";

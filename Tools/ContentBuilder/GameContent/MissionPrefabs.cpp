@@ -2,6 +2,7 @@
 #include "Tools/ContentBuilder/GameContent/MissionPrefabs.h"
 
 #include "Assets/missions/MissionScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionScreen.h"
 #include "Assets/missions/NewStageOpenAnimationHandler.h"
@@ -14,6 +15,7 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Renderers/Renderer.h"
 #include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -253,6 +255,31 @@ GameObject* AddStageRewardPrefab(DemoContent& prefab, const DemoData::TitleArt& 
     return root;
 }
 
+// The best rank's sparkle, which the map puts on a stage's icon: particles of a material of their
+// own, which its modifier keeps drawing just in front of the icon.
+GameObject* AddSparklePrefab(DemoContent& prefab, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = prefab.AddGameObject("Sparkle");
+    std::string error;
+    auto* system = static_cast<ParticleSystem*>(root->ProduceAndAttachComponent(ParticleSystem::kClassID, error));
+    if (system == nullptr) {
+        PrintfConsole("The best rank's sparkle cannot be made: %s\n", error.c_str());
+        return nullptr;
+    }
+    prefab.AddObject(*system);
+    auto* renderer = static_cast<Renderer*>(root->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID));
+    ScriptBehaviour* modifier = prefab.AddScript(*root, Game::kShopAssemblyName, "", "RenderQueueModifier");
+    if (renderer == nullptr || modifier == nullptr)
+        return nullptr;
+    prefab.AddObject(*renderer);
+    Material* material = Material::CreateMaterial(*art.shader, 0);
+    material->SetName("Mission Sparkle");
+    prefab.AddObject(*material);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), 0);
+    components.push_back(modifier);
+    return root;
+}
+
 } // namespace
 
 GameObject* AddMissionScreenPrefab(DemoContent& prefab) {
@@ -266,9 +293,11 @@ GameObject* AddMissionScreenPrefab(DemoContent& prefab) {
         !DemoContent::SetScriptReference(*screen, "atlasCommon", *art.atlas))
         return nullptr;
     GameObject* reward = AddStageRewardPrefab(prefab, art, components);
-    if (reward == nullptr)
+    GameObject* sparkle = AddSparklePrefab(prefab, art, components);
+    if (reward == nullptr || sparkle == nullptr)
         return nullptr;
     DemoData::LayoutOf<Game::UIMission>(*screen).m_preStageReward = DemoData::HandleOf<OrvexEngine::GameObject>(*reward);
+    DemoData::LayoutOf<Game::UIMission>(*screen).m_goSrankParticle = DemoData::HandleOf<OrvexEngine::GameObject>(*sparkle);
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
     MenuScreenContent content(prefab, components);
