@@ -1436,10 +1436,10 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
 
-// The level-up pop-up after a mission answer shows the player's coin bonus the answer gave beside
-// the game's, and names the menu the race opened: of several, the last rule's (cup, clan, then
-// league); of none, the label hides. A cup answer opens none: a session's first level-up on the
-// cup page used to announce the menus already open.
+// The level-up pop-up after a mission or special mission answer shows the player's coin bonus the
+// answer gave beside the game's, and names the menu the race opened: of several, the last rule's
+// (cup, clan, then league); of none, the label hides. A cup answer opens none: a session's first
+// level-up on the cup page used to announce the menus already open.
 TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -1506,6 +1506,15 @@ TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) 
         EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), c.unlock);
         EXPECT_EQ(probe.Shown<&M::m_lbLvPopupUnlockInfo>(), *c.unlock != '\0') << c.unlock;
     }
+    // A special mission's answer carries them as well.
+    store.playerLv(4);
+    store.playerExp(300);
+    hud->OnSpecialMissionRaceResult(MissionAnswer<gc_ls_player_mission_race_finish_ans>(
+        5, 450, 510, 0,
+        {{prop::coin_bonus_perc, 70}, {prop::game_league_progress, 3}, {prop::game_clan_progress, 2}}));
+    page.ShowLevelUpPopup();
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupCoinBonusValue>(), "7%(+2.5)");
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), "Open: League");
 
     // As a session starts: the progress the lobby gave, no race's before it.
     player.old_gameLeagueProgress = player.old_gameCupProgress = player.old_gameClanProgress = 0;
