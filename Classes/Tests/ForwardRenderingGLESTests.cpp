@@ -399,6 +399,33 @@ void main() { gl_FragColor = vec4(1.0); }
     })";
 }
 
+// A caster pass that writes its distance from a point light over the light's range, packed into the
+// four channels as the lighting shader unpacks them from the light's cube map; a depth map takes
+// only its depth.
+std::string DistanceCasterPass(const std::string& prefix) {
+    return R"(Pass {
+      Tags { "LightMode" = "ShadowCaster" }
+      Cull Off
+      Program "vp" { SubProgram { ")" + prefix + R"(#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+varying highp vec3 v_world;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_world = (_Object2World * _glesVertex).xyz; }
+#endif
+#ifdef FRAGMENT
+precision highp float;
+uniform highp vec4 _LightPositionRange;
+varying highp vec3 v_world;
+void main() {
+  vec4 bytes = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * (length(v_world - _LightPositionRange.xyz) * _LightPositionRange.w));
+  gl_FragColor = bytes - bytes.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+}
+#endif
+" } }
+    })";
+}
+
 std::string ProgramPrefix(int32_t api) {
     return api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
 }
@@ -934,15 +961,15 @@ TEST_P(PrePassGLES, ASunLightsTheGroundThroughItsCookie) {
 
 // Shadow-casting lights on the pre-pass ground, a small pre-pass caster before it: the sun along
 // (1, 0, 1) reads the shadows collected on the screen, the spot at (3, 0, 2) its own map (native on
-// 3.0); the caster's shadow falls on the middle of the view, the ground beside it stays lit. The
-// light used to take no shadows at all.
+// 3.0), a point light there its cube map; the caster's shadow falls on the middle of the view, the
+// ground beside it stays lit. The light used to take no shadows at all.
 TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
     EnableShadows();
     const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
     GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     MakePrePassCamera(30.0f);
     const Material& material = Own(Material::CreateMaterial(
-        MakeShader(PrePassLitShader("0.5, 0.5, 0.0", CasterPass(ProgramPrefix(GetParam()))).c_str()), 0));
+        MakeShader(PrePassLitShader("0.5, 0.5, 0.0", DistanceCasterPass(ProgramPrefix(GetParam()))).c_str()), 0));
     struct Quad {
         Vector3f centre;
         float halfSize;
@@ -957,6 +984,7 @@ TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
     const Case cases[] = {
         {kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f, 13},
         {kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 4},
+        {kLightPoint, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 4},
     };
     LoadBuiltinResources();
     for (const Case& c : cases) {

@@ -240,25 +240,20 @@ TEST(OrvexWebStream, RawContainerWithoutItsCompleteSizeIsRefused) {
     EXPECT_EQ(stream->GetFileStream(), nullptr);
 }
 
+// The worker takes the stream-list lock to make its file stream while the release waits for it: a
+// release that joined the worker under that lock would never return, and the test run's limit fails
+// it.
 TEST(OrvexWebStream, LastReleaseWhileTheWorkerMakesItsFileStreamEnds) {
-    // The worker takes the stream-list lock to make its file stream while the release waits for it.
     const std::string container = MakeWriter(MakeTestFiles({300000}, 28)).Write(false);
-    constexpr int kPolls = 10000;
     for (int i = 0; i < 20; ++i) {
         auto* stream = new OrvexWebStream(nullptr, 3, 0);
         stream->Retain();
         stream->Feed(AsBytes(container), OrvexWebStream::kChunkSize, false);
         // The header is read just before the file stream is made.
         ASSERT_TRUE(WaitFor([stream] { return stream->GetCompleteFileSize() != 0; })) << i;
-        std::atomic<bool> released{false};
-        std::thread releasing([stream, &released] {
-            stream->Release();
-            released.store(true);
-        });
-        for (int poll = 0; poll < kPolls && !released.load(); ++poll)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_TRUE(released.load()) << "round " << i << ": the release still waits after " << kPolls << " polls";
-        releasing.join();
+        const int32_t running = OrvexWebStream::CountRunningWorkers();
+        stream->Release();
+        EXPECT_EQ(OrvexWebStream::CountRunningWorkers(), running - 1) << "round " << i;
     }
 }
 

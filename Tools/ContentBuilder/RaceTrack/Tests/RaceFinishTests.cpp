@@ -5,7 +5,9 @@
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/data/StageManager.h"
@@ -1434,10 +1436,10 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
 
-// The level-up pop-up after a mission answer shows the player's coin bonus the answer gave beside
-// the game's, and names the menu the race opened: of several, the last rule's (cup, clan, then
-// league); of none, the label hides. A cup answer opens none: a session's first level-up on the
-// cup page used to announce the menus already open.
+// The level-up pop-up after a mission or special mission answer shows the player's coin bonus the
+// answer gave beside the game's, and names the menu the race opened: of several, the last rule's
+// (cup, clan, then league); of none, the label hides. A cup answer opens none: a session's first
+// level-up on the cup page used to announce the menus already open.
 TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -1504,6 +1506,15 @@ TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) 
         EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), c.unlock);
         EXPECT_EQ(probe.Shown<&M::m_lbLvPopupUnlockInfo>(), *c.unlock != '\0') << c.unlock;
     }
+    // A special mission's answer carries them as well.
+    store.playerLv(4);
+    store.playerExp(300);
+    hud->OnSpecialMissionRaceResult(MissionAnswer<gc_ls_player_mission_race_finish_ans>(
+        5, 450, 510, 0,
+        {{prop::coin_bonus_perc, 70}, {prop::game_league_progress, 3}, {prop::game_clan_progress, 2}}));
+    page.ShowLevelUpPopup();
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupCoinBonusValue>(), "7%(+2.5)");
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), "Open: League");
 
     // As a session starts: the progress the lobby gave, no race's before it.
     player.old_gameLeagueProgress = player.old_gameCupProgress = player.old_gameClanProgress = 0;
@@ -1517,6 +1528,69 @@ TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) 
     EXPECT_EQ(cupProbe.Text<&CupResultHandler::m_lbLvPopupCoinBonusValue>(), "4%(+2.5)");
     EXPECT_EQ(cupProbe.Text<&CupResultHandler::m_lbLvPopupUnlockInfo>(), "");
     EXPECT_FALSE(cupProbe.Shown<&CupResultHandler::m_lbLvPopupUnlockInfo>()) << "nothing opened";
+}
+
+// Of the unlocks a level-up from 4 to 5 brings, the pop-up names the last rule's: a crew member the
+// new level lets in replaces a menu the race opened, a cup class it opens replaces the crew member,
+// and the coin shop's first entry of the level replaces both.
+TEST_F(LeagueRaceTest, TheLevelUpPopUpNamesTheLastUnlockOfTheLevel) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    ASSERT_NE(scene.Track().AddSceneObject("Cups", kDataAssemblyName, "CupManager"), nullptr);
+    CupManager* cups = CupManager::get_instance();
+    ASSERT_NE(cups, nullptr);
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    Localization::instance()->texts().mDictionary = {
+        {"RUI_MISSION_OPEN_MENU", "Open: {0}"},  {"TITLE_CHALLENGE_CUP", "Cup"},
+        {"RUI_MISSION_CREW_INFO", "Crew: {0}"}, {"CSUI_LABEL_MECHANIC", "Mechanic"},
+        {"RUI_MISSION_CUP_INFO", "Cups: {0}"},  {"CUP_LEVEL_2", "Silver"},
+        {"RUI_MISSION_COIN_SHOP_INFO", "Shop: {0}"}};
+    scene.Race().raceMode = RaceMode::Normal;
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    MissionResultHandler& page = *hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    const ScreenProbe probe(kMissionResultScreen, page);
+
+    // Class 2 opens at level 5, class 1 was open before.
+    auto classes = game_cup_class_table_info::New();
+    for (const auto& [classNo, level] : {std::pair<int16_t, int32_t>{1, 1}, {2, 5}}) {
+        auto cupClass = game_cup_class_info::New();
+        cupClass->SetCupTable(7, WithProps<game_cup_info>({{brask::prop::level_limit, level}}));
+        classes->SetClassTable(classNo, cupClass);
+    }
+    // Card 2020 is the shop's first entry of level 5.
+    CoinShop shop;
+    struct Case {
+        bool crew, cupClasses, coinShop;
+        std::string unlock;
+    };
+    const Case cases[] = {
+        {false, false, false, "Open: Cup"},
+        {true, false, false, "Crew: Mechanic"},
+        {true, true, false, "Cups: Silver"},
+        {true, true, true, "Shop: " + GarageDataManager::GetCardName(2020)},
+    };
+    for (const Case& c : cases) {
+        // The driver joins at level 0, the mechanic at 5.
+        store.gameCrewOpenLvTable = c.crew ? std::vector<int32_t>{0, 5, 10, 20} : std::vector<int32_t>{};
+        cups->State().TakeClassTable(c.cupClasses ? classes : game_cup_class_table_info::New());
+        Orvex::InstallModuleInterface<CoinShopEntries>(c.coinShop ? &shop : nullptr);
+        PlayerDataManager& player = *PlayerDataManager::get_instance();
+        player.game_league_progress = player.game_cup_progress = player.game_clan_progress = 0;
+        store.playerLv(4);
+        store.playerExp(300);
+        hud->OnMissionRaceResult(MissionAnswer<gc_ls_player_stage_race_finish_ans>(
+                                     5, 450, 510, 0, {{brask::prop::game_cup_progress, 1}}),
+                                 2);
+        page.ShowLevelUpPopup();
+        EXPECT_EQ(probe.Text<&MissionResultHandler::m_lbLvPopupUnlockInfo>(), c.unlock);
+        EXPECT_TRUE(probe.Shown<&MissionResultHandler::m_lbLvPopupUnlockInfo>()) << c.unlock;
+    }
+    Orvex::InstallModuleInterface<CoinShopEntries>(nullptr);
 }
 
 // A clan mission that ended, or was completed, while it was raced leads back to the main scene and
