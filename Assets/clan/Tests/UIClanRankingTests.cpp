@@ -5,6 +5,8 @@
 #include "Assets/clan/UIClanRanking.h"
 #include "Assets/clan/UIClanRankingGrid.h"
 #include "Assets/clan/UIClanRankingScreen.h"
+#include "Assets/data/ClanManager.h"
+#include "Assets/protocol/clan/clan_list_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
@@ -132,6 +134,23 @@ TEST_F(UIClanRankingTest, AFailedPageIsAskedAgainByOkAndTheListStaysMeanwhile) {
     DragTo(1300.0f);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Screen().scrollPage, 2) << "paging works again";
+}
+
+// A row's button whose clan the list no longer holds, after a shorter first page came from the
+// peer, opens no card and gives the screen its presses back.
+TEST_F(UIClanRankingTest, ARowPastAShrunkListOpensNothingAndGivesInputBack) {
+    Open({RankedClan(1), RankedClan(2), RankedClan(3)}, 20);
+    m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans, {RankedClan(1)});
+    bool listed = false;
+    ClanManager::GetState()->RequestPlayerClanRankList([&](int32_t result, int32_t, bool) { listed = result == 1; },
+                                                      nullptr, 1);
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return listed; }));
+    ASSERT_EQ(ClanManager::GetState()->mClanRankList->GetClanList().size(), 1u);
+    Screen().OnClanInfo(UITools::FindChild(Row(2), Rows::kSearch));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Screen().enableClick; }));
+    m_Scene.Lobby().RunFrames(10);
+    EXPECT_FALSE(m_Scene.Lobby().Find("ClanInfoPopup(Clone)")) << "a card opened";
+    EXPECT_TRUE(Screen().enableClick);
 }
 
 TEST_F(UIClanRankingTest, AnEmptyPageShowsItsNotice) {

@@ -106,6 +106,20 @@ TEST_F(UIClanRecommendTest, ASearchReplacesTheListAndAnEmptyOneSendsNothing) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"ALPHA", "ALPINE"}));
 }
 
+// A detail button whose row the list no longer holds, after a shorter list came from the peer,
+// opens no card and gives the screen its presses back.
+TEST_F(UIClanRecommendTest, ADetailPastAShrunkListOpensNothingAndGivesInputBack) {
+    m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans, {FoundClan(2, u"BRAVO", 0)});
+    bool listed = false;
+    ClanManager::GetState()->RequestPlayerRecommendClan([&](int32_t result) { listed = result == 1; }, nullptr);
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return listed; }));
+    Screen().OnClanInfo(UITools::FindChild(Row(2), Found::kDetail));
+    ASSERT_TRUE(Filled());
+    m_Scene.Lobby().RunFrames(10);
+    EXPECT_FALSE(m_Scene.Lobby().Find("ClanInfoPopup(Clone)")) << "a card opened";
+    EXPECT_TRUE(Screen().enableClick);
+}
+
 TEST_F(UIClanRecommendTest, AFailedSearchIsFollowedByTheRecommendationsOnOk) {
     m_Scene.Peer().Clan().FailNext(Kind::kRecommendClan, 9999);
     ASSERT_TRUE(Search("ALP"));
