@@ -121,6 +121,21 @@ TEST_F(ClanTimeLine, TheThirtyFirstMessageDropsTheOldestAndItsRow) {
     EXPECT_FALSE(chat.trGrid.Find(OrvexEngine::String(std::to_string(kFirstTime))));
 }
 
+// Rows stand by creation time to the second, whatever order the hub lists them in, and lines of one
+// second keep the order they came in.
+TEST_F(ClanTimeLine, RowsStandByCreationTimeAndLinesOfOneSecondInTheirOrder) {
+    PostArticle("555", "Bo", Member("last"), kFirstTime + 9000);
+    PostArticle("555", "Bo", Member("first"), kFirstTime);
+    PostArticle("555", "Bo", Member("same second, earlier"), kFirstTime + 2900);
+    PostArticle("555", "Bo", Member("same second, later"), kFirstTime + 2100);
+    PostArticle("555", "Bo", Member("second"), kFirstTime + 1000);
+    UIClanTimeLine& chat = Open(5);
+    chat.OnChatOpen();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).size() == 5; }));
+    const std::vector<std::string> expected = {"first", "second", "same second, earlier", "same second, later", "last"};
+    EXPECT_EQ(Texts(chat.trGrid), expected);
+}
+
 TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
     UIClanTimeLine& chat = Open();
     chat.OnChatOpen();
