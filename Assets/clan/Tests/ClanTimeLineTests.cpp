@@ -136,6 +136,21 @@ TEST_F(ClanTimeLine, RowsStandByCreationTimeAndLinesOfOneSecondInTheirOrder) {
     EXPECT_EQ(Texts(chat.trGrid), expected);
 }
 
+// Names in seconds and in milliseconds sort together, however far apart: a difference past 32
+// bits reverses no pair.
+TEST_F(ClanTimeLine, TheTableOrdersTimesWhoseDifferenceOverflowsThirtyTwoBits) {
+    UIClanTimeLine& chat = Open();
+    for (const char* name : {"5000000000000", "2147483647", "1700000000000", "2147483648", "-5"}) {
+        const GameObject row{OrvexEngine::String(name)};
+        row.transform().SetParent(chat.trGrid);
+    }
+    ListOf<Transform>* children = chat.trGrid.gameObject().GetComponent<UIClanTimeLineTable>()->get_children();
+    std::vector<std::string> order;
+    for (int32_t index = 0; index < UIList::Count(children); ++index)
+        order.push_back(Orvex::ManagedStringToUTF8(UIList::At(children, index).name()));
+    EXPECT_EQ(order, (std::vector<std::string>{"-5", "2147483648", "1700000000000", "2147483647", "5000000000000"}));
+}
+
 TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
     UIClanTimeLine& chat = Open();
     chat.OnChatOpen();
