@@ -580,7 +580,7 @@ int16_t ItemAnswers::BadgeDraw(const Request& request, BodyWriter& tail) {
         answer = {{kItemNo, prize.key}, {kItemCount, prize.count}};
     else if (prize.key == kCoin || prize.key == kGachaPoint || IsEvolveItem(prize.key))
         money.emplace_back(prize.key, held);
-    else
+    else if (prize.key != 0)
         cards[prize.key] = {{kCardCount, held}};
     PutProperties(tail, answer);
     PutProperties(tail, money);

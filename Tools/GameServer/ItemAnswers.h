@@ -113,7 +113,8 @@ public:
     void ScriptDrawEvent(int16_t result);
     static constexpr int16_t kDrawEventStarted = 23401;
     static constexpr int16_t kDrawEventEnded = 23402;
-    // The badge draw's price in clan badges and the prizes it draws from.
+    // The badge draw's price in clan badges and the prizes it draws from; a prize of key 0 is a
+    // blank, which takes the badges and names no item.
     void SetBadgeGacha(int32_t price, std::vector<Prize> prizes);
     // Whether the player belongs to a clan, as the clan's answers hold it: the badge chest is a
     // clan's, refused with kNoClan to a player in none. Any player draws unless set.

@@ -26,11 +26,15 @@ namespace {
 
 using Kind = Orvex::ClanAnswers::Kind;
 
-size_t Edits(ClanScene& scene) {
+size_t Requests(ClanScene& scene, Kind kind) {
     size_t count = 0;
     for (const auto& request : scene.Peer().Clan().GetRequests())
-        count += request.kind == Kind::kEditClan;
+        count += request.kind == kind;
     return count;
+}
+
+size_t Edits(ClanScene& scene) {
+    return Requests(scene, Kind::kEditClan);
 }
 
 // The clan main screen up with the management pop-up opened over it by its button.
@@ -126,6 +130,54 @@ TEST(ClanManage, ACancelWhileAChangeIsOutWaitsForItsAnswerWhichReloadsTheMainScr
     ASSERT_NE(clanner, nullptr);
     EXPECT_TRUE(before) << "the main screen is the same one, asked again";
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; })) << "the main screen takes no presses";
+}
+
+// The main screen still listens on the pop-up after its own failed fill; the refusals the
+// management pop-up meets are that pop-up's alone: a plain one asks the main screen nothing, the
+// season's end loads it once, and neither screen leaves a handler on the pop-up behind.
+TEST(ClanManage, ItsRefusalsAreItsOwnAndNoScreenLeavesAHandlerBehind) {
+    ClanScene scene;
+    scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
+    scene.Peer().Clan().SetAuthority(0);
+    ASSERT_TRUE(scene.ShowLobby(true));
+    scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanmanage", &Orvex::AddClanManagePrefab);
+    ASSERT_TRUE(scene.PressClan());
+    ASSERT_TRUE(scene.CloseHelp());
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    scene.Peer().Clan().FailNext(Kind::kPlayerClan, 9999);
+    clanner->Refill();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
+    ASSERT_TRUE(scene.PressPopupOk());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; }));
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(clanner).gameObject(), "Bottom/Manage"));
+    UIClanManage* manage = nullptr;
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] {
+        manage = scene.Find<UIClanManage>("ClanManage");
+        return manage != nullptr && manage->enableClick;
+    }));
+    (manage->togglePublic->get_value() ? manage->togglePrivate : manage->togglePublic)->OnClick();
+    const size_t before = Requests(scene, Kind::kPlayerClan);
+    for (const int16_t refusal : {int16_t{9999}, int16_t{23513}}) {
+        scene.Peer().Clan().FailNext(Kind::kEditClan, refusal);
+        ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); })) << refusal;
+        if (refusal == 23513)
+            break;
+        EXPECT_EQ(scene.PopupText(), "Error 9999");
+        ASSERT_TRUE(scene.PressPopupOk());
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return manage->enableClick; }));
+        scene.Lobby().RunFrames(10);
+        EXPECT_EQ(Requests(scene, Kind::kPlayerClan), before) << "the main screen acted on the pop-up's refusal";
+    }
+    EXPECT_EQ(scene.PopupText(), "CLAN_CLANBATTLE_PHASECHANGE2");
+    ASSERT_TRUE(scene.PressPopupOk());
+    ASSERT_TRUE(scene.WaitFor("Clanner"));
+    scene.Lobby().RunFrames(30);
+    EXPECT_EQ(Requests(scene, Kind::kPlayerClan), before + 1) << "the main screen was loaded more than once";
+    EXPECT_EQ(scene.Screens(), std::vector<std::string>{"Clanner(Clone)"});
+    const PopupUIManager& popup = *scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+    EXPECT_EQ(PopupReading::Handlers(popup.pushSinglePopupBtn), 0) << "a screen gone still hears the pop-up";
+    EXPECT_EQ(PopupReading::Handlers(popup.pushPopupCloseBtn), 0);
 }
 
 TEST(ClanManage, TheWelcomeTakesLettersSpacesAndPunctuationAndRefusesTheRest) {

@@ -164,4 +164,12 @@ bool ClanScene::PressBackKey() {
     return m_Lobby.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
 }
 
+bool ClanScene::OpensClanInfo(const ClanScreenLayout& screen, const std::function<void()>& press) {
+    const auto card = [&] { return bool(m_Lobby.Find("ClanInfoPopup(Clone)")); };
+    press();
+    EXPECT_TRUE(m_Lobby.RunUntil([&] { return card() || screen.enableClick; })) << "the press never ended";
+    m_Lobby.RunFrames(10);
+    return card();
+}
+
 } // namespace Game

@@ -12,6 +12,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,9 @@ public:
     bool CloseHelp();
     // The back key as the input hands it to the back-key handler; false while the key is off.
     bool PressBackKey();
+    // A press that may open the clan info card beside the screen: true once a card stands, false
+    // once the screen takes presses again without one.
+    bool OpensClanInfo(const ClanScreenLayout& screen, const std::function<void()>& press);
 
 private:
     UIHelp* Help() const;

@@ -121,6 +121,36 @@ TEST_F(ClanTimeLine, TheThirtyFirstMessageDropsTheOldestAndItsRow) {
     EXPECT_FALSE(chat.trGrid.Find(OrvexEngine::String(std::to_string(kFirstTime))));
 }
 
+// Rows stand by creation time to the second, whatever order the hub lists them in, and lines of one
+// second keep the order they came in.
+TEST_F(ClanTimeLine, RowsStandByCreationTimeAndLinesOfOneSecondInTheirOrder) {
+    PostArticle("555", "Bo", Member("last"), kFirstTime + 9000);
+    PostArticle("555", "Bo", Member("first"), kFirstTime);
+    PostArticle("555", "Bo", Member("same second, earlier"), kFirstTime + 2900);
+    PostArticle("555", "Bo", Member("same second, later"), kFirstTime + 2100);
+    PostArticle("555", "Bo", Member("second"), kFirstTime + 1000);
+    UIClanTimeLine& chat = Open(5);
+    chat.OnChatOpen();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).size() == 5; }));
+    const std::vector<std::string> expected = {"first", "second", "same second, earlier", "same second, later", "last"};
+    EXPECT_EQ(Texts(chat.trGrid), expected);
+}
+
+// Names in seconds and in milliseconds sort together, however far apart: a difference past 32
+// bits reverses no pair.
+TEST_F(ClanTimeLine, TheTableOrdersTimesWhoseDifferenceOverflowsThirtyTwoBits) {
+    UIClanTimeLine& chat = Open();
+    for (const char* name : {"5000000000000", "2147483647", "1700000000000", "2147483648", "-5"}) {
+        const GameObject row{OrvexEngine::String(name)};
+        row.transform().SetParent(chat.trGrid);
+    }
+    ListOf<Transform>* children = chat.trGrid.gameObject().GetComponent<UIClanTimeLineTable>()->get_children();
+    std::vector<std::string> order;
+    for (int32_t index = 0; index < UIList::Count(children); ++index)
+        order.push_back(Orvex::ManagedStringToUTF8(UIList::At(children, index).name()));
+    EXPECT_EQ(order, (std::vector<std::string>{"-5", "2147483648", "1700000000000", "2147483647", "5000000000000"}));
+}
+
 TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
     UIClanTimeLine& chat = Open();
     chat.OnChatOpen();

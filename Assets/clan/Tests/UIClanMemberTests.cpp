@@ -166,6 +166,32 @@ TEST(UIClanMember, AnEditButtonOpensTheManagementPopupForItsRow) {
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown && screen->enableClick; }));
 }
 
+size_t MemberEdits(ClanScene& scene) {
+    size_t count = 0;
+    for (const Orvex::ClanAnswers::Request& request : scene.Peer().Clan().GetRequests())
+        count += request.kind == Orvex::ClanAnswers::Kind::kEditClanMember ? 1 : 0;
+    return count;
+}
+
+// An edit button whose row the list no longer holds, after a shorter list came from the peer,
+// manages nobody and gives the screen its presses back.
+TEST(UIClanMember, AnEditPastAShrunkListManagesNobodyAndGivesInputBack) {
+    ClanScene scene;
+    UIClanMember* screen = OpenMembers(scene, 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(EditOpens(*screen, 3));
+    scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kMembers, {Member(7001, 0, u"MASTER"), Member(7002, 1, u"SUB")});
+    bool listed = false;
+    ClanManager::GetState()->RequestPlayerClanMemberList([&](int32_t result, int32_t) { listed = result == 1; });
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return listed; }));
+    screen->OnClanMember(UITools::FindChild(Row(*screen, 3), "Edit"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen->enableClick; }));
+    scene.Lobby().RunFrames(10);
+    EXPECT_FALSE(scene.Lobby().Find("ClanMemberManagePopup(Clone)")) << "a management pop-up stays";
+    EXPECT_TRUE(screen->enableClick);
+    EXPECT_EQ(MemberEdits(scene), 0u);
+}
+
 // The master's join-request tab over the peer's applicants, the clan holding `maxMembers` at most.
 struct JoinPage {
     ClanScene scene;

@@ -5,10 +5,13 @@
 #include "Assets/clan/UIClanRanking.h"
 #include "Assets/clan/UIClanRankingGrid.h"
 #include "Assets/clan/UIClanRankingScreen.h"
+#include "Assets/data/ClanManager.h"
+#include "Assets/protocol/clan/clan_list_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -132,6 +135,26 @@ TEST_F(UIClanRankingTest, AFailedPageIsAskedAgainByOkAndTheListStaysMeanwhile) {
     DragTo(1300.0f);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Screen().scrollPage, 2) << "paging works again";
+}
+
+// A row's button whose card does not load, or whose clan the list no longer holds after a shorter
+// first page came from the peer, opens nothing and gives the screen its presses back; a held
+// row's opens.
+TEST_F(UIClanRankingTest, ARowPastAShrunkListOrWithoutItsCardOpensNothingAndGivesInputBack) {
+    Open({RankedClan(1), RankedClan(2), RankedClan(3)}, 20);
+    const auto press = [&](int32_t row) {
+        return m_Scene.OpensClanInfo(Screen(), [&] { Screen().OnClanInfo(UITools::FindChild(Row(row), Rows::kSearch)); });
+    };
+    EXPECT_FALSE(press(0)) << "the card's prefab is not there yet";
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uiclan/claninfopopup", &Orvex::AddClanInfoPopupPrefab);
+    m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans, {RankedClan(1)});
+    bool listed = false;
+    ClanManager::GetState()->RequestPlayerClanRankList([&](int32_t result, int32_t, bool) { listed = result == 1; },
+                                                      nullptr, 1);
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return listed; }));
+    ASSERT_EQ(ClanManager::GetState()->mClanRankList->GetClanList().size(), 1u);
+    EXPECT_FALSE(press(2)) << "a card opened for a row the list no longer holds";
+    EXPECT_TRUE(press(0)) << "the held row's card";
 }
 
 TEST_F(UIClanRankingTest, AnEmptyPageShowsItsNotice) {

@@ -11,6 +11,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -104,6 +105,22 @@ TEST_F(UIClanRecommendTest, ASearchReplacesTheListAndAnEmptyOneSendsNothing) {
     ASSERT_TRUE(Filled());
     EXPECT_EQ(Searches(), (std::vector<std::u16string>{u"", u"ALP"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"ALPHA", "ALPINE"}));
+}
+
+// A detail whose card does not load, or whose row the list no longer holds after a shorter list
+// came from the peer, opens nothing and gives the screen its presses back; a held row's opens.
+TEST_F(UIClanRecommendTest, ADetailPastAShrunkListOrWithoutItsCardOpensNothingAndGivesInputBack) {
+    const auto press = [&](int32_t row) {
+        return m_Scene.OpensClanInfo(Screen(), [&] { Screen().OnClanInfo(UITools::FindChild(Row(row), Found::kDetail)); });
+    };
+    EXPECT_FALSE(press(0)) << "the card's prefab is not there yet";
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uiclan/claninfopopup", &Orvex::AddClanInfoPopupPrefab);
+    m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans, {FoundClan(2, u"BRAVO", 0)});
+    bool listed = false;
+    ClanManager::GetState()->RequestPlayerRecommendClan([&](int32_t result) { listed = result == 1; }, nullptr);
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return listed; }));
+    EXPECT_FALSE(press(2)) << "a card opened for a row the list no longer holds";
+    EXPECT_TRUE(press(0)) << "the held row's card";
 }
 
 TEST_F(UIClanRecommendTest, AFailedSearchIsFollowedByTheRecommendationsOnOk) {

@@ -245,6 +245,27 @@ TEST(UIClanner, ChestOpensAtThePeerOnlyForAClansMember) {
     }
 }
 
+// A draw the peer answers with no item has no card to put away: the chest takes the next press.
+TEST(UIClanner, ABlankDrawLeavesTheChestTakingPresses) {
+    ClanScene scene;
+    scene.Lobby().Player().config.push_back({kCostClanBadge, 50});
+    SeedClan(scene, {});
+    scene.Peer().ShareBalances({0, 0, 0, 120, 0, 0});
+    scene.Peer().Items().SetBadgeGacha(50, {{0, 0}});
+    ASSERT_TRUE(scene.Open(true));
+    ASSERT_TRUE(scene.CloseHelp());
+    UIClanner& screen = *Clanner(scene);
+    for (const char* badges : {"70", "20"}) {
+        ASSERT_TRUE(LobbyScene::Click(screen.trPanelBox.gameObject(), S::kChest));
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return TextUnder(screen.trPanelTop, S::kBadges) == badges; }))
+            << "the chest did not open for " << badges;
+        scene.Lobby().RunFrames(5);
+        EXPECT_TRUE(screen.enableClick) << badges;
+        EXPECT_FALSE(scene.PopupShown());
+    }
+    EXPECT_EQ(scene.Peer().Items().GetBalances()[3], 20);
+}
+
 TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
     struct Case {
         int32_t status;

@@ -19,6 +19,13 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/protocol/garage/player_car_info.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
+#include "Assets/startup/SoundEffectLoader.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UISound.h"
+#include "OrvexEngine/Api/AudioSource.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -165,15 +172,37 @@ TEST_F(CupClasses, JoiningACoinCupWithFewerCoinsOffersTheCrewAndSendsNothing) {
     EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, -1);
 }
 
-// Joining charges the peer the class's cost, the item turns joined and the detail opens with its
-// rank list; "Start" leads to the car selection in the cup's race mode, the class kept selected.
+// The interface sound's one-shots; "none" before anything sounded.
+std::string InterfaceSound() {
+    const OrvexEngine::GameObject holder = OrvexEngine::GameObject::Find(UISound::kSourceObjectName);
+    return holder ? LoopbackAudio::Describe(holder.GetComponent<OrvexEngine::AudioSource>()) : "none";
+}
+
+// Joining charges the peer the class's cost, sounds the payment, the item turns joined and the
+// detail opens with its rank list; "Start" leads to the car selection in the cup's race mode, the
+// class kept selected.
 TEST_F(CupClasses, JoiningACoinCupChargesThePeerAndOpensTheDetail) {
     m_Scene.Lobby().Player().level = 10;
     m_Scene.Lobby().Player().coins = 500;
-    ASSERT_TRUE(m_Scene.Open());
+    LoopbackAudio audio;
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    // The effect folder holds the payment's clip alone, so any one-shot heard is effect 6.
+    auto* resources = static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
+    ASSERT_NE(resources, nullptr);
+    const OrvexEngine::Object payment = audio.Tone("6");
+    resources->AddResource(Orvex::EngineString("soundeffect/6"), Orvex::PPtr<Orvex::Object>(payment.GetInstanceID()));
+    m_Scene.Lobby().AddObject("AssetBundleManager", {"AssetBundleManager"}, kStartupAssemblyName);
+    auto* effects = reinterpret_cast<VuxSoundEffect::SoundEffectLoader*>(
+        m_Scene.Lobby().AddObject("Effects", {"SoundEffectLoader"}, kStartupAssemblyName, "VuxSoundEffect"));
+    effects->OnAssetComplete();
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(effects->LoadClip(VuxSoundEffect::EffectName::PAY)); }));
+    ASSERT_TRUE(m_Scene.PressCup());
     ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    const std::string before = InterfaceSound();
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
     ASSERT_TRUE(m_Scene.UntilOpen());
+    EXPECT_EQ(before, "none");
+    EXPECT_EQ(InterfaceSound(), "null 1.00 1.00 once stopped +1") << "the payment's sound";
     UICupMain& screen = *m_Scene.Screen();
     EXPECT_EQ(m_Scene.Requests(Kind::kCupJoin), 1u);
     EXPECT_EQ(m_Scene.Cups().GetBalances()[1], 400) << "the peer took the class's cost in coins";

@@ -351,8 +351,8 @@ OrvexEngine::GameObject LobbyScene::Prefab() const {
 }
 
 Orvex::ScriptBehaviourLayout* LobbyScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
-                                                    const char* assemblyName) {
-    return m_Scene->AddObject(name, classNames, "", assemblyName);
+                                                    const char* assemblyName, const char* nameSpace) {
+    return m_Scene->AddObject(name, classNames, nameSpace, assemblyName);
 }
 
 UIMain* LobbyScene::Screen() const {

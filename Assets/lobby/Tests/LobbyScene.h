@@ -105,9 +105,10 @@ public:
     void AddStandIn(const char* resource, const char* name);
     // The lobby's prefab as built, below an inactive holder; none before Start.
     OrvexEngine::GameObject Prefab() const;
-    // A new active object with components of the classes of that assembly, woken in this order.
+    // A new active object with components of the classes of that assembly and namespace, woken in
+    // this order.
     Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames,
-                                            const char* assemblyName);
+                                            const char* assemblyName, const char* nameSpace = "");
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }

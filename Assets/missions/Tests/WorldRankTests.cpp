@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,22 @@ protected:
             table->SetRankTable(rank, row);
         }
         return table;
+    }
+
+    // The season ranking over the shown lobby for a player of that league, its top ranks 1 to 8 and
+    // those round the player 2 to 6, once `ready` has told the peer what it still needs; null when
+    // the lobby never shows.
+    UILeagueSeasonRank* OpenSeason(int32_t leagueNo, const std::function<void()>& ready = [] {}) {
+        if (!m_Scene.ShowLobby())
+            return nullptr;
+        LeagueState& league = *LeagueManager::GetState();
+        league.m_leagueInfo = brask::protocol::game_league_info::New();
+        league.m_leagueInfo->SetPropTable(306, leagueNo);
+        league.m_seasonTopTable = SeasonTable(1, 8);
+        league.m_seasonLocalTable = SeasonTable(2, 6);
+        ready();
+        return OpenOverLobby<UILeagueSeasonRank>("prefabs/uiworldrank/leagueseasonrank",
+                                                 &Orvex::AddLeagueSeasonRankScreenPrefab, "LeagueSeasonRank");
     }
 
     MissionScene m_Scene;
@@ -349,17 +366,25 @@ TEST_F(WorldRankTest, LeagueTrackWithoutRankingOpensEmptyAndClosesOnce) {
     EXPECT_EQ(door.closes[0], OrvexEngine::ScriptBehaviour(Lobby().Screen()));
 }
 
+// Two presses of the back button and the back key close the season ranking once, telling its opener.
+TEST_F(WorldRankTest, SeasonRankingClosesOnceForTwoBackPresses) {
+    CountingCloseDoor door;
+    Orvex::InstallModuleInterface<LeagueWorldRankCloseDoor>(&door);
+    UILeagueSeasonRank* screen = OpenSeason(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Lobby().RunUntil([&] { return screen->enableClick; }));
+    PressBack(*screen);
+    PressBack(*screen);
+    screen->OnBackKey();
+    ASSERT_TRUE(Lobby().RunUntil([this] { return !Lobby().Find("LeagueSeasonRank(Clone)"); }));
+    Lobby().RunFrames(5);
+    ASSERT_EQ(door.closes.size(), 1u);
+    EXPECT_EQ(door.closes[0], OrvexEngine::ScriptBehaviour(Lobby().Screen()));
+}
+
 TEST_F(WorldRankTest, SeasonScreenOpensOnARefusedLastSeasonAndTicksTheRewardRange) {
     // The player's league: league 1, whose last season asks for league 0, which the peer refuses.
-    ASSERT_TRUE(m_Scene.ShowLobby());
-    LeagueState& league = *LeagueManager::GetState();
-    league.m_leagueInfo = brask::protocol::game_league_info::New();
-    league.m_leagueInfo->SetPropTable(306, 1);
-    league.m_seasonTopTable = SeasonTable(1, 8);
-    league.m_seasonLocalTable = SeasonTable(2, 6);
-    Lobby().Peer().Ranking().RefuseNext(Ranking::Kind::kLeagueWorldRank, 23001);
-    UILeagueSeasonRank* screen = OpenOverLobby<UILeagueSeasonRank>("prefabs/uiworldrank/leagueseasonrank",
-                                                                   &Orvex::AddLeagueSeasonRankScreenPrefab, "LeagueSeasonRank");
+    UILeagueSeasonRank* screen = OpenSeason(1, [&] { Lobby().Peer().Ranking().RefuseNext(Ranking::Kind::kLeagueWorldRank, 23001); });
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Lobby().RunUntil([&] { return screen->enableClick; })) << "a refused last season leaves the screen loading";
     const std::vector<Ranking::Request> asked = Lobby().Peer().Ranking().GetRequests();

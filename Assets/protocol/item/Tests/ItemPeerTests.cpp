@@ -191,18 +191,21 @@ TEST_F(ItemPeer, ScoutsChargeTheHeldPriceAndAbsorbCrewDrawnAgain) {
 }
 
 TEST_F(ItemPeer, BadgeDrawsPayTheirPrizeAndListOnlyTheMoneyThatChanged) {
-    m_Peer.SetBalances({3, 1500, 20, 12, 2, 9});
+    m_Peer.SetBalances({3, 1500, 20, 16, 2, 9});
     struct Case {
         Orvex::ItemAnswers::Prize prize;
         int32_t key;
         int32_t count;
+        bool card;
     };
     const Case cases[] = {
-        {{16024, 3}, 16024, 3},
-        {{315, 500}, 315, 2000},
-        {{2451, 2}, 2451, 2},
+        {{16024, 3}, 16024, 3, false},
+        {{315, 500}, 315, 2000, false},
+        {{2451, 2}, 2451, 2, true},
+        // A blank takes the badges and names no prize.
+        {{0, 0}, 0, 0, false},
     };
-    int32_t badges = 12;
+    int32_t badges = 16;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         m_Peer.SetBadgeGacha(4, {c.prize});
@@ -215,6 +218,8 @@ TEST_F(ItemPeer, BadgeDrawsPayTheirPrizeAndListOnlyTheMoneyThatChanged) {
         EXPECT_EQ(prize.count, c.count);
         EXPECT_EQ(drawn.GetMoneyInfo()->GetPropTable(321), badges) << "the held price, not the request's 1";
         EXPECT_EQ(m_Peer.GetHolding(static_cast<int16_t>(c.key)), c.count);
+        EXPECT_EQ(KeysOf(drawn.GetCardTableInfo()->GetCardTable()),
+                  c.card ? std::vector<int16_t>{static_cast<int16_t>(c.key)} : std::vector<int16_t>{});
     }
     gc_ls_player_badge_gacha_run_ans refused;
     EXPECT_EQ(PeerExchange(m_Peer, Kind::kBadgeGachaRun, *ItemRequests::BadgeGachaRun(4, badges, Held()), refused),

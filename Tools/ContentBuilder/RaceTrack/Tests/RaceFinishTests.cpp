@@ -910,10 +910,13 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
         OrvexEngine::GameObject::FromManagedReference(
             OrvexEngine::Resources::Load("Race/SpecialMission").ToManagedObject()));
     ASSERT_TRUE(screen);
+    const int32_t others = PopupReading::Handlers(hud->popupUIManager->pushSinglePopupBtn);
     screen.SetActive(true);
     scene.RunFrame();
     SpecialMissionResultHandler& page = *screen.GetComponent<SpecialMissionResultHandler>();
     EXPECT_EQ(page.popupUIManager, hud->popupUIManager);
+    // The page hears its pop-up's OK from its start until it leaves.
+    EXPECT_EQ(PopupReading::Handlers(hud->popupUIManager->pushSinglePopupBtn), others + 1);
     page.OnScreenClicked();
     EXPECT_EQ(TextOf(page.labelExpDetail), "") << "no bar before the result";
 
@@ -951,6 +954,7 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
     page.OnOKButtonClicked();
     page.OnOKButtonClicked();
     EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain once";
+    EXPECT_EQ(PopupReading::Handlers(hud->popupUIManager->pushSinglePopupBtn), others);
 }
 
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
