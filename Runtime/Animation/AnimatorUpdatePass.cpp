@@ -35,15 +35,18 @@ bool HasRootSource(const AvatarConstant& avatar) {
     return AvatarIsHuman(avatar) || AvatarHasRootMotionBone(avatar);
 }
 
-// Animators a thread evaluates and writes in one batch of a quiet update, whose records and
-// transforms stay in its cache until the batch is flushed.
+// Animators a thread evaluates and writes in one batch of a quiet update with workers: enough to
+// outweigh handing the batch to a job group, whose records and transforms stay in its cache until
+// the batch is flushed.
 constexpr size_t kQuietAnimatorsPerThread = 16;
 
-// One share for each worker and one for the main thread, which takes jobs while it waits.
+// One share for each worker and one for the main thread, which takes jobs while it waits. Alone,
+// the main thread has no hand-off to outweigh: it flushes each animator right after writing it,
+// while the transforms it wrote are still in the first-level cache, which a batch of them is not.
 size_t QuietBatchSize() {
     const JobScheduler* scheduler = GetJobScheduler();
     const int32_t workers = scheduler != nullptr ? scheduler->GetWorkerCount() : 0;
-    return kQuietAnimatorsPerThread * static_cast<size_t>(workers + 1);
+    return workers > 0 ? kQuietAnimatorsPerThread * static_cast<size_t>(workers + 1) : 1;
 }
 
 float4 Multiply(const float4& a, const float4& b) {
