@@ -67,6 +67,14 @@ bool ControllerHasEventClips(const RuntimeAnimatorController& controller) {
 AnimatorUpdatePass::AnimatorUpdatePass(Animator* const* animators, size_t count) : m_Animators(animators, animators + count) {}
 
 void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, StageJob function) {
+    JobScheduler* scheduler = GetJobScheduler();
+    // Without a scheduler the stage runs here, with no job list to build for it.
+    if (scheduler == nullptr) {
+        for (Animator* animator : animators)
+            if (animator->IsBound())
+                function(animator);
+        return;
+    }
     std::vector<Job> jobs;
     jobs.reserve(animators.size());
     for (Animator* animator : animators)
@@ -75,8 +83,7 @@ void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, Stage
     if (jobs.empty())
         return;
     const int32_t count = static_cast<int32_t>(jobs.size());
-    JobScheduler* scheduler = GetJobScheduler();
-    const int32_t group = scheduler != nullptr ? scheduler->BeginGroup(count) : -1;
+    const int32_t group = scheduler->BeginGroup(count);
     // Without a free group (an update started from inside another one) the stage runs here.
     if (group == -1 || !scheduler->SubmitJobs(group, jobs.data(), count))
         for (const Job& job : jobs)
