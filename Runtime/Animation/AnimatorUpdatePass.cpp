@@ -123,20 +123,21 @@ void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime, 
 // into a transform, IK layers for the scripts or properties other than transforms), so nothing an
 // animator reads can tell whether the others before it were written yet.
 bool AnimatorUpdatePass::IsQuiet(const std::vector<Animator*>& bound) {
-    const RuntimeAnimatorController* asked = nullptr;
+    int32_t askedID = 0;
     bool askedHasEvents = false;
     for (const Animator* animator : bound) {
         const AnimatorBoundSet& bindings = *animator->m_ControllerBindings;
         if (HasRootSource(*animator->m_AvatarConstant) || animator->HasOnAnimatorMove() ||
             HasRootTransformBinding(bindings) || bindings.floatCount != 0 || bindings.objectReferenceCount != 0)
             return false;
-        const RuntimeAnimatorController* controller = animator->GetRuntimeAnimatorController();
-        if (!animator->m_FireEvents || controller == nullptr)
+        const int32_t controllerID = animator->m_Controller.GetInstanceID();
+        if (!animator->m_FireEvents || controllerID == 0)
             continue;
-        // Animators mostly share their controller: it is asked once for a run of them.
-        if (controller != asked) {
-            asked = controller;
-            askedHasEvents = ControllerHasEventClips(*controller);
+        // Animators mostly share their controller: it is resolved and asked once for a run of them.
+        if (controllerID != askedID) {
+            askedID = controllerID;
+            const RuntimeAnimatorController* controller = animator->GetRuntimeAnimatorController();
+            askedHasEvents = controller != nullptr && ControllerHasEventClips(*controller);
         }
         if (askedHasEvents)
             return false;
