@@ -68,6 +68,10 @@ public:
     // The handle of the class's reflection object; 0 until one is made.
     uint32_t GetSystemTypeHandle() const { return m_SystemTypeHandle; }
     void SetSystemTypeHandle(uint32_t handle) { m_SystemTypeHandle = handle; }
+    // A word the embedding engine keeps on the class: what it last found the class to be, so that
+    // a question every component query asks is not looked up each time; 0 until it sets one.
+    uint64_t GetHostTag() const { return m_HostTag.load(std::memory_order_relaxed); }
+    void SetHostTag(uint64_t tag) const { m_HostTag.store(tag, std::memory_order_relaxed); }
 
     // True when this class is, derives from or implements the other. Component searches ask this
     // of every script component, so the class chain is one look-up in the ancestor array and only
@@ -182,6 +186,7 @@ private:
     bool m_HasReferences = false;
     bool m_HasFinalizer = false;
     uint32_t m_SystemTypeHandle = 0;
+    mutable std::atomic<uint64_t> m_HostTag{0};
     ManagedClassList m_Interfaces;
     ManagedClassList m_CustomAttributes;
     ManagedAttributeObjects m_AttributeObjects;

@@ -35,15 +35,18 @@ bool HasRootSource(const AvatarConstant& avatar) {
     return AvatarIsHuman(avatar) || AvatarHasRootMotionBone(avatar);
 }
 
-// Animators a thread evaluates and writes in one batch of a quiet update, whose records and
-// transforms stay in its cache until the batch is flushed.
+// Animators a thread evaluates and writes in one batch of a quiet update with workers: enough to
+// outweigh handing the batch to a job group, whose records and transforms stay in its cache until
+// the batch is flushed.
 constexpr size_t kQuietAnimatorsPerThread = 16;
 
-// One share for each worker and one for the main thread, which takes jobs while it waits.
+// One share for each worker and one for the main thread, which takes jobs while it waits. Alone,
+// the main thread has no hand-off to outweigh: it flushes each animator right after writing it,
+// while the transforms it wrote are still in the first-level cache, which a batch of them is not.
 size_t QuietBatchSize() {
     const JobScheduler* scheduler = GetJobScheduler();
     const int32_t workers = scheduler != nullptr ? scheduler->GetWorkerCount() : 0;
-    return kQuietAnimatorsPerThread * static_cast<size_t>(workers + 1);
+    return workers > 0 ? kQuietAnimatorsPerThread * static_cast<size_t>(workers + 1) : 1;
 }
 
 float4 Multiply(const float4& a, const float4& b) {
@@ -64,6 +67,14 @@ bool ControllerHasEventClips(const RuntimeAnimatorController& controller) {
 AnimatorUpdatePass::AnimatorUpdatePass(Animator* const* animators, size_t count) : m_Animators(animators, animators + count) {}
 
 void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, StageJob function) {
+    JobScheduler* scheduler = GetJobScheduler();
+    // Without a scheduler the stage runs here, with no job list to build for it.
+    if (scheduler == nullptr) {
+        for (Animator* animator : animators)
+            if (animator->IsBound())
+                function(animator);
+        return;
+    }
     std::vector<Job> jobs;
     jobs.reserve(animators.size());
     for (Animator* animator : animators)
@@ -72,8 +83,7 @@ void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, Stage
     if (jobs.empty())
         return;
     const int32_t count = static_cast<int32_t>(jobs.size());
-    JobScheduler* scheduler = GetJobScheduler();
-    const int32_t group = scheduler != nullptr ? scheduler->BeginGroup(count) : -1;
+    const int32_t group = scheduler->BeginGroup(count);
     // Without a free group (an update started from inside another one) the stage runs here.
     if (group == -1 || !scheduler->SubmitJobs(group, jobs.data(), count))
         for (const Job& job : jobs)
@@ -113,20 +123,21 @@ void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime, 
 // into a transform, IK layers for the scripts or properties other than transforms), so nothing an
 // animator reads can tell whether the others before it were written yet.
 bool AnimatorUpdatePass::IsQuiet(const std::vector<Animator*>& bound) {
-    const RuntimeAnimatorController* asked = nullptr;
+    int32_t askedID = 0;
     bool askedHasEvents = false;
     for (const Animator* animator : bound) {
         const AnimatorBoundSet& bindings = *animator->m_ControllerBindings;
         if (HasRootSource(*animator->m_AvatarConstant) || animator->HasOnAnimatorMove() ||
             HasRootTransformBinding(bindings) || bindings.floatCount != 0 || bindings.objectReferenceCount != 0)
             return false;
-        const RuntimeAnimatorController* controller = animator->GetRuntimeAnimatorController();
-        if (!animator->m_FireEvents || controller == nullptr)
+        const int32_t controllerID = animator->m_Controller.GetInstanceID();
+        if (!animator->m_FireEvents || controllerID == 0)
             continue;
-        // Animators mostly share their controller: it is asked once for a run of them.
-        if (controller != asked) {
-            asked = controller;
-            askedHasEvents = ControllerHasEventClips(*controller);
+        // Animators mostly share their controller: it is resolved and asked once for a run of them.
+        if (controllerID != askedID) {
+            askedID = controllerID;
+            const RuntimeAnimatorController* controller = animator->GetRuntimeAnimatorController();
+            askedHasEvents = controller != nullptr && ControllerHasEventClips(*controller);
         }
         if (askedHasEvents)
             return false;

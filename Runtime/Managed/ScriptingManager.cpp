@@ -1,9 +1,11 @@
 // Runtime/Managed/ScriptingManager.cpp
 #include "Runtime/Managed/ScriptingManager.h"
 
+#include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
@@ -303,6 +305,9 @@ size_t ExactIndexSlot(const ScriptingClass* klass, size_t mask) {
 // made at its address is tested again.
 std::atomic<const Object*> g_KnownScriptingManager{nullptr};
 
+// The last generation given to an exact class index; 0 is never given, as classes start with it.
+std::atomic<uint32_t> g_ExactClassGenerations{0};
+
 void ForgetKnownScriptingManager(const Object* manager) {
     g_KnownScriptingManager.compare_exchange_strong(manager, nullptr, std::memory_order_relaxed);
 }
@@ -371,6 +376,9 @@ void ScriptingManager::BuildExactClassIndex() {
             slot = (slot + 1) & (size - 1);
         m_ExactClassIndex[slot] = entry;
     }
+    do
+        m_ExactClassGeneration = g_ExactClassGenerations.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (m_ExactClassGeneration == 0);
 }
 
 ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const {
@@ -379,9 +387,21 @@ ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const
     return m_ClassIDTable[static_cast<size_t>(classID)];
 }
 
+// Component queries ask this of the same few classes again and again: the answer stays on the
+// class, marked with the index it came from.
 int32_t ScriptingManager::FindExactClassID(ScriptingClass* klass) const {
     if (klass == nullptr || m_ExactClassIndex.empty())
         return -1;
+    const ManagedClass& managed = *AsManaged(klass);
+    const uint64_t tag = managed.GetHostTag();
+    if (static_cast<uint32_t>(tag >> 32) == m_ExactClassGeneration)
+        return static_cast<int32_t>(static_cast<uint32_t>(tag));
+    const int32_t classID = LookUpExactClassID(klass);
+    managed.SetHostTag(uint64_t(m_ExactClassGeneration) << 32 | static_cast<uint32_t>(classID));
+    return classID;
+}
+
+int32_t ScriptingManager::LookUpExactClassID(ScriptingClass* klass) const {
     const size_t mask = m_ExactClassIndex.size() - 1;
     for (size_t slot = ExactIndexSlot(klass, mask);; slot = (slot + 1) & mask) {
         const auto& [candidate, classID] = m_ExactClassIndex[slot];

@@ -213,6 +213,7 @@ public:
 
 private:
     void BuildExactClassIndex();
+    int32_t LookUpExactClassID(ScriptingClass* klass) const;
 
     ScriptSet m_Scripts;
     ScriptingCommonClasses m_CommonClasses;
@@ -221,6 +222,9 @@ private:
     // The exact table again, open-addressed by class with null in the empty slots and at most half
     // full, as every component query classifies its class here.
     ExactClassTable m_ExactClassIndex;
+    // Unique to each build of the index among all managers, so that an answer a class keeps from
+    // an earlier index (or another manager's) is never taken for this one's.
+    uint32_t m_ExactClassGeneration = 0;
 };
 
 // The manager in global manager slot 5; null while there is none or it is not a scripting manager.

@@ -258,6 +258,47 @@ TEST(AnimatorPlayback, OneCallOfBothPassesPosesAsACallOfEach) {
     EXPECT_FLOAT_EQ(arms[0]->GetLocalPosition().x, 3.0f);
 }
 
+// A quiet update writes and flushes its animators one batch after another: a crowd updated in one
+// call poses its bones, and announces their moves, as each animator updated alone.
+TEST(AnimatorPlayback, ACrowdUpdatedInOneCallPosesAsEachAnimatorUpdatedAlone) {
+    AnimatorScene scene;
+    ArmClips clips;
+    AnimatorTestController controller({0, 0}, 0.5f, 0, {&clips.idle.Get(), &clips.wave.Get()});
+    constexpr size_t kCrowd = 5;
+    std::vector<Animator*> animators[2];
+    std::vector<Transform*> arms[2];
+    for (size_t i = 0; i < 2 * kCrowd; ++i) {
+        GameObject* walker = NewActiveGameObject("Walker");
+        GameObject* arm = NewActiveGameObject("Arm");
+        arm->GetTransformComponent()->SetParent(walker->GetTransformComponent());
+        animators[i / kCrowd].push_back(&scene.AddAnimator(controller, {}, walker));
+        arms[i / kCrowd].push_back(arm->GetTransformComponent());
+    }
+    std::vector<Animator*>& together = animators[0];
+    constexpr float kDelta = 0.05f;
+    int movedFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const std::vector<Transform*>& group : arms)
+            for (Transform* arm : group)
+                arm->SetHasChanged(false);
+        if (frame == 3) {
+            for (const std::vector<Animator*>& group : animators)
+                for (Animator* animator : group)
+                    animator->SetTrigger(Animator::StringToHash("Jump"));
+        }
+        Animator::UpdateAnimators(together.data(), together.size(), kDelta, true, true, kDelta);
+        for (Animator* animator : animators[1])
+            Animator::UpdateAnimators(&animator, 1, kDelta, true, true, kDelta);
+        for (size_t i = 0; i < kCrowd; ++i) {
+            EXPECT_EQ(arms[0][i]->GetLocalPosition().x, arms[1][i]->GetLocalPosition().x) << frame;
+            EXPECT_EQ(arms[0][i]->HasChanged(), arms[1][i]->HasChanged()) << frame << " arm " << i;
+        }
+        movedFrames += arms[1][0]->HasChanged() ? 1 : 0;
+    }
+    EXPECT_GT(movedFrames, 1);
+    EXPECT_FLOAT_EQ(arms[0][kCrowd - 1]->GetLocalPosition().x, 3.0f);
+}
+
 // Root curves move the animator's own transform unless root motion takes it over.
 TEST(AnimatorRootMotion, RootCurvesMoveTheGameObjectWithoutARootSourceOrWithRootMotionOff) {
     struct Case {

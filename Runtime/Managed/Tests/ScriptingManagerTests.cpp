@@ -198,6 +198,20 @@ TEST(ScriptingManagerSlotTest, AManagerThatWentIsForgottenEvenAtTheSameAddress) 
     SetManagerInContext(kScriptingManagerSlot, previous);
 }
 
+// A class keeps the answer it was given, marked with the index it came from: another manager's
+// index, or one built later, answers for itself.
+TEST_F(ScriptingManagerTest, AClassIsClassifiedByTheIndexAskedNotByOneAskedBefore) {
+    ScriptingClass* box = Engine("BoxCollider");
+    EXPECT_EQ(Manager().FindExactClassID(box), 65);
+    BareScriptingManager bare;
+    bare.RebuildClassTables();
+    EXPECT_EQ(bare.FindExactClassID(box), -1);
+    EXPECT_EQ(Manager().FindExactClassID(box), 65);
+    Manager().RebuildClassTables();
+    EXPECT_EQ(Manager().FindExactClassID(box), 65);
+    EXPECT_EQ(bare.FindExactClassID(box), -1);
+}
+
 TEST(ScriptingManagerAbsentTest, NothingMapsWithoutAManager) {
     EXPECT_EQ(GetScriptingManagerPtr(), nullptr);
     EXPECT_EQ(ScriptingClassToClassID(GetScriptTestClasses().mover), -1);
