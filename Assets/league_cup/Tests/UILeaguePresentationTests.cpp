@@ -5,7 +5,10 @@
 #include "Assets/data/RankData.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Assets/missions/WorldRankScreens.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
@@ -15,6 +18,7 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Animator.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +268,44 @@ TEST(LeagueRanks, TheWorldRankOpensOverTheLeagueWhichGetsItsInputBackOnClose) {
     Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&league));
     EXPECT_TRUE(league.enableClick);
     EXPECT_FALSE(league.isShowWroldRank);
+}
+
+template <typename RankScreen>
+bool RankScreenOpen(const OrvexEngine::GameObject& object) {
+    const RankScreen* screen = object ? object.GetComponent<RankScreen>() : nullptr;
+    return screen != nullptr && screen->enableClick;
+}
+
+// The ranking screens themselves, as the league's buttons open them: closed by the back key, each
+// gives the league under it its input again.
+TEST(LeagueRanks, TheRankScreensClosedByTheBackKeyGiveTheLeagueItsInputBack) {
+    const struct {
+        const char* resource;
+        Orvex::GameObject* (*build)(Orvex::DemoContent&);
+        const char* button;
+        const char* clone;
+        bool (*open)(const OrvexEngine::GameObject&);
+    } ranks[] = {
+        {"prefabs/uiworldrank/leagueworldrank", &Orvex::AddLeagueWorldRankScreenPrefab, "PanelTrackRank/WorldRank",
+         "LeagueWorldRank(Clone)", &RankScreenOpen<UILeagueWorldRank>},
+        {"prefabs/uiworldrank/leagueseasonrank", &Orvex::AddLeagueSeasonRankScreenPrefab, "SeasonRank",
+         "LeagueSeasonRank(Clone)", &RankScreenOpen<UILeagueSeasonRank>},
+    };
+    for (const auto& rank : ranks) {
+        LeagueScene scene;
+        ASSERT_TRUE(OpenWith(scene, [](LeagueScene::Summary&) {})) << rank.clone;
+        scene.Lobby().AddScreenPrefab(rank.resource, rank.build);
+        // The season ranking opens once the peer has answered for the last season.
+        scene.Lobby().Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+        UILeague& league = *scene.Screen();
+        ASSERT_TRUE(scene.Click(rank.button)) << rank.clone;
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return rank.open(scene.Lobby().Find(rank.clone)); })) << rank.clone;
+        InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !scene.Lobby().Find(rank.clone); })) << rank.clone;
+        EXPECT_EQ(scene.Screen(), &league) << rank.clone;
+        EXPECT_TRUE(league.enableClick) << rank.clone;
+        EXPECT_FALSE(league.isShowWroldRank) << rank.clone;
+    }
 }
 
 // A player who has not raced is reminded to, a moment after the summary, on the league screen; one
