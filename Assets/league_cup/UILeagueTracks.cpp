@@ -187,6 +187,7 @@ Orvex::ManagedCoroutine UILeague::ShowTrackRank(int32_t raceNo) {
             trigger->carNo = static_cast<int16_t>(carNo);
             trigger->carLv = static_cast<int16_t>(carLv);
         }
+        Parts::SetUserTrigger(Parts::Child(row, "Left"), playerNo);
         Parts::SetText(row, "Left/Point", std::to_string(entry->GetPropTable(prop::league_track_point)));
         const bool own = Parts::IsPlayer(playerNo);
         Parts::ShowChild(row, "Left/prefab_lgue_main_list_sub_on", own);

@@ -10,13 +10,16 @@
 #include "Assets/missions/WorldRankScreens.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Animator.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
@@ -110,6 +113,10 @@ TEST(LeagueFinalResult, NamesTheFinishedPeriodShowsTheRewardAndOkStartsTheClassL
     EXPECT_TRUE(ShownInHierarchy(Under(league.trPanelFinalReward, "RankList/1/prefab_lgue_main_list/92_dim")));
     EXPECT_EQ(TextOf(Under(league.trPanelFinalReward, "RankList/2/Name")), "Me");
     EXPECT_FALSE(ShownInHierarchy(league.trPanelGrade.gameObject())) << "the ladder waits for the result's OK";
+    scene.Lobby().Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+    ASSERT_TRUE(LeagueScene::Tap(Under(league.trPanelFinalReward, "RankList/4")));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !LeagueScene::ProfilesAsked(scene.Lobby()).empty(); }));
+    EXPECT_EQ(LeagueScene::ProfilesAsked(scene.Lobby()), std::vector<int64_t>{102}) << "a final standing's tap asks for its player";
 
     ASSERT_TRUE(scene.Click("PanelFinalReward/OK"));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !league.isShowFinalReward; }));
@@ -306,6 +313,31 @@ TEST(LeagueRanks, TheRankScreensClosedByTheBackKeyGiveTheLeagueItsInputBack) {
         EXPECT_TRUE(league.enableClick) << rank.clone;
         EXPECT_FALSE(league.isShowWroldRank) << rank.clone;
     }
+}
+
+// The first visit's help over the standings takes the touch of its close button, which lies over the
+// first row; with the help gone, a touch on a row is the row's.
+TEST(LeagueRanks, TheHelpOverTheStandingsTakesItsTouchesAndThenTheRowsTakeTheirs) {
+    UITests::UITouchScreen touch;
+    LeagueScene scene;
+    ASSERT_TRUE(OpenWith(scene, [](LeagueScene::Summary&) {}));
+    const OrvexEngine::GameObject help = scene.Lobby().Find("Panel-HelpPopup");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return help && help.activeInHierarchy(); }));
+    const OrvexEngine::GameObject close = UITools::FindChild(help, "Button_close");
+    const OrvexEngine::GameObject eventCamera = scene.Lobby().Find("Camera");
+    UICamera* events = eventCamera ? eventCamera.GetComponent<UICamera>() : nullptr;
+    ASSERT_NE(events, nullptr);
+    const auto touched = [&](const OrvexEngine::GameObject& object) {
+        const OrvexEngine::Vector3 at =
+            eventCamera.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
+        return events->Raycast({at.x, at.y});
+    };
+    ASSERT_TRUE(ShownInHierarchy(scene.Standing(1)));
+    EXPECT_EQ(touched(close), close) << "the touch goes to the help, not to the row under it";
+    ASSERT_TRUE(LobbyScene::Click(help, "Button_close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !help.activeInHierarchy(); }));
+    for (int32_t rank : {1, 2})
+        EXPECT_EQ(touched(scene.Standing(rank)), scene.Standing(rank)) << rank;
 }
 
 // A player who has not raced is reminded to, a moment after the summary, on the league screen; one
