@@ -2,6 +2,7 @@
 #include "Assets/league_cup/LeagueScreenParts.h"
 
 #include "Assets/kit/Waits.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/ui/UILabel.h"
@@ -53,6 +54,11 @@ void SetColour(const OrvexEngine::GameObject& parent, const std::string& path, c
 void SetSprite(const OrvexEngine::GameObject& parent, const std::string& path, const std::string& spriteName) {
     if (UISprite* sprite = ChildWidget<UISprite>(parent, path))
         sprite->spriteName = Orvex::ManagedStringFromUTF8(spriteName.c_str());
+}
+
+void SetUserTrigger(const OrvexEngine::GameObject& object, int64_t playerNo) {
+    if (UserDetailInfoScrollItemTrigger* user = object ? object.GetComponent<UserDetailInfoScrollItemTrigger>() : nullptr)
+        user->playerNo = playerNo;
 }
 
 std::string TextOf(const OrvexEngine::GameObject& parent, const std::string& path) {

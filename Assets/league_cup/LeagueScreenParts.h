@@ -57,6 +57,8 @@ void SetText(const OrvexEngine::GameObject& parent, const std::string& path, con
 void SetPlayerText(const OrvexEngine::GameObject& parent, const std::string& path, const std::string& text);
 void SetColour(const OrvexEngine::GameObject& parent, const std::string& path, const Orvex::ColorLayout& colour);
 void SetSprite(const OrvexEngine::GameObject& parent, const std::string& path, const std::string& spriteName);
+// The player whose profile a tap on the object opens; nothing for an object without the trigger.
+void SetUserTrigger(const OrvexEngine::GameObject& object, int64_t playerNo);
 std::string TextOf(const OrvexEngine::GameObject& parent, const std::string& path);
 // A record's text (UTF-16 on the wire) as the labels take it.
 std::string UTF8Of(const std::u16string& text);

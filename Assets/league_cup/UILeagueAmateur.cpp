@@ -371,6 +371,7 @@ Orvex::ManagedCoroutine UILeagueAmateur::ShowFinalReward() {
                                                                          "NationalFlag",
                                                                          Parts::UTF8Of(entry->GetTextTable(prop::country_code)),
                                                                          false));
+            Parts::SetUserTrigger(Parts::Child(panel, row), brask::protocol::PlayerNumber::OfRow(*entry));
             Parts::SetPlayerText(panel, row + "/Name", Parts::UTF8Of(entry->GetTextTable(prop::nickname)));
             Parts::SetText(panel, row + "/Point", std::to_string(entry->GetPropTable(prop::league_rank_point)));
             if (Parts::IsPlayerRow(*entry)) {

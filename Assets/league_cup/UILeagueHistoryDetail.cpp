@@ -111,6 +111,7 @@ Orvex::ManagedCoroutine UILeagueHistoryDetail::SetRankSummary() {
             car->carNo = static_cast<int16_t>(carNo);
             car->carLv = static_cast<int16_t>(carLv);
         }
+        Parts::SetUserTrigger(row, playerNo);
         if (Parts::IsPlayer(playerNo))
             Parts::ShowChild(row, "Left/prefab_lque_record_list/Highlight", true);
         Parts::SetText(row, "Left/Rank", std::to_string(rank));

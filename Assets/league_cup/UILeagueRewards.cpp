@@ -385,6 +385,7 @@ Orvex::ManagedCoroutine UILeague::ShowFinalReward() {
                                                                          "NationalFlag",
                                                                          Parts::UTF8Of(entry->GetTextTable(prop::country_code)),
                                                                          false));
+            Parts::SetUserTrigger(row, PlayerNumber::OfRow(*entry));
             Parts::SetPlayerText(row, "Name", Parts::UTF8Of(entry->GetTextTable(prop::nickname)));
             Parts::SetText(row, "Point", std::to_string(entry->GetPropTable(prop::league_rank_point)));
             const bool own = Parts::IsPlayerRow(*entry);

@@ -71,6 +71,7 @@ inline constexpr ScreenDescription kLeagueRankRowDescription{nullptr, kLeagueRan
 
 // One track rank row, named by its rank under the track rank list.
 inline constexpr ScreenWidget kTrackRankRowWidgets[] = {
+    Part("Left"),
     Part<UILabel>("Left/Nickname", kHidden),
     Part<UILabel>("Left/RaceTime", kHidden),
     Part<UILabel>("Left/Rank", kHidden),
@@ -81,6 +82,7 @@ inline constexpr ScreenWidget kTrackRankRowWidgets[] = {
     Part("Left/prefab_lgue_main_list_sub"),
     Part("Left/prefab_lgue_main_list_sub_on", kHidden),
     Part<UILabel>("Left/Point"),
+    Part("Car"),
     Part<UILabel>("Car/Level", kHidden),
     Part<UISprite>("Car/CarGrade", kHidden),
     Part<UITexture>("Car/CarIcon", kHidden),

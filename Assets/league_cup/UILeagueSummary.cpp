@@ -106,6 +106,7 @@ bool LeagueParts::FillStandingsRow(UILeague& screen, const LeagueState& league, 
     const int64_t playerNo = PlayerNumber::OfRow(entry);
     const int32_t raceTime = entry.GetPropTable(prop::race_time);
     const int32_t point = entry.GetPropTable(prop::league_rank_point);
+    Parts::SetUserTrigger(row, playerNo);
     if (Parts::IsPlayer(playerNo)) {
         Parts::ShowChild(row, "prefab_lgue_main_list_on", true);
         Parts::ShowChild(row, "prefab_lgue_main_list", false);

@@ -7,7 +7,8 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/league_cup/LeagueScreenParts.h"
-#include "Assets/league_cup/UILeague.h"
+#include "Assets/league_cup/UILeagueAmateur.h"
+#include "Assets/missions/WorldRankScreens.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/league/LeagueClasses.h"
@@ -72,6 +73,32 @@ void FillTrackTile(const GameObject& tile, const game_league_race_info& race) {
     Parts::SetSprite(tile, "Road2", sprites.road2);
     Parts::ShowChild(tile, "Road1", true);
     Parts::ShowChild(tile, "Road2", true);
+}
+
+// The rank screen keeps its opener, to which it gives input back as it closes; the amateur screen
+// has a field of its own there.
+template <typename RankScreen>
+OnMenuLoaded* KeepOpener(UILeague& opener) {
+    const OrvexEngine::ScriptBehaviour self(&opener);
+    const UILeagueAmateur* amateur = self.gameObject().GetComponent<UILeagueAmateur>();
+    const bool isAmateur = amateur != nullptr && static_cast<const UILeague*>(amateur) == &opener;
+    return MakeDelegate<OnMenuLoaded>([self, isAmateur](GameObject screen) {
+        RankScreen* rank = screen ? screen.GetComponent<RankScreen>() : nullptr;
+        if (rank == nullptr)
+            return;
+        (isAmateur ? rank->uiLeagueAmateur : rank->uiLeague) = self;
+    });
+}
+
+// The league stays loaded under the rank screen.
+Orvex::ManagedCoroutine LoadRankScreen(OrvexEngine::ScriptBehaviour opener, UIAtlas* atlas, Orvex::ManagedString* bundleName,
+                                       Orvex::ManagedString* assetName, OnMenuLoaded* opened) {
+    MainMenuManager::EnableTouch(true);
+    LoadMenuManager* loader = LoadMenuManager::GetInstance();
+    if (loader == nullptr)
+        co_return;
+    co_yield WaitForCoroutine(loader->Script(),
+                              loader->LoadUI(bundleName, assetName, opener.gameObject(), atlas, nullptr, false, opened));
 }
 
 } // namespace
@@ -160,6 +187,7 @@ Orvex::ManagedCoroutine UILeague::ShowTrackRank(int32_t raceNo) {
             trigger->carNo = static_cast<int16_t>(carNo);
             trigger->carLv = static_cast<int16_t>(carLv);
         }
+        Parts::SetUserTrigger(Parts::Child(row, "Left"), playerNo);
         Parts::SetText(row, "Left/Point", std::to_string(entry->GetPropTable(prop::league_track_point)));
         const bool own = Parts::IsPlayer(playerNo);
         Parts::ShowChild(row, "Left/prefab_lgue_main_list_sub_on", own);
@@ -376,17 +404,11 @@ Orvex::ManagedCoroutine UILeague::ShowSeasonRankDetailButtonEffect() {
 }
 
 Orvex::ManagedCoroutine UILeague::LoadWorldRank(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
-    MainMenuManager::EnableTouch(true);
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    // The league stays loaded under the rank screen, which gives it its input back as it closes.
-    co_yield WaitForCoroutine(loader->Script(), loader->LoadUI(bundleName, assetName, Script().gameObject(), atlasLeague,
-                                                               nullptr, false, nullptr));
+    return LoadRankScreen(Script(), atlasLeague, bundleName, assetName, KeepOpener<UILeagueWorldRank>(*this));
 }
 
 Orvex::ManagedCoroutine UILeague::LoadSeasonRank(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
-    return LoadWorldRank(bundleName, assetName);
+    return LoadRankScreen(Script(), atlasLeague, bundleName, assetName, KeepOpener<UILeagueSeasonRank>(*this));
 }
 
 } // namespace Game

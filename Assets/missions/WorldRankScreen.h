@@ -6,7 +6,6 @@
 // its tabs, its reward button and the reward pop-up's rows. The ranking row, whose tap opens the
 // player's profile and whose car opens the car's; the main scene's "Panel-UserInfoPopup"; the
 // mission stage's compact ranking panel.
-#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/missions/RankingScrollList.h"
 #include "Assets/missions/UserInfoPopup.h"
@@ -118,7 +117,6 @@ inline constexpr ScreenWidget kWidgets[] = {
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&T::OnUserClicked>(""),
-    Click<&CarDetailInfoScrollItemTrigger::OnCarIconClicked>("CarInfo"),
 };
 } // namespace WorldRankRowScreen
 

@@ -8,6 +8,7 @@
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueAmateurScreen.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Assets/missions/WorldRankScreens.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMain.h"
@@ -25,6 +26,7 @@
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 #include "Assets/league_cup/Tests/LeagueRowReading.h"
 
@@ -225,6 +227,25 @@ TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnC
     EXPECT_FALSE(screen.isShowWroldRank);
     if (const GameObject rank = m_Scene.Find("LeagueWorldRank(Clone)"))
         OrvexEngine::Object::DestroyImmediate(rank);
+}
+
+TEST_F(LeagueAmateurTest, TheWorldRankClosedByTheBackKeyGivesTheScreenItsInputBack) {
+    ASSERT_TRUE(Open());
+    UILeagueAmateur& screen = *Screen();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick && !screen.isShowLoadingScreen; }));
+    m_Scene.AddScreenPrefab("prefabs/uiworldrank/leagueworldrank", &Orvex::AddLeagueWorldRankScreenPrefab);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&screen).gameObject(), "PanelTrackRank/WorldRank"));
+    const auto rank = [&] {
+        const GameObject object = m_Scene.Find("LeagueWorldRank(Clone)");
+        return object ? object.GetComponent<UILeagueWorldRank>() : nullptr;
+    };
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return rank() != nullptr && rank()->enableClick; }));
+    EXPECT_EQ(rank()->uiLeagueAmateur.GetLayout(), static_cast<Orvex::ScriptBehaviourLayout*>(&screen));
+    InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return rank() == nullptr; }));
+    EXPECT_EQ(Screen(), &screen);
+    EXPECT_TRUE(screen.enableClick);
+    EXPECT_FALSE(screen.isShowWroldRank);
 }
 
 TEST_F(LeagueAmateurTest, GoClosesTheGateAndOpensTheCarSelectionWhileAnUnknownButtonLoadsNothing) {

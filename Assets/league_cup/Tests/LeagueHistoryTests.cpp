@@ -3,7 +3,9 @@
 // the player's past seasons and their standings.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/garage/UICarInfoPopupManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+#include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueHistory.h"
 #include "Assets/league_cup/UILeagueHistoryDetail.h"
 #include "Assets/league_cup/UILeagueHistoryGrid.h"
@@ -236,6 +238,17 @@ TEST_F(LeagueHistoryTest, DetailTapOnTheFlatListOpensTheSeasonStandings) {
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->carNo, 3012);
     EXPECT_EQ(car->carLv, 7);
+    // A row's tap asks for its player's profile, a tap on its car opens the car's information.
+    m_Scene.Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+    ASSERT_TRUE(LeagueScene::Tap(rows[1]));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !LeagueScene::ProfilesAsked(m_Scene).empty(); }));
+    EXPECT_EQ(LeagueScene::ProfilesAsked(m_Scene), std::vector<int64_t>{500});
+    const GameObject panel = m_Scene.Find("Panel-CarInfoPopup");
+    const UICarInfoPopupManager* carInfo = panel ? panel.GetComponent<UICarInfoPopupManager>() : nullptr;
+    ASSERT_NE(carInfo, nullptr);
+    ASSERT_TRUE(LeagueScene::Tap(UITools::FindChild(rows[1], "Car")));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return carInfo->goCarInfo && carInfo->goCarInfo.activeInHierarchy(); }));
+    EXPECT_EQ(carInfo->m_carNo, 3012);
 
     // Back leads to the list, built again from a new summary.
     ASSERT_TRUE(standings.PressButton<&UILeagueHistoryDetail::OnBack>());

@@ -209,6 +209,22 @@ bool LeagueScene::ClickTile(int32_t raceNo) {
     return true;
 }
 
+bool LeagueScene::Tap(const OrvexEngine::GameObject& object) {
+    UIButtonMessage* tap = ShownInHierarchy(object) ? object.GetComponent<UIButtonMessage>() : nullptr;
+    if (tap == nullptr)
+        return false;
+    tap->OnClick();
+    return true;
+}
+
+std::vector<int64_t> LeagueScene::ProfilesAsked(LobbyScene& lobby) {
+    std::vector<int64_t> asked;
+    for (const Orvex::RankingAnswers::Request& request : lobby.Peer().Ranking().GetRequests())
+        if (request.kind == Orvex::RankingAnswers::Kind::kProfile)
+            asked.push_back(request.playerNo);
+    return asked;
+}
+
 bool LeagueScene::RunUntilOpen() {
     return m_Lobby.RunUntil([this] { return Screen() != nullptr && Screen()->enableClick; });
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -76,6 +77,10 @@ public:
     bool Click(const char* path);
     // A tile's click, as its button message sends it.
     bool ClickTile(int32_t raceNo);
+    // A row's tap, as its button message sends it; false for an object without one or out of view.
+    static bool Tap(const OrvexEngine::GameObject& object);
+    // The players whose profiles the rows' taps asked the peer for, in order.
+    static std::vector<int64_t> ProfilesAsked(LobbyScene& lobby);
     // Frames run until the screen's gate is open again.
     bool RunUntilOpen();
 

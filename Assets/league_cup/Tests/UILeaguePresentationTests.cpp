@@ -5,16 +5,23 @@
 #include "Assets/data/RankData.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Assets/missions/WorldRankScreens.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Animator.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +113,10 @@ TEST(LeagueFinalResult, NamesTheFinishedPeriodShowsTheRewardAndOkStartsTheClassL
     EXPECT_TRUE(ShownInHierarchy(Under(league.trPanelFinalReward, "RankList/1/prefab_lgue_main_list/92_dim")));
     EXPECT_EQ(TextOf(Under(league.trPanelFinalReward, "RankList/2/Name")), "Me");
     EXPECT_FALSE(ShownInHierarchy(league.trPanelGrade.gameObject())) << "the ladder waits for the result's OK";
+    scene.Lobby().Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+    ASSERT_TRUE(LeagueScene::Tap(Under(league.trPanelFinalReward, "RankList/4")));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !LeagueScene::ProfilesAsked(scene.Lobby()).empty(); }));
+    EXPECT_EQ(LeagueScene::ProfilesAsked(scene.Lobby()), std::vector<int64_t>{102}) << "a final standing's tap asks for its player";
 
     ASSERT_TRUE(scene.Click("PanelFinalReward/OK"));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !league.isShowFinalReward; }));
@@ -264,6 +275,69 @@ TEST(LeagueRanks, TheWorldRankOpensOverTheLeagueWhichGetsItsInputBackOnClose) {
     Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&league));
     EXPECT_TRUE(league.enableClick);
     EXPECT_FALSE(league.isShowWroldRank);
+}
+
+template <typename RankScreen>
+bool RankScreenOpen(const OrvexEngine::GameObject& object) {
+    const RankScreen* screen = object ? object.GetComponent<RankScreen>() : nullptr;
+    return screen != nullptr && screen->enableClick;
+}
+
+// The ranking screens themselves, as the league's buttons open them: closed by the back key, each
+// gives the league under it its input again.
+TEST(LeagueRanks, TheRankScreensClosedByTheBackKeyGiveTheLeagueItsInputBack) {
+    const struct {
+        const char* resource;
+        Orvex::GameObject* (*build)(Orvex::DemoContent&);
+        const char* button;
+        const char* clone;
+        bool (*open)(const OrvexEngine::GameObject&);
+    } ranks[] = {
+        {"prefabs/uiworldrank/leagueworldrank", &Orvex::AddLeagueWorldRankScreenPrefab, "PanelTrackRank/WorldRank",
+         "LeagueWorldRank(Clone)", &RankScreenOpen<UILeagueWorldRank>},
+        {"prefabs/uiworldrank/leagueseasonrank", &Orvex::AddLeagueSeasonRankScreenPrefab, "SeasonRank",
+         "LeagueSeasonRank(Clone)", &RankScreenOpen<UILeagueSeasonRank>},
+    };
+    for (const auto& rank : ranks) {
+        LeagueScene scene;
+        ASSERT_TRUE(OpenWith(scene, [](LeagueScene::Summary&) {})) << rank.clone;
+        scene.Lobby().AddScreenPrefab(rank.resource, rank.build);
+        // The season ranking opens once the peer has answered for the last season.
+        scene.Lobby().Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+        UILeague& league = *scene.Screen();
+        ASSERT_TRUE(scene.Click(rank.button)) << rank.clone;
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return rank.open(scene.Lobby().Find(rank.clone)); })) << rank.clone;
+        InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !scene.Lobby().Find(rank.clone); })) << rank.clone;
+        EXPECT_EQ(scene.Screen(), &league) << rank.clone;
+        EXPECT_TRUE(league.enableClick) << rank.clone;
+        EXPECT_FALSE(league.isShowWroldRank) << rank.clone;
+    }
+}
+
+// The first visit's help over the standings takes the touch of its close button, which lies over the
+// first row; with the help gone, a touch on a row is the row's.
+TEST(LeagueRanks, TheHelpOverTheStandingsTakesItsTouchesAndThenTheRowsTakeTheirs) {
+    UITests::UITouchScreen touch;
+    LeagueScene scene;
+    ASSERT_TRUE(OpenWith(scene, [](LeagueScene::Summary&) {}));
+    const OrvexEngine::GameObject help = scene.Lobby().Find("Panel-HelpPopup");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return help && help.activeInHierarchy(); }));
+    const OrvexEngine::GameObject close = UITools::FindChild(help, "Button_close");
+    const OrvexEngine::GameObject eventCamera = scene.Lobby().Find("Camera");
+    UICamera* events = eventCamera ? eventCamera.GetComponent<UICamera>() : nullptr;
+    ASSERT_NE(events, nullptr);
+    const auto touched = [&](const OrvexEngine::GameObject& object) {
+        const OrvexEngine::Vector3 at =
+            eventCamera.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
+        return events->Raycast({at.x, at.y});
+    };
+    ASSERT_TRUE(ShownInHierarchy(scene.Standing(1)));
+    EXPECT_EQ(touched(close), close) << "the touch goes to the help, not to the row under it";
+    ASSERT_TRUE(LobbyScene::Click(help, "Button_close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !help.activeInHierarchy(); }));
+    for (int32_t rank : {1, 2})
+        EXPECT_EQ(touched(scene.Standing(rank)), scene.Standing(rank)) << rank;
 }
 
 // A player who has not raced is reminded to, a moment after the summary, on the league screen; one

@@ -2,9 +2,12 @@
 // button, against the loopback peer that holds the league's races and the summary.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/garage/UICarInfoPopupManager.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -241,6 +244,31 @@ TEST_F(LeagueTracks, ATrackTapSlidesItsRanksInAndTheSameTrackAgainChangesNothing
     ASSERT_TRUE(m_Scene.ClickTile(2));
     EXPECT_TRUE(league.enableClick) << "the chosen track again gives the gate back at once";
     EXPECT_EQ(league.goPanelTrackRank.transform().localPosition().x, 0);
+}
+
+TEST_F(LeagueTracks, ATapOnARowsPlayerOrCarOpensTheirInformation) {
+    m_Scene.Lobby().Peer().Ranking().SetPlayers(Orvex::RankingAnswers::SeededPlayers());
+    const auto popupFree = [this] {
+        const OrvexEngine::GameObject profile = m_Scene.Lobby().Find(UIUserInfoPopupManager::kObjectName);
+        const UIUserInfoPopupManager* popup = profile ? profile.GetComponent<UIUserInfoPopupManager>() : nullptr;
+        return popup != nullptr && popup->clickEnable;
+    };
+    ASSERT_TRUE(LeagueScene::Tap(m_Scene.Standing(2)));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil(popupFree));
+    EXPECT_EQ(LeagueScene::ProfilesAsked(m_Scene.Lobby()), std::vector<int64_t>{102}) << "the standings row's player";
+
+    ASSERT_TRUE(m_Scene.ClickTile(2));
+    ASSERT_TRUE(m_Scene.RunUntilOpen());
+    ASSERT_TRUE(LeagueScene::Tap(m_Scene.TrackRankRow(1, "Left")));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return LeagueScene::ProfilesAsked(m_Scene.Lobby()).size() == 2 && popupFree(); }));
+    EXPECT_EQ(LeagueScene::ProfilesAsked(m_Scene.Lobby()).back(), 101) << "the track rank row's player";
+
+    const OrvexEngine::GameObject panel = m_Scene.Lobby().Find("Panel-CarInfoPopup");
+    const UICarInfoPopupManager* car = panel ? panel.GetComponent<UICarInfoPopupManager>() : nullptr;
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(LeagueScene::Tap(m_Scene.TrackRankRow(1, "Car")));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return car->goCarInfo && car->goCarInfo.activeInHierarchy(); }));
+    EXPECT_EQ(car->m_carNo, 3005) << "the track rank row's car";
 }
 
 TEST_F(LeagueTracks, AnotherTrackWithFewerRowsHidesThePreviousTracksPlayers) {

@@ -3,6 +3,8 @@
 // rank button opens the race's ranking, a row's tap the player's profile; the league screens' two
 // ranking screens opened as the league screen loads them.
 #include "Assets/data/LeagueManager.h"
+#include "Assets/garage/UICarInfoPopupManager.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
 #include "Assets/missions/MissionScripts.h"
@@ -306,6 +308,22 @@ TEST_F(WorldRankTest, RowTapShowsThatPlayersProfileAndEachProfileReplacesTheLast
 
     Popup().OnClickCloseButton();
     EXPECT_FALSE(Popup().IsActivated());
+}
+
+TEST_F(WorldRankTest, RowCarTapShowsThatCarsInformation) {
+    ASSERT_TRUE(OpenMissionRanking()) << "the mission ranking never opens its gate";
+    UIMissionWorldRank& screen = *Screen<UIMissionWorldRank>("MissionWorldRank(Clone)");
+    const std::vector<GameObject> top = Rows(ListOf(screen.m_goTopRankScrollView));
+    ASSERT_GE(top.size(), 3u);
+    const GameObject panel = Lobby().Find("Panel-CarInfoPopup");
+    const UICarInfoPopupManager* car = panel ? panel.GetComponent<UICarInfoPopupManager>() : nullptr;
+    ASSERT_NE(car, nullptr);
+    // Dash, third, on car 3101.
+    UIButtonMessage* tap = UITools::FindChildComponent<UIButtonMessage>(top[2], "CarInfo");
+    ASSERT_NE(tap, nullptr);
+    tap->OnClick();
+    ASSERT_TRUE(Lobby().RunUntil([&] { return car->goCarInfo && car->goCarInfo.activeInHierarchy(); }));
+    EXPECT_EQ(car->m_carNo, 3101);
 }
 
 TEST_F(WorldRankTest, RefusedProfileEndsTheCoverAndShowsTheCode) {

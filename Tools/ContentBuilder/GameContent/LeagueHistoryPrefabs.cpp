@@ -1,7 +1,9 @@
 // Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.cpp
 #include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/league_cup/UILeagueHistoryScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
@@ -151,7 +153,7 @@ bool PlaceDetailRow(LobbyLayout& layout) {
     layout.DecorationSprite(*row, "Ground", kSpriteWhite, {0, 0, kListWidth - 40, 80, 2, kRowGround});
     ScriptBehaviour* car = layout.Prefab().AddScript(*row, Game::kGarageAssemblyName, Game::kGarageNamespace,
                                                      "CarDetailInfoScrollItemTrigger");
-    placed = car != nullptr && placed;
+    placed = car != nullptr && layout.UserTap(row, kListWidth - 40, 80) && placed;
     if (car != nullptr)
         layout.Components().push_back(car);
     placed = layout.Place(at("Left").c_str(), {-200, 0}) != nullptr && placed;
@@ -166,7 +168,11 @@ bool PlaceDetailRow(LobbyLayout& layout) {
         DemoData::Place(*flag, {-130, 0, 48, 32, 4});
     else
         placed = false;
-    placed = layout.Place(at("Car").c_str(), {250, 0}) != nullptr && placed;
+    GameObject* carPart = layout.Place(at("Car").c_str(), {250, 0});
+    placed = carPart != nullptr &&
+             layout.TapMessage(*carPart, Game::ScriptMethodName<&Game::CarDetailInfoScrollItemTrigger::OnCarIconClicked>(),
+                               row, 200, 80) &&
+             placed;
     placed = layout.Label(at("Car/Level").c_str(), "", 20, {120, 12, 60, 24, 5, kHistoryText}) && placed;
     placed = layout.Sprite(at("Car/CarGrade").c_str(), kSpriteWhite, {-60, 20, 40, 22, 5}) && placed;
     if (ScriptBehaviour* icon = layout.Widget(at("Car/CarIcon").c_str(), {30, 0}))

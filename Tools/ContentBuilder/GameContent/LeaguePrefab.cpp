@@ -4,6 +4,8 @@
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/league_cup/UILeagueAmateurScreen.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIPanel.h"
@@ -13,6 +15,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
@@ -124,9 +127,10 @@ constexpr PathLook kLooks[] = {
     {"Prefabs/TrackRank/Left/RaceTime", -60, -18, 160, 22},
     {"Prefabs/TrackRank/Left/Point", 100, 12, 80, 26},
     {"Prefabs/TrackRank/Left/NationalFlag", -170, 0, 40, 30},
-    {"Prefabs/TrackRank/Car/Level", 200, 12, 50, 24},
-    {"Prefabs/TrackRank/Car/CarGrade", 200, -18, 30, 20},
-    {"Prefabs/TrackRank/Car/CarIcon", 240, 0, 50, 40},
+    {"Prefabs/TrackRank/Car", 220, 0, 100, 80},
+    {"Prefabs/TrackRank/Car/Level", -20, 12, 50, 24},
+    {"Prefabs/TrackRank/Car/CarGrade", -20, -18, 30, 20},
+    {"Prefabs/TrackRank/Car/CarIcon", 20, 0, 50, 40},
     // The class ladder.
     {"PanelGrade/Class", -150, 0, 200, 500},
     {"PanelGrade/Class/1", 0, 200, 180, 60},
@@ -342,6 +346,42 @@ bool WireNamedButtons(LobbyLayout& layout, ScriptBehaviour& screen, const std::v
     return true;
 }
 
+// The standings and track rank rows stand a unit nearer the camera than the screen (their places
+// have z -1), and the nearest touch box takes a touch: their boxes lie two units behind the screen's
+// plane, so that a pop-up over the screen still takes the touches first.
+bool TouchBehindScreen(GameObject* object) {
+    auto* box = object != nullptr ? static_cast<BoxCollider*>(object->QueryComponentDerivedFrom(BoxCollider::kClassID))
+                                  : nullptr;
+    if (box == nullptr)
+        return false;
+    box->SetCenter(Vector3f(0.0f, 0.0f, 3.0f));
+    return true;
+}
+
+// The rows' players and cars: a standings row, a track rank row's left part and a final result
+// row open the player's profile, a track rank row's car the car's information.
+bool WireRowTriggers(LobbyLayout& layout) {
+    using namespace Game::UILeagueScreen;
+    GameObject* standing = layout.Place(kLeagueRankRow);
+    GameObject* row = layout.Place(kTrackRankRow);
+    GameObject* player = layout.Place((std::string(kTrackRankRow) + "/Left").c_str());
+    GameObject* carPart = layout.Place((std::string(kTrackRankRow) + "/Car").c_str());
+    ScriptBehaviour* car = row != nullptr ? layout.Prefab().AddScript(*row, Game::kGarageAssemblyName, Game::kGarageNamespace,
+                                                                      "CarDetailInfoScrollItemTrigger")
+                                          : nullptr;
+    if (car == nullptr || carPart == nullptr)
+        return false;
+    layout.Components().push_back(car);
+    bool wired = layout.UserTap(standing, 480, 90) && TouchBehindScreen(standing);
+    wired = layout.UserTap(player, 400, 80) && TouchBehindScreen(player) && wired;
+    wired = layout.TapMessage(*carPart, Game::ScriptMethodName<&Game::CarDetailInfoScrollItemTrigger::OnCarIconClicked>(), row,
+                              100, 80) &&
+            TouchBehindScreen(carPart) && wired;
+    for (int32_t rank = 1; rank <= kFinalRows.count; ++rank)
+        wired = layout.UserTap(layout.Place(kFinalRows.Row("", rank).c_str()), 300, 50) && wired;
+    return wired;
+}
+
 struct LeaguePopup {
     const char* path;
     int32_t width, height, depthOffset;
@@ -386,6 +426,7 @@ GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char*
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
     placed = WireSandClocks(layout, content, paths) && placed;
     placed = WireNamedButtons(layout, *screen, paths) && placed;
+    placed = WireRowTriggers(layout) && placed;
     for (const LeaguePopup& popup : popups)
         if (GameObject* object = layout.Place(popup.path))
             placed = layout.PopupGround(*object, popup.width, popup.height, 1, kLeaguePopupDepth + popup.depthOffset) && placed;

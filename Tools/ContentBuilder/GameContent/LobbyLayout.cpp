@@ -1,5 +1,9 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/missions/MissionScripts.h"
+#include "Assets/missions/UserInfoPopup.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/String.h"
@@ -20,6 +24,27 @@ ScriptBehaviour* LobbyLayout::Widget(const char* path, const Game::ScreenLook& a
     if (object != nullptr && widget == nullptr)
         PrintfConsole("UIMain/Main: %s holds no widget\n", path);
     return widget;
+}
+
+bool LobbyLayout::TapMessage(GameObject& object, const char* message, GameObject* receiver, float width, float height) {
+    ScriptBehaviour* tap = m_Prefab.AddScript(object, Game::kUIAssemblyName, "", "UIButtonMessage");
+    if (tap == nullptr || !DemoData::AddTouchBox(m_Prefab, object, width, height) ||
+        (receiver != nullptr && !DemoContent::SetScriptReference(*tap, "target", *receiver)))
+        return false;
+    DemoData::LayoutOf<Game::UIButtonMessage>(*tap).functionName = OrvexEngine::String(message);
+    m_Components.push_back(tap);
+    return true;
+}
+
+bool LobbyLayout::UserTap(GameObject* object, float width, float height) {
+    ScriptBehaviour* user =
+        object != nullptr ? m_Prefab.AddScript(*object, Game::kMissionsAssemblyName, "", "UserDetailInfoScrollItemTrigger")
+                          : nullptr;
+    if (user == nullptr)
+        return false;
+    m_Components.push_back(user);
+    return TapMessage(*object, Game::ScriptMethodName<&Game::UserDetailInfoScrollItemTrigger::OnUserClicked>(), nullptr,
+                      width, height);
 }
 
 ScriptBehaviour* LobbyLayout::Label(const char* path, const char* text, int32_t fontSize,

@@ -46,6 +46,11 @@ public:
     // The screen's ground, over the whole screen whatever its shape, in a panel of its own at the
     // depth, drawn before the screen's panels and lists; false when it cannot.
     bool ScreenGround(int32_t panelDepth);
+    // A tap on the object, within the box about its centre, sends the message to the receiver, or
+    // to the object's own scripts without one; false when it cannot.
+    bool TapMessage(GameObject& object, const char* message, GameObject* receiver, float width, float height);
+    // A ranking row's player: a tap on the object opens the profile of the player its trigger names.
+    bool UserTap(GameObject* object, float width, float height);
     // The described widget at the path, undressed: a panel, a text input.
     ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
     Game::ScreenBuilder& Builder() { return m_Builder; }

@@ -1,7 +1,9 @@
 // Tools/ContentBuilder/GameContent/WorldRankPrefabs.cpp
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/missions/WorldRankScreen.h"
 #include "Assets/ui/UICenterOnChild.h"
@@ -101,7 +103,12 @@ GameObject* AddRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art, std
     layout.Label("Label_country", "", 18, {190, 10, 50, 22, 4, kWhiteText});
     if (ScriptBehaviour* flag = layout.Widget("Texture-Flag", {250, 0}))
         DemoData::Place(*flag, {250, 0, 36, 24, 4});
-    layout.Place("CarInfo", {380, 0, 160, static_cast<float>(kRowHeight)});
+    // The car's tap reaches the car trigger beside the row's own, which the row's buttons cannot name.
+    GameObject* carInfo = layout.Place("CarInfo", {380, 0, 160, static_cast<float>(kRowHeight)});
+    if (carInfo == nullptr ||
+        !layout.TapMessage(*carInfo, Game::ScriptMethodName<&Game::CarDetailInfoScrollItemTrigger::OnCarIconClicked>(), root,
+                           160, static_cast<float>(kRowHeight)))
+        return nullptr;
     if (ScriptBehaviour* icon = layout.Widget("CarInfo/Texture-CarIcon", {-40, 0}))
         DemoData::Place(*icon, {-40, 0, 70, 44, 4});
     for (int32_t grade = 1; grade <= 6; ++grade)
