@@ -183,6 +183,13 @@ std::unique_ptr<PropertyBlock> MakeTextureBlock(int32_t textureID) {
     return block;
 }
 
+// As a new mesh is: no vertices, no sub-meshes, zero bounds.
+void EmptyMesh(Mesh& mesh) {
+    mesh.Clear(false);
+    mesh.SetSubMeshCount(0, false);
+    mesh.SetBounds(AABB::zero);
+}
+
 void FillSubMeshLists(const BatchRun* runs, int32_t runCount, CanvasMeshBatch& batch) {
     batch.subMeshMaterials.assign(static_cast<size_t>(runCount), 0);
     batch.subMeshProperties.resize(static_cast<size_t>(runCount));
@@ -208,6 +215,7 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     if (total >= kBatchVertexLimit) {
         ReportErrorFormat(0, "Canvas element contains more than %d vertices. This is not supported",
                           int(kBatchVertexLimit - 1));
+        EmptyMesh(*batch.batchMesh);
         return;
     }
     Mesh& mesh = *batch.batchMesh;
@@ -217,6 +225,8 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     if (total > 0)
         mesh.ResizeVertices(static_cast<uint32_t>(total), kBatchChannels, mesh.GetStreamsLayout(),
                             mesh.GetChannelsLayout());
+    else
+        EmptyMesh(mesh);
     const BatchVertices vertices(mesh.GetVertexData());
     std::vector<MinMaxAABB> runBoxes(static_cast<size_t>(runCount));
     MinMaxAABB meshBox;
@@ -274,6 +284,10 @@ void CanvasMeshBatch::Clear() {
     if (batchMesh != nullptr)
         DestroySingleObject(batchMesh);
     batchMesh = nullptr;
+    ReleaseLists();
+}
+
+void CanvasMeshBatch::ReleaseLists() {
     std::vector<int32_t>().swap(subMeshMaterials);
     std::vector<std::unique_ptr<PropertyBlock>>().swap(subMeshProperties);
     std::vector<int32_t>().swap(subMeshTextures);
@@ -285,7 +299,10 @@ void ClearCanvasBatches(CanvasBatchMap& map) {
 }
 
 void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, float canvasAlpha, CanvasBatchMap& map) {
-    ClearCanvasBatches(map);
+    // A batch used again is filled into the mesh it has: its vertex memory stays mapped and warm,
+    // where a new mesh each rebuild faulted in fresh pages for every vertex.
+    for (auto& [index, batch] : map)
+        batch.ReleaseLists();
     const SortedEntries sorted = SortEntries(entries, count);
     DynamicArray<BatchRun> runs;
     SplitIntoBatchRuns(sorted.instructions.data(), sorted.instructions.data() + sorted.instructions.size(), runs);
@@ -306,6 +323,10 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     if (runs.size() > 0)
         BuildBatchedMesh(runs.data() + batchFirst, int32_t(runs.size() - batchFirst), sorted, map[batchIndex],
                          canvasAlpha);
+    else
+        EmptyMesh(*map[0].batchMesh);
+    for (auto later = map.upper_bound(batchIndex); later != map.end(); ++later)
+        later->second.Clear();
 }
 
 } // namespace Orvex
