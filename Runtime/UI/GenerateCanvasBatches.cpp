@@ -13,6 +13,7 @@
 #include "Runtime/UI/SortCanvasRenderEntries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -70,12 +71,14 @@ float ColorChannel(float c) {
 }
 
 // The upper 3x3 divided by the length of the first column, so directions turn but do not scale.
+// A unit length divides nothing, and most entries are unscaled in their canvas: their nine
+// divisions, a wait on every entry, are left out.
 Matrix4x4f DirectionMatrix(const Matrix4x4f& matrix) {
     Matrix4x4f direction = matrix;
     const float length =
         std::sqrt(matrix.m_Data[0] * matrix.m_Data[0] + matrix.m_Data[1] * matrix.m_Data[1] +
                   matrix.m_Data[2] * matrix.m_Data[2]);
-    if (length > 1e-6f)
+    if (length > 1e-6f && length != 1.0f)
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 direction.Get(row, column) /= length;
@@ -100,35 +103,57 @@ void Grow(float value, float& low, float& high) {
         high = value;
 }
 
-// The box grows as Encapsulate grows it, its bounds kept in locals for the entry.
+// Each byte of a vertex colour as the float it stands for, converted when linear: a look-up in
+// place of a division, and of a power when linear, for every channel of every vertex.
+template <bool Linear>
+const std::array<float, 256>& ByteChannels() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> values{};
+        for (size_t byte = 0; byte < values.size(); ++byte)
+            values[byte] = ColorChannel<Linear>(static_cast<float>(byte) / 255.0f);
+        return values;
+    }();
+    return table;
+}
+
+// The box grows as Encapsulate grows it. The channels, matrices and bounds are copied into locals
+// for the entry: the vertex stores go through bytes, which may alias anything reached by reference.
 template <bool Linear>
 void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, const BatchVertices& out, size_t& next,
                         MinMaxAABB& box) {
+    const std::array<float, 256>& channel = ByteChannels<Linear>();
+    const std::array<float, 256>& alpha = ByteChannels<false>();
     const ColorRGBAf tint(ColorChannel<Linear>(entry.color.r), ColorChannel<Linear>(entry.color.g),
                           ColorChannel<Linear>(entry.color.b), canvasAlpha * entry.color.a * entry.alpha);
-    const Matrix4x4f direction = DirectionMatrix(entry.matrix);
+    const Matrix4x4f matrix = entry.matrix;
+    const Matrix4x4f direction = DirectionMatrix(matrix);
+    const BatchVertices to = out;
+    const UIVertex* const vertices = entry.vertexData;
+    const int32_t count = entry.instruction.vertexCount;
     Vector3f low = box.m_Min, high = box.m_Max;
-    for (int32_t v = 0; v < entry.instruction.vertexCount; ++v, ++next) {
-        const UIVertex& source = entry.vertexData[v];
+    size_t at = next;
+    for (int32_t v = 0; v < count; ++v, ++at) {
+        const UIVertex& source = vertices[v];
         const Vector3f position =
-            entry.matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
-        out.positions.Set(next, position);
+            matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
+        to.positions.Set(at, position);
         Grow(position.x, low.x, high.x);
         Grow(position.y, low.y, high.y);
         Grow(position.z, low.z, high.z);
-        out.normals.Set(next, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
+        to.normals.Set(at, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
         ColorRGBA32 color;
-        color.r = ColorByte(tint.r * ColorChannel<Linear>(source.color.r / 255.0f));
-        color.g = ColorByte(tint.g * ColorChannel<Linear>(source.color.g / 255.0f));
-        color.b = ColorByte(tint.b * ColorChannel<Linear>(source.color.b / 255.0f));
-        color.a = ColorByte(tint.a * (source.color.a / 255.0f));
-        out.colors.Set(next, color);
-        out.uv0.Set(next, {source.uv0.x, source.uv0.y});
-        out.uv1.Set(next, {source.uv1.x, source.uv1.y});
+        color.r = ColorByte(tint.r * channel[source.color.r]);
+        color.g = ColorByte(tint.g * channel[source.color.g]);
+        color.b = ColorByte(tint.b * channel[source.color.b]);
+        color.a = ColorByte(tint.a * alpha[source.color.a]);
+        to.colors.Set(at, color);
+        to.uv0.Set(at, {source.uv0.x, source.uv0.y});
+        to.uv1.Set(at, {source.uv1.x, source.uv1.y});
         const Vector3f tangent =
             direction.MultiplyVector3(Vector3f(source.tangent.x, source.tangent.y, source.tangent.z));
-        out.tangents.Set(next, {tangent.x, tangent.y, tangent.z, source.tangent.w});
+        to.tangents.Set(at, {tangent.x, tangent.y, tangent.z, source.tangent.w});
     }
+    next = at;
     box.m_Min = low;
     box.m_Max = high;
 }
