@@ -281,8 +281,12 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     FillSubMeshLists(runs, runCount, batch);
 }
 
-SortedEntries SortEntries(const CanvasRenderEntry* entries, int32_t count) {
-    SortedEntries sorted;
+// The sorted copy stays allocated between rebuilds, one for each thread that batches: large blocks
+// are mapped afresh on each allocation, and a canvas rebuilt every frame faulted in pages for
+// every entry's copy every time.
+const SortedEntries& SortEntries(const CanvasRenderEntry* entries, int32_t count) {
+    static thread_local SortedEntries sorted;
+    sorted.instructions.clear();
     sorted.entries.resize(static_cast<size_t>(std::max(count, 0)));
     sorted.entries.resize(static_cast<size_t>(SortCanvasRenderEntries(entries, count, sorted.entries.data())));
     sorted.instructions.reserve(sorted.entries.size());
@@ -328,7 +332,7 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     // where a new mesh each rebuild faulted in fresh pages for every vertex.
     for (auto& [index, batch] : map)
         batch.ReleaseLists();
-    const SortedEntries sorted = SortEntries(entries, count);
+    const SortedEntries& sorted = SortEntries(entries, count);
     DynamicArray<BatchRun> runs;
     SplitIntoBatchRuns(sorted.instructions.data(), sorted.instructions.data() + sorted.instructions.size(), runs);
     uint32_t batchIndex = 0;
