@@ -171,27 +171,35 @@ void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
 }
 
 // Two triangles for each whole quad of each run's range; one to three vertices left over get none.
-// Each sub-mesh is added as the last, so that setting its indices moves no later one.
+// A sub-mesh's vertex range is that of its quads, and its box holds their positions: what its
+// indices would give, without a pass over them.
 void SetQuadIndices(Mesh& mesh, const BatchRun* runs, int32_t runCount) {
-    size_t total = 0;
+    std::vector<uint32_t> counts(static_cast<size_t>(runCount));
     for (int32_t i = 0; i < runCount; ++i)
-        total += static_cast<size_t>(runs[i].vertexCount / 4) * 6;
-    std::vector<uint16_t> indices(total);
-    uint16_t* at = indices.data();
+        counts[static_cast<size_t>(i)] = static_cast<uint32_t>(runs[i].vertexCount / 4) * 6;
+    uint16_t* at = mesh.ReserveSubMeshIndices(counts.data(), counts.size());
+    const StrideIterator<Vector3f> positions = mesh.GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
     uint32_t firstVertex = 0;
     for (int32_t i = 0; i < runCount; ++i) {
-        uint16_t* const first = at;
-        for (int32_t quad = 0; quad < runs[i].vertexCount / 4; ++quad, at += 6) {
-            const auto v = static_cast<uint16_t>(firstVertex + 4 * static_cast<uint32_t>(quad));
+        const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
+        for (uint32_t quad = 0; quad < quads; ++quad, at += 6) {
+            const auto v = static_cast<uint16_t>(firstVertex + 4 * quad);
             at[0] = v;
             at[1] = uint16_t(v + 1);
             at[2] = at[3] = uint16_t(v + 2);
             at[4] = uint16_t(v + 3);
             at[5] = v;
         }
-        mesh.SetSubMeshCount(static_cast<size_t>(i) + 1, false);
-        mesh.SetIndices(first, static_cast<uint32_t>(at - first), static_cast<uint32_t>(i), kPrimitiveTriangles,
-                        kIndices16Bit);
+        MinMaxAABB box;
+        for (uint32_t v = firstVertex; v < firstVertex + 4 * quads; ++v) {
+            const Vector3f position = positions.Get(v);
+            Grow(position.x, box.m_Min.x, box.m_Max.x);
+            Grow(position.y, box.m_Min.y, box.m_Max.y);
+            Grow(position.z, box.m_Min.z, box.m_Max.z);
+        }
+        mesh.SetSubMeshRange(static_cast<size_t>(i), quads > 0 ? firstVertex : 0, 4 * quads,
+                             box.IsEmpty() ? AABB::zero
+                                           : AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f));
         firstVertex += static_cast<uint32_t>(runs[i].vertexCount);
     }
 }
@@ -273,9 +281,8 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
         }
     }
     ClearVertices(vertices, next, static_cast<size_t>(total));
-    mesh.SetChannelsDirty(kBatchChannels, false);
-    mesh.SetSubMeshCount(0, false);
     SetQuadIndices(mesh, runs, runCount);
+    mesh.SetChannelsDirty(kBatchChannels, true);
     mesh.SetBounds(meshBox.IsEmpty() ? AABB::zero
                                      : AABB((meshBox.m_Min + meshBox.m_Max) * 0.5f, (meshBox.m_Max - meshBox.m_Min) * 0.5f));
     FillSubMeshLists(runs, runCount, batch);
