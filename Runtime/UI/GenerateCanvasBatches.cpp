@@ -158,7 +158,7 @@ void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, const
     box.m_Max = high;
 }
 
-// Vertices of entries counted without vertex data stay zero, as the channels' defaults.
+// The channels' defaults.
 void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
     for (size_t v = first; v < end; ++v) {
         out.positions.Set(v, Vector3f(0.0f, 0.0f, 0.0f));
@@ -271,16 +271,24 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
         for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry) {
             if (entry + 2 < sorted.End())
                 PrefetchVertices(entry[2]);
-            if (entry->instruction.vertexCount > 0 && entry->vertexData != nullptr)
+            if (entry->instruction.vertexCount <= 0)
+                continue;
+            if (entry->vertexData != nullptr) {
                 (linear ? WriteEntryVertices<true> : WriteEntryVertices<false>)(*entry, alpha8, vertices, next,
                                                                                 runBoxes[i]);
+                continue;
+            }
+            // Its vertices keep their place, zero, so that the entries after it stay where their
+            // sub-mesh's indices look for them.
+            const size_t end = next + static_cast<size_t>(entry->instruction.vertexCount);
+            ClearVertices(vertices, next, end);
+            next = end;
         }
         if (!runBoxes[i].IsEmpty()) {
             meshBox.Encapsulate(runBoxes[i].m_Min);
             meshBox.Encapsulate(runBoxes[i].m_Max);
         }
     }
-    ClearVertices(vertices, next, static_cast<size_t>(total));
     SetQuadIndices(mesh, runs, runCount);
     mesh.SetChannelsDirty(kBatchChannels, true);
     mesh.SetBounds(meshBox.IsEmpty() ? AABB::zero

@@ -137,6 +137,24 @@ TEST_F(CanvasBatchMeshTest, ARebuildKeepsNothingOfTheOneBefore) {
     EXPECT_TRUE(m_Map[0].subMeshMaterials.empty());
 }
 
+// An entry counted without vertex data keeps its place with zero vertices: the entries after it
+// stay in the ranges their sub-meshes index.
+TEST_F(CanvasBatchMeshTest, AnEntryWithoutVertexDataKeepsItsPlace) {
+    const std::vector<UIVertex> quad = Vertices(4), other = Vertices(4, {0, 0, 255, 255});
+    std::vector<CanvasRenderEntry> entries = {Entry(1, quad), Entry(1, quad), Entry(2, other)};
+    entries[0].vertexData = nullptr;
+    Generate(entries);
+    ASSERT_EQ(MeshOf(0).GetVertexCount(), 12u);
+    ASSERT_EQ(MeshOf(0).GetSubMeshCount(), 2u);
+    EXPECT_EQ(MeshOf(0).GetSubMesh(1).firstVertex, 8u);
+    for (size_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(ColorOf(0, v).a, 0) << v;
+        EXPECT_EQ(ColorOf(0, 4 + v).r, 255) << v;
+        EXPECT_EQ(ColorOf(0, 8 + v).b, 255) << v;
+        EXPECT_EQ(ColorOf(0, 8 + v).r, 0) << v;
+    }
+}
+
 TEST_F(CanvasBatchMeshTest, VerticesComeInCanvasSpaceWithDirectionsOnlyTurned) {
     const std::vector<UIVertex> quad = Vertices(4);
     CanvasRenderEntry entry = Entry(1, quad);
@@ -221,8 +239,6 @@ TEST_F(CanvasBatchMeshTest, IsTheMeshTheChannelSettersMake) {
         EXPECT_EQ(x.localAABB.m_Center, y.localAABB.m_Center) << i;
         EXPECT_EQ(x.localAABB.m_Extent, y.localAABB.m_Extent) << i;
     }
-    EXPECT_EQ(ChannelOf<Vector3f>(built, kShaderChannelVertex).back(), Vector3f(0, 0, 0))
-        << "the vertices of an entry without data stay zero";
     DestroySingleObject(made);
 }
 
