@@ -261,13 +261,13 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     else
         EmptyMesh(mesh);
     const BatchVertices vertices(mesh.GetVertexData());
-    std::vector<MinMaxAABB> runBoxes(static_cast<size_t>(runCount));
     MinMaxAABB meshBox;
     size_t next = 0;
     for (int32_t i = 0; i < runCount; ++i) {
         if (!runs[i].isElementRun)
             continue;
         const CanvasRenderEntry* entry = sorted.EntryOf(runs[i].firstInstruction);
+        MinMaxAABB runBox;
         for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry) {
             if (entry + 2 < sorted.End())
                 PrefetchVertices(entry[2]);
@@ -275,7 +275,7 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
                 continue;
             if (entry->vertexData != nullptr) {
                 (linear ? WriteEntryVertices<true> : WriteEntryVertices<false>)(*entry, alpha8, vertices, next,
-                                                                                runBoxes[i]);
+                                                                                runBox);
                 continue;
             }
             // Its vertices keep their place, zero, so that the entries after it stay where their
@@ -284,9 +284,9 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
             ClearVertices(vertices, next, end);
             next = end;
         }
-        if (!runBoxes[i].IsEmpty()) {
-            meshBox.Encapsulate(runBoxes[i].m_Min);
-            meshBox.Encapsulate(runBoxes[i].m_Max);
+        if (!runBox.IsEmpty()) {
+            meshBox.Encapsulate(runBox.m_Min);
+            meshBox.Encapsulate(runBox.m_Max);
         }
     }
     SetQuadIndices(mesh, runs, runCount);
