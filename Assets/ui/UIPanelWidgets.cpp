@@ -108,17 +108,21 @@ void UIPanelWidgets::Gather(UIPanel& panel) {
 
 bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
     m_AtlasChanged.assign(m_Atlases.size(), false);
+    bool anyAtlasChanged = false;
     for (size_t index = 0; index < m_Atlases.size(); ++index) {
         const AtlasState now = ReadAtlas(m_Atlases[index].atlas);
         if (!(now == m_Atlases[index])) {
             m_Atlases[index] = now;
             m_AtlasChanged[index] = true;
+            anyAtlasChanged = true;
         }
     }
     bool changed = false;
     m_Moved = false;
     for (Widget& widget : m_Widgets) {
-        if (FieldsChanged(widget) || SourceChanged(widget))
+        // A sprite's only source is its atlas: with none moved on, there is nothing to look at.
+        const bool sourcesToLookAt = widget.kind != Kind::Sprite || anyAtlasChanged;
+        if (FieldsChanged(widget) || (sourcesToLookAt && SourceChanged(widget)))
             changed |= Fill(widget);
         if (widget.transform.hasChanged()) {
             widget.transform.hasChanged(false);

@@ -15,12 +15,17 @@ void ManagedStringToUTF8(std::string& text, const ManagedString* string) {
     if (string == nullptr || string->m_Length <= 0)
         return;
     const size_t unitCount = static_cast<size_t>(string->m_Length);
-    // Four bytes a unit hold any lenient conversion.
-    char* buffer = static_cast<char*>(ORVEX_MALLOC(kMemTempAlloc, unitCount * 4));
+    // Four bytes a unit hold any lenient conversion. The names scripts hand the engine every frame
+    // (properties, objects, messages) are short: theirs is converted on the stack, unallocated.
+    constexpr size_t kStackUnits = 64;
+    char onStack[kStackUnits * 4];
+    char* buffer =
+        unitCount <= kStackUnits ? onStack : static_cast<char*>(ORVEX_MALLOC(kMemTempAlloc, unitCount * 4));
     size_t byteCount = 0;
     if (UTF16ToUTF8(ManagedStringGetChars(const_cast<ManagedString*>(string)), unitCount, buffer, byteCount))
         text.assign(buffer, byteCount);
-    ORVEX_FREE(kMemTempAlloc, buffer);
+    if (buffer != onStack)
+        ORVEX_FREE(kMemTempAlloc, buffer);
 }
 
 std::string ManagedStringToUTF8(const ManagedString* string) {

@@ -23,6 +23,7 @@ using NameTable = std::map<EngineString, int32_t, std::less<>,
 NameTable* g_NameTable = nullptr;
 // Kept across StaticCleanup so that no id is ever given to a second name.
 int32_t g_NextOrdinaryId = 0;
+uint32_t g_Cleanups = 0;
 
 int32_t BuiltinId(uint32_t flag, int32_t index) {
     return static_cast<int32_t>(flag | static_cast<uint32_t>(index));
@@ -110,6 +111,11 @@ void FastPropertyName::StaticCleanup() {
     ORVEX_DELETE(g_NameTable, kMemShader);
     g_NameTable = nullptr;
     DestroyBuiltinParamRegistry();
+    ++g_Cleanups;
+}
+
+uint32_t FastPropertyName::GetCleanupCount() {
+    return g_Cleanups;
 }
 
 } // namespace Orvex

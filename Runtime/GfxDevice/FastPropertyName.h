@@ -28,6 +28,8 @@ public:
     // Frees the name table and the built-in registry; safe to run again. Ids already handed out are
     // never given to other names.
     static void StaticCleanup();
+    // Counts the clean-ups: an id remembered from before one is not the id its name gets now.
+    static uint32_t GetCleanupCount();
 };
 
 } // namespace Orvex

@@ -170,6 +170,12 @@ public:
     void AppendTriangles(std::vector<uint32_t>& out, uint32_t subMesh) const;
     size_t GetPrimitiveCount() const;
 
+    // For a builder that writes every index itself: the sub-meshes replaced by triangle lists of
+    // these index counts laid back to back, their indices answered (zero until written in place);
+    // their vertex ranges and bounds wait for SetSubMeshRange. Nothing is checked or announced.
+    uint16_t* ReserveSubMeshIndices(const uint32_t* indexCounts, size_t subMeshCount);
+    void SetSubMeshRange(size_t subMesh, uint32_t firstVertex, uint32_t vertexCount, const AABB& bounds);
+
     void RecalculateBounds();
     void ComputeBounds();
     void RecalculateSubMeshBounds(uint32_t subMesh);

@@ -227,6 +227,28 @@ bool Mesh::SetIndices(const void* indices, uint32_t count, uint32_t subMesh, int
     return true;
 }
 
+uint16_t* Mesh::ReserveSubMeshIndices(const uint32_t* indexCounts, size_t subMeshCount) {
+    WaitForSkinningFence();
+    m_SubMeshes.resize(subMeshCount);
+    size_t bytes = 0;
+    for (size_t k = 0; k < subMeshCount; ++k) {
+        SubMesh& subMesh = m_SubMeshes[k];
+        subMesh = SubMesh();
+        subMesh.firstByte = static_cast<uint32_t>(bytes);
+        subMesh.indexCount = indexCounts[k];
+        bytes += 2 * size_t(indexCounts[k]);
+    }
+    m_IndexBuffer.assign(bytes, 0);
+    return reinterpret_cast<uint16_t*>(m_IndexBuffer.data());
+}
+
+void Mesh::SetSubMeshRange(size_t subMesh, uint32_t firstVertex, uint32_t vertexCount, const AABB& bounds) {
+    SubMesh& target = m_SubMeshes[subMesh];
+    target.firstVertex = firstVertex;
+    target.vertexCount = vertexCount;
+    target.localAABB = bounds;
+}
+
 // Moves the bytes behind the sub-mesh's range rather than rebuilding the buffer.
 void Mesh::ResizeSubMeshIndices(uint32_t subMesh, uint32_t count) {
     SubMesh& target = m_SubMeshes[subMesh];

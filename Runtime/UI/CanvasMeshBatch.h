@@ -1,8 +1,8 @@
 // Runtime/UI/CanvasMeshBatch.h
 #pragma once
 // One batched mesh of a canvas with a material and an optional "_MainTex" block per sub-mesh; a
-// sub-mesh flagged as a nested canvas has no indices and marks where that canvas is drawn. The
-// mesh is null once cleared for a rebuild that has not filled the batch again.
+// sub-mesh flagged as a nested canvas has no indices and marks where that canvas is drawn. A
+// rebuild fills the mesh of a batch it uses again in place; the mesh is null once cleared.
 #include "Runtime/Shaders/PropertyBlock.h"
 
 #include <cstdint>
@@ -29,6 +29,8 @@ struct CanvasMeshBatch {
     void EnsureMesh();
     // Destroys the mesh and frees the sub-mesh lists; the nested-canvas flags keep their memory.
     void Clear();
+    // Frees the sub-mesh lists and keeps the mesh, for a rebuild that fills it again.
+    void ReleaseLists();
 };
 
 // Batches by index, made on first use and only ever cleared.

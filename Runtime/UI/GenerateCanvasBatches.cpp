@@ -13,6 +13,7 @@
 #include "Runtime/UI/SortCanvasRenderEntries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -70,12 +71,14 @@ float ColorChannel(float c) {
 }
 
 // The upper 3x3 divided by the length of the first column, so directions turn but do not scale.
+// A unit length divides nothing, and most entries are unscaled in their canvas: their nine
+// divisions, a wait on every entry, are left out.
 Matrix4x4f DirectionMatrix(const Matrix4x4f& matrix) {
     Matrix4x4f direction = matrix;
     const float length =
         std::sqrt(matrix.m_Data[0] * matrix.m_Data[0] + matrix.m_Data[1] * matrix.m_Data[1] +
                   matrix.m_Data[2] * matrix.m_Data[2]);
-    if (length > 1e-6f)
+    if (length > 1e-6f && length != 1.0f)
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 direction.Get(row, column) /= length;
@@ -100,40 +103,62 @@ void Grow(float value, float& low, float& high) {
         high = value;
 }
 
-// The box grows as Encapsulate grows it, its bounds kept in locals for the entry.
+// Each byte of a vertex colour as the float it stands for, converted when linear: a look-up in
+// place of a division, and of a power when linear, for every channel of every vertex.
+template <bool Linear>
+const std::array<float, 256>& ByteChannels() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> values{};
+        for (size_t byte = 0; byte < values.size(); ++byte)
+            values[byte] = ColorChannel<Linear>(static_cast<float>(byte) / 255.0f);
+        return values;
+    }();
+    return table;
+}
+
+// The box grows as Encapsulate grows it. The channels, matrices and bounds are copied into locals
+// for the entry: the vertex stores go through bytes, which may alias anything reached by reference.
 template <bool Linear>
 void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, const BatchVertices& out, size_t& next,
                         MinMaxAABB& box) {
+    const std::array<float, 256>& channel = ByteChannels<Linear>();
+    const std::array<float, 256>& alpha = ByteChannels<false>();
     const ColorRGBAf tint(ColorChannel<Linear>(entry.color.r), ColorChannel<Linear>(entry.color.g),
                           ColorChannel<Linear>(entry.color.b), canvasAlpha * entry.color.a * entry.alpha);
-    const Matrix4x4f direction = DirectionMatrix(entry.matrix);
+    const Matrix4x4f matrix = entry.matrix;
+    const Matrix4x4f direction = DirectionMatrix(matrix);
+    const BatchVertices to = out;
+    const UIVertex* const vertices = entry.vertexData;
+    const int32_t count = entry.instruction.vertexCount;
     Vector3f low = box.m_Min, high = box.m_Max;
-    for (int32_t v = 0; v < entry.instruction.vertexCount; ++v, ++next) {
-        const UIVertex& source = entry.vertexData[v];
+    size_t at = next;
+    for (int32_t v = 0; v < count; ++v, ++at) {
+        const UIVertex& source = vertices[v];
         const Vector3f position =
-            entry.matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
-        out.positions.Set(next, position);
+            matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
+        to.positions.Set(at, position);
         Grow(position.x, low.x, high.x);
         Grow(position.y, low.y, high.y);
         Grow(position.z, low.z, high.z);
-        out.normals.Set(next, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
+        to.normals.Set(at, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
         ColorRGBA32 color;
-        color.r = ColorByte(tint.r * ColorChannel<Linear>(source.color.r / 255.0f));
-        color.g = ColorByte(tint.g * ColorChannel<Linear>(source.color.g / 255.0f));
-        color.b = ColorByte(tint.b * ColorChannel<Linear>(source.color.b / 255.0f));
-        color.a = ColorByte(tint.a * (source.color.a / 255.0f));
-        out.colors.Set(next, color);
-        out.uv0.Set(next, {source.uv0.x, source.uv0.y});
-        out.uv1.Set(next, {source.uv1.x, source.uv1.y});
+        color.r = ColorByte(tint.r * channel[source.color.r]);
+        color.g = ColorByte(tint.g * channel[source.color.g]);
+        color.b = ColorByte(tint.b * channel[source.color.b]);
+        color.a = ColorByte(tint.a * alpha[source.color.a]);
+        to.colors.Set(at, color);
+        to.uv0.Set(at, {source.uv0.x, source.uv0.y});
+        to.uv1.Set(at, {source.uv1.x, source.uv1.y});
         const Vector3f tangent =
             direction.MultiplyVector3(Vector3f(source.tangent.x, source.tangent.y, source.tangent.z));
-        out.tangents.Set(next, {tangent.x, tangent.y, tangent.z, source.tangent.w});
+        to.tangents.Set(at, {tangent.x, tangent.y, tangent.z, source.tangent.w});
     }
+    next = at;
     box.m_Min = low;
     box.m_Max = high;
 }
 
-// Vertices of entries counted without vertex data stay zero, as the channels' defaults.
+// The channels' defaults.
 void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
     for (size_t v = first; v < end; ++v) {
         out.positions.Set(v, Vector3f(0.0f, 0.0f, 0.0f));
@@ -146,27 +171,35 @@ void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
 }
 
 // Two triangles for each whole quad of each run's range; one to three vertices left over get none.
-// Each sub-mesh is added as the last, so that setting its indices moves no later one.
+// A sub-mesh's vertex range is that of its quads, and its box holds their positions: what its
+// indices would give, without a pass over them.
 void SetQuadIndices(Mesh& mesh, const BatchRun* runs, int32_t runCount) {
-    size_t total = 0;
+    std::vector<uint32_t> counts(static_cast<size_t>(runCount));
     for (int32_t i = 0; i < runCount; ++i)
-        total += static_cast<size_t>(runs[i].vertexCount / 4) * 6;
-    std::vector<uint16_t> indices(total);
-    uint16_t* at = indices.data();
+        counts[static_cast<size_t>(i)] = static_cast<uint32_t>(runs[i].vertexCount / 4) * 6;
+    uint16_t* at = mesh.ReserveSubMeshIndices(counts.data(), counts.size());
+    const StrideIterator<Vector3f> positions = mesh.GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
     uint32_t firstVertex = 0;
     for (int32_t i = 0; i < runCount; ++i) {
-        uint16_t* const first = at;
-        for (int32_t quad = 0; quad < runs[i].vertexCount / 4; ++quad, at += 6) {
-            const auto v = static_cast<uint16_t>(firstVertex + 4 * static_cast<uint32_t>(quad));
+        const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
+        for (uint32_t quad = 0; quad < quads; ++quad, at += 6) {
+            const auto v = static_cast<uint16_t>(firstVertex + 4 * quad);
             at[0] = v;
             at[1] = uint16_t(v + 1);
             at[2] = at[3] = uint16_t(v + 2);
             at[4] = uint16_t(v + 3);
             at[5] = v;
         }
-        mesh.SetSubMeshCount(static_cast<size_t>(i) + 1, false);
-        mesh.SetIndices(first, static_cast<uint32_t>(at - first), static_cast<uint32_t>(i), kPrimitiveTriangles,
-                        kIndices16Bit);
+        MinMaxAABB box;
+        for (uint32_t v = firstVertex; v < firstVertex + 4 * quads; ++v) {
+            const Vector3f position = positions.Get(v);
+            Grow(position.x, box.m_Min.x, box.m_Max.x);
+            Grow(position.y, box.m_Min.y, box.m_Max.y);
+            Grow(position.z, box.m_Min.z, box.m_Max.z);
+        }
+        mesh.SetSubMeshRange(static_cast<size_t>(i), quads > 0 ? firstVertex : 0, 4 * quads,
+                             box.IsEmpty() ? AABB::zero
+                                           : AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f));
         firstVertex += static_cast<uint32_t>(runs[i].vertexCount);
     }
 }
@@ -181,6 +214,13 @@ std::unique_ptr<PropertyBlock> MakeTextureBlock(int32_t textureID) {
     auto block = std::make_unique<PropertyBlock>();
     block->AddTexture(mainTex, texture->GetDimension(), static_cast<int32_t>(texture->GetTextureID()));
     return block;
+}
+
+// As a new mesh is: no vertices, no sub-meshes, zero bounds.
+void EmptyMesh(Mesh& mesh) {
+    mesh.Clear(false);
+    mesh.SetSubMeshCount(0, false);
+    mesh.SetBounds(AABB::zero);
 }
 
 void FillSubMeshLists(const BatchRun* runs, int32_t runCount, CanvasMeshBatch& batch) {
@@ -208,6 +248,7 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     if (total >= kBatchVertexLimit) {
         ReportErrorFormat(0, "Canvas element contains more than %d vertices. This is not supported",
                           int(kBatchVertexLimit - 1));
+        EmptyMesh(*batch.batchMesh);
         return;
     }
     Mesh& mesh = *batch.batchMesh;
@@ -217,37 +258,50 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     if (total > 0)
         mesh.ResizeVertices(static_cast<uint32_t>(total), kBatchChannels, mesh.GetStreamsLayout(),
                             mesh.GetChannelsLayout());
+    else
+        EmptyMesh(mesh);
     const BatchVertices vertices(mesh.GetVertexData());
-    std::vector<MinMaxAABB> runBoxes(static_cast<size_t>(runCount));
     MinMaxAABB meshBox;
     size_t next = 0;
     for (int32_t i = 0; i < runCount; ++i) {
         if (!runs[i].isElementRun)
             continue;
         const CanvasRenderEntry* entry = sorted.EntryOf(runs[i].firstInstruction);
+        MinMaxAABB runBox;
         for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry) {
             if (entry + 2 < sorted.End())
                 PrefetchVertices(entry[2]);
-            if (entry->instruction.vertexCount > 0 && entry->vertexData != nullptr)
+            if (entry->instruction.vertexCount <= 0)
+                continue;
+            if (entry->vertexData != nullptr) {
                 (linear ? WriteEntryVertices<true> : WriteEntryVertices<false>)(*entry, alpha8, vertices, next,
-                                                                                runBoxes[i]);
+                                                                                runBox);
+                continue;
+            }
+            // Its vertices keep their place, zero, so that the entries after it stay where their
+            // sub-mesh's indices look for them.
+            const size_t end = next + static_cast<size_t>(entry->instruction.vertexCount);
+            ClearVertices(vertices, next, end);
+            next = end;
         }
-        if (!runBoxes[i].IsEmpty()) {
-            meshBox.Encapsulate(runBoxes[i].m_Min);
-            meshBox.Encapsulate(runBoxes[i].m_Max);
+        if (!runBox.IsEmpty()) {
+            meshBox.Encapsulate(runBox.m_Min);
+            meshBox.Encapsulate(runBox.m_Max);
         }
     }
-    ClearVertices(vertices, next, static_cast<size_t>(total));
-    mesh.SetChannelsDirty(kBatchChannels, false);
-    mesh.SetSubMeshCount(0, false);
     SetQuadIndices(mesh, runs, runCount);
+    mesh.SetChannelsDirty(kBatchChannels, true);
     mesh.SetBounds(meshBox.IsEmpty() ? AABB::zero
                                      : AABB((meshBox.m_Min + meshBox.m_Max) * 0.5f, (meshBox.m_Max - meshBox.m_Min) * 0.5f));
     FillSubMeshLists(runs, runCount, batch);
 }
 
-SortedEntries SortEntries(const CanvasRenderEntry* entries, int32_t count) {
-    SortedEntries sorted;
+// The sorted copy stays allocated between rebuilds, one for each thread that batches: large blocks
+// are mapped afresh on each allocation, and a canvas rebuilt every frame faulted in pages for
+// every entry's copy every time.
+const SortedEntries& SortEntries(const CanvasRenderEntry* entries, int32_t count) {
+    static thread_local SortedEntries sorted;
+    sorted.instructions.clear();
     sorted.entries.resize(static_cast<size_t>(std::max(count, 0)));
     sorted.entries.resize(static_cast<size_t>(SortCanvasRenderEntries(entries, count, sorted.entries.data())));
     sorted.instructions.reserve(sorted.entries.size());
@@ -274,6 +328,10 @@ void CanvasMeshBatch::Clear() {
     if (batchMesh != nullptr)
         DestroySingleObject(batchMesh);
     batchMesh = nullptr;
+    ReleaseLists();
+}
+
+void CanvasMeshBatch::ReleaseLists() {
     std::vector<int32_t>().swap(subMeshMaterials);
     std::vector<std::unique_ptr<PropertyBlock>>().swap(subMeshProperties);
     std::vector<int32_t>().swap(subMeshTextures);
@@ -285,8 +343,11 @@ void ClearCanvasBatches(CanvasBatchMap& map) {
 }
 
 void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, float canvasAlpha, CanvasBatchMap& map) {
-    ClearCanvasBatches(map);
-    const SortedEntries sorted = SortEntries(entries, count);
+    // A batch used again is filled into the mesh it has: its vertex memory stays mapped and warm,
+    // where a new mesh each rebuild faulted in fresh pages for every vertex.
+    for (auto& [index, batch] : map)
+        batch.ReleaseLists();
+    const SortedEntries& sorted = SortEntries(entries, count);
     DynamicArray<BatchRun> runs;
     SplitIntoBatchRuns(sorted.instructions.data(), sorted.instructions.data() + sorted.instructions.size(), runs);
     uint32_t batchIndex = 0;
@@ -306,6 +367,10 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     if (runs.size() > 0)
         BuildBatchedMesh(runs.data() + batchFirst, int32_t(runs.size() - batchFirst), sorted, map[batchIndex],
                          canvasAlpha);
+    else
+        EmptyMesh(*map[0].batchMesh);
+    for (auto later = map.upper_bound(batchIndex); later != map.end(); ++later)
+        later->second.Clear();
 }
 
 } // namespace Orvex

@@ -64,12 +64,36 @@ struct CellRange {
     int32_t Count() const { return (maxX - minX + 1) * (maxY - minY + 1); }
 };
 
+// A member of a grid cell. Its rectangle is kept beside its group, so a search reads no entry.
+struct GridMember {
+    Rectf rect;
+    int32_t group;
+    // The member added to the same cell before this one, or -1.
+    int32_t next;
+};
+
+// The sort's lists, kept between sorts, one set for each thread that sorts: large blocks are
+// mapped afresh on each allocation, and a canvas rebuilt every frame faulted in pages for them
+// every time.
+struct SortLists {
+    std::vector<CanvasSortKey> keys;
+    std::vector<int32_t> latest;
+    std::vector<GridMember> gridMembers;
+    std::vector<CanvasOverlapGroup> groups;
+    std::vector<int32_t> groupMembers;
+
+    static SortLists& OfThisThread() {
+        static thread_local SortLists lists;
+        return lists;
+    }
+};
+
 // The drawn entries' rectangles binned into a uniform grid over their extent, each cell keeping its
 // members from the latest back. A cell is found from an edge by a monotonic mapping of the
 // very sums the overlap test compares, so two rectangles that overlap always share a cell.
 class OverlapGrid {
 public:
-    OverlapGrid(const CanvasRenderEntry* entries, int32_t count);
+    OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists);
 
     CellRange CellsOf(const Rectf& rect) const;
     void Add(const Rectf& rect, int32_t group);
@@ -80,14 +104,6 @@ public:
                                const Constrains& constrains) const;
 
 private:
-    // The member's rectangle is kept beside its group, so a search reads no entry.
-    struct Member {
-        Rectf rect;
-        int32_t group;
-        // The member added to the same cell before this one, or -1.
-        int32_t next;
-    };
-
     static int32_t CellOf(float edge, float origin, float perCell, int32_t cells);
     int32_t& LatestAt(int32_t x, int32_t y) {
         return m_Latest[static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x)];
@@ -99,8 +115,8 @@ private:
     // Cells a unit, along each axis.
     float m_OriginX = 0, m_OriginY = 0, m_PerWidth = 1, m_PerHeight = 1;
     int32_t m_Columns = 1, m_Rows = 1;
-    std::vector<int32_t> m_Latest;
-    std::vector<Member> m_Members;
+    std::vector<int32_t>& m_Latest;
+    std::vector<GridMember>& m_Members;
     // Wide members, or members whose rectangle the cells cannot place.
     int32_t m_LatestWide = -1;
 };
@@ -122,7 +138,8 @@ int32_t CellsAlong(float extent, float typical, int32_t most) {
     return std::clamp(static_cast<int32_t>(std::min(byTypical, static_cast<float>(most))), 1, most);
 }
 
-OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count) {
+OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists)
+    : m_Latest(lists.latest), m_Members(lists.gridMembers) {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     std::vector<float> widths, heights;
@@ -151,6 +168,7 @@ OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count) {
         }
     }
     m_Latest.assign(static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows), -1);
+    m_Members.clear();
     m_Members.reserve(static_cast<size_t>(count) * 4);
 }
 
@@ -186,7 +204,7 @@ template <typename Constrains>
 int32_t OverlapGrid::Search(int32_t latest, const Rectf& rect, int32_t end, int32_t best,
                             const Constrains& constrains) const {
     for (int32_t at = latest; at >= 0; at = m_Members[static_cast<size_t>(at)].next) {
-        const Member& member = m_Members[static_cast<size_t>(at)];
+        const GridMember& member = m_Members[static_cast<size_t>(at)];
         if (member.group <= best)
             break;
         if (member.group < end && RectsOverlap(member.rect, rect) && constrains(member.group))
@@ -209,7 +227,10 @@ int32_t OverlapGrid::LatestConstraining(const Rectf& rect, const CellRange& cell
 // The groups built so far, their members, and the grid that finds members near an entry.
 class OverlapGroups {
 public:
-    OverlapGroups(const CanvasRenderEntry* entries, int32_t count) : m_Entries(entries), m_Grid(entries, count) {
+    OverlapGroups(const CanvasRenderEntry* entries, int32_t count, SortLists& lists)
+        : m_Entries(entries), m_Grid(entries, count, lists), m_Groups(lists.groups), m_Members(lists.groupMembers) {
+        m_Groups.clear();
+        m_Members.clear();
         m_Members.reserve(static_cast<size_t>(count));
     }
 
@@ -231,8 +252,8 @@ private:
 
     const CanvasRenderEntry* m_Entries;
     OverlapGrid m_Grid;
-    std::vector<CanvasOverlapGroup> m_Groups;
-    std::vector<int32_t> m_Members;
+    std::vector<CanvasOverlapGroup>& m_Groups;
+    std::vector<int32_t>& m_Members;
     size_t m_GriddedMembers = 0;
 };
 
@@ -362,8 +383,10 @@ int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRen
 int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out) {
     if (count <= 0)
         return 0;
-    std::vector<CanvasSortKey> keys(static_cast<size_t>(count));
-    OverlapGroups groups(entries, count);
+    SortLists& lists = SortLists::OfThisThread();
+    std::vector<CanvasSortKey>& keys = lists.keys;
+    keys.assign(static_cast<size_t>(count), CanvasSortKey());
+    OverlapGroups groups(entries, count, lists);
     for (int32_t i = 0; i < count;) {
         if (!groups.ComputeSortDepth(keys[i], i)) {
             ++i;

@@ -50,5 +50,18 @@ TEST(ManagedEncoding, ASCIIReplacesWhatSevenBitsCannotHoldAndUTF8KeepsIt) {
     EXPECT_EQ(exception->m_Class, GetCoreClass(kCoreArgumentNullException));
 }
 
+// Short strings convert on the stack and long ones in an allocation: both hold the widest UTF-8,
+// three bytes a unit, or four for a surrogate pair.
+TEST(ManagedEncoding, StringsOfAnyLengthRoundTripThroughUTF8) {
+    for (const std::string unit : {"a", "\xE2\x82\xAC", "\xF0\x9F\x9A\x97"})
+        for (const size_t count : {1, 32, 63, 64, 65, 300}) {
+            std::string text;
+            for (size_t i = 0; i < count; ++i)
+                text += unit;
+            EXPECT_EQ(ManagedStringToUTF8(ManagedStringFromUTF8(text.data(), text.size())), text)
+                << unit.size() << " bytes x " << count;
+        }
+}
+
 } // namespace
 } // namespace Orvex

@@ -109,6 +109,52 @@ TEST_F(CanvasBatchMeshTest, RunsAreCutIntoBatchesBelowTheIndexRange) {
         << console.GetText();
 }
 
+// Meshes are filled again in place: nothing of a larger build stays behind in them, and batches
+// the smaller one does not use are cleared.
+TEST_F(CanvasBatchMeshTest, ARebuildKeepsNothingOfTheOneBefore) {
+    const std::vector<UIVertex> big = Vertices(40000), smaller = Vertices(30000);
+    const std::vector<UIVertex> quad = Vertices(4, {255, 0, 0, 255});
+    Generate({Entry(1, big), Entry(2, smaller)});
+    ASSERT_EQ(m_Map.size(), 2u);
+
+    Generate({Entry(3, quad)});
+    ASSERT_EQ(m_Map.size(), 2u);
+    EXPECT_EQ(m_Map[1].batchMesh, nullptr);
+    EXPECT_TRUE(m_Map[1].subMeshMaterials.empty());
+    EXPECT_EQ(m_Map[0].subMeshMaterials, std::vector<int32_t>{3});
+    EXPECT_STREQ(MeshOf(0).GetName(), "BatchedMesh");
+    EXPECT_EQ(MeshOf(0).GetVertexCount(), 4u);
+    ASSERT_EQ(MeshOf(0).GetSubMeshCount(), 1u);
+    EXPECT_EQ(MeshOf(0).GetSubMesh(0).indexCount, 6u);
+    EXPECT_EQ(MeshOf(0).GetTotalIndexCount(), 6u);
+    EXPECT_EQ(ColorOf(0, 3).g, 0);
+    EXPECT_EQ(MeshOf(0).GetLocalAABB().m_Center, Vector3f(1.5f, 1, 0));
+
+    Generate({});
+    EXPECT_EQ(MeshOf(0).GetVertexCount(), 0u);
+    EXPECT_EQ(MeshOf(0).GetSubMeshCount(), 0u);
+    EXPECT_EQ(MeshOf(0).GetLocalAABB().m_Extent, Vector3f(0, 0, 0));
+    EXPECT_TRUE(m_Map[0].subMeshMaterials.empty());
+}
+
+// An entry counted without vertex data keeps its place with zero vertices: the entries after it
+// stay in the ranges their sub-meshes index.
+TEST_F(CanvasBatchMeshTest, AnEntryWithoutVertexDataKeepsItsPlace) {
+    const std::vector<UIVertex> quad = Vertices(4), other = Vertices(4, {0, 0, 255, 255});
+    std::vector<CanvasRenderEntry> entries = {Entry(1, quad), Entry(1, quad), Entry(2, other)};
+    entries[0].vertexData = nullptr;
+    Generate(entries);
+    ASSERT_EQ(MeshOf(0).GetVertexCount(), 12u);
+    ASSERT_EQ(MeshOf(0).GetSubMeshCount(), 2u);
+    EXPECT_EQ(MeshOf(0).GetSubMesh(1).firstVertex, 8u);
+    for (size_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(ColorOf(0, v).a, 0) << v;
+        EXPECT_EQ(ColorOf(0, 4 + v).r, 255) << v;
+        EXPECT_EQ(ColorOf(0, 8 + v).b, 255) << v;
+        EXPECT_EQ(ColorOf(0, 8 + v).r, 0) << v;
+    }
+}
+
 TEST_F(CanvasBatchMeshTest, VerticesComeInCanvasSpaceWithDirectionsOnlyTurned) {
     const std::vector<UIVertex> quad = Vertices(4);
     CanvasRenderEntry entry = Entry(1, quad);
@@ -193,8 +239,6 @@ TEST_F(CanvasBatchMeshTest, IsTheMeshTheChannelSettersMake) {
         EXPECT_EQ(x.localAABB.m_Center, y.localAABB.m_Center) << i;
         EXPECT_EQ(x.localAABB.m_Extent, y.localAABB.m_Extent) << i;
     }
-    EXPECT_EQ(ChannelOf<Vector3f>(built, kShaderChannelVertex).back(), Vector3f(0, 0, 0))
-        << "the vertices of an entry without data stay zero";
     DestroySingleObject(made);
 }
 
