@@ -20,9 +20,10 @@ Tools/install-dependencies.sh
 
 jobs=${ORVEX_JOBS:-$(nproc)}
 cmake --preset fuzz >/dev/null
-# The build runs the content builder for the serialized-file fuzzer's seeds. Built with the engine's
-# own allocation operators, which the leak checker cannot follow, it would be reported as leaking.
-ASAN_OPTIONS=detect_leaks=0 cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
+# The seeds' build runs the content builder for the serialized-file fuzzer's seeds. Built with the
+# engine's own allocation operators, which the leak checker cannot follow, it would be reported as
+# leaking.
+ASAN_OPTIONS=detect_leaks=0 cmake --build --preset fuzz -j "$jobs" --target OrvexChecks OrvexFuzzSeeds
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

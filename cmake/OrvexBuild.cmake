@@ -304,10 +304,17 @@ function(orvex_add_fuzzer name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+    # The fuzz build's targets only read their seeds when Tools/fuzz.sh runs them, so there the seeds
+    # are a target of their own (OrvexFuzzSeeds): compiling the targets alone, as CI does, builds and
+    # runs none of the seeds' writers (the content builder takes in the whole game).
     while(ARG_SEEDS)
         list(POP_FRONT ARG_SEEDS seed_folder seed_target)
         list(APPEND folders "${seed_folder}")
-        add_dependencies(${name} ${seed_target})
+        if(ORVEX_BUILD_FUZZERS)
+            set_property(GLOBAL APPEND PROPERTY ORVEX_FUZZ_SEED_TARGETS ${seed_target})
+        else()
+            add_dependencies(${name} ${seed_target})
+        endif()
     endwhile()
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     if(ORVEX_BUILD_FUZZERS)
@@ -348,11 +355,20 @@ function(orvex_apply_test_code_compile_options)
 endfunction()
 
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
-# targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run.
+# targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run,
+# and in the fuzz build "OrvexFuzzSeeds", the files the build writes as the targets' seeds.
 function(orvex_add_checks_target)
     get_property(targets GLOBAL PROPERTY ORVEX_CHECK_TARGETS)
     add_custom_target(OrvexChecks)
     if(targets)
         add_dependencies(OrvexChecks ${targets})
+    endif()
+    if(ORVEX_BUILD_FUZZERS)
+        get_property(seeds GLOBAL PROPERTY ORVEX_FUZZ_SEED_TARGETS)
+        add_custom_target(OrvexFuzzSeeds)
+        if(seeds)
+            list(REMOVE_DUPLICATES seeds)
+            add_dependencies(OrvexFuzzSeeds ${seeds})
+        endif()
     endif()
 endfunction()
