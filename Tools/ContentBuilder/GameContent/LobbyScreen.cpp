@@ -188,10 +188,9 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUIMainScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    // The screen stretches its ground to what the UI camera shows; widgets draw at their own size,
-    // so the ground is made twice the layout's and reaches the sides of any screen up to twice as wide.
+    // The screen stretches its ground, the layout's size, to what the UI camera shows.
     if (GameObject* background = layout.Place("PanelBG"))
-        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 2048, 1536, 0});
+        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
     const bool placed = PlacePlayerPanel(layout) && PlaceMenuBar(layout);
     PlaceMiddle(layout);
     if (!PlaceTopics(layout) || !placed || !builder.Finish())
