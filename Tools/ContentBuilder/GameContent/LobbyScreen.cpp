@@ -3,6 +3,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h"
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -193,7 +194,7 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
     const bool placed = PlacePlayerPanel(layout) && PlaceMenuBar(layout);
     PlaceMiddle(layout);
-    if (!PlaceTopics(layout) || !placed || !builder.Finish())
+    if (!PlaceTopics(layout) || !placed || !builder.Finish() || !AddNoticeBanner(prefab, *root, components))
         return nullptr;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
