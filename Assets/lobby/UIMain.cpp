@@ -55,7 +55,7 @@ OrvexEngine::GameObject Child(const OrvexEngine::GameObject& parent, const char*
 }
 
 // The background's scale is the stretch from the layout to all the camera shows of the screen; the
-// chat panel's places and frame follow it. Widgets draw at their own size: the ground is made wide.
+// chat panel's places, frame and entries follow it.
 void FitToScreen(const OrvexEngine::GameObject& background, const OrvexEngine::GameObject& eye) {
     const OrvexEngine::Camera camera = eye ? eye.camera() : OrvexEngine::Camera();
     const float width = static_cast<float>(OrvexEngine::Screen::width());

@@ -19,7 +19,8 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
             StartBatch(used, entry.material);
             ++used;
         }
-        m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
+        m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut,
+                                          entry.scaleX, entry.scaleY);
         if (entry.owner != nullptr)
             m_BatchOfOwner.emplace_back(entry.owner, used - 1);
     }

@@ -14,13 +14,15 @@
 
 namespace Game {
 
-// A widget's share: its quads in its own space, placed at an offset in the panel's.
+// A widget's share: its quads in its own space, scaled as its transform is in the panel's space
+// and placed at an offset there.
 struct UIDrawEntry {
     int32_t material = 0;
     int32_t depth = 0;
     const UIQuadBuffer* quads = nullptr;
     float offsetX = 0, offsetY = 0;
     float alpha = 1;
+    float scaleX = 1, scaleY = 1;
     // The widget it stands for, so that the batch that drew it can be told.
     const void* owner = nullptr;
 };

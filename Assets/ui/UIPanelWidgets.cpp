@@ -13,6 +13,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -46,6 +47,18 @@ DrawnBy FillAs(UIWidget& widget) {
     auto& layout = static_cast<Layout&>(widget);
     const int32_t key = layout.Fill();
     return {key, key != 0 ? layout.GetDrawMaterial() : OrvexEngine::Material()};
+}
+
+// The widget's scale in the panel's space: its own and its parents' below the panel, multiplied, so
+// that a widget under unscaled parents keeps exactly 1.
+std::pair<float, float> ScaleIn(Transform widget, Transform space) {
+    float x = 1, y = 1;
+    for (Transform at = widget; at && !Same(at, space); at = at.parent()) {
+        const OrvexEngine::Vector3 scale = at.localScale();
+        x *= scale.x;
+        y *= scale.y;
+    }
+    return {x, y};
 }
 
 // The widget's own fields, from its colour to the end of its class's layout.
@@ -167,9 +180,12 @@ bool UIPanelWidgets::Fill(Widget& widget) {
 
 bool UIPanelWidgets::Place(Widget& widget, Transform space) {
     const OrvexEngine::Vector3 at = space.InverseTransformPoint(widget.transform.position());
-    const bool moved = at.x != widget.x || at.y != widget.y;
+    const auto [scaleX, scaleY] = ScaleIn(widget.transform, space);
+    const bool moved = at.x != widget.x || at.y != widget.y || scaleX != widget.scaleX || scaleY != widget.scaleY;
     widget.x = at.x;
     widget.y = at.y;
+    widget.scaleX = scaleX;
+    widget.scaleY = scaleY;
     return moved && widget.key != 0;
 }
 
@@ -252,7 +268,8 @@ std::vector<UIDrawEntry> UIPanelWidgets::GetEntries() const {
     for (const Widget& widget : m_Widgets)
         if (widget.key != 0)
             entries.push_back(
-                {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1, widget.widget});
+                {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1,
+                 widget.scaleX, widget.scaleY, widget.widget});
     return entries;
 }
 

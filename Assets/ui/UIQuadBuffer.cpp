@@ -42,7 +42,7 @@ void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32L
 }
 
 void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha,
-                          const UIRect* clip) {
+                          const UIRect* clip, float scaleX, float scaleY) {
     for (size_t quad = 0; quad < other.QuadCount(); ++quad) {
         const size_t first = quad * 4;
         const Orvex::Vector3Layout& low = other.m_Positions[first];
@@ -53,7 +53,8 @@ void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offset
         color.a = static_cast<uint8_t>(std::lround(color.a * alpha));
         // A turned quad's top left corner has the u of its top right.
         const bool turned = other.m_UVs[first + 1].x != uvLow.x;
-        AddQuad({low.x + offsetX, low.y + offsetY, high.x + offsetX, high.y + offsetY},
+        AddQuad({low.x * scaleX + offsetX, low.y * scaleY + offsetY, high.x * scaleX + offsetX,
+                 high.y * scaleY + offsetY},
                 {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y}, color, clip, turned);
     }
 }

@@ -16,8 +16,10 @@ public:
     // A turned quad's u runs along its height and its v along its width, as a glyph stored turned.
     void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
                  const UIRect* clip = nullptr, bool turned = false);
-    // Appends the other's quads, offset and scaled in alpha; cut to the clip.
-    void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip);
+    // Appends the other's quads, scaled about their origin, then offset, and scaled in alpha; cut to
+    // the clip.
+    void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip,
+                float scaleX = 1, float scaleY = 1);
     void Clear();
 
     size_t QuadCount() const { return m_Positions.size() / 4; }

@@ -78,6 +78,22 @@ TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
         EXPECT_TRUE(garage->atlasGarageV2->GetSprite(Orvex::ManagedStringFromUTF8(sprite))) << sprite;
 }
 
+// The lobby's notice banner goes with the lobby the garage takes the place of: no notice slides over
+// the garage's head.
+TEST(GarageScreen, TheLobbysNoticeBannerLeavesWithTheLobby) {
+    GarageScene scene;
+    const auto bannerShown = [&] {
+        const OrvexEngine::GameObject banner = scene.Lobby().Find("Panel-RealTimeNotification");
+        return banner && banner.activeInHierarchy();
+    };
+    bool shownInTheLobby = false;
+    ASSERT_NE(scene.OpenFromLobby([&] { shownInTheLobby = bannerShown(); }), nullptr);
+    EXPECT_TRUE(shownInTheLobby) << "the lobby shows no banner";
+    // The lobby goes once the garage has its cars.
+    EXPECT_TRUE(scene.RunUntil([&] { return !bannerShown(); })) << "the banner stands over the garage";
+    EXPECT_TRUE(scene.Probe().Shown<&C::panelGarage>());
+}
+
 // The described pictures of the description and the descriptions nested in it at the screen's own
 // root, which the garage's are.
 void DescribedPictures(const ScreenDescription& screen, std::vector<std::string>& paths) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
@@ -41,6 +42,8 @@ constexpr Orvex::GLESTestPixel kTrack{38, 38, 46, 255};
 // A statistic's fill, and the gauge of what a tuning would bring, as the content builder draws them.
 constexpr Orvex::GLESTestPixel kStatFill{51, 140, 230, 255};
 constexpr Orvex::GLESTestPixel kExpectFill{102, 217, 102, 255};
+// An experience card's ground, as the content builder draws it.
+constexpr Orvex::GLESTestPixel kExpGround{191, 217, 255, 255};
 
 void SetLayer(const GameObject& object) {
     object.layer(UITests::kUILayer);
@@ -65,8 +68,8 @@ protected:
         TearDownScreen();
     }
     // The garage a pixel a unit under the UI root's scale, its atlas drawn by the kit's test shader,
-    // and the lobby's camera off: the frame's camera alone draws, centred on the bar.
-    void FrameTheBar(GarageUIManager& garage, UISlider* bar) {
+    // and the lobby's camera off: the frame's camera alone draws, centred on the widget.
+    void FrameOn(GarageUIManager& garage, OrvexEngine::Transform centre) {
         const float rootScale = m_Scene->Lobby().Find("UI Root").transform().localScale().x;
         const float unit = 1.0f / rootScale;
         OrvexEngine::ScriptBehaviour(&garage).transform().localScale({unit, unit, unit});
@@ -78,8 +81,8 @@ protected:
         atlas.spriteMaterial.shader(m_Shader->GetShader());
         OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject())
             .Apply();
-        m_Bar = OrvexEngine::ScriptBehaviour(bar).transform().position();
-        m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, m_Bar.x, m_Bar.y);
+        const OrvexEngine::Vector3 at = centre.position();
+        m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, at.x, at.y);
     }
     void DrawFrame() {
         m_Scene->RunFrames(1);
@@ -92,7 +95,6 @@ protected:
     std::unique_ptr<GarageScene> m_Scene;
     std::unique_ptr<UITests::UITestShader> m_Shader;
     std::unique_ptr<UITests::UIFrameCamera> m_Frame;
-    OrvexEngine::Vector3 m_Bar{};
 };
 
 // The bar is 300 wide and its fill, centred on it, the part of that the car has.
@@ -106,7 +108,7 @@ TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
     garage->mSelectCarNo = kCar;
     ASSERT_TRUE(m_Scene->PressButton<&C::TuningCar>());
     ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
-    FrameTheBar(*garage, garage->sliderCurExp);
+    FrameOn(*garage, OrvexEngine::ScriptBehaviour(garage->sliderCurExp).transform());
     DrawFrame();
     m_Frame->ExpectPixel(0, 0, kFill, "the filled quarter");
     m_Frame->ExpectPixel(30, 0, kFill, "the fill's right part");
@@ -134,11 +136,34 @@ TEST_F(GarageTuningGLES, TheTopSpeedsGaugeShowsWhatTheTuningWouldBringPastTheCar
     garage->mGarageState = C::STATE_GARAGE_TUNING;
     garage->mExpectLevel = 7;
     garage->ShowCarInfo(kCar);
-    FrameTheBar(*garage, garage->expectTuningGage->begin()[0]);
+    FrameOn(*garage, OrvexEngine::ScriptBehaviour(garage->expectTuningGage->begin()[0]).transform());
     DrawFrame();
     m_Frame->ExpectPixel(0, 0, kStatFill, "the car's own top speed in the middle");
     m_Frame->ExpectPixel(50, 0, kExpectFill, "the gain right of the car's own");
     m_Frame->ExpectPixel(-50, 0, kExpectFill, "the gain left of the car's own, both being centred");
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
+}
+
+// The strip's slot stands at half the card list's scale: its 120 x 130 experience ground is drawn
+// 60 x 65, its middle on the slot, and nothing of it reaches where the whole card would.
+TEST_F(GarageTuningGLES, TheStripDrawsItsCardAtTheSlotsHalfScale) {
+    GarageUIManager* garage = m_Scene->OpenIdle();
+    ASSERT_NE(garage, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    TableCar(store, kCar, {}, {30});
+    HoldCar(store, kCar, {{prop::car_lv, 1}, {prop::car_max_lv, 30}});
+    garage->mSelectCarNo = kCar;
+    ASSERT_TRUE(m_Scene->PressButton<&C::TuningCar>());
+    garage->mSelectCardCountDic.Get().Set(1998, 1);
+    garage->ShowTuningCardList();
+    FrameOn(*garage, garage->selectCardList->begin()[0].transform());
+    DrawFrame();
+    for (const auto& [x, y] : {std::pair{0, -20}, {26, 28}, {-26, -28}})
+        m_Frame->ExpectPixel(x, y, kExpGround, "the half-sized ground");
+    for (const auto& [x, y] : {std::pair{45, 0}, {-45, 0}, {0, 50}, {0, -50}}) {
+        const Orvex::GLESTestPixel pixel = Orvex::ReadFramebufferPixel(x + kSize / 2, y + kSize / 2);
+        EXPECT_NE(pixel, kExpGround) << "the ground reaches (" << x << ", " << y << ")";
+    }
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 

@@ -1,5 +1,5 @@
 // Assets/lobby/Tests/NoticeBannerTests.cpp
-// The notice banner of the main scene as the content builder makes it, against the loopback peer's
+// The lobby's notice banner as the content builder makes it, against the loopback peer's
 // notice table: which notices a pass shows, in which order and when they slide, what counts as
 // seen, and the stop in mid-pass. Time runs on the kit's stepped clock, a quarter second a frame.
 #include "Assets/lobby/Tests/DrawnQuads.h"
@@ -57,7 +57,7 @@ protected:
         m_Scene.Start();
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
         const OrvexEngine::GameObject panel = m_Scene.Find("Panel-RealTimeNotification");
-        ASSERT_TRUE(panel) << "the main scene has no banner";
+        ASSERT_TRUE(panel) << "the lobby has no banner";
         m_Banner = panel.GetComponent<UIRealTimeNotificationManager>();
         ASSERT_NE(m_Banner, nullptr);
     }

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <initializer_list>
 #include <optional>
@@ -476,15 +478,41 @@ TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) 
     ASSERT_NO_FATAL_FAILURE(OpenOnSixCars());
     ASSERT_NO_FATAL_FAILURE(LookAtTrack());
     DrawFrame();
-    // Each car where its lane's line puts it at its position value, the player's in lane 4.
+    // Each car where its lane's line puts it at its position value, the player's in lane 4: its body
+    // within a pixel of its centre, however small the distance draws it.
     const struct {
         const char* car;
         float x, y;
     } cars[] = {{"lane 1, v 0", -36.994f, 179.0f},   {"lane 2, v 4", -35.667f, 134.333f},
                 {"lane 3, v 8", -15.333f, 89.667f},  {"lane 4, v 12 (the player)", 27.0f, 45.0f},
                 {"lane 5, v 16", 91.0f, 0.333f},     {"lane 6, v 24", 202.0f, -89.0f}};
+    const auto near = [](const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected) {
+        for (size_t channel = 0; channel < 3; ++channel)
+            if (std::abs(pixel[channel] - expected[channel]) > 3)
+                return false;
+        return true;
+    };
+    const auto bodyWithin = [&](size_t lane, float reach) {
+        for (float dy = -reach; dy <= reach; dy += kUnitsPerPixel)
+            for (float dx = -reach; dx <= reach; dx += kUnitsPerPixel)
+                if (near(PixelAt(cars[lane].x + dx, cars[lane].y + dy), kCarColours[lane]))
+                    return true;
+        return false;
+    };
     for (size_t lane = 0; lane < std::size(cars); ++lane)
-        ExpectColour(PixelAt(cars[lane].x, cars[lane].y), kCarColours[lane], cars[lane].car);
+        EXPECT_TRUE(bodyWithin(lane, 2 * kUnitsPerPixel)) << cars[lane].car;
+    // The cars grow as they come near: of a full car's 32 x 24 units round each, the start line's
+    // car, a fifth of the near one's width and a seventh of its height, colours a small part.
+    const auto coloured = [&](size_t lane) {
+        int32_t count = 0;
+        for (float dy = -12.0f; dy <= 12.0f; dy += kUnitsPerPixel)
+            for (float dx = -16.0f; dx <= 16.0f; dx += kUnitsPerPixel) {
+                const Orvex::GLESTestPixel pixel = PixelAt(cars[lane].x + dx, cars[lane].y + dy);
+                count += std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]}) > 40;
+            }
+        return count;
+    };
+    EXPECT_LT(5 * coloured(0), coloured(5)) << "the start line's car is drawn as large as the near one";
     ExpectColour(PixelAt(-20.5f, 45.0f), kTrackGrey, "lane 3 at the player's distance");
     // The nearest car, at its full size, is a car's picture: its glass and tyres dark on its body.
     int32_t dark = 0;

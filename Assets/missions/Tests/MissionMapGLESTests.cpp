@@ -73,6 +73,23 @@ TEST_F(MissionMapGLES, ARankedStagesBadgeLeavesItsDiscInSight) {
     // The badge is 85 by 96 about the button's middle: its edge a few units in from its side.
     const Orvex::GLESTestPixel edge = PixelAt(x - 40.0f, y + 10.0f);
     EXPECT_TRUE(Near(edge, kRankB)) << int(edge[0]) << ", " << int(edge[1]) << ", " << int(edge[2]);
+    // Its top left corner stands open round the stage's number, at (-43, 35): its left edge stops
+    // below the number and its top edge right of it.
+    struct Sample {
+        float x, y;
+        bool framed;
+        const char* where;
+    };
+    const Sample samples[] = {{-40, 30, false, "the left edge beside the number"},
+                              {-30, 43, false, "the top edge above the number"},
+                              {20, 43, true, "the top edge's right part"},
+                              {38, 30, true, "the right edge as high"},
+                              {-40, -15, true, "the left edge's lower part"}};
+    for (const Sample& sample : samples) {
+        const Orvex::GLESTestPixel pixel = PixelAt(x + sample.x, y + sample.y);
+        EXPECT_EQ(Near(pixel, kRankB), sample.framed)
+            << sample.where << ": " << int(pixel[0]) << ", " << int(pixel[1]) << ", " << int(pixel[2]);
+    }
 }
 
 // The best rank's sparkle stands on the icon, and its particles draw in the render queue just

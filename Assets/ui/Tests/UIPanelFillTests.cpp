@@ -88,6 +88,20 @@ TEST(UIPanelFill, AWidgetOutsideTheClipAddsNoQuadAndARefillForgetsTheLast) {
     EXPECT_EQ(fill.GetBatches()[0].material, 2);
 }
 
+// A widget under scaled parents: its quads scaled about its own origin, then placed, then cut.
+TEST(UIPanelFill, ScalesAWidgetsQuadsAboutItsOriginBeforePlacingAndCuttingThem) {
+    const UIQuadBuffer quad = UnitQuad();
+    UIPanelFill fill;
+    fill.Fill({{1, 0, &quad, 100, 50, 1, 0.5f, 2}}, 1, UIRect::FromCenter(0, 0, 220, 130));
+    ASSERT_EQ(fill.GetBatches().size(), 1u);
+    const auto& positions = fill.GetBatches()[0].quads.GetPositions();
+    EXPECT_EQ(positions[0].x, 100);
+    EXPECT_EQ(positions[0].y, 50);
+    EXPECT_EQ(positions[2].x, 105) << "half of 10 wide";
+    EXPECT_EQ(positions[2].y, 65) << "twice 10 high, 70, cut at the clip's 65";
+    EXPECT_EQ(fill.GetBatches()[0].quads.GetUVs()[2].y, 0.75f);
+}
+
 TEST(UISpriteRect, MapsTexelRectanglesFromTheTopToTextureCoordinates) {
     const UIRect uv = UISpriteRect{16, 0, 32, 8}.UVIn(64, 32);
     EXPECT_EQ(uv.minX, 0.25f);

@@ -301,6 +301,11 @@ TEST(UIScreen, WhateverChangesInPlaceIsDrawnInTheNextLateStep) {
          [&] { return sprites().GetColors()[0].a == 64; }},
         {"the panel's layer", [&] { ScriptBehaviour(inner).gameObject().layer(5); },
          [&] { return inner->GetDrawCall(screen.AtlasID())->GetObject().layer() == 5; }},
+        {"the scale, flat as a stretched list's",
+         [&] {
+             ScriptBehaviour(behind).transform().localScale({2, 1, 0});
+         },
+         [&] { return sprites().GetPositions()[0].x == 60 - 32 && sprites().GetPositions()[0].y == 5 - 4; }},
         {"the clip",
          [&] {
              inner->clipping = true;

@@ -123,7 +123,7 @@ GameObject* DemoContent::AddGameObject(const char* name, GameObject* parent) {
     Transform* transform = nullptr;
     GameObject* gameObject = NewGameObject(name, transform);
     if (parent != nullptr)
-        transform->SetParent(parent->GetTransformComponent());
+        transform->SetParent(parent->GetTransformComponent(), 0);
     m_Objects.insert(m_Objects.end(), {gameObject, transform});
     return gameObject;
 }

@@ -57,8 +57,9 @@ public:
     GameObject* AddScriptedGameObject(const char* className, const char* fieldName = nullptr,
                                       int32_t value = 0);
 
-    // A game object of that name with its transform, under the parent when one is given; inactive,
-    // so that no script it is given wakes before it is written.
+    // A game object of that name with its transform, under the parent when one is given, at the
+    // parent's origin in its space (a scaled parent scales it); inactive, so that no script it is
+    // given wakes before it is written.
     GameObject* AddGameObject(const char* name, GameObject* parent = nullptr);
 
     // One script component of the class on the game object, stored as its script and the component.

@@ -110,12 +110,15 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtSha
             const float dyBottom = y + 0.5f - (height - half);
             // Two texels of the cell's inset stay clear.
             const float outer = half - 2.0f;
-            if (cell.shape == UIArtShape::kFrame) {
-                const float edge = std::min(std::max(std::fabs(dx), std::fabs(dyTop)),
-                                            std::max(std::fabs(dx), std::fabs(dyBottom)));
+            if (cell.shape == UIArtShape::kFrame || cell.shape == UIArtShape::kCornerOpenFrame) {
+                // From the nearer copy's middle, its rows counted from the texture's edge it stands at.
+                const float dy = std::fabs(dyTop) < std::fabs(dyBottom) ? dyTop : -dyBottom;
+                const float edge = std::max(std::fabs(dx), std::fabs(dy));
                 // A sixteenth of the side, so that a frame stretched over a picture hides little of it.
                 const bool onEdge = edge < outer && edge >= outer - std::max(1.0f, cell.side / 16.0f);
-                return onEdge ? cell.color : kClear;
+                const float corner = cell.side / 3.0f - half;
+                const bool open = cell.shape == UIArtShape::kCornerOpenFrame && dx < corner && dy < corner;
+                return onEdge && !open ? cell.color : kClear;
             }
             const float distance = std::min(std::sqrt(dx * dx + dyTop * dyTop), std::sqrt(dx * dx + dyBottom * dyBottom));
             // The rim is an eighth of the side.

@@ -38,9 +38,10 @@ Texture2D* MakePictureAtlasTexture(const char* name, std::span<const UIArtColor>
                                    std::span<const PictureCell> pictures);
 
 // A cell of an atlas whose cells have sides of their own: a flat square, a disc (clear outside its
-// circle, a light rim inside its edge), a ring (the rim alone) or a frame (a square's edge of the
-// cell's colour, clear inside, so that what it frames shows through it).
-enum class UIArtShape : uint8_t { kFlat, kDisc, kRing, kFrame };
+// circle, a light rim inside its edge), a ring (the rim alone), a frame (a square's edge of the
+// cell's colour, clear inside, so that what it frames shows through it) or a frame open at its top
+// left corner (a third of each side clear from that corner, where a label at the corner stands).
+enum class UIArtShape : uint8_t { kFlat, kDisc, kRing, kFrame, kCornerOpenFrame };
 struct UIArtShapedCell {
     UIArtColor color;
     int32_t side;

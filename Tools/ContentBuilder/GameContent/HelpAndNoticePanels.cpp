@@ -26,8 +26,8 @@ constexpr int32_t kFontSize = 22;
 constexpr WidgetLook kHelpBackground{0, 0, 640, 440, 1};
 constexpr WidgetLook kArrowLook{0, 0, 56, 56, 3, {0.5f, 0.5f, 0.5f, 1}};
 // The banner's strip over the lobby's top edge, between its player bar (top at 362) and the top of
-// the 800 units every window shows, so that it covers no screen; a notice slides down into it from
-// its resting place above, which the strip's clip hides.
+// the 800 units every window shows, so that it covers none of the lobby; a notice slides down into
+// it from its resting place above, which the strip's clip hides.
 constexpr float kStripY = 381.0f;
 constexpr int32_t kStripWidth = 1000;
 constexpr int32_t kStripHeight = 34;
@@ -81,12 +81,12 @@ private:
     std::vector<ScriptBehaviour*>& m_Components;
 };
 
-// A panel object under the camera with its script, its panel handed back when asked; null when
+// A panel object under the parent with its script, its panel handed back when asked; null when
 // either is missing.
-GameObject* AddPanel(DemoContent& content, GameObject& camera, const char* name, const char* assembly,
+GameObject* AddPanel(DemoContent& content, GameObject& parent, const char* name, const char* assembly,
                      const char* script, int32_t depth, ScriptBehaviour*& controller,
                      std::vector<ScriptBehaviour*>& components, ScriptBehaviour** panelOut = nullptr) {
-    GameObject* root = content.AddGameObject(name, &camera);
+    GameObject* root = content.AddGameObject(name, &parent);
     ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     controller = content.AddScript(*root, assembly, "", script);
     if (panel == nullptr || controller == nullptr || !DemoContent::SetScriptField(*panel, "depth", depth))
@@ -98,7 +98,10 @@ GameObject* AddPanel(DemoContent& content, GameObject& camera, const char* name,
     return root;
 }
 
+} // namespace help_notice_panels
+
 bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    using namespace help_notice_panels;
     const std::string path = Game::MainMenuManager::kHelpPopupPath;
     ScriptBehaviour* help = nullptr;
     GameObject* root = AddPanel(content, camera, path.substr(path.rfind('/') + 1).c_str(), Game::kUICommonAssemblyName,
@@ -122,10 +125,11 @@ bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBe
     return made;
 }
 
-bool AddNoticeBanner(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+bool AddNoticeBanner(DemoContent& content, GameObject& lobby, std::vector<ScriptBehaviour*>& components) {
+    using namespace help_notice_panels;
     ScriptBehaviour* banner = nullptr;
     ScriptBehaviour* panel = nullptr;
-    GameObject* root = AddPanel(content, camera, "Panel-RealTimeNotification", Game::kLobbyAssemblyName,
+    GameObject* root = AddPanel(content, lobby, "Panel-RealTimeNotification", Game::kLobbyAssemblyName,
                                 "UIRealTimeNotificationManager", kNoticeDepth, banner, components, &panel);
     DemoData::TitleArt art;
     if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
@@ -148,13 +152,6 @@ bool AddNoticeBanner(DemoContent& content, GameObject& camera, std::vector<Scrip
     item->SetActive(false);
     root->SetActive(true);
     return made;
-}
-
-} // namespace help_notice_panels
-
-bool AddHelpAndNoticePanels(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
-    using namespace help_notice_panels;
-    return AddHelpPopup(content, camera, components) && AddNoticeBanner(content, camera, components);
 }
 
 } // namespace Orvex

@@ -1,8 +1,9 @@
 // Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h
 #pragma once
-// Two more of the main scene's panels under the UI camera: the help window "Panel-HelpPopup"
-// (title, page text, page counter, arrows and close), hidden until a screen opens it, and the
-// notice banner "Panel-RealTimeNotification" with its list and its hidden item.
+// The help window "Panel-HelpPopup" of the main scene under the UI camera (title, page text, page
+// counter, arrows and close), hidden until a screen opens it, and the lobby's notice banner
+// "Panel-RealTimeNotification" with its list and its hidden item, which goes with the lobby when
+// another screen takes its place.
 #include <vector>
 
 namespace Orvex {
@@ -12,6 +13,7 @@ class GameObject;
 class ScriptBehaviour;
 
 // Their scripts join the components; false, with a line, when a script or field is missing.
-bool AddHelpAndNoticePanels(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
+bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
+bool AddNoticeBanner(DemoContent& content, GameObject& lobby, std::vector<ScriptBehaviour*>& components);
 
 } // namespace Orvex

@@ -3,6 +3,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h"
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -188,13 +189,12 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUIMainScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    // The screen stretches its ground to what the UI camera shows; widgets draw at their own size,
-    // so the ground is made twice the layout's and reaches the sides of any screen up to twice as wide.
+    // The screen stretches its ground, the layout's size, to what the UI camera shows.
     if (GameObject* background = layout.Place("PanelBG"))
-        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 2048, 1536, 0});
+        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
     const bool placed = PlacePlayerPanel(layout) && PlaceMenuBar(layout);
     PlaceMiddle(layout);
-    if (!PlaceTopics(layout) || !placed || !builder.Finish())
+    if (!PlaceTopics(layout) || !placed || !builder.Finish() || !AddNoticeBanner(prefab, *root, components))
         return nullptr;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)

@@ -19,7 +19,8 @@ constexpr const char* kMissionSprites[] = {
 // The stage buttons' icons are discs a finger can find: locked grey, open pale gold (its blue
 // number stands out on it), cleared green, the best clear gold; the ring around the current stage
 // is their size. The dots white; the ranks from purple (S) to brown (D), frames that a stage's
-// badge stretches around its disc and number; the car grades in steps of
+// badge stretches around its disc, open at the top left corner where a cleared stage's number
+// stands; the car grades in steps of
 // grey; the track icons brown off-road, blue on-road in rain, tan off-road dry, slate on-road dry
 // and dark grey for no second condition, as the cup's; the special missions' six difficulty badges
 // from green to red.
@@ -31,9 +32,11 @@ constexpr UIArtShapedCell kMissionAtlasCells[] = {
     {{110, 110, 110, 255}, kStageIconSide, UIArtShape::kDisc}, {{250, 225, 120, 255}, kStageIconSide, UIArtShape::kDisc},
     {{40, 180, 70, 255}, kStageIconSide, UIArtShape::kDisc},   {{250, 250, 250, 255}, kUIArtCell, UIArtShape::kFlat},
     {{250, 200, 20, 255}, kStageIconSide, UIArtShape::kDisc},
-    {{170, 60, 200, 255}, kStageIconSide, UIArtShape::kFrame}, {{220, 60, 60, 255}, kStageIconSide, UIArtShape::kFrame},
-    {{240, 140, 30, 255}, kStageIconSide, UIArtShape::kFrame}, {{60, 160, 200, 255}, kStageIconSide, UIArtShape::kFrame},
-    {{130, 90, 40, 255}, kStageIconSide, UIArtShape::kFrame},
+    {{170, 60, 200, 255}, kStageIconSide, UIArtShape::kCornerOpenFrame},
+    {{220, 60, 60, 255}, kStageIconSide, UIArtShape::kCornerOpenFrame},
+    {{240, 140, 30, 255}, kStageIconSide, UIArtShape::kCornerOpenFrame},
+    {{60, 160, 200, 255}, kStageIconSide, UIArtShape::kCornerOpenFrame},
+    {{130, 90, 40, 255}, kStageIconSide, UIArtShape::kCornerOpenFrame},
     {{200, 200, 200, 255}, kUIArtCell, UIArtShape::kFlat}, {{170, 170, 170, 255}, kUIArtCell, UIArtShape::kFlat},
     {{140, 140, 140, 255}, kUIArtCell, UIArtShape::kFlat}, {{110, 110, 110, 255}, kUIArtCell, UIArtShape::kFlat},
     {{80, 80, 80, 255}, kUIArtCell, UIArtShape::kFlat},    {{50, 50, 50, 255}, kUIArtCell, UIArtShape::kFlat},

@@ -113,8 +113,12 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWhoseNextButtonAsksForTheResult
     const ScreenProbe probe(kHudScreen, hud);
     EXPECT_FALSE(probe.PartShown("Camera/Anchor/MissionRank/NextButton"));
 
-    // Once grown in, the panel shows its next button, whose press asks for the result.
+    // Once grown in, the panel stands at its full size round its rows and shows its next button,
+    // whose press asks for the result.
     ASSERT_TRUE(scene.RunUntil([&] { return probe.PartShown("Camera/Anchor/MissionRank/NextButton"); }, 120));
+    const OrvexEngine::Vector3 grown = hud.goMissionRank.transform().Find("Form").localScale();
+    EXPECT_EQ(grown.x, 1.0f);
+    EXPECT_EQ(grown.y, 1.0f);
     EXPECT_EQ(TextOf(list.Find("1/Label_rank/Label_th").gameObject().GetComponent<UILabel>()), "st");
     ASSERT_TRUE(probe.PressButton<&GameUIHandler::OnMissionRankNextButtonClicked>());
     ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
