@@ -98,15 +98,6 @@ void ShowGain(GarageUIManager& garage, Gain gain, int32_t rise, float gauge) {
     SetBar(At(garage.expectTuningGage, gain), rise >= 1 ? gauge : 0.0f);
 }
 
-// Whether a highlighted step of the tutorial waits for this action; it moves on once taken.
-bool TakeTutorialAction(GarageUIManager& garage) {
-    if (!garage.mIsTutorialEnableKey)
-        return false;
-    garage.mIsTutorialEnableKey = false;
-    garage.mIsTutorialComplete = true;
-    return true;
-}
-
 } // namespace garage_tuning_tutorial
 
 void GarageUIManager::SelectTutorialCard() {
@@ -237,7 +228,6 @@ void GarageUIManager::ShowTuningTutorialComplete(int32_t result) {
 
 void GarageUIManager::OpenDummyTuning() {
     using namespace garage_tuning_tutorial;
-    const bool tutorialAction = TakeTutorialAction(*this);
     ShowTitleCarBtn(false);
     mCost = 0;
     mSelectCarGrade = 1;
@@ -259,14 +249,18 @@ void GarageUIManager::OpenDummyTuning() {
         SetLabel(labelExp, std::to_string(dummyExp - begins) + " / " + std::to_string(next - begins));
     }
     ShowDummyCarInfo();
-    ShowTuningCardList();
-    if (tutorialAction)
-        ShowTutorialComment();
+    HideAll(selectCardList);
+    // The guide comes back over the view, whether a highlight opened it or the scripted slide
+    // ended, which hid the guide when it started.
+    Show(ObjectOf(panelTutorial), true);
+    HideAll(tutorialObject);
+    mIsTutorialComplete = true;
+    mIsTutorialEnableKey = false;
+    ShowTutorialComment();
 }
 
 void GarageUIManager::OpenDummyCardList() {
     using namespace garage_tuning_tutorial;
-    const bool tutorialAction = TakeTutorialAction(*this);
     mSelectCarNo = kTutorialCar;
     mGarageState = STATE_GARAGE_TUNING_DETAIL;
     Show(ObjectOf(panelTuning), false);
@@ -279,8 +273,6 @@ void GarageUIManager::OpenDummyCardList() {
     if (playerCardScrollList != nullptr)
         playerCardScrollList->ShowDummyCardScrollList({kTutorialCard});
     HideAll(selectDetailCardList);
-    if (tutorialAction)
-        ShowTutorialComment();
 }
 
 } // namespace Game

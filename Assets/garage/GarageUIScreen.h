@@ -298,6 +298,16 @@ inline constexpr ScreenButton kTuningButtons[] = {
     Click<&C::StartTuning>("Panel-Tuning/Button-Start"),
     Click<&C::OpenTuningCardList>("Panel-Tuning/Button-CardList"),
     Click<&C::SkipTuningSlideEffect>("Panel-Skip/Button-Skip"),
+    // The tuning tutorial's highlights that wait for the player take the press over the control
+    // each points at, above the guide's touch layer: the race car menu (step 205), its tuning
+    // (208), the card list (212), the tutorial card (214), the card list's confirmation (216) and
+    // the start (218).
+    Click<&C::OpenDummyGarageMenuInRace>("Panel-Tutorial/Object3"),
+    Click<&C::OpenDummyTuning>("Panel-Tutorial/Object16"),
+    Click<&C::OpenTuningCardList>("Panel-Tutorial/Object4"),
+    Click<&C::SelectTutorialCard>("Panel-Tutorial/Object14"),
+    Click<&C::TuningTutorialSelectCard>("Panel-Tutorial/Object5"),
+    Click<&C::StartTuning>("Panel-Tutorial/Object6"),
 };
 inline constexpr ScreenDescription kTuning{nullptr, kTuningWidgets, kTuningButtons};
 

@@ -125,10 +125,18 @@ void ShopUIManager::OpenTrophyShop() {
     if (!TakeGate())
         return;
     mShopItemType = kTrophyShop;
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
-        backKey->add_onBackKeyEvent(m_onBackKey);
+    SubscribeBackKey();
     isOpenShop = true;
     RequestShopInfo(ShopDataManager::kTrophyShop);
+}
+
+// Once, whichever of the offers, the monthly pack's status and the trophy shop open it first, so
+// that one back key closes the shop once.
+void ShopUIManager::SubscribeBackKey() {
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance()) {
+        backKey->remove_onBackKeyEvent(m_onBackKey);
+        backKey->add_onBackKeyEvent(m_onBackKey);
+    }
 }
 
 // Subscribed once, whichever path opens the shop first, so that one purchase runs each handler once.
@@ -384,8 +392,7 @@ void ShopUIManager::OpenPackShop(int16_t itemType) {
 
 void ShopUIManager::OnPackInfo(int32_t itemNo, const std::string& itemID) {
     Subscribe();
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
-        backKey->add_onBackKeyEvent(m_onBackKey);
+    SubscribeBackKey();
     if (itemNo == 0 || itemID.empty()) {
         // No product behind the offer: nothing can be bought, and the pop-up says so.
         ShowErrorResult(itemNo);
@@ -428,8 +435,7 @@ void ShopUIManager::OpenPackPopup(const char* titleKey) {
 }
 
 void ShopUIManager::OpenMonthlyPackInfo(int32_t remainDay) {
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
-        backKey->add_onBackKeyEvent(m_onBackKey);
+    SubscribeBackKey();
     Show(uiMonthlyPackInfo, true);
     m_scmSandClock = StartClock(*this, uiMonthlyPackInfo, ShopDataManager::monthlyPackResetTime, false);
     SetLabel(UITools::FindChildComponent<UILabel>(uiMonthlyPackInfo, "Label-RemainDay"),

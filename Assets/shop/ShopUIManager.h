@@ -134,6 +134,7 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
 private:
     void RequestShopInfo(int32_t itemType);
     void Subscribe();
+    void SubscribeBackKey();
     void OpenBuyPopup();
     void BuyItem();
     void CheckLoginStatue();

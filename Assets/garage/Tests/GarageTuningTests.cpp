@@ -254,8 +254,8 @@ TEST_F(GarageTuningTest, ASlideWhoseMarkIsOutOfReachEndsAndOpensTheLock) {
 }
 
 // The tutorial's card, then its start: the scripted slide from level 1 to 3 and the view at level
-// 3 with 240, the peer asked nothing. The car's data shows its statistics at the scripted level,
-// 20 for its cap, and no limit-break marks.
+// 3 with 240 under the guide again, the peer asked nothing. The car's data shows its statistics at
+// the scripted level, 20 for its cap, and no limit-break marks.
 TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
     constexpr int16_t kNitro = 450;
     const auto nitroShown = [this] { return m_Scene.Probe().PartText("UI-GarageCarInfo/Label-Info4"); };
@@ -292,6 +292,7 @@ TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
     EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade"), "popup_c0");
     EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon"), "grge_sell_count_wing_nm");
     EXPECT_EQ(nitroShown(), "30") << "the statistics of level 3";
+    EXPECT_TRUE(Shown(m_Garage->panelTutorial)) << "the guide comes back over the view";
     EXPECT_TRUE(m_Garage->mIsEnableKey);
     EXPECT_EQ(Requests(Kind::kCarTune), 0u);
 }

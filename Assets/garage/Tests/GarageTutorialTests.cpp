@@ -173,5 +173,84 @@ TEST(GarageTuningTutorial, TheLastStepReportsTheTutorialAndShowsTheServersAnswer
     }
 }
 
+// The tuning tutorial as a player walks it in the race garage: taps through the guide's comments,
+// a press on each highlight the guide waits on, the scripted slide from level 1 to 3, the guide
+// back over the tuning view, and its last step's report; the peer is asked for no tuning.
+TEST(GarageTuningTutorial, APlayerWalksItFromTheRaceGarageByTapsAndTheHighlightsPresses) {
+    const TutorialReset reset;
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_PRACTICE, [] {
+        GarageActionsSeeds::LevelTable({0, 100, 300, 600});
+        GarageActionsSeeds::TableCardBasis(1111, 150);
+        GarageActionsSeeds::TableCar(1021, {}, {20});
+        GarageDataManager::isStartTuningTutorial = true;
+    });
+    ASSERT_NE(garage, nullptr);
+    Orvex::GarageAnswers& peer = scene.Lobby().Peer().Garage();
+    GarageActionsSeeds::SameBalances(peer);
+    const ScreenProbe probe = scene.Probe();
+    const auto says = [&](int32_t step) {
+        return probe.Text<&C::labelTutorial>() == "TUTODIAL_" + std::to_string(step);
+    };
+    // Taps on the comment, a player's pace, until the guide says the step's text.
+    const auto tapTo = [&](int32_t step) {
+        int32_t frame = 0;
+        return scene.RunUntil([&] {
+            if (says(step))
+                return true;
+            if (++frame % 4 == 0)
+                probe.PressButton<&C::SkipTutorialComment>();
+            return false;
+        });
+    };
+    // The guide's text done, it waits on the highlight, which the player presses.
+    const auto pressHighlight = [&](int32_t step, int32_t highlight) {
+        SCOPED_TRACE(step);
+        const std::string object = "Panel-Tutorial/Object" + std::to_string(highlight);
+        EXPECT_TRUE(tapTo(step));
+        EXPECT_TRUE(scene.RunUntil([&] { return probe.PartShown(object.c_str()); }));
+        EXPECT_TRUE(probe.Shown<&C::panelTutorial>());
+        EXPECT_TRUE(probe.PressPart(object.c_str()));
+        scene.RunFrames(2);
+        EXPECT_FALSE(probe.PartShown(object.c_str()));
+    };
+
+    pressHighlight(205, 3);
+    EXPECT_TRUE(probe.Shown<&C::panelGarageInRace>());
+    pressHighlight(208, 16);
+    EXPECT_TRUE(probe.Shown<&C::panelTuning>());
+    EXPECT_EQ(probe.Text<&C::labelTuningCurLvl>(), "1");
+    EXPECT_EQ(probe.Text<&C::labelTuningCost>(), "0");
+    pressHighlight(212, 4);
+    EXPECT_TRUE(probe.Shown<&C::panelCardList>());
+    pressHighlight(214, 14);
+    EXPECT_EQ(probe.Text<&C::labelDetailExp>(), "+150");
+    pressHighlight(216, 5);
+    EXPECT_TRUE(probe.Shown<&C::panelTuning>());
+    EXPECT_FALSE(probe.Shown<&C::panelCardList>());
+    pressHighlight(218, 6);
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&C::panelSkip>(); }));
+    EXPECT_FALSE(probe.Shown<&C::panelTutorial>()) << "the guide stands aside for the slide";
+    ASSERT_TRUE(scene.RunUntil([&] { return !probe.Shown<&C::panelSkip>(); }));
+    EXPECT_EQ(probe.Text<&C::labelTuningCurLvl>(), "3");
+    EXPECT_TRUE(probe.Shown<&C::panelTutorial>()) << "the guide comes back after the slide";
+    EXPECT_TRUE(scene.RunUntil([&] { return says(219); }));
+    EXPECT_TRUE(tapTo(220));
+    PopupUIManager& popup = *C::popupUIManager;
+    int32_t frame = 0;
+    ASSERT_TRUE(scene.RunUntil([&] {
+        if (++frame % 4 == 0)
+            probe.PressButton<&C::SkipTutorialComment>();
+        return PopupReading::SingleShown(popup);
+    }));
+    EXPECT_EQ(popup.mCurPopupType, PopupType::POPUP_TUTORIAL_TUNING_END);
+    EXPECT_FALSE(probe.Shown<&C::panelTutorial>());
+    EXPECT_FALSE(GarageDataManager::isStartTuningTutorial);
+    for (const auto& request : peer.GetRequests())
+        EXPECT_NE(request.kind, Kind::kCarTune);
+    ASSERT_FALSE(peer.GetRequests().empty());
+    EXPECT_EQ(peer.GetRequests().back().kind, Kind::kExtTutorialSet);
+}
+
 } // namespace garage_tutorial_tests
 } // namespace Game

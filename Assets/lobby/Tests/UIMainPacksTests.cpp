@@ -8,6 +8,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopUIScreen.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -181,6 +183,26 @@ TEST_F(UIMainPacksTest, BannerButtonsOpenTheirPackWindowAndTheShopsCloseGivesInp
         shop.CloseShop();
         EXPECT_TRUE(screen.enableClick) << "the shop's close reopens the gate after the " << c.asked;
     }
+}
+
+// The offer's answer and the monthly pack's status each hold the shop to the back key; both having
+// run, one back key still closes the shop once.
+TEST_F(UIMainPacksTest, TheBackKeyClosesTheShopOnceAfterBothMonthlyPackWindowsOpened) {
+    m_Scene.Peer().Items().SetPack(1010, 78, u"monthly.pack");
+    UIMain& screen = Show();
+    ShopUIManager& shop = *UIMain::shopUIManager;
+    Polled(screen, 2, 3725, 7);
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::BuyMonthlyPack>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.IsEnabled() && shop.uiMonthlyPack.activeInHierarchy(); }));
+    shop.OpenMonthlyPackInfo(7);
+    const auto closes = std::make_shared<int32_t>(0);
+    shop.add_shopCloseButtnClicked(
+        MakeDelegate<ShopCloseButtnClicked>(closes, [](int32_t& count) { ++count; }));
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    InvokeIfSet(keys->onBackKeyEvent);
+    EXPECT_EQ(*closes, 1);
+    EXPECT_FALSE(shop.uiMonthlyPackInfo.activeInHierarchy());
 }
 
 TEST_F(UIMainPacksTest, APurchaseAfterTheGemShopRefreshesOnlyThePlayerPanel) {

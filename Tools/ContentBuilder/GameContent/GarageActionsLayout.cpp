@@ -14,6 +14,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -181,6 +182,50 @@ GameObject* PlaceGuide(LobbyLayout& layout, int32_t index, float x, const char* 
     return character;
 }
 
+// A highlight the tuning tutorial waits on: over the control it points at, with the box its press
+// takes there, and a caption where no control of the screen stands under it.
+struct WaitingHighlight {
+    int32_t index;
+    Game::ScreenLook at;
+    const char* caption;
+};
+constexpr WaitingHighlight kWaitingHighlights[] = {
+    {3, {-300, 350, 120, 48}, nullptr},   // the race view's garage button
+    {16, {-310, 0, 120, 48}, nullptr},    // the race car menu's tuning
+    {4, {300, -140, 120, 48}, nullptr},   // the tuning view's card list
+    {14, {-455, 198, 120, 130}, nullptr}, // the tutorial card, the grid's first
+    {5, {0, -130, 120, 48}, "OK"},        // the card list's confirmation, under the preview
+    {6, {300, -200, 120, 48}, nullptr},   // the tuning view's start
+};
+// Over every view's panel, the lists' and the car data's among them, so that the finger reaches
+// the highlight before the control under it or the guide's touch layer.
+constexpr int32_t kWaitingHighlightDepth = 4;
+constexpr ColorLayout kWaitingFrame{1, 0.85f, 0.2f, 0.45f};
+
+const WaitingHighlight* WaitingAt(int32_t index) {
+    for (const WaitingHighlight& waiting : kWaitingHighlights)
+        if (waiting.index == index)
+            return &waiting;
+    return nullptr;
+}
+
+GameObject* PlaceWaitingHighlight(LobbyLayout& layout, const WaitingHighlight& waiting) {
+    const Game::ScreenLook& at = waiting.at;
+    GameObject* highlight = layout.Place(Numbered("Panel-Tutorial/Object", waiting.index).c_str(), at);
+    if (highlight == nullptr || !RaiseGarageView(layout, highlight, kWaitingHighlightDepth))
+        return nullptr;
+    const int32_t width = int32_t(at.width);
+    const int32_t height = int32_t(at.height);
+    layout.DecorationSprite(*highlight, "Sprite_pointer", kSpriteWhite,
+                            {0, 0, width + 16, height + 16, 65, kWaitingFrame});
+    if (waiting.caption != nullptr) {
+        layout.DecorationSprite(*highlight, "Sprite_bg", kSpriteButton, {0, 0, width, height, 66});
+        layout.DecorationLabel(*highlight, "Label_caption", waiting.caption, 18,
+                               {0, 10, 110, 22, 67, kTextColor});
+    }
+    return highlight;
+}
+
 bool PlaceTutorial(LobbyLayout& layout, Game::GarageUIManager& garage) {
     // The touch box has no widget of its own, so a press leaves the shade's colour alone.
     layout.Place("Panel-Tutorial/Touch", {0, 0, 1024, 768});
@@ -190,8 +235,11 @@ bool PlaceTutorial(LobbyLayout& layout, Game::GarageUIManager& garage) {
                                              PlaceGuide(layout, 1, 330, nullptr)};
     std::vector<GameObject*> highlights;
     for (int32_t at = 0; at < kHighlights; ++at) {
-        GameObject* highlight = layout.Place(Numbered("Panel-Tutorial/Object", at).c_str(), {-300, -250});
-        if (highlight != nullptr)
+        const WaitingHighlight* waiting = WaitingAt(at);
+        GameObject* highlight =
+            waiting != nullptr ? PlaceWaitingHighlight(layout, *waiting)
+                               : layout.Place(Numbered("Panel-Tutorial/Object", at).c_str(), {-300, -250});
+        if (highlight != nullptr && waiting == nullptr)
             layout.DecorationSprite(*highlight, "Sprite_pointer", kSpriteButton, {0, 0, 60, 60, 65});
         highlights.push_back(highlight);
     }

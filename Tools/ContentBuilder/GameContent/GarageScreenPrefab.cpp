@@ -216,22 +216,6 @@ bool PlaceSortingPage(LobbyLayout& layout, const std::string& page) {
     return placed;
 }
 
-// The view drawn by a panel of its own at that depth among the views' panels; false without it.
-bool RaisePanel(LobbyLayout& layout, GameObject* view, int32_t depth) {
-    if (view == nullptr)
-        return false;
-    ScriptBehaviour* panel = ComponentOn(layout, *view, "UIPanel");
-    if (panel == nullptr) {
-        panel = layout.Prefab().AddScript(*view, Game::kUIAssemblyName, "", "UIPanel");
-        if (panel == nullptr)
-            return false;
-        DemoData::SetPanelShown(*panel);
-        layout.Components().push_back(panel);
-    }
-    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = depth;
-    return true;
-}
-
 // The car list pages through its groups sideways, a group a page.
 bool PlaceCarPages(LobbyLayout& layout) {
     GameObject* view = layout.Builder().Place("Panel-CarScrollView");
@@ -279,7 +263,7 @@ GameObject* AddCardRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art)
 
 bool PlaceCardsTopic(LobbyLayout& layout) {
     // The car data reads over the card list's row, which spans the window beside it.
-    if (!RaisePanel(layout, PlaceView(layout, "UI-GarageCarInfo", 310, 0), kCarInfoPanelDepth))
+    if (!RaiseGarageView(layout, PlaceView(layout, "UI-GarageCarInfo", 310, 0), kCarInfoPanelDepth))
         return false;
     PlaceView(layout, "UI-GarageCarInfo/CardInfo", 0, 100);
     PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard", 0, -180);
@@ -324,7 +308,7 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-SellPopup/Label-Price", 0, 30, 11);
     PlaceLabel(layout, "Panel-SellPopup/Label-Count", 0, -30, 11);
     // A card's effects stand over every view and list.
-    if (!RaisePanel(layout, PlaceView(layout, "Panel-Effect", 0, 0), kEffectPanelDepth))
+    if (!RaiseGarageView(layout, PlaceView(layout, "Panel-Effect", 0, 0), kEffectPanelDepth))
         return false;
     // The built car's picture over the summary card's grade and level.
     if (ScriptBehaviour* car = layout.Widget("Panel-Effect/Texture-Car", {-200, 170}))
@@ -378,6 +362,22 @@ bool PlaceRaceTopic(LobbyLayout& layout) {
 }
 
 } // namespace garage_layout
+
+bool RaiseGarageView(LobbyLayout& layout, GameObject* view, int32_t depth) {
+    using namespace garage_layout;
+    if (view == nullptr)
+        return false;
+    ScriptBehaviour* panel = ComponentOn(layout, *view, "UIPanel");
+    if (panel == nullptr) {
+        panel = layout.Prefab().AddScript(*view, Game::kUIAssemblyName, "", "UIPanel");
+        if (panel == nullptr)
+            return false;
+        DemoData::SetPanelShown(*panel);
+        layout.Components().push_back(panel);
+    }
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = depth;
+    return true;
+}
 
 GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     using namespace garage_layout;

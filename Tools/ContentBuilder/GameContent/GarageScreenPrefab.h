@@ -8,6 +8,7 @@ namespace Orvex {
 
 class DemoContent;
 class GameObject;
+class LobbyLayout;
 
 // The garage atlas "DualGarageV2Atlas", one flat cell a sprite: the title's white, button and
 // dialog grounds the layout draws with, then the garage's own marks, grade badges by grade, card
@@ -26,6 +27,10 @@ inline constexpr UIArtColor kGarageAtlasCells[] = {
     {150, 100, 50, 255},  {110, 80, 60, 255},   {120, 160, 200, 255}, {170, 130, 90, 255},  {60, 60, 60, 255},
     {130, 130, 140, 255}};
 static_assert(std::size(kGarageAtlasSprites) == std::size(kGarageAtlasCells), "one cell a sprite");
+
+// The view drawn by a panel of its own at that depth among the views' panels, which the prefab
+// raises over its own once it is made; false without it.
+bool RaiseGarageView(LobbyLayout& layout, GameObject* view, int32_t depth);
 
 // The garage screen "UIDualGarage"/"DualGarage" as a prefab, laid out from its description in the
 // title's art, its atlas named "DualGarageV2Atlas". Null, with a line, when a script is missing or
