@@ -14,6 +14,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Tools/ContentBuilder/GameContent/CarAnimationPrefab.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -80,6 +81,10 @@ protected:
     bool ButtonShown(int32_t index) const {
         return OrvexEngine::ScriptBehaviour(Screen()->btnResult->begin()[index]).gameObject().activeInHierarchy();
     }
+    Orvex::ParticleSystem& Burst() const {
+        return *static_cast<Orvex::ParticleSystem*>(Screen()->particleObj.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    }
+    bool BurstShown() const { return Screen()->particleObj.gameObject().activeInHierarchy(); }
     // Both flashes played, then the shine skipped by a touch: the result view stands.
     bool ToTheResult() {
         if (!m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }))
@@ -106,6 +111,41 @@ TEST_F(CarAnimationTest, AnExchangedSpecialCardShowsItsFaceAndOffersTheBuildOnly
     HoldCar(Peer(), 4011, {{324, 1}, {325, 20}});
     Screen()->ShowResultInfoView(false);
     EXPECT_FALSE(ButtonShown(1)) << "the normal form held";
+}
+
+// The effect camera stands over the screens only while the shine runs; the burst sprays over the
+// result view, and a build from the card stops it until the build's own result.
+TEST_F(CarAnimationTest, TheEffectCameraRisesForTheShineAndTheBurstSpraysOverEachResult) {
+    ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4011));
+    ASSERT_TRUE(Screen()->effectCarmera && Screen()->particleObj);
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f) << "under the screens before the shine";
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }));
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), 1.0f);
+    EXPECT_FALSE(BurstShown());
+    EXPECT_FALSE(Burst().IsPlaying()) << "no burst before the result";
+    ASSERT_TRUE(ToTheResult());
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f);
+    EXPECT_TRUE(BurstShown());
+    EXPECT_TRUE(Burst().IsPlaying());
+    // The player loop's particle step, which the scene's frames leave out.
+    ASSERT_TRUE(m_Scene.RunUntil([&] {
+        Orvex::ParticleSystem::BeginUpdateAll();
+        Orvex::ParticleSystem::EndUpdateAll();
+        return Burst().GetParticles().GetCount() > 0;
+    })) << "sparks sprayed";
+
+    HoldCards(Peer(), 4011, 1);
+    Screen()->BuildCar();
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Layer(3).activeInHierarchy(); })) << "the build reveal starts";
+    EXPECT_FALSE(BurstShown());
+    EXPECT_TRUE(Burst().IsStopped());
+    EXPECT_EQ(Burst().GetParticles().GetCount(), 0u) << "the exchange's sparks gone";
+    ASSERT_TRUE(ToTheResult());
+    EXPECT_TRUE(ButtonShown(0)) << "the built car's result";
+    EXPECT_TRUE(BurstShown());
+    EXPECT_TRUE(Burst().IsPlaying());
+    EXPECT_FALSE(Burst().IsStopped());
 }
 
 TEST_F(CarAnimationTest, AnEffectWithoutARevealClosesAtOnceAndGivesTheMailboxBack) {

@@ -12,8 +12,12 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -40,6 +44,11 @@ constexpr int32_t kRevealDepth = 170;
 constexpr float kFlashSeconds = 0.3f;
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 constexpr ColorLayout kBarFill{0.2f, 0.6f, 0.95f, 1};
+constexpr float kBurstSeconds = 1.2f;
+constexpr int32_t kBurstSparks = 30;
+constexpr float kSparkSpeed = 320.0f;
+constexpr float kSparkSize = 18.0f;
+const ColorRGBAf kSparkColor(1.0f, 0.85f, 0.3f, 1.0f);
 
 // A white flash over the window whose fade's end calls the reveal's next step.
 ScriptBehaviour* PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen, const char* path, float from, float to,
@@ -101,7 +110,66 @@ bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers) {
     PlaceButton(layout, kButtons[0], "Close", -200);
     PlaceButton(layout, kButtons[1], "Build", 0);
     PlaceButton(layout, kButtons[2], "OK", 200);
-    layout.Place("Particle");
+    return true;
+}
+
+// The result's burst: one spray of gold sparks over the car that the screen starts and stops
+// itself, drawn on the UI layer by the screens' camera so that it stands over the result view.
+bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
+    DemoContent& prefab = layout.Prefab();
+    GameObject* holder = layout.Place("Particle", {0, 40});
+    std::string error;
+    auto* system = holder != nullptr
+                       ? static_cast<ParticleSystem*>(holder->ProduceAndAttachComponent(ParticleSystem::kClassID, error))
+                       : nullptr;
+    auto* renderer = system != nullptr ? static_cast<Renderer*>(holder->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
+                                       : nullptr;
+    if (renderer == nullptr) {
+        PrintfConsole("The reveal's burst cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    prefab.AddObject(*system);
+    prefab.AddObject(*renderer);
+    ParticleSystemSettings& settings = system->GetSettings();
+    settings.playOnAwake = false;
+    settings.looping = false;
+    settings.lengthInSec = kBurstSeconds;
+    EmissionModule& emission = system->GetEmissionModule();
+    emission.m_Rate.SetScalar(0.0f);
+    emission.m_BurstCount = 1;
+    emission.m_BurstTimes[0] = 0.0f;
+    emission.m_BurstCounts[0] = kBurstSparks;
+    InitialModule& initial = system->GetInitialModule();
+    initial.m_StartLifetime.SetScalar(kBurstSeconds);
+    initial.m_StartSpeed.SetScalar(kSparkSpeed);
+    initial.m_StartSize.SetScalar(kSparkSize);
+    initial.m_MaxNumParticles = kBurstSparks;
+    system->SetStartColor(kSparkColor);
+    Material* material = Material::CreateMaterial(*layout.Art().shader, 0);
+    material->SetName("Reveal Burst");
+    prefab.AddObject(*material);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), 0);
+    reveal.particleObj = DemoData::HandleOf<OrvexEngine::ParticleSystem>(*system);
+    return true;
+}
+
+// The effect camera sees nothing of its own and clears nothing: the screen only moves it over the
+// screens' camera while the shine runs and back under it after.
+bool PlaceEffectCamera(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
+    GameObject* holder = layout.Place("Effect-Camera");
+    std::string error;
+    auto* camera =
+        holder != nullptr ? static_cast<Camera*>(holder->ProduceAndAttachComponent(Camera::kClassID, error)) : nullptr;
+    if (camera == nullptr) {
+        PrintfConsole("The reveal's effect camera cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    layout.Prefab().AddObject(*camera);
+    camera->SetClearFlags(Camera::kClearNothing);
+    camera->SetCullingMask(0);
+    camera->SetDepth(-1.0f);
+    reveal.effectCarmera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
     return true;
 }
 
@@ -181,7 +249,8 @@ GameObject* AddCarAnimationScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     auto& reveal = LayoutOf<Game::CarAnimationManager>(*screen);
     std::vector<GameObject*> layers;
-    const bool placed = PlaceViews(layout, layers) && PlaceFigures(layout, reveal);
+    const bool placed = PlaceViews(layout, layers) && PlaceFigures(layout, reveal) && PlaceBurst(layout, reveal) &&
+                        PlaceEffectCamera(layout, reveal);
     const std::vector<ScriptBehaviour*> flashes = {
         PlaceFlash(layout, *screen, "WhiteEffect1", 0, 1, "WhiteEffectFinish"),
         PlaceFlash(layout, *screen, "WhiteEffect2", 1, 0, "WhiteEffectReverseFinish")};
