@@ -5,6 +5,7 @@
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/shop/RenderQueueModifier.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -77,7 +78,7 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
     }
 }
 
-bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers) {
+bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers, ScriptBehaviour*& resultGround) {
     using namespace Game::CarAnimationScreen;
     layers.push_back(layout.Place("Result-Card", {0, 40}));
     layout.Sprite("Result-Card/CardType", "card_normal", {0, 0, 260, 360, 10});
@@ -103,19 +104,20 @@ bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers) {
     GameObject* info = layout.Place("Result-Info");
     layers.push_back(info);
     if (info != nullptr)
-        layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 700, 560, 9});
+        resultGround = layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 700, 560, 9});
     layout.Label("Result-Info/Label-CardName", "", 24, {0, 240, 500, 28, 12, kTextColor});
     layout.Label("Result-Info/Label-CardType", "", 18, {0, -200, 300, 22, 12, kTextColor});
     layout.Label("Result-Info/Label-CardAcceleType", "", 18, {0, -230, 300, 22, 12, kTextColor});
     PlaceButton(layout, kButtons[0], "Close", -200);
     PlaceButton(layout, kButtons[1], "Build", 0);
     PlaceButton(layout, kButtons[2], "OK", 200);
-    return true;
+    return resultGround != nullptr;
 }
 
 // The result's burst: one spray of gold sparks over the car that the screen starts and stops
-// itself, drawn on the UI layer by the screens' camera so that it stands over the result view.
-bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
+// itself, drawn on the UI layer by the screens' camera just in front of the result view's ground,
+// wherever its panel puts that batch.
+bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal, ScriptBehaviour& resultGround) {
     DemoContent& prefab = layout.Prefab();
     GameObject* holder = layout.Place("Particle", {0, 40});
     std::string error;
@@ -124,10 +126,16 @@ bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
                        : nullptr;
     auto* renderer = system != nullptr ? static_cast<Renderer*>(holder->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
                                        : nullptr;
-    if (renderer == nullptr) {
+    ScriptBehaviour* modifier =
+        renderer != nullptr ? prefab.AddScript(*holder, Game::kShopAssemblyName, "", "RenderQueueModifier") : nullptr;
+    if (modifier == nullptr) {
         PrintfConsole("The reveal's burst cannot be made: %s\n", error.c_str());
         return false;
     }
+    auto& front = LayoutOf<Game::RenderQueueModifier>(*modifier);
+    front.m_target = &LayoutOf<Game::UIWidget>(resultGround);
+    front.m_type = Game::RenderQueueModifier::FRONT;
+    layout.Components().push_back(modifier);
     prefab.AddObject(*system);
     prefab.AddObject(*renderer);
     ParticleSystemSettings& settings = system->GetSettings();
@@ -249,8 +257,9 @@ GameObject* AddCarAnimationScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     auto& reveal = LayoutOf<Game::CarAnimationManager>(*screen);
     std::vector<GameObject*> layers;
-    const bool placed = PlaceViews(layout, layers) && PlaceFigures(layout, reveal) && PlaceBurst(layout, reveal) &&
-                        PlaceEffectCamera(layout, reveal);
+    ScriptBehaviour* resultGround = nullptr;
+    const bool placed = PlaceViews(layout, layers, resultGround) && PlaceFigures(layout, reveal) &&
+                        PlaceBurst(layout, reveal, *resultGround) && PlaceEffectCamera(layout, reveal);
     const std::vector<ScriptBehaviour*> flashes = {
         PlaceFlash(layout, *screen, "WhiteEffect1", 0, 1, "WhiteEffectFinish"),
         PlaceFlash(layout, *screen, "WhiteEffect2", 1, 0, "WhiteEffectReverseFinish")};
