@@ -110,8 +110,16 @@ GameObject CarAnimationManager::Layer(int32_t index) const {
     return At(resultObj, index);
 }
 
+void CarAnimationManager::SetEffectCameraDepth(float depth) {
+    if (effectCarmera)
+        effectCarmera.depth(depth);
+}
+
 void CarAnimationManager::InitCarAnimationManager() {
-    Show(particleObj, false);
+    if (particleObj) {
+        Show(particleObj.gameObject(), false);
+        particleObj.Stop();
+    }
     for (int32_t index = kCardView; index <= kResultView; ++index)
         Show(Layer(index), false);
     if (UISprite* first = At(whiteEffect, 0))
@@ -219,6 +227,7 @@ void CarAnimationManager::StartShineEffect() {
             shineAniHandler->add_stopAnimation(m_onStopAnimation);
         }
     }
+    SetEffectCameraDepth(1.0f);
     Show(Layer(kShineLayer), true);
     UISoundEffectPlayer::PlayClip(EffectName::CAR_BUY_LAYSPR);
     isRunAnimation = true;
@@ -235,6 +244,7 @@ void CarAnimationManager::ShineCarAnimationFinish() {
     isRunAnimation = false;
     if (shineAniHandler != nullptr && OrvexEngine::ScriptBehaviour(shineAniHandler))
         shineAniHandler->remove_stopAnimation(m_onStopAnimation);
+    SetEffectCameraDepth(-1.0f);
     shineAniHandler = nullptr;
     Game::StartCoroutine<&CarAnimationManager::WaitDisable>(*this);
 }
@@ -251,7 +261,10 @@ Orvex::ManagedCoroutine CarAnimationManager::WaitDisable() {
 void CarAnimationManager::ShowResult(bool isCar) {
     ShowResultInfoView(isCar);
     Show(Layer(kResultView), true);
-    Show(particleObj, true);
+    if (particleObj) {
+        Show(particleObj.gameObject(), true);
+        particleObj.Play();
+    }
 }
 
 void CarAnimationManager::ShowResultInfoView(bool isCar) {

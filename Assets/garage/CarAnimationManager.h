@@ -15,7 +15,9 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui_common/PopupSubscription.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
@@ -45,7 +47,10 @@ struct CarAnimationManager : Orvex::ScriptBehaviourLayout {
     ArrayOf<UIButton*>* btnResult;
     // The shine's object, whose handler its clip's end calls.
     OrvexEngine::GameObject shineAnimation;
-    OrvexEngine::GameObject particleObj;
+    // Stands over the screens while the shine runs and under them otherwise.
+    OrvexEngine::Camera effectCarmera;
+    // The burst over the result view.
+    OrvexEngine::ParticleSystem particleObj;
     GachaAnimationHandler* shineAniHandler;
     bool isRunAnimation;
     bool mIsEnableKey;
@@ -95,6 +100,7 @@ struct CarAnimationManager : Orvex::ScriptBehaviourLayout {
 private:
     void PlayFirstFlash();
     OrvexEngine::GameObject Layer(int32_t index) const;
+    void SetEffectCameraDepth(float depth);
 };
 
 } // namespace Game

@@ -3,7 +3,8 @@
 // The car reveal's prefab "UICarAnimation"/"CarAnimation": the card view, the car view, the shine
 // layer (a touch on it skips the shine) with the shine's object, the result view with the figures,
 // road-type icons and the three buttons, the two white flashes whose tweens end in the reveal's
-// next steps, and the closing burst.
+// next steps, the closing burst and the effect camera; the content builder hands the burst's particle
+// system and the camera to the controller.
 #include "Assets/garage/CarAnimationManager.h"
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/ui/UILabel.h"
@@ -61,7 +62,8 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UISprite>("Result-Info/Sprite-Type2"),
     Part<UISprite>("WhiteEffect1", kHidden),
     Part<UISprite>("WhiteEffect2", kHidden),
-    Bind<&C::particleObj>("Particle", kHidden),
+    Part("Particle", kHidden),
+    Part("Effect-Camera"),
 };
 
 inline constexpr ScreenButton kButtonList[] = {

@@ -122,6 +122,7 @@ ORVEX_SCRIPT_CLASS(CarAnimationManager) {
         ORVEX_SERIALIZED_FIELD(texCarIcon)
         ORVEX_SERIALIZED_FIELD(btnResult)
         ORVEX_SERIALIZED_FIELD(shineAnimation)
+        ORVEX_SERIALIZED_FIELD(effectCarmera)
         ORVEX_SERIALIZED_FIELD(particleObj)
         ORVEX_FIELD(shineAniHandler)
         ORVEX_FIELD(isRunAnimation)

@@ -1,19 +1,24 @@
 // Assets/garage/Tests/CarAnimationTests.cpp
 // The car reveal loaded over the lobby as the mailbox loads it, against the loopback peer: an
-// exchanged card's face and the build offer, an effect it cannot play, and a refused build.
+// exchanged card's face and the build offer, the effect camera and the result's burst, whose sparks
+// a Mesa frame shows over the result view, an effect it cannot play, and a refused build.
 #include "Assets/garage/CarAnimationManager.h"
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageFrameTest.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/gc_ls_player_car_make_ans.h"
 #include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Tools/ContentBuilder/GameContent/CarAnimationPrefab.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -33,46 +38,71 @@ using C = CarAnimationManager;
 
 constexpr GarageTables::LevelStats kTopLevel{20, {{449, 3500}, {450, 50}, {444, 130}, {445, 140}, {446, 150}}};
 
+void ForgetStatics() {
+    C::popupUIManager = nullptr;
+    C::garageDataManager = nullptr;
+    GarageDataManager::carAnimationEffectType = 0;
+    GarageDataManager::targetEffectCarNo = 0;
+}
+
+Orvex::GarageAnswers& Peer(GarageScene& scene) { return scene.Lobby().Peer().Garage(); }
+
+C* Screen() {
+    const GameObject screen = GameObject::Find("CarAnimation(Clone)");
+    return screen ? screen.GetComponent<C>() : nullptr;
+}
+
+GameObject Layer(int32_t index) { return Screen()->resultObj->begin()[index]; }
+
+// The lobby shown, then the reveal of that effect and card loaded over it.
+bool Reveal(GarageScene& scene, int32_t effect, int16_t cardNo) {
+    scene.Lobby().Start();
+    if (!scene.RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Lobby().Screen()->enableClick; }))
+        return false;
+    TableCar(4011, {{472, 1}}, {10, 20}, {kTopLevel});
+    TableCar(4012, {{472, 1}}, {10, 20}, {kTopLevel});
+    SameBalances(Peer(scene));
+    scene.Lobby().AddScreenPrefab("prefabs/uicaranimation/caranimation", &Orvex::AddCarAnimationScreenPrefab);
+    GarageDataManager::carAnimationEffectType = effect;
+    GarageDataManager::targetEffectCarNo = cardNo;
+    LoadMenuManager* loader = LoadMenuManager::GetInstance();
+    UIMain* lobby = scene.Lobby().Screen();
+    loader->Script().StartCoroutine(loader
+                                        ->LoadUI(Orvex::ManagedStringFromUTF8("UICarAnimation"),
+                                                 Orvex::ManagedStringFromUTF8("CarAnimation"),
+                                                 OrvexEngine::ScriptBehaviour(lobby).gameObject(), lobby->atlasMain,
+                                                 nullptr, false, nullptr)
+                                        .ToManagedObject());
+    return scene.RunUntil([&] { return Screen() != nullptr; });
+}
+
+// Both flashes played, then the shine skipped by a touch: the result view stands.
+bool ToTheResult(GarageScene& scene) {
+    if (!scene.RunUntil([&] { return Screen()->isRunAnimation; }))
+        return false;
+    Screen()->SkipAnimation();
+    return scene.RunUntil([&] { return Layer(3).activeInHierarchy(); });
+}
+
+Orvex::ParticleSystem& Burst() {
+    return *static_cast<Orvex::ParticleSystem*>(Screen()->particleObj.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+}
+
+// The player loop's particle step, which the scene's frames leave out, until the burst has sparks.
+bool Sprayed(GarageScene& scene) {
+    return scene.RunUntil([&] {
+        Orvex::ParticleSystem::BeginUpdateAll();
+        Orvex::ParticleSystem::EndUpdateAll();
+        return Burst().GetParticles().GetCount() > 0;
+    });
+}
+
 class CarAnimationTest : public testing::Test {
 protected:
     CarAnimationTest() { ForgetStatics(); }
-    ~CarAnimationTest() override {
-        ForgetStatics();
-        GarageDataManager::carAnimationEffectType = 0;
-        GarageDataManager::targetEffectCarNo = 0;
-    }
-    static void ForgetStatics() {
-        C::popupUIManager = nullptr;
-        C::garageDataManager = nullptr;
-    }
-    Orvex::GarageAnswers& Peer() { return m_Scene.Lobby().Peer().Garage(); }
-
-    // The lobby shown, then the reveal of that effect and card loaded over it.
-    bool Reveal(int32_t effect, int16_t cardNo) {
-        m_Scene.Lobby().Start();
-        if (!m_Scene.RunUntil([&] { return m_Scene.Lobby().Screen() != nullptr && m_Scene.Lobby().Screen()->enableClick; }))
-            return false;
-        TableCar(4011, {{472, 1}}, {10, 20}, {kTopLevel});
-        TableCar(4012, {{472, 1}}, {10, 20}, {kTopLevel});
-        SameBalances(Peer());
-        m_Scene.Lobby().AddScreenPrefab("prefabs/uicaranimation/caranimation", &Orvex::AddCarAnimationScreenPrefab);
-        GarageDataManager::carAnimationEffectType = effect;
-        GarageDataManager::targetEffectCarNo = cardNo;
-        LoadMenuManager* loader = LoadMenuManager::GetInstance();
-        UIMain* lobby = m_Scene.Lobby().Screen();
-        loader->Script().StartCoroutine(loader
-                                            ->LoadUI(Orvex::ManagedStringFromUTF8("UICarAnimation"),
-                                                     Orvex::ManagedStringFromUTF8("CarAnimation"),
-                                                     OrvexEngine::ScriptBehaviour(lobby).gameObject(), lobby->atlasMain,
-                                                     nullptr, false, nullptr)
-                                            .ToManagedObject());
-        return m_Scene.RunUntil([&] { return Screen() != nullptr; });
-    }
-    C* Screen() const {
-        const GameObject screen = GameObject::Find("CarAnimation(Clone)");
-        return screen ? screen.GetComponent<C>() : nullptr;
-    }
-    GameObject Layer(int32_t index) const { return Screen()->resultObj->begin()[index]; }
+    ~CarAnimationTest() override { ForgetStatics(); }
+    Orvex::GarageAnswers& Peer() { return Game::car_animation_tests::Peer(m_Scene); }
+    bool Reveal(int32_t effect, int16_t cardNo) { return Game::car_animation_tests::Reveal(m_Scene, effect, cardNo); }
     std::string SpriteAt(int32_t layer, const char* path) const {
         UISprite* sprite = UITools::FindChildComponent<UISprite>(Layer(layer), path);
         return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "";
@@ -80,13 +110,8 @@ protected:
     bool ButtonShown(int32_t index) const {
         return OrvexEngine::ScriptBehaviour(Screen()->btnResult->begin()[index]).gameObject().activeInHierarchy();
     }
-    // Both flashes played, then the shine skipped by a touch: the result view stands.
-    bool ToTheResult() {
-        if (!m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }))
-            return false;
-        Screen()->SkipAnimation();
-        return m_Scene.RunUntil([&] { return Layer(3).activeInHierarchy(); });
-    }
+    bool BurstShown() const { return Screen()->particleObj.gameObject().activeInHierarchy(); }
+    bool ToTheResult() { return Game::car_animation_tests::ToTheResult(m_Scene); }
 
     GarageScene m_Scene;
 };
@@ -106,6 +131,36 @@ TEST_F(CarAnimationTest, AnExchangedSpecialCardShowsItsFaceAndOffersTheBuildOnly
     HoldCar(Peer(), 4011, {{324, 1}, {325, 20}});
     Screen()->ShowResultInfoView(false);
     EXPECT_FALSE(ButtonShown(1)) << "the normal form held";
+}
+
+// The effect camera stands over the screens only while the shine runs; the burst sprays over the
+// result view, and a build from the card stops it until the build's own result.
+TEST_F(CarAnimationTest, TheEffectCameraRisesForTheShineAndTheBurstSpraysOverEachResult) {
+    ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4011));
+    ASSERT_TRUE(Screen()->effectCarmera && Screen()->particleObj);
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f) << "under the screens before the shine";
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }));
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), 1.0f);
+    EXPECT_FALSE(BurstShown());
+    EXPECT_FALSE(Burst().IsPlaying()) << "no burst before the result";
+    ASSERT_TRUE(ToTheResult());
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f);
+    EXPECT_TRUE(BurstShown());
+    EXPECT_TRUE(Burst().IsPlaying());
+    ASSERT_TRUE(Sprayed(m_Scene));
+
+    HoldCards(Peer(), 4011, 1);
+    Screen()->BuildCar();
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Layer(3).activeInHierarchy(); })) << "the build reveal starts";
+    EXPECT_FALSE(BurstShown());
+    EXPECT_TRUE(Burst().IsStopped());
+    EXPECT_EQ(Burst().GetParticles().GetCount(), 0u) << "the exchange's sparks gone";
+    ASSERT_TRUE(ToTheResult());
+    EXPECT_TRUE(ButtonShown(0)) << "the built car's result";
+    EXPECT_TRUE(BurstShown());
+    EXPECT_TRUE(Burst().IsPlaying());
+    EXPECT_FALSE(Burst().IsStopped());
 }
 
 TEST_F(CarAnimationTest, AnEffectWithoutARevealClosesAtOnceAndGivesTheMailboxBack) {
@@ -135,6 +190,53 @@ TEST_F(CarAnimationTest, ARefusedBuildTellsThePlayerAndReopensTheButtons) {
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Screen()->mIsEnableKey);
     EXPECT_TRUE(Layer(3).activeInHierarchy()) << "the result view stays";
+}
+
+// The reveal's result drawn by the OpenGL ES 2.0 device on Mesa (headless), the screen a pixel a unit
+// and its atlas and burst drawn by the kit's test shader, the lobby's camera off: the frame's
+// camera alone draws, centred on the burst.
+class CarAnimationGLES : public GarageFrameTest {
+protected:
+    void SetUp() override {
+        GarageFrameTest::SetUp();
+        ForgetStatics();
+    }
+    void TearDown() override {
+        GarageFrameTest::TearDown();
+        ForgetStatics();
+    }
+    // Centred on the burst, whose sparks the kit's test shader draws as well.
+    void FrameTheBurst() {
+        Frame(OrvexEngine::ScriptBehaviour(Screen()).gameObject(), *Screen()->atlasGarageV2,
+              Screen()->particleObj.gameObject());
+        Screen()->particleObj.GetComponent<OrvexEngine::Renderer>().sharedMaterial().shader(m_Shader->GetShader());
+    }
+};
+
+// The result view's pale ground, as the content builder draws it.
+constexpr Orvex::GLESTestPixel kResultGround{200, 200, 210, 255};
+
+// The sparks' gold (1, 0.85, 0.3) over the pale ground: red and green well above blue. The test
+// shader stands in for the built one without its white default texture, so the sparks take the
+// shade of whatever texel they meet, not their exact colour.
+bool Gold(const Orvex::GLESTestPixel& pixel) {
+    return pixel[0] - pixel[2] > 100 && pixel[1] - pixel[2] > 80;
+}
+
+TEST_F(CarAnimationGLES, TheResultsBurstDrawsItsSparksOverTheResultView) {
+    ASSERT_TRUE(Reveal(*m_Scene, C::EFFECT_EXCHANGE, 4011));
+    ASSERT_TRUE(ToTheResult(*m_Scene));
+    ASSERT_TRUE(Screen()->particleObj);
+    FrameTheBurst();
+    ASSERT_TRUE(Sprayed(*m_Scene));
+    DrawFrame();
+    const Orvex::GLESTestPixel middle = Orvex::ReadFramebufferPixel(kSize / 2, kSize / 2);
+    EXPECT_TRUE(Gold(middle)) << "the burst's middle: " << int(middle[0]) << ", " << int(middle[1]) << ", "
+                              << int(middle[2]);
+    Screen()->particleObj.gameObject().SetActive(false);
+    DrawFrame();
+    m_Frame->ExpectPixel(0, 0, kResultGround, "the ground the burst stood over");
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 
 } // namespace car_animation_tests

@@ -4,26 +4,13 @@
 // without a next one standing full, and the top speed a tuning would bring past the car's own.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
-#include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/GarageFrameTest.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/Tests/UIFrameCamera.h"
-#include "Assets/ui/Tests/UITestShader.h"
-#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UISlider.h"
-#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/Texture2D.h"
-#include "OrvexEngine/Api/Transform.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <utility>
 
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
@@ -34,7 +21,6 @@ using C = GarageUIManager;
 using OrvexEngine::GameObject;
 using namespace GarageTables;
 
-constexpr int32_t kSize = 512;
 constexpr int16_t kCar = 3041;
 // The bar's fill and its track, as the content builder draws them.
 constexpr Orvex::GLESTestPixel kFill{51, 191, 77, 255};
@@ -45,56 +31,12 @@ constexpr Orvex::GLESTestPixel kExpectFill{102, 217, 102, 255};
 // An experience card's ground, as the content builder draws it.
 constexpr Orvex::GLESTestPixel kExpGround{191, 217, 255, 255};
 
-void SetLayer(const GameObject& object) {
-    object.layer(UITests::kUILayer);
-    const OrvexEngine::Transform transform = object.transform();
-    for (int32_t child = 0; child < transform.childCount(); ++child)
-        SetLayer(transform.GetChild(child).gameObject());
-}
-
-class GarageTuningGLES : public Orvex::GLES2ScreenTest {
+class GarageTuningGLES : public GarageFrameTest {
 protected:
-    void SetUp() override {
-        GLESTestContextTest::SetUp();
-        SetUpScreen(kSize);
-        m_Scene = std::make_unique<GarageScene>();
-        m_Shader = std::make_unique<UITests::UITestShader>();
-    }
-    void TearDown() override {
-        // The camera goes before the scene, which would take it with every other object.
-        m_Frame.reset();
-        m_Scene.reset();
-        m_Shader.reset();
-        TearDownScreen();
-    }
-    // The garage a pixel a unit under the UI root's scale, its atlas drawn by the kit's test shader,
-    // and the lobby's camera off: the frame's camera alone draws, centred on the widget.
+    // Centred on that object of the garage.
     void FrameOn(GarageUIManager& garage, OrvexEngine::Transform centre) {
-        const float rootScale = m_Scene->Lobby().Find("UI Root").transform().localScale().x;
-        const float unit = 1.0f / rootScale;
-        OrvexEngine::ScriptBehaviour(&garage).transform().localScale({unit, unit, unit});
-        SetLayer(OrvexEngine::ScriptBehaviour(&garage).gameObject());
-        if (OrvexEngine::Camera camera =
-                m_Scene->Lobby().Find(LoadMenuManager::kCameraPath).GetComponent<OrvexEngine::Camera>())
-            camera.enabled(false);
-        UIAtlas& atlas = *garage.atlasGarageV2;
-        atlas.spriteMaterial.shader(m_Shader->GetShader());
-        OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject())
-            .Apply();
-        const OrvexEngine::Vector3 at = centre.position();
-        m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, at.x, at.y);
+        Frame(OrvexEngine::ScriptBehaviour(&garage).gameObject(), *garage.atlasGarageV2, centre.gameObject());
     }
-    void DrawFrame() {
-        m_Scene->RunFrames(1);
-        Orvex::GetLateBehaviourManager()->Update();
-        Orvex::GetRenderManager().UpdateAllRenderers();
-        Orvex::GetRenderManager().RenderCameras();
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
-    }
-
-    std::unique_ptr<GarageScene> m_Scene;
-    std::unique_ptr<UITests::UITestShader> m_Shader;
-    std::unique_ptr<UITests::UIFrameCamera> m_Frame;
 };
 
 // The bar is 300 wide and its fill, centred on it, the part of that the car has.

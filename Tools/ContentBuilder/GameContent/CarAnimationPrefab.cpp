@@ -5,6 +5,7 @@
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/shop/RenderQueueModifier.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -12,8 +13,12 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -40,6 +45,11 @@ constexpr int32_t kRevealDepth = 170;
 constexpr float kFlashSeconds = 0.3f;
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 constexpr ColorLayout kBarFill{0.2f, 0.6f, 0.95f, 1};
+constexpr float kBurstSeconds = 1.2f;
+constexpr int32_t kBurstSparks = 30;
+constexpr float kSparkSpeed = 320.0f;
+constexpr float kSparkSize = 18.0f;
+const ColorRGBAf kSparkColor(1.0f, 0.85f, 0.3f, 1.0f);
 
 // A white flash over the window whose fade's end calls the reveal's next step.
 ScriptBehaviour* PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen, const char* path, float from, float to,
@@ -68,7 +78,7 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
     }
 }
 
-bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers) {
+bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers, ScriptBehaviour*& resultGround) {
     using namespace Game::CarAnimationScreen;
     layers.push_back(layout.Place("Result-Card", {0, 40}));
     layout.Sprite("Result-Card/CardType", "card_normal", {0, 0, 260, 360, 10});
@@ -94,14 +104,80 @@ bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers) {
     GameObject* info = layout.Place("Result-Info");
     layers.push_back(info);
     if (info != nullptr)
-        layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 700, 560, 9});
+        resultGround = layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 700, 560, 9});
     layout.Label("Result-Info/Label-CardName", "", 24, {0, 240, 500, 28, 12, kTextColor});
     layout.Label("Result-Info/Label-CardType", "", 18, {0, -200, 300, 22, 12, kTextColor});
     layout.Label("Result-Info/Label-CardAcceleType", "", 18, {0, -230, 300, 22, 12, kTextColor});
     PlaceButton(layout, kButtons[0], "Close", -200);
     PlaceButton(layout, kButtons[1], "Build", 0);
     PlaceButton(layout, kButtons[2], "OK", 200);
-    layout.Place("Particle");
+    return resultGround != nullptr;
+}
+
+// The result's burst: one spray of gold sparks over the car that the screen starts and stops
+// itself, drawn on the UI layer by the screens' camera just in front of the result view's ground,
+// wherever its panel puts that batch.
+bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal, ScriptBehaviour& resultGround) {
+    DemoContent& prefab = layout.Prefab();
+    GameObject* holder = layout.Place("Particle", {0, 40});
+    std::string error;
+    auto* system = holder != nullptr
+                       ? static_cast<ParticleSystem*>(holder->ProduceAndAttachComponent(ParticleSystem::kClassID, error))
+                       : nullptr;
+    auto* renderer = system != nullptr ? static_cast<Renderer*>(holder->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
+                                       : nullptr;
+    ScriptBehaviour* modifier =
+        renderer != nullptr ? prefab.AddScript(*holder, Game::kShopAssemblyName, "", "RenderQueueModifier") : nullptr;
+    if (modifier == nullptr) {
+        PrintfConsole("The reveal's burst cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    auto& front = LayoutOf<Game::RenderQueueModifier>(*modifier);
+    front.m_target = &LayoutOf<Game::UIWidget>(resultGround);
+    front.m_type = Game::RenderQueueModifier::FRONT;
+    layout.Components().push_back(modifier);
+    prefab.AddObject(*system);
+    prefab.AddObject(*renderer);
+    ParticleSystemSettings& settings = system->GetSettings();
+    settings.playOnAwake = false;
+    settings.looping = false;
+    settings.lengthInSec = kBurstSeconds;
+    EmissionModule& emission = system->GetEmissionModule();
+    emission.m_Rate.SetScalar(0.0f);
+    emission.m_BurstCount = 1;
+    emission.m_BurstTimes[0] = 0.0f;
+    emission.m_BurstCounts[0] = kBurstSparks;
+    InitialModule& initial = system->GetInitialModule();
+    initial.m_StartLifetime.SetScalar(kBurstSeconds);
+    initial.m_StartSpeed.SetScalar(kSparkSpeed);
+    initial.m_StartSize.SetScalar(kSparkSize);
+    initial.m_MaxNumParticles = kBurstSparks;
+    system->SetStartColor(kSparkColor);
+    Material* material = Material::CreateMaterial(*layout.Art().shader, 0);
+    material->SetName("Reveal Burst");
+    prefab.AddObject(*material);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), 0);
+    reveal.particleObj = DemoData::HandleOf<OrvexEngine::ParticleSystem>(*system);
+    return true;
+}
+
+// The effect camera sees nothing of its own and clears nothing: the screen only moves it over the
+// screens' camera while the shine runs and back under it after.
+bool PlaceEffectCamera(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
+    GameObject* holder = layout.Place("Effect-Camera");
+    std::string error;
+    auto* camera =
+        holder != nullptr ? static_cast<Camera*>(holder->ProduceAndAttachComponent(Camera::kClassID, error)) : nullptr;
+    if (camera == nullptr) {
+        PrintfConsole("The reveal's effect camera cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    layout.Prefab().AddObject(*camera);
+    camera->SetClearFlags(Camera::kClearNothing);
+    camera->SetCullingMask(0);
+    camera->SetDepth(-1.0f);
+    reveal.effectCarmera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
     return true;
 }
 
@@ -181,7 +257,9 @@ GameObject* AddCarAnimationScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     auto& reveal = LayoutOf<Game::CarAnimationManager>(*screen);
     std::vector<GameObject*> layers;
-    const bool placed = PlaceViews(layout, layers) && PlaceFigures(layout, reveal);
+    ScriptBehaviour* resultGround = nullptr;
+    const bool placed = PlaceViews(layout, layers, resultGround) && PlaceFigures(layout, reveal) &&
+                        PlaceBurst(layout, reveal, *resultGround) && PlaceEffectCamera(layout, reveal);
     const std::vector<ScriptBehaviour*> flashes = {
         PlaceFlash(layout, *screen, "WhiteEffect1", 0, 1, "WhiteEffectFinish"),
         PlaceFlash(layout, *screen, "WhiteEffect2", 1, 0, "WhiteEffectReverseFinish")};
