@@ -77,6 +77,13 @@ int32_t SplatDatabase::GetBaseMapResolution() const {
     return std::clamp(m_BaseMapResolution, kMinResolution, kMaxResolution);
 }
 
+void SplatDatabase::Clear() {
+    m_Splats.clear();
+    m_AlphaTextures.clear();
+    m_AlphamapResolution = m_BaseMapResolution = kDefaultResolution;
+    m_BaseMapDirty = true;
+}
+
 Texture2D* SplatDatabase::GetAlphaTexture(size_t index) const {
     return index < m_AlphaTextures.size() ? AsTexture2D(m_AlphaTextures[index]) : nullptr;
 }

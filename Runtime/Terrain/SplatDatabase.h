@@ -57,6 +57,7 @@ public:
     // Resolutions off the file are kept within these edges.
     static constexpr int32_t kMinResolution = 16;
     static constexpr int32_t kMaxResolution = 4096;
+    static constexpr int32_t kDefaultResolution = 512;
 
     explicit SplatDatabase(TerrainData* owner) : m_Owner(owner) {}
     ~SplatDatabase();
@@ -70,6 +71,9 @@ public:
     void SetAlphamapResolution(int32_t resolution) { m_AlphamapResolution = resolution; }
     void SetBaseMapResolution(int32_t resolution) { m_BaseMapResolution = resolution; }
 
+    // No layers, no alpha texture references, resolutions at their defaults; the base map and the
+    // alpha textures it made stay its own.
+    void Clear();
     // Missing alpha textures are made red (the first) or black, unless the load ran on the
     // loading thread (mode bit 2). The database owns those it made: they go with it.
     void CreateMissingAlphaTextures(int32_t loadMode);
@@ -113,8 +117,8 @@ private:
     Texture2D* m_BaseMap = nullptr;
     // The alpha textures this database made, by instance ID: a caller may destroy one first.
     std::vector<int32_t> m_MadeAlphaTextures;
-    int32_t m_AlphamapResolution = 512;
-    int32_t m_BaseMapResolution = 512;
+    int32_t m_AlphamapResolution = kDefaultResolution;
+    int32_t m_BaseMapResolution = kDefaultResolution;
     bool m_BaseMapDirty = true;
 
     SplatSampler MakeSampler(size_t layer, int32_t baseResolution, bool& linearColorSpace) const;

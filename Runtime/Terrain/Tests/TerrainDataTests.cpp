@@ -141,6 +141,31 @@ TEST_F(TerrainDataTest, CountBeyondTheBytesLeftRefusesTheObjectNamingTheField) {
     EXPECT_EQ(data.GetHeightmap().GetPatchCount(), 0);
 }
 
+// A one-layer terrain whose layer count is raised by 64: the read takes the heightmap's samples as
+// 65 layers and fails only further on, past a field that asks for the largest base map. Blending
+// those layers into it held the reading thread for half a minute.
+TEST_F(TerrainDataTest, ARefusedReadLeavesNoLayersForTheBaseMap) {
+    TerrainData& made = MakeTerrainData(1, Vector3f(1, 10, 1),
+                                        [](int32_t x, int32_t z) { return int16_t(z == 0 ? x * 100 : 0); });
+    m_Made.push_back(&made);
+    made.GetSplatDatabase().GetSplatPrototypes().emplace_back();
+    DetailPatch patch;
+    patch.layerIndices.assign(3, 1);
+    made.GetDetailDatabase().GetPatches().push_back(patch);
+    made.GetTreeDatabase().GetInstances().emplace_back();
+    std::vector<uint8_t> bytes = Write(made);
+    bytes[4] ^= 0x40;
+    TerrainData& data = Make();
+    ConsoleCapture console;
+    ASSERT_FALSE(Read(data, bytes));
+    SplatDatabase& splats = data.GetSplatDatabase();
+    ASSERT_TRUE(splats.GetSplatPrototypes().empty());
+    EXPECT_TRUE(splats.GetAlphaTextures().empty());
+    data.OnLoadedThreaded();
+    ASSERT_NE(splats.GetBaseMap(), nullptr);
+    EXPECT_EQ(splats.GetBaseMap()->GetDataWidth(), SplatDatabase::kDefaultResolution);
+}
+
 TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
     struct Case {
         const char* what;
