@@ -89,6 +89,7 @@ void TerrainData::TransferRead(BinaryTransferReader& transfer) {
         m_SplatDatabase.Clear();
     } else {
         m_Heightmap.CheckLayout(GetInstanceID());
+        m_SplatDatabase.CheckLayerBudget(GetInstanceID());
     }
 }
 

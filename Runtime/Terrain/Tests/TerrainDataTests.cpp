@@ -166,6 +166,41 @@ TEST_F(TerrainDataTest, ARefusedReadLeavesNoLayersForTheBaseMap) {
     EXPECT_EQ(splats.GetBaseMap()->GetDataWidth(), SplatDatabase::kDefaultResolution);
 }
 
+// Four layers at the largest edge are the budget; past it the layers go, and so does the base map
+// of that edge.
+TEST_F(TerrainDataTest, LayersPastTheirPixelBudgetAreDroppedWithTheirResolutions) {
+    struct Case {
+        size_t layers;
+        int32_t alphamapResolution, baseMapResolution;
+        bool kept;
+    };
+    const Case cases[] = {
+        {4, 512, 4096, true},
+        {5, 512, 4096, false},
+        {5, 4096, 512, false},
+        {128, 512, 512, true},
+        {129, 1024, 16, false},
+    };
+    for (const Case& c : cases) {
+        TerrainData& made = Make();
+        SplatDatabase& stored = made.GetSplatDatabase();
+        stored.GetSplatPrototypes().resize(c.layers);
+        stored.SetAlphamapResolution(c.alphamapResolution);
+        stored.SetBaseMapResolution(c.baseMapResolution);
+        TerrainData& data = Make();
+        ConsoleCapture console;
+        ASSERT_TRUE(Read(data, Write(made))) << c.layers;
+        SplatDatabase& splats = data.GetSplatDatabase();
+        EXPECT_EQ(splats.GetSplatPrototypes().size(), c.kept ? c.layers : 0) << c.layers;
+        EXPECT_EQ(splats.GetBaseMapResolution(), c.kept ? c.baseMapResolution : SplatDatabase::kDefaultResolution)
+            << c.layers;
+        EXPECT_EQ(splats.GetAlphamapResolution(), c.kept ? c.alphamapResolution : SplatDatabase::kDefaultResolution)
+            << c.layers;
+        EXPECT_EQ(console.GetText().find("layer pixels; its layers are dropped") != std::string::npos, !c.kept)
+            << c.layers << console.GetText();
+    }
+}
+
 TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
     struct Case {
         const char* what;
