@@ -77,6 +77,30 @@ int32_t SplatDatabase::GetBaseMapResolution() const {
     return std::clamp(m_BaseMapResolution, kMinResolution, kMaxResolution);
 }
 
+void SplatDatabase::Clear() {
+    m_Splats.clear();
+    m_AlphaTextures.clear();
+    m_AlphamapResolution = m_BaseMapResolution = kDefaultResolution;
+    m_BaseMapDirty = true;
+}
+
+bool SplatDatabase::FitsLayerBudget(int32_t resolution) const {
+    const uint64_t edge = uint64_t(std::clamp(resolution, kMinResolution, kMaxResolution));
+    return m_Splats.size() <= kMaxLayerPixels / (edge * edge);
+}
+
+void SplatDatabase::CheckLayerBudget(int32_t instanceID) {
+    const int32_t resolution = std::max(GetAlphamapResolution(), GetBaseMapResolution());
+    if (FitsLayerBudget(resolution))
+        return;
+    ReportLogMessage(Format("Terrain data has %zu splat layers at %d pixels a side, more than %llu layer pixels; its "
+                            "layers are dropped",
+                            m_Splats.size(), int(resolution), static_cast<unsigned long long>(kMaxLayerPixels))
+                         .c_str(),
+                     0, __FILE__, __LINE__, kLogError, instanceID, 0);
+    Clear();
+}
+
 Texture2D* SplatDatabase::GetAlphaTexture(size_t index) const {
     return index < m_AlphaTextures.size() ? AsTexture2D(m_AlphaTextures[index]) : nullptr;
 }
@@ -118,7 +142,11 @@ void SplatDatabase::ReadAlphaWeights(std::vector<uint8_t>& out) {
         if (texture == nullptr) {
             ReportErrorFormat(0, "splatdatabase alphamap %d is null", int(i));
         } else if (texture->GetDataWidth() != GetAlphamapResolution()) {
-            if (i == 0) {
+            // The layers' weights are sized by the adopted width, so it must fit their budget too.
+            if (i == 0 && !FitsLayerBudget(texture->GetDataWidth())) {
+                ReportErrorFormat(0, "splatdatabase alphamap %d of %d pixels a side is too large for %zu layers", 0,
+                                  int(texture->GetDataWidth()), m_Splats.size());
+            } else if (i == 0) {
                 ReportLogMessage(Format("splatdatabase alphamap %d texture size doesn't match alphamap resolution "
                                         "setting: please resave the terrain asset.", 0).c_str(),
                                  0, __FILE__, __LINE__, kLogWarning, 0, 0);

@@ -57,6 +57,10 @@ public:
     // Resolutions off the file are kept within these edges.
     static constexpr int32_t kMinResolution = 16;
     static constexpr int32_t kMaxResolution = 4096;
+    static constexpr int32_t kDefaultResolution = 512;
+    // Every layer is weighed at every alpha pixel and blended at every base map pixel, so layers
+    // times the larger map's pixels are bounded: four layers at the largest edge, 64 at a quarter of it.
+    static constexpr uint64_t kMaxLayerPixels = uint64_t(kMaxResolution) * kMaxResolution * 4;
 
     explicit SplatDatabase(TerrainData* owner) : m_Owner(owner) {}
     ~SplatDatabase();
@@ -70,6 +74,11 @@ public:
     void SetAlphamapResolution(int32_t resolution) { m_AlphamapResolution = resolution; }
     void SetBaseMapResolution(int32_t resolution) { m_BaseMapResolution = resolution; }
 
+    // No layers, no alpha texture references, resolutions at their defaults; the base map and the
+    // alpha textures it made stay its own.
+    void Clear();
+    // Layers that the budget cannot hold at the loaded resolutions are reported once and cleared.
+    void CheckLayerBudget(int32_t instanceID);
     // Missing alpha textures are made red (the first) or black, unless the load ran on the
     // loading thread (mode bit 2). The database owns those it made: they go with it.
     void CreateMissingAlphaTextures(int32_t loadMode);
@@ -113,10 +122,11 @@ private:
     Texture2D* m_BaseMap = nullptr;
     // The alpha textures this database made, by instance ID: a caller may destroy one first.
     std::vector<int32_t> m_MadeAlphaTextures;
-    int32_t m_AlphamapResolution = 512;
-    int32_t m_BaseMapResolution = 512;
+    int32_t m_AlphamapResolution = kDefaultResolution;
+    int32_t m_BaseMapResolution = kDefaultResolution;
     bool m_BaseMapDirty = true;
 
+    bool FitsLayerBudget(int32_t resolution) const;
     SplatSampler MakeSampler(size_t layer, int32_t baseResolution, bool& linearColorSpace) const;
     Texture2D* PrepareBaseMap(int32_t resolution);
 };

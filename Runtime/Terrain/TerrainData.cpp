@@ -82,11 +82,15 @@ void TerrainData::TransferWrite(BinaryTransferWriter& transfer) {
 
 void TerrainData::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
-    // A refused read leaves no half-read heightmap behind.
-    if (transfer.HasFailed())
+    // A refused read leaves no half-read heightmap or layers behind: layers read from later fields
+    // would have the base map blend them.
+    if (transfer.HasFailed()) {
         m_Heightmap.Clear();
-    else
+        m_SplatDatabase.Clear();
+    } else {
         m_Heightmap.CheckLayout(GetInstanceID());
+        m_SplatDatabase.CheckLayerBudget(GetInstanceID());
+    }
 }
 
 void TerrainData::TransferRemap(RemapPPtrTransfer& transfer) {

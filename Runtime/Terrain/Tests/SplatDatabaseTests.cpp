@@ -108,5 +108,22 @@ TEST_F(SplatDatabaseTest, BrokenLayerReferenceBlendsAsWhiteAndNamesItsIndex) {
     EXPECT_EQ(BaseTexel(1, 1), (Bytes{254, 254, 254, 0}));
 }
 
+// 65 layers at 1,024 pixels a side pass the budget of 64 layers there: the first alpha texture's
+// width is not taken, so the weights stay the setting's size.
+TEST_F(SplatDatabaseTest, AnAlphaTextureTooLargeForTheLayersIsNotAdopted) {
+    for (int i = 0; i < 65; ++i)
+        AddLayer({80, 90, 100, 255});
+    Texture2D& alpha = MakeTexture({255, 0, 0, 0});
+    alpha.Resize(1024, 1024, 5, false);
+    Splats().GetAlphaTextures().push_back(PPtr<Texture2D>(alpha.GetInstanceID()));
+    ConsoleCapture console;
+    Splats().GenerateBaseMap(false);
+    EXPECT_EQ(Splats().GetAlphamapResolution(), 16);
+    EXPECT_NE(console.GetText().find("splatdatabase alphamap 0 of 1024 pixels a side is too large for 65 layers"),
+              std::string::npos)
+        << console.GetText();
+    EXPECT_EQ(BaseTexel(3, 3), (Bytes{0, 0, 0, 0})) << "the layers weigh nothing";
+}
+
 } // namespace
 } // namespace Orvex

@@ -141,6 +141,66 @@ TEST_F(TerrainDataTest, CountBeyondTheBytesLeftRefusesTheObjectNamingTheField) {
     EXPECT_EQ(data.GetHeightmap().GetPatchCount(), 0);
 }
 
+// A one-layer terrain whose layer count is raised by 64: the read takes the heightmap's samples as
+// 65 layers and fails only further on, past a field that asks for the largest base map. Blending
+// those layers into it held the reading thread for half a minute.
+TEST_F(TerrainDataTest, ARefusedReadLeavesNoLayersForTheBaseMap) {
+    TerrainData& made = MakeTerrainData(1, Vector3f(1, 10, 1),
+                                        [](int32_t x, int32_t z) { return int16_t(z == 0 ? x * 100 : 0); });
+    m_Made.push_back(&made);
+    made.GetSplatDatabase().GetSplatPrototypes().emplace_back();
+    DetailPatch patch;
+    patch.layerIndices.assign(3, 1);
+    made.GetDetailDatabase().GetPatches().push_back(patch);
+    made.GetTreeDatabase().GetInstances().emplace_back();
+    std::vector<uint8_t> bytes = Write(made);
+    bytes[4] ^= 0x40;
+    TerrainData& data = Make();
+    ConsoleCapture console;
+    ASSERT_FALSE(Read(data, bytes));
+    SplatDatabase& splats = data.GetSplatDatabase();
+    ASSERT_TRUE(splats.GetSplatPrototypes().empty());
+    EXPECT_TRUE(splats.GetAlphaTextures().empty());
+    data.OnLoadedThreaded();
+    ASSERT_NE(splats.GetBaseMap(), nullptr);
+    EXPECT_EQ(splats.GetBaseMap()->GetDataWidth(), SplatDatabase::kDefaultResolution);
+}
+
+// Four layers at the largest edge are the budget; past it the layers go, and so does the base map
+// of that edge.
+TEST_F(TerrainDataTest, LayersPastTheirPixelBudgetAreDroppedWithTheirResolutions) {
+    struct Case {
+        size_t layers;
+        int32_t alphamapResolution, baseMapResolution;
+        bool kept;
+    };
+    const Case cases[] = {
+        {4, 512, 4096, true},
+        {5, 512, 4096, false},
+        {5, 4096, 512, false},
+        {128, 512, 512, true},
+        {129, 1024, 16, false},
+    };
+    for (const Case& c : cases) {
+        TerrainData& made = Make();
+        SplatDatabase& stored = made.GetSplatDatabase();
+        stored.GetSplatPrototypes().resize(c.layers);
+        stored.SetAlphamapResolution(c.alphamapResolution);
+        stored.SetBaseMapResolution(c.baseMapResolution);
+        TerrainData& data = Make();
+        ConsoleCapture console;
+        ASSERT_TRUE(Read(data, Write(made))) << c.layers;
+        SplatDatabase& splats = data.GetSplatDatabase();
+        EXPECT_EQ(splats.GetSplatPrototypes().size(), c.kept ? c.layers : 0) << c.layers;
+        EXPECT_EQ(splats.GetBaseMapResolution(), c.kept ? c.baseMapResolution : SplatDatabase::kDefaultResolution)
+            << c.layers;
+        EXPECT_EQ(splats.GetAlphamapResolution(), c.kept ? c.alphamapResolution : SplatDatabase::kDefaultResolution)
+            << c.layers;
+        EXPECT_EQ(console.GetText().find("layer pixels; its layers are dropped") != std::string::npos, !c.kept)
+            << c.layers << console.GetText();
+    }
+}
+
 TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
     struct Case {
         const char* what;
