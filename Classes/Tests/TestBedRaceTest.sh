@@ -116,8 +116,9 @@ readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 1
 check countdown.png "the countdown shows the grid's toy cars on the road, the red lights, a digit and the display" \
     375 667 "the road ahead" $road  150 620 450 800 holds $car  150 620 450 800 holds $glass  208 334 "a red light" 220 40 40 \
     275 450 475 684 holds 255 217 51  $readouts $controls
-check lap.png "the first lap's end shows the road under the camera, the player's car and the display" \
-    375 667 "the road ahead" $road  0 600 375 900 holds $player  $readouts $controls
+# The computer cars, which hold the road, may stand under the camera then: the road shows ahead.
+check lap.png "the first lap's end shows the road ahead of the camera, the player's car and the display" \
+    0 300 750 600 holds $road  0 600 375 900 holds $player  $readouts $controls
 # The wheel stands over the finish's road at (375, 900), which shows above it.
 at_road="375 900"
 [ "$mode" = wheel ] && at_road="375 860"

@@ -60,7 +60,6 @@ constexpr float kTopViewPitch = 55.0f;
 constexpr float kStartCamDegrees = 16.0f;
 constexpr float kGridLookDegrees = 4.0f;
 constexpr float kEndCamDegrees = 12.0f;
-constexpr float kRoadHalfWidth = 7.0f;
 constexpr float kRoadHeight = 0.02f;
 constexpr Orvex::Vector3f kSkyHalfSize(450.0f, 200.0f, 450.0f);
 constexpr std::pair<const char*, std::array<uint8_t, 4>> kSkies[] = {

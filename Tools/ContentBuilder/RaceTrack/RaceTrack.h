@@ -61,6 +61,8 @@ public:
     static constexpr int32_t kGridSlots = 8;
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
+    // The road's half width either side of the oval's line.
+    static constexpr float kRoadHalfWidth = 7.0f;
     static constexpr int32_t kGroundLayer = 16;
     // The display's, the result screens' and the tutorial's layers, which their own cameras draw.
     static constexpr int32_t kHudLayer = 8;
@@ -74,8 +76,10 @@ public:
     static constexpr int32_t kFirstCarNo = 1000;
     // And the cars the game's loopback peer gives a new player and races against.
     static constexpr int32_t kPeerCarNos[] = {1011, 2011, 2021};
-    // The computer drivers' lines: points on each, and the slow line's lane off the centre.
-    static constexpr int32_t kLinePoints = 16;
+    // The computer drivers' lines: points on each, and the slow line's lane off the centre. A driver
+    // steers for the point after the one it has reached and never brakes, so the points stand close
+    // (7.5 degrees apart): with farther ones a tuned car under nitro runs wide off this tight oval.
+    static constexpr int32_t kLinePoints = 48;
     static constexpr float kSlowLineOffset = -1.0f;
     // Below the HUD.
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Game {
@@ -112,8 +114,9 @@ TEST_F(DriverTest, GapsOfOneOrTwoIndicesAreSkippedAndThreeEndALine) {
 }
 
 TEST_F(DriverTest, EachCarCopiesTheLineOfItsDirectionAndWrongWaySizedByThatLine) {
-    // A slow line of three points beside the fast line of sixteen.
+    // A slow line of three points beside the whole fast line.
     SetPointsActive("SlowLine_", {3, 4, 5}, false);
+    constexpr int32_t kAll = RaceTrack::kLinePoints;
     AIManager manager{};
     manager.Awake();
     struct Case {
@@ -122,8 +125,8 @@ TEST_F(DriverTest, EachCarCopiesTheLineOfItsDirectionAndWrongWaySizedByThatLine)
         int car;
         int32_t points;
     };
-    const Case cases[] = {{false, 0, 1, 16}, {false, 1, 0, 16}, {false, 1, 1, 3},
-                          {true, 0, 1, 3},   {true, 1, 0, 3},   {true, 1, 2, 16}};
+    const Case cases[] = {{false, 0, 1, kAll}, {false, 1, 0, kAll}, {false, 1, 1, 3},
+                          {true, 0, 1, 3},     {true, 1, 0, 3},     {true, 1, 2, kAll}};
     for (const Case& c : cases) {
         m_Scene.Race().isReverseTrack = c.reverse;
         m_Scene.Race().wrongWay = c.wrongWay;
@@ -146,7 +149,7 @@ TEST_F(DriverTest, AStandingCarStepsBackAPointEachTimeItsStuckCounterPassesItsMa
     logic->rigidBody = car.GetComponent<OrvexEngine::Rigidbody>();
     logic->carMaxSpeedP3 = 50.0f;
     // Nearer the last point of the line than the first: after point 0 it jumps there.
-    const Orvex::Vector3f place = RaceTrack::PointOnLap(-15.0f);
+    const Orvex::Vector3f place = RaceTrack::PointOnLap(-0.6f * 360.0f / RaceTrack::kLinePoints);
     car.transform().position({place.x, place.y, place.z});
     auto* driver = car.AddComponent<CarControllerAI>();
     m_Scene.RunFrame();
@@ -441,6 +444,54 @@ TEST_F(DriverTest, ASliderIgnoresTouchesUntilItsDriverIsSetUp) {
     slider->OnPressForeground(object, false);
     EXPECT_TRUE(finished);
     OrvexEngine::Object::DestroyImmediate(object);
+}
+
+// A drivable race whose cars are light and fast as the loopback peer's second model tuned to level
+// 3, the car the session races: about 38 m/s under nitro.
+std::shared_ptr<RaceData> TunedCarRace(bool reverse) {
+    auto race = DrivableRace(RaceTrack::kCars, 2);
+    race->isReverseTrack = reverse;
+    for (const std::shared_ptr<RaceCarData>& car : race->raceCarData) {
+        car->mass = 0.1f;
+        car->accelP1 = car->accelP2 = car->accelP3 = 1.56f;
+        car->speedP1 = car->speedP2 = car->speedP3 = 36.0f;
+        car->gripP1 = car->gripP2 = car->gripP3 = 1.8f;
+        car->nitroVol = 1.32f;
+        car->nitroPower = 8.0f;
+        car->nitroSpeed = 2.5f;
+    }
+    return race;
+}
+
+TEST(AutoDrivenCar, HoldsTheRoadForTheFirstLapUnderNitroEachWay) {
+    constexpr int32_t kNitroFrames = 120;
+    constexpr int32_t kLapFrames = 1500;
+    for (const bool reverse : {true, false}) {
+        GameManager::isAutoDrive = true;
+        RaceScene scene(TunedCarRace(reverse));
+        ASSERT_TRUE(scene.Built());
+        // The player's options, which the local car's steering speed comes from.
+        scene.AddGameSettings();
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().ready; }, 2000));
+        CarBaseLogic& car = *GameObject::Find("Car0").GetComponent<CarBaseLogic>();
+        auto* player = static_cast<CarControllerUserInput*>(car.sub_carControllerLogic);
+        ASSERT_NE(player, nullptr) << "the player's controller kept beside the game's driver";
+        scene.RunUntil([&] { return car.nitroPossible; }, 50);
+        player->OnNitroPress();
+        ASSERT_TRUE(player->UI_controls_Nitro_down);
+        float widest = 0.0f;
+        int32_t frame = 0;
+        for (; frame < kLapFrames && scene.LapsShown() != "2/2"; ++frame) {
+            if (frame == kNitroFrames)
+                player->OnNitroRelease();
+            scene.RunFrame();
+            const Vector3 at = car.carTrans.position();
+            widest = std::max(widest, std::fabs(std::hypot(at.x, at.z) - RaceTrack::kRadius));
+        }
+        GameManager::isAutoDrive = false;
+        EXPECT_LT(frame, kLapFrames) << "the first lap is done, reverse " << reverse;
+        EXPECT_LE(widest, RaceTrack::kRoadHalfWidth) << "metres off the line, reverse " << reverse;
+    }
 }
 
 } // namespace
