@@ -5,13 +5,9 @@
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/Tests/ScreenOfSize.h"
-#include "Assets/lobby/UIMainTimeLine.h"
-#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
-#include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Camera.h"
-#include "OrvexEngine/Api/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -60,23 +56,8 @@ TEST_F(UIMainGroundGLES, TheOpenChatsTabCaptionsStandOnADarkGround) {
     LobbyScene lobby;
     lobby.Start();
     ASSERT_TRUE(lobby.RunUntil([&] { return lobby.Screen() != nullptr && lobby.Screen()->enableClick; }));
-    UIMain& screen = *lobby.Screen();
-    screen.InitClanTime();
-    const auto part = [&](const std::string& path) {
-        const OrvexEngine::Transform found =
-            screen.goTimeline ? screen.goTimeline.transform().Find(OrvexEngine::String(path.c_str()))
-                              : OrvexEngine::Transform();
-        return found ? found.gameObject() : OrvexEngine::GameObject();
-    };
-    const OrvexEngine::GameObject handle = part("chat_base/base_mid/base_side_R/Handle");
-    ASSERT_TRUE(lobby.RunUntil([&] {
-        const UIEventTrigger* trigger = handle ? handle.GetComponent<UIEventTrigger>() : nullptr;
-        return trigger != nullptr && EventDelegate::Count(trigger->onClick) == 1;
-    }));
-    ASSERT_TRUE(lobby.Probe().PressMade(handle));
-    UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
-    ASSERT_TRUE(lobby.RunUntil([&] { return panel.isChatOpen; }));
-    const UISprite* frame = part("chat_base").GetComponent<UISprite>();
+    ASSERT_NE(lobby.OpenChat(), nullptr);
+    const UISprite* frame = lobby.ChatPart("chat_base").GetComponent<UISprite>();
     ASSERT_NE(frame, nullptr);
     ASSERT_NO_FATAL_FAILURE(DrawAtlas(frame->atlas));
     ASSERT_NO_FATAL_FAILURE(LookAtScreen());

@@ -458,27 +458,13 @@ TEST(TimelineTabsOnScreen, TheNoClanNoticeStandsOnTheClanTabAlone) {
     LobbyScene scene;
     scene.Start();
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr && scene.Screen()->enableClick; }));
-    UIMain& screen = *scene.Screen();
-    screen.InitClanTime();
-    const auto part = [&](const std::string& path) {
-        const Transform found = screen.goTimeline
-                                    ? screen.goTimeline.transform().Find(OrvexEngine::String(path.c_str()))
-                                    : Transform();
-        return found ? found.gameObject() : GameObject();
-    };
-    const GameObject handle = part("chat_base/base_mid/base_side_R/Handle");
-    ASSERT_TRUE(scene.RunUntil([&] {
-        const UIEventTrigger* trigger = handle ? handle.GetComponent<UIEventTrigger>() : nullptr;
-        return trigger != nullptr && EventDelegate::Count(trigger->onClick) == 1;
-    }));
-    UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
-    ASSERT_EQ(panel.clanNo, 0);
-    ASSERT_TRUE(scene.Probe().PressMade(handle));
-    ASSERT_TRUE(scene.RunUntil([&] { return panel.isChatOpen; }));
-    const GameObject notice = part("chat_base/base_mid/UnableClanChat");
+    UIMainTimeLine* panel = scene.OpenChat();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->clanNo, 0);
+    const GameObject notice = scene.ChatPart("chat_base/base_mid/UnableClanChat");
     EXPECT_FALSE(notice.activeInHierarchy()) << "the clan notice stands on the All tab";
     const auto press = [&](const char* tab) {
-        const GameObject toggle = part(std::string("chat_base/base_top/Tab/") + tab);
+        const GameObject toggle = scene.ChatPart(std::string("chat_base/base_top/Tab/") + tab);
         ASSERT_TRUE(scene.RunUntil([&] { return toggle.collider().enabled(); }));
         ASSERT_TRUE(scene.Probe().PressMade(toggle)) << tab;
     };
