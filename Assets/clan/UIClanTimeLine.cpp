@@ -249,8 +249,8 @@ void UIClanTimeLine::AddMessaegObj(const TimeLineMsg& msg) {
 
 // Each list the hub answers holds what it had not handed out before, but a second component of
 // the session reads it from the start again: an entry whose id is held already is not taken twice.
+// An open chat takes each new entry as a row, its first too: an empty chat shows the line just sent.
 Orvex::ManagedCoroutine UIClanTimeLine::AddNewMsgList(std::shared_ptr<Json> timelineList) {
-    const int32_t msgCount = trGrid ? trGrid.childCount() : 0;
     for (const Json& entry : *timelineList) {
         ClanState* state = ClanManager::GetState();
         if (state == nullptr)
@@ -271,7 +271,7 @@ Orvex::ManagedCoroutine UIClanTimeLine::AddNewMsgList(std::shared_ptr<Json> time
             Relayout();
             co_yield WaitForEndOfFrame();
         }
-        if (msgCount < 1 || !isChatOpen)
+        if (!isChatOpen)
             continue;
         AddMessaegObj(*message);
         Relayout();

@@ -120,7 +120,8 @@ void UIMainTimeLine::Start() {
                 grid.localScale({scale.x, scale.y, 0});
     }
     if (clanNo == 0) {
-        Show(ChatBaseChild("base_mid/UnableClanChat"), true);
+        // The notice is the Clan tab's: over another tab's list it would stand on that list's marks.
+        Show(ChatBaseChild("base_mid/UnableClanChat"), IsTabOn("Clan"));
         EnableCollider(ChatBaseChild("base_txt/ClanInput"), false);
     }
     EnableCollider(ChatBaseChild("base_txt/LeagueInput"), IsLeagueChatAvailable());
@@ -150,12 +151,16 @@ void UIMainTimeLine::SelectList(const GameObject& selected) {
         drag->scrollView = ScrollOf(selected);
 }
 
+bool UIMainTimeLine::IsTabOn(const char* tab) const {
+    const GameObject object = ChatBaseChild((std::string("base_top/Tab/") + tab).c_str());
+    UIToggle* own = object ? object.GetComponent<UIToggle>() : nullptr;
+    return own != nullptr && own->get_value();
+}
+
 // The first steps every tab takes when it becomes the selected one.
 bool UIMainTimeLine::TabSelected(const char* tab, const GameObject& scroll) {
     const std::string toggle = std::string("base_top/Tab/") + tab;
-    const GameObject object = ChatBaseChild(toggle.c_str());
-    UIToggle* own = object ? object.GetComponent<UIToggle>() : nullptr;
-    const bool selected = own != nullptr && own->get_value();
+    const bool selected = IsTabOn(tab);
     if (selected) {
         Game::StartCoroutine<&UIMainTimeLine::EnableTabClick>(*this);
         for (const char* init : {"All", "Clan", "League"})

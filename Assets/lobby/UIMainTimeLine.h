@@ -154,6 +154,7 @@ private:
     static RoomName RoomOf(Orvex::ManagedString* name);
     OrvexEngine::GameObject ChatBaseChild(const char* path) const;
     void Run(Orvex::ManagedCoroutine routine);
+    bool IsTabOn(const char* tab) const;
     // Whether the tab's toggle is on; when it is, the shared steps of a selection are done.
     bool TabSelected(const char* tab, const OrvexEngine::GameObject& scroll);
     void SelectList(const OrvexEngine::GameObject& selected);

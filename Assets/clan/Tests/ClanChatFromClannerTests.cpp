@@ -1,14 +1,16 @@
 // Assets/clan/Tests/ClanChatFromClannerTests.cpp
 // The clan chat as a member reaches it: the lobby's clan button opens the clan main screen, whose
 // chat button opens the chat made under it, and the back key closes it, giving the screen its
-// presses back.
+// presses back. Drawn on Mesa, the open chat shows where the player types.
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanTimeLine.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -119,6 +121,24 @@ TEST(ClanChatFromClanner, TheOpenChatLeavesTheBarsButtonsInSight) {
         EXPECT_TRUE(apart) << button << " from (" << box.left << ", " << box.bottom << ") to (" << box.right << ", "
                            << box.top << ") under the chat";
     }
+}
+
+class ClanChatGLES : public SceneFrameTest<ClanScene> {};
+
+// The empty input stands as a white field framed in the chat's frame colour on its pale ground.
+TEST_F(ClanChatGLES, TheOpenChatDrawsItsInputField) {
+    const OpenedChat opened = OpenChat(*m_Scene);
+    ASSERT_NE(opened.chat, nullptr);
+    const UISprite* ground = UITools::FindChildComponent<UISprite>(opened.chat->goChatBase, "Sprite_bg");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(ground->atlas));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame(m_Scene->Lobby());
+    const OrvexEngine::Vector3 input =
+        opened.screen.transform().InverseTransformPoint(opened.chat->trInput.position());
+    ExpectColour(PixelAt(input.x - 150, input.y), {255, 255, 255, 255}, "the input's left");
+    ExpectColour(PixelAt(input.x + 150, input.y), {255, 255, 255, 255}, "the input's right");
+    ExpectColour(PixelAt(input.x - 213, input.y), {56, 77, 115, 255}, "the input's frame");
 }
 
 } // namespace

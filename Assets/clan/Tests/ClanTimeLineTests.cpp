@@ -80,7 +80,7 @@ protected:
     UIClanTimeLine* m_TimeLine = nullptr;
 };
 
-TEST_F(ClanTimeLine, ASentLineGoesAsExactlyTypeAndTextAndComesBackOnTheNextOpening) {
+TEST_F(ClanTimeLine, ASentLineGoesAsExactlyTypeAndTextAndShowsAtOnceAndOnTheNextOpening) {
     UIClanTimeLine& chat = Open();
     chat.OnChatOpen();
     ASSERT_TRUE(FramesUntil([&] { return Shown(chat.goChatBase); }));
@@ -94,8 +94,9 @@ TEST_F(ClanTimeLine, ASentLineGoesAsExactlyTypeAndTextAndComesBackOnTheNextOpeni
     EXPECT_EQ(articles[0]["title"], R"({"type":0,"msg":"hi"})");
     EXPECT_FALSE(Shown(chat.goPanelSending));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(chat.trInput.gameObject().GetComponent<UIInput>()->get_value()), "");
-    // An empty list takes no rows while it is open: the kept line shows when the chat opens again.
-    EXPECT_EQ(Texts(chat.trGrid), std::vector<std::string>{});
+    // The first line of an empty chat shows while it is open, and again when it opens next.
+    ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).size() == 1; }));
+    EXPECT_EQ(Texts(chat.trGrid), std::vector<std::string>{"hi"});
     chat.OnChatClose();
     chat.OnChatOpen();
     ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).size() == 1; }));
@@ -162,7 +163,10 @@ TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
     HubMessage("onGetTimelineList", list);
     FramesUntil([] { return false; }, 20);
     EXPECT_EQ(Kept(), 1u);
+    EXPECT_EQ(Texts(chat.trGrid), std::vector<std::string>{"once"});
+    // Closed and opened again a frame apart, as a player's presses come.
     chat.OnChatClose();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).empty(); }));
     chat.OnChatOpen();
     ASSERT_TRUE(FramesUntil([&] { return !Texts(chat.trGrid).empty(); }));
     EXPECT_EQ(Texts(chat.trGrid), std::vector<std::string>{"once"});

@@ -8,10 +8,9 @@
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
-#include "Assets/garage/GarageScreenScripts.h"
-#include "Assets/league_cup/LeagueCupScripts.h"
-#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
+#include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/hub/MirvenAPICallbackMgr.h"
 #include "Assets/hub/MirvenAPIInterface.h"
 #include "Assets/hub/MirvenHubBridge.h"
@@ -21,6 +20,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -38,11 +38,13 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
-#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
@@ -57,8 +59,8 @@
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/ResourceManager.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -66,11 +68,11 @@
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
-#include "Tools/HubServer/HubServer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
+#include "Tools/HubServer/HubServer.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +364,35 @@ UIMain* LobbyScene::Screen() const {
 
 ScreenProbe LobbyScene::Probe() const {
     return ScreenProbe(kUIMainScreen, *Screen());
+}
+
+OrvexEngine::GameObject LobbyScene::ChatPart(const std::string& path) const {
+    const UIMain* screen = Screen();
+    const OrvexEngine::Transform found =
+        screen != nullptr && screen->goTimeline
+            ? screen->goTimeline.transform().Find(OrvexEngine::String(path.c_str()))
+            : OrvexEngine::Transform();
+    return found ? found.gameObject() : OrvexEngine::GameObject();
+}
+
+UIMainTimeLine* LobbyScene::OpenChat() {
+    UIMain* screen = Screen();
+    if (screen == nullptr) {
+        ADD_FAILURE() << "the lobby is not shown";
+        return nullptr;
+    }
+    screen->InitClanTime();
+    const auto handle = [&] { return ChatPart("chat_base/base_mid/base_side_R/Handle"); };
+    const bool ready = RunUntil([&] {
+        const UIEventTrigger* trigger = handle() ? handle().GetComponent<UIEventTrigger>() : nullptr;
+        return trigger != nullptr && EventDelegate::Count(trigger->onClick) == 1;
+    });
+    UIMainTimeLine* panel = ready ? screen->goTimeline.GetComponent<UIMainTimeLine>() : nullptr;
+    if (panel == nullptr || !Probe().PressMade(handle()) || !RunUntil([&] { return panel->isChatOpen; })) {
+        ADD_FAILURE() << "a press on the handle opens no chat";
+        return nullptr;
+    }
+    return panel;
 }
 
 void LobbyScene::Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {

@@ -47,6 +47,7 @@ class UserDefaultsStore;
 namespace Game {
 
 class KitScene;
+struct UIMainTimeLine;
 
 // What the player's data holds when the screen starts.
 struct LobbyPlayer {
@@ -97,6 +98,11 @@ public:
     // Probes over the shown screen; the screen must be shown.
     ScreenProbe Probe() const;
     OrvexEngine::GameObject Find(const char* name) const;
+    // After the lobby shows: the chat panel made as the opening sequence makes it and slid in by a
+    // press on its handle; null, with the failure, when it does not open. A touch screen must stand.
+    UIMainTimeLine* OpenChat();
+    // The chat panel's part at the path below it, or none.
+    OrvexEngine::GameObject ChatPart(const std::string& path) const;
     // After Start: another screen's prefab built beside the lobby's, under the resource the main
     // menu loads it by ("prefabs/uimission/mission").
     void AddScreenPrefab(const char* resource, Orvex::GameObject* (*build)(Orvex::DemoContent&));

@@ -1,9 +1,12 @@
 // Assets/lobby/Tests/UIMainGroundGLESTests.cpp
 // The lobby drawn by the OpenGL ES device on Mesa stands on its ground out to the sides of a phone's
-// long screen and of a 4:3 one, where its 1024 units used to leave the black behind the screens.
+// long screen and of a 4:3 one, where its 1024 units used to leave the black behind the screens;
+// the open chat's tab captions stand on their tabs' dark ground.
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/Tests/ScreenOfSize.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Camera.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,46 @@ TEST_F(UIMainGroundGLES, TheGroundReachesTheSidesOfEveryScreen) {
         ReleaseDrawCalls(lobby);
         ReleaseFrame();
     }
+}
+
+// Beside each caption, clear of its letters, the tab's ground and not the frame's pale one.
+TEST_F(UIMainGroundGLES, TheOpenChatsTabCaptionsStandOnADarkGround) {
+    UITests::UITouchScreen touch;
+    LobbyScene lobby;
+    lobby.Start();
+    ASSERT_TRUE(lobby.RunUntil([&] { return lobby.Screen() != nullptr && lobby.Screen()->enableClick; }));
+    ASSERT_NE(lobby.OpenChat(), nullptr);
+    const UISprite* frame = lobby.ChatPart("chat_base").GetComponent<UISprite>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(frame->atlas));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame(lobby);
+    // The frame found as drawn, over the black the unloaded lobby leaves: its sides across its
+    // middle give where it stands and the scale it is drawn at, its top the tabs' row.
+    const auto drawn = [&](float x, float y) {
+        const Orvex::GLESTestPixel pixel = PixelAt(x, y);
+        return pixel[0] + pixel[1] + pixel[2] > 0;
+    };
+    float left = -500;
+    while (left < 500 && !drawn(left, 0))
+        left += 1;
+    float right = 500;
+    while (right > left && !drawn(right, 0))
+        right -= 1;
+    ASSERT_LT(left, right) << "the open chat is not drawn";
+    const float scale = (right - left) / static_cast<float>(frame->width);
+    float top = 500;
+    while (top > -500 && !drawn((left + right) / 2, top))
+        top -= 1;
+    // The tabs' middles stand a sixth, a half and five sixths across, 40 units below the top.
+    for (const auto& [tab, across] : {std::pair{"All", 1.0f / 6}, {"Clan", 0.5f}, {"League", 5.0f / 6}}) {
+        const float x = left + (right - left) * across;
+        for (const float beside : {-70.0f, 70.0f})
+            ExpectColour(PixelAt(x + beside * scale, top - 40 * scale), {31, 41, 64, 255},
+                         std::string(tab) + "'s tab");
+    }
+    ReleaseDrawCalls(lobby);
+    ReleaseFrame();
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // The chat panel against the hub service and Prosody on loopback: the Clan tab's round trip through
 // the hub's timeline, its 30 kept messages, the marks for another member's message, the league
 // group's room shared with another device, and the waits before entering a room again while the
-// chat is not signed in; and in the main scene, the handle that slides the panel. Entries are read
-// as drawn: their labels' texts and templates.
+// chat is not signed in; and in the main scene, the handle that slides the panel and the clan
+// notice of a player without a clan, on its tab alone. Entries are read as drawn: their labels'
+// texts and templates.
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/LeagueManager.h"
@@ -448,6 +449,29 @@ TEST(TimelineHandleOnScreen, StandsOnTheScreensEdgeWhereAPressOpensAndClosesTheC
         EXPECT_TRUE(scene.RunUntil([&] { return !panel.isChatOpen; }))
             << "a second press leaves the chat open";
     }
+}
+
+// A player without a clan reads the clan notice on the Clan tab only: the chat opens on All, whose
+// waiting mark stands where the notice would.
+TEST(TimelineTabsOnScreen, TheNoClanNoticeStandsOnTheClanTabAlone) {
+    UITests::UITouchScreen touch;
+    LobbyScene scene;
+    scene.Start();
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr && scene.Screen()->enableClick; }));
+    UIMainTimeLine* panel = scene.OpenChat();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->clanNo, 0);
+    const GameObject notice = scene.ChatPart("chat_base/base_mid/UnableClanChat");
+    EXPECT_FALSE(notice.activeInHierarchy()) << "the clan notice stands on the All tab";
+    const auto press = [&](const char* tab) {
+        const GameObject toggle = scene.ChatPart(std::string("chat_base/base_top/Tab/") + tab);
+        ASSERT_TRUE(scene.RunUntil([&] { return toggle.collider().enabled(); }));
+        ASSERT_TRUE(scene.Probe().PressMade(toggle)) << tab;
+    };
+    ASSERT_NO_FATAL_FAILURE(press("Clan"));
+    EXPECT_TRUE(scene.RunUntil([&] { return notice.activeInHierarchy(); })) << "the Clan tab shows no notice";
+    ASSERT_NO_FATAL_FAILURE(press("All"));
+    EXPECT_TRUE(scene.RunUntil([&] { return !notice.activeInHierarchy(); }));
 }
 
 } // namespace

@@ -38,6 +38,8 @@ constexpr int32_t kRowHeight = 60;
 constexpr int32_t kListHeight = 280;
 constexpr float kListY = 30;
 constexpr int32_t kFontSize = 20;
+constexpr int32_t kChatInputWidth = 420;
+constexpr int32_t kChatInputHeight = 48;
 // The chat opens over the clan's main screen (its panel at 150), under the clan's pop-ups (170) and
 // the common pop-up its sending error opens; its list clips in a panel of its own just above it.
 constexpr int32_t kChatDepth = 160;
@@ -99,8 +101,16 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
     if (input == nullptr || label == nullptr)
         return false;
     components.push_back(label);
-    DemoData::DressLabel(*label, layout.Art(), "", kFontSize, {-60, -kChatHeight / 2 + 40, 420, kFontSize, 35, kTextColor});
+    DemoData::DressLabel(*label, layout.Art(), "", kFontSize,
+                         {-60, -kChatHeight / 2 + 40, kChatInputWidth, kFontSize, 35, kTextColor});
     input->label = &DemoData::LayoutOf<Game::UILabel>(*label);
+    // The field's own ground, framed apart from the chat's pale one, so the player sees where to type
+    // while it is empty.
+    layout.DecorationSprite(
+        *object, "Sprite_frame", kSpriteWhite,
+        {0, 0, kChatInputWidth + 2 * kChatFrame, kChatInputHeight + 2 * kChatFrame, 33, kChatFrameColour});
+    layout.DecorationSprite(*object, "Sprite_bg", kSpriteWhite,
+                            {0, 0, kChatInputWidth, kChatInputHeight, 34});
     Game::EventDelegate::AddStored(input->onSubmit,
                                    OrvexEngine::ScriptBehaviour(reinterpret_cast<Orvex::ScriptBehaviourLayout*>(
                                        controller.GetInstance())),
@@ -114,7 +124,7 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
         layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 35});
         layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
     }
-    return DemoData::AddTouchBox(prefab, *object, 420, 48);
+    return DemoData::AddTouchBox(prefab, *object, kChatInputWidth, kChatInputHeight);
 }
 
 bool PlaceSendingRow(LobbyLayout& layout, DemoContent& prefab, std::vector<ScriptBehaviour*>& components) {

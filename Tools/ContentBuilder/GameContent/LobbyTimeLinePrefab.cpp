@@ -37,6 +37,10 @@ constexpr int32_t kFontSize = 20;
 // The selected list's depth, which the panel puts on the selected list itself.
 constexpr int32_t kListDepth = 19;
 constexpr int32_t kTabGroup = 1;
+// Each tab's ground, a little narrower than its third of the frame so the tabs stand apart.
+constexpr int32_t kChatTabWidth = static_cast<int32_t>(kWidth / 3) - 8;
+constexpr int32_t kChatTabHeight = 48;
+constexpr ColorLayout kChatTabColour{0.12f, 0.16f, 0.25f, 1};
 // As long as the panel's slide.
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
@@ -124,6 +128,12 @@ private:
         for (const char* tab : kLists) {
             const std::string path = std::string("chat_base/base_top/Tab/") + tab;
             m_Layout.Place(path.c_str(), {x, 320});
+            // A dark ground under the caption: white and gray both read on it, not on the pale frame.
+            GameObject& ground = m_Layout.Decoration((path + "/Sprite_bg").c_str());
+            Add<Game::UISprite>(ground);
+            if (ScriptBehaviour* shown = m_Screen.ScriptOn(ground))
+                DemoData::DressSprite(*shown, m_Art, DemoData::kSpriteWhite,
+                                      {0, 0, kChatTabWidth, kChatTabHeight, 5, kChatTabColour});
             m_Layout.Place((path + "/Label").c_str());
             Label(path + "/Label", tab, {0, 0, 160, kFontSize, 6, {1, 1, 1, 1}});
             if (std::string(tab) != "All")
@@ -140,7 +150,7 @@ private:
             toggle->startsActive = std::string(tab) == "All";
             const std::string handler = std::string("On") + tab + "Toggle";
             Game::EventDelegate::AddStored(toggle->onChange, ControllerHandle(), handler.c_str());
-            made = DemoData::AddTouchBox(m_Prefab, object, kWidth / 3, 48) && made;
+            made = DemoData::AddTouchBox(m_Prefab, object, kWidth / 3, kChatTabHeight) && made;
             x += kWidth / 3;
         }
         return made;
