@@ -183,11 +183,11 @@ orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Mesh
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Assets/ui Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                             Assets/race Assets/race_ui/hud
                                             Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls
-                                            TEST_SUPPORT)
+                                            Tools/ContentBuilder/Screens TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
                                            Assets/shop

@@ -21,6 +21,7 @@
 #include "Tools/ContentBuilder/EngineDemo/BuiltinResources.h"
 #include "Tools/ContentBuilder/EngineDemo/NavMeshLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
+#include "Tools/ContentBuilder/Screens/WrittenTween.h"
 
 #include <unordered_set>
 #include <cstring>
@@ -146,6 +147,7 @@ ScriptBehaviour* DemoContent::AddScript(GameObject& gameObject, ScriptingClass& 
         Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     component->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()), nullptr);
     gameObject.AttachComponent(*component);
+    Game::WrittenTween::KeepCurve(*component);
     m_Objects.insert(m_Objects.end(), {script, component});
     return component;
 }

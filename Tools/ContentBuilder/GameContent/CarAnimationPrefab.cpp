@@ -63,7 +63,6 @@ ScriptBehaviour* PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen, const 
     fade.from = from;
     fade.to = to;
     fade.duration = kFlashSeconds;
-    fade.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     Game::EventDelegate::AddStored(fade.onFinished,
                                    OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance())),
                                    next);

@@ -260,12 +260,6 @@ ScriptBehaviour* AddKitScript(LobbyLayout& layout, GameObject& object, const cha
     return script;
 }
 
-// A tween that a written prefab keeps: a curve, which an empty one would hold at its start.
-void SetTween(Game::UITweener& tween, float duration) {
-    tween.duration = duration;
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
-}
-
 // The sand clock's script on the object, its labels and its spinning.
 bool AddSandClock(LobbyLayout& layout, GameObject& object, Game::UILabel* hour, Game::UILabel* minute) {
     ScriptBehaviour* clock = AddKitScript(layout, object, Game::kUICommonAssemblyName, "SendClockManager");
@@ -274,7 +268,7 @@ bool AddSandClock(LobbyLayout& layout, GameObject& object, Game::UILabel* hour, 
         return false;
     LayoutOf<Game::SendClockManager>(*clock).labelHour = hour;
     LayoutOf<Game::SendClockManager>(*clock).labelMinute = minute;
-    SetTween(LayoutOf<Game::UITweener>(*spin), 1.0f);
+    LayoutOf<Game::UITweener>(*spin).duration = 1.0f;
     LayoutOf<Game::UITweener>(*spin).style = static_cast<int32_t>(Game::UITweenStyle::Loop);
     spin->SetEnabled(false);
     return true;
@@ -384,7 +378,7 @@ bool PlaceLists(LobbyLayout& layout, MenuScreenContent& content, GameObject& roo
     auto& slideIn = LayoutOf<Game::TweenPosition>(*slide);
     slideIn.from = {1100, 230, 0};
     slideIn.to = {-76, 230, 0};
-    SetTween(slideIn, kSlideSeconds);
+    slideIn.duration = kSlideSeconds;
     slide->SetEnabled(false);
     detailView->GetTransformComponent()->SetLocalPosition(Vector3f(1100, 230, 0));
     ScriptBehaviour* classList = content.ScriptOn(*classGrid);
@@ -405,11 +399,11 @@ bool PlaceDummyParent(LobbyLayout& layout, MenuScreenContent& content, GameObjec
     auto& slideIn = LayoutOf<Game::TweenPosition>(*slide);
     slideIn.from = {-700, 0, 0};
     slideIn.to = {-380, 0, 0};
-    SetTween(slideIn, kSlideSeconds);
+    slideIn.duration = kSlideSeconds;
     auto& fadeOut = LayoutOf<Game::TweenAlpha>(*fade);
     fadeOut.from = 1;
     fadeOut.to = 0;
-    SetTween(fadeOut, kSlideSeconds);
+    fadeOut.duration = kSlideSeconds;
     slide->SetEnabled(false);
     fade->SetEnabled(false);
     DemoData::DressSprite(*ground, layout.Art(), kSpriteWhite, {-380, 0, 4, 4, 1, {1, 1, 1, 0}});
@@ -458,7 +452,7 @@ bool PlacePointPopup(LobbyLayout& layout, MenuScreenContent& content, GameObject
         return false;
     screen.m_scmSandClock->labelHour = &LayoutOf<Game::UILabel>(*hour);
     screen.m_scmSandClock->labelMinute = &LayoutOf<Game::UILabel>(*minute);
-    SetTween(LayoutOf<Game::UITweener>(*spin), 1.0f);
+    LayoutOf<Game::UITweener>(*spin).duration = 1.0f;
     spin->SetEnabled(false);
     return true;
 }

@@ -13,7 +13,6 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIToggle.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -616,7 +615,6 @@ bool AddWhiteFlash(DemoContent& prefab, Placer& placer, ScriptBehaviour& screen,
         tween.from = flash.from;
         tween.to = flash.to;
         tween.duration = kFlashSeconds;
-        tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
         Game::EventDelegate::AddStored(tween.onFinished, target, flash.finished);
         components.push_back(script);
     }

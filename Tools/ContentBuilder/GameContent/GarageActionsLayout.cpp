@@ -9,7 +9,6 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -102,8 +101,6 @@ bool AddAlphaTween(LobbyLayout& layout, ScriptBehaviour* widget, float from, flo
     tween.from = from;
     tween.to = to;
     tween.duration = kTweenSeconds;
-    // A written tween keeps a curve, which an empty one would hold at its start.
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     Game::EventDelegate::AddStored(
         tween.onFinished,

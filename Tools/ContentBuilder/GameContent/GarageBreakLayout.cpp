@@ -12,7 +12,6 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -78,8 +77,6 @@ Tween* AddTween(LobbyLayout& layout, ScriptBehaviour* widget, const char* classN
         return nullptr;
     auto& tween = DemoData::LayoutOf<Tween>(*script);
     tween.duration = kFlashSeconds;
-    // A written tween keeps a curve, which an empty one would hold at its start.
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     if (finished != nullptr)
         Game::EventDelegate::AddStored(

@@ -49,7 +49,6 @@ bool AddMarkTween(LobbyLayout& layout, ScriptBehaviour& checkmark) {
     tween.from = 1;
     tween.to = 0.4f;
     tween.duration = kMarkTweenSeconds;
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     return true;
 }

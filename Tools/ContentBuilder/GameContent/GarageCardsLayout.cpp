@@ -4,7 +4,6 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -273,7 +272,6 @@ bool AddBlinkFade(DemoContent& prefab, ScriptBehaviour& widget) {
     tween.to = 0.3f;
     tween.duration = 0.5f;
     tween.style = static_cast<int32_t>(Game::UITweenStyle::Loop);
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIScripts.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
@@ -77,7 +76,6 @@ bool AddFlight(LobbyLayout& layout, ScriptBehaviour& screen, const char* card, f
     tween.from = {fromX, 0, 0};
     tween.to = {0, 0, 0};
     tween.duration = kFlightSeconds;
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     if (finished != nullptr)
         Game::EventDelegate::AddStored(tween.onFinished, Target(screen), finished);
@@ -97,7 +95,6 @@ bool PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen) {
     tween.from = 0;
     tween.to = 1;
     tween.duration = kFlashSeconds;
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     Game::EventDelegate::AddStored(tween.onFinished, Target(screen), "ShowCompoundAlphaEffectComplete");
     return true;

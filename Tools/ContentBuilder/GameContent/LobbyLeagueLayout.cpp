@@ -82,17 +82,11 @@ Layout* ScriptOn(GameObject& object) {
     return nullptr;
 }
 
-// A tween's curve as a tween asset starts with: straight through, so the easing alone shapes it.
-void Straight(Game::UITweener& tween) {
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-}
-
 // Tweens that hold their object where it is, whenever they run.
 template <typename Tween>
 void HoldAt(Tween* tween, const Vector3Layout& value) {
     if (tween == nullptr)
         return;
-    Straight(*tween);
     tween->from = value;
     tween->to = value;
     tween->duration = 0.0f;
@@ -158,7 +152,6 @@ void PlaceCars(LobbyLayout& layout) {
 void PlacePlates(LobbyLayout& layout) {
     if (GameObject* list = layout.Place(kRankIndicatorList)) {
         if (auto* slide = ScriptOn<Game::TweenPosition>(*list)) {
-            Straight(*slide);
             const Vector3f home = list->GetTransformComponent()->GetLocalPosition();
             slide->from = {home.x, home.y - kPlateSlide, home.z};
             slide->to = {home.x, home.y, home.z};

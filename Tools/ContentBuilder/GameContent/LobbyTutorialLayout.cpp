@@ -4,7 +4,6 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIScripts.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -44,8 +43,6 @@ bool AddAlphaTween(LobbyLayout& layout, GameObject& object, float from, float to
     tween.from = from;
     tween.to = to;
     tween.duration = kTweenSeconds;
-    // A written tween keeps a curve, which an empty one would hold at its start.
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     script->SetEnabled(false);
     Game::EventDelegate::AddStored(tween.onFinished,
                                    OrvexEngine::ScriptBehaviour(

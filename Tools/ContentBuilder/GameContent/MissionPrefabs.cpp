@@ -96,8 +96,6 @@ bool AddRingPulse(LobbyLayout& layout, GameObject& ring) {
     for (Game::UITweener* tween : {static_cast<Game::UITweener*>(&grow), static_cast<Game::UITweener*>(&fade)}) {
         tween->duration = kRingPulseSeconds;
         tween->style = static_cast<int32_t>(Game::UITweenStyle::Loop);
-        // A written tween keeps a curve, which an empty one would hold at its start.
-        tween->animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     }
     scale->SetEnabled(false);
     alpha->SetEnabled(false);

@@ -125,18 +125,22 @@ bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent::Pat
 
 } // namespace
 
+bool AddGameManagers(DemoContent& content) {
+    return content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
+                                      Game::kDataAssemblyName, Game::kStartupAssemblyName,
+                                      Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
+                                      Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
+                                      Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
+                                      Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
+                                      Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
+                                      Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
+                                      Game::kLeagueCupAssemblyName, Game::kCrewAssemblyName,
+                                      Game::kLobbyAssemblyName});
+}
+
 bool WriteSplashScene(const std::string& path, const std::string& servedFolder) {
     DemoContent content;
-    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName,
-                                    Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
-                                    Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
-                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
-                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
-                                    Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
-                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
-                                    Game::kLeagueCupAssemblyName, Game::kCrewAssemblyName,
-                                    Game::kLobbyAssemblyName}))
+    if (!AddGameManagers(content))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

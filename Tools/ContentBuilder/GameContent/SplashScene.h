@@ -4,6 +4,12 @@
 
 namespace Orvex {
 
+class DemoContent;
+
+// The global managers into the content, their scripting manager listing every assembly of the
+// game's scripts.
+bool AddGameManagers(DemoContent& content);
+
 // The global managers and the game's first scene, "Splash": its camera and the splash picture,
 // whose controller loads "Initial" and stays until the start-up removes it. The nickname panel's
 // prefab is written as the first level's own assets, which its load reads whole, so that the

@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
+#include "Tools/ContentBuilder/Screens/WrittenTween.h"
 #include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 
 #include "Assets/data/DataScripts.h"
@@ -169,6 +170,7 @@ Orvex::ScriptBehaviour* RaceTrack::AttachScript(Orvex::GameObject& object, Orvex
         Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
     script->SetScript(ScriptAssetFor(klass), nullptr);
     object.AttachComponent(*script);
+    WrittenTween::KeepCurve(*script);
     return script;
 }
 

@@ -14,7 +14,6 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/String.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -159,8 +158,6 @@ bool RaceTrack::AddMissionRankNext(Orvex::GameObject& hud, GameUIHandler& displa
     tween.to = {1.0f, 1.0f, 1.0f};
     tween.duration = RankArt::kGrowSeconds;
     tween.ignoreTimeScale = true;
-    // A written tween keeps a curve, which an empty one would hold at its start.
-    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
     EventDelegate::AddStored(tween.onFinished, OrvexEngine::ScriptBehaviour(&display), shown);
     return true;
 }

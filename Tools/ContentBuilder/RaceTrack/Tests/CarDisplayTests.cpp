@@ -98,7 +98,7 @@ TEST(CarDisplay, TheLocalCarsSpeedNitroAndPickupFlashReachTheDisplay) {
     EXPECT_EQ(TextOf(hud.CurrentSpeed.GetComponent<UILabel>()), std::to_string(shown) + " km/h");
     EXPECT_EQ(hud.sliderNitro->get_value(), car.nitroVol);
 
-    // A nitro pickup flashes the gauge until its tween has played.
+    // A nitro pickup flashes the gauge until its tween has played, its white turning to yellow.
     car.GetPickup(0);
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
     TweenColor* flash = OrvexEngine::ScriptBehaviour(hud.nitroForeground).gameObject().GetComponent<TweenColor>();
@@ -106,6 +106,12 @@ TEST(CarDisplay, TheLocalCarsSpeedNitroAndPickupFlashReachTheDisplay) {
     EXPECT_TRUE(OrvexEngine::ScriptBehaviour(flash).enabled());
     scene.RunFrames(10);
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
+    const Orvex::ColorLayout flashed = hud.nitroForeground->color;
+    EXPECT_EQ(flashed.r, 1.0f);
+    EXPECT_LT(flashed.g, 1.0f);
+    EXPECT_GT(flashed.g, 0.9f);
+    EXPECT_LT(flashed.b, 1.0f);
+    EXPECT_GT(flashed.b, 0.2f);
     scene.RunFrames(20);
     EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge");
 }

@@ -5,6 +5,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
+#include "Tools/ContentBuilder/Screens/Tests/WrittenTweenCurves.h"
 
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -102,6 +103,19 @@ TEST_F(RaceTrackBundleTest, ABundleIsWrittenOnlyWhenTheGameDataPlacesEveryResour
     const Orvex::Object* hud = ResourceRoot(m_Resources, "hud/hud_ui");
     const auto hudMissing = [&](const Orvex::Object& object) { return &object == hud ? 0 : placed(object); };
     EXPECT_TRUE(bundle.Write("1", "sharedassets0.assets", hudMissing).empty());
+}
+
+// A tween written without a curve is loaded with an empty one, which holds it at its start.
+TEST_F(RaceTrackBundleTest, EveryWrittenTweenKeepsTheStraightCurve) {
+    RaceTrack& track = m_Scene.Track();
+    ASSERT_TRUE(track.Build(m_Resources));
+    const RaceTrackBundle bundle(track, m_Resources, {});
+    size_t tweens = 0;
+    for (const auto* list : {&bundle.SceneObjects(), &bundle.SceneAssets(), &bundle.ResourceObjects()})
+        tweens += ExpectStraightTweenCurves(*list);
+    // The gauge's flash, the team skill's and the crew panel's slides, the result rows' slides, the
+    // mission rank panel's growth at least.
+    EXPECT_GE(tweens, 5u);
 }
 
 } // namespace
