@@ -10,7 +10,6 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/gc_ls_player_car_make_ans.h"
-#include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -65,14 +64,7 @@ bool Reveal(GarageScene& scene, int32_t effect, int16_t cardNo) {
     scene.Lobby().AddScreenPrefab("prefabs/uicaranimation/caranimation", &Orvex::AddCarAnimationScreenPrefab);
     GarageDataManager::carAnimationEffectType = effect;
     GarageDataManager::targetEffectCarNo = cardNo;
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    UIMain* lobby = scene.Lobby().Screen();
-    loader->Script().StartCoroutine(loader
-                                        ->LoadUI(Orvex::ManagedStringFromUTF8("UICarAnimation"),
-                                                 Orvex::ManagedStringFromUTF8("CarAnimation"),
-                                                 OrvexEngine::ScriptBehaviour(lobby).gameObject(), lobby->atlasMain,
-                                                 nullptr, false, nullptr)
-                                        .ToManagedObject());
+    scene.LoadOverLobby("UICarAnimation", "CarAnimation", false);
     return scene.RunUntil([&] { return Screen() != nullptr; });
 }
 

@@ -147,17 +147,21 @@ GarageUIManager* GarageScene::OpenInRace(GameManager::RaceMode mode, const std::
     GameManager::mRaceMode = mode;
     if (prepare)
         prepare();
+    LoadOverLobby("UIDualGarage", "DualGarage", true);
+    return WaitForGarage();
+}
+
+void GarageScene::LoadOverLobby(const char* bundle, const char* prefab, bool hideLobby) {
     LoadMenuManager* loader = LoadMenuManager::GetInstance();
     EXPECT_NE(loader, nullptr);
     UIMain* lobby = m_Lobby.Screen();
     if (loader != nullptr && lobby != nullptr)
         loader->Script().StartCoroutine(loader
-                                            ->LoadUI(Orvex::ManagedStringFromUTF8("UIDualGarage"),
-                                                     Orvex::ManagedStringFromUTF8("DualGarage"),
+                                            ->LoadUI(Orvex::ManagedStringFromUTF8(bundle),
+                                                     Orvex::ManagedStringFromUTF8(prefab),
                                                      OrvexEngine::ScriptBehaviour(lobby).gameObject(), lobby->atlasMain,
-                                                     nullptr, true, nullptr)
+                                                     nullptr, hideLobby, nullptr)
                                             .ToManagedObject());
-    return WaitForGarage();
 }
 
 void GarageScene::AddScreen(const char* bundle, const char* prefab) {

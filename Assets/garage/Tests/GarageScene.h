@@ -54,6 +54,9 @@ public:
     // and its garage button opens the garage anew.
     GarageUIManager* OpenAgainAfterTheMainSceneReloads();
 
+    // The menu loader started on that screen over the shown lobby, as the lobby's own buttons start
+    // it; `hideLobby` is the loader's flag that hides the screen it opens over.
+    void LoadOverLobby(const char* bundle, const char* prefab, bool hideLobby);
     // A bare screen the menu loader finds for the pair, where the garage leaves for or opens over.
     void AddScreen(const char* bundle, const char* prefab);
     // Whether the menu loader put a copy of that prefab under the UI camera.
