@@ -119,11 +119,10 @@ check countdown.png "the countdown shows the grid's toy cars on the road, the re
 # The computer cars, which hold the road, may stand under the camera then: the road shows ahead.
 check lap.png "the first lap's end shows the road ahead of the camera, the player's car and the display" \
     0 300 750 600 holds $road  0 600 375 900 holds $player  $readouts $controls
-# The wheel stands over the finish's road at (375, 900), which shows above it.
-at_road="375 900"
-[ "$mode" = wheel ] && at_road="375 860"
+# The finish's road shows below the flag, above the wheel's place; a car may stand on it there, as
+# where the cars come to rest follows the frames' pace.
 check finish.png "the finish shows the flag over the road" \
-    $at_road "the road" $road  100 600 650 720 light  $controls
+    0 780 750 900 holds $road  100 600 650 720 light  $controls
 
 # A held button turns orange; the nitro drains while its button is held, the car slows while
 # the brake's is.

@@ -100,9 +100,12 @@ void MVAuth::initTimelineSessionWithHandler(const std::string& clanId, BoolHandl
                         ? std::optional<Json>(categories[0]["category_id"])
                         : std::nullopt;
             }
-            TimelineChat& chat = Chat();
-            chat.setTimelineDelegate(this);
-            chat.enterClanRoomWithClanId(clanId, completionHandler);
+            // The chat's room and stream belong to the main thread; the answer comes on a worker.
+            OnMain([this, clanId, completionHandler] {
+                TimelineChat& chat = Chat();
+                chat.setTimelineDelegate(this);
+                chat.enterClanRoomWithClanId(clanId, completionHandler);
+            });
             hasNewTimeLine([this](bool hasNew) {
                 if (hasNew)
                     startTimelineTimer();

@@ -6,6 +6,7 @@
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 
 #include <mutex>
+#include <thread>
 
 namespace Mirven {
 namespace {
@@ -49,6 +50,7 @@ public:
     void setTimelineDelegate(TimelineMessageDelegate* delegate) override { m_Delegate = delegate; }
     void enterClanRoomWithClanId(const std::string& clanId, RoomHandler handler) override {
         Add("enter:" + clanId);
+        m_EnteredOn = std::this_thread::get_id();
         handler(nullptr);
     }
     void leaveClanRoomWithHandler(RoomHandler handler) override {
@@ -61,6 +63,7 @@ public:
         m_Log.push_back(line);
     }
     TimelineMessageDelegate* m_Delegate = nullptr;
+    std::thread::id m_EnteredOn;
 
 private:
     std::vector<std::string>& m_Log;
@@ -189,6 +192,14 @@ TEST_F(MVAuthTimelineTest, TheListShowsWhatIsNewSinceTheLastReadSortedById) {
     m_Auth->destroyTimelineSession();
     EXPECT_EQ(Count("leave"), 1u);
     EXPECT_EQ(Ids(List()), (std::vector<int64_t>{3, 5, 7, 8}));
+}
+
+// The category's answer comes on a worker; the room is entered on the main thread, where the
+// chat's stream lives.
+TEST_F(MVAuthTimelineTest, TheClanRoomIsEnteredOnTheMainThread) {
+    OpenSession();
+    EXPECT_EQ(Count("enter:crew"), 1u);
+    EXPECT_EQ(m_Chat.m_EnteredOn, std::this_thread::get_id());
 }
 
 // A clan the player is not in refuses the category; the session's caller hears of it.
