@@ -143,7 +143,10 @@ D* MakeDelegateOf(Callable callable, const Delegate<Result(Arguments...)>*) {
     using Invoker = ClosureInvoker<Callable, Result, Arguments...>;
     const Orvex::ManagedMethod* method = GetClosureMethod(
         &Invoker::Invoke, ManagedTypeFor<Result>(), {ManagedTypeFor<std::remove_cvref_t<Arguments>>()...});
-    return static_cast<D*>(NewClosureDelegate(ManagedClassFor<D*>(), method, &callable, sizeof callable));
+    // A lambda without captures still has a byte, of no set value: copied, the collector would
+    // read it as a reference.
+    constexpr size_t bytes = std::is_empty_v<Callable> ? 0 : sizeof callable;
+    return static_cast<D*>(NewClosureDelegate(ManagedClassFor<D*>(), method, &callable, bytes));
 }
 
 // A delegate of class D that calls the lambda; null, with the reason reported, when D is not defined.

@@ -8,9 +8,11 @@
 #include "OrvexEngine/Api/Display.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedLiveness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -120,6 +122,23 @@ TEST(Delegate, AClosureAndNativeStateKeepWhatTheyReferToThroughCollections) {
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->id, 9);
     EXPECT_EQ(held->m_Class, ManagedTypeArgument<Tracked>::s_Class);
+}
+
+// A lambda without captures has one byte of no set value; here it holds what would read as a
+// reference's low byte. The closure keeps none of it, so the walk the unused-asset collection
+// makes over references visits nothing through it.
+TEST(Delegate, ALambdaWithoutCapturesLeavesTheReferenceWalkNothingToVisit) {
+    auto callable = [](int32_t value) { return value + 1; };
+    std::memset(static_cast<void*>(&callable), 0x88, sizeof callable);
+    Scale* scale = MakeDelegate<Scale>(callable);
+    ASSERT_NE(scale, nullptr);
+    int32_t reached = 0;
+    ManagedLiveness walk(nullptr, 4, [](ManagedObject**, int32_t count, void* total) {
+        *static_cast<int32_t*>(total) += count;
+    }, &reached);
+    walk.FromRoot(scale);
+    EXPECT_GE(reached, 1);
+    EXPECT_EQ(scale->Invoke(1), 2);
 }
 
 struct Offset {
