@@ -5,6 +5,7 @@ namespace Game {
 namespace {
 
 UIGlyphSource* g_Installed = nullptr;
+uint32_t g_AllRebuilds = 0;
 
 } // namespace
 
@@ -14,6 +15,15 @@ UIGlyphSource* UIGlyphSource::GetInstalled() {
 
 void UIGlyphSource::Install(UIGlyphSource* source) {
     g_Installed = source;
+}
+
+void UIGlyphSource::TextureRebuilt() {
+    ++m_RebuildCount;
+    ++g_AllRebuilds;
+}
+
+uint32_t UIGlyphSource::GetAllRebuildCount() {
+    return g_AllRebuilds;
 }
 
 } // namespace Game

@@ -44,7 +44,9 @@ public:
     // Counts the atlas rebuilds, so a label laid before one knows its quads are stale. The font's
     // texture-rebuild callback calls TextureRebuilt.
     uint32_t GetRebuildCount() const { return m_RebuildCount; }
-    void TextureRebuilt() { ++m_RebuildCount; }
+    void TextureRebuilt();
+    // Every source's rebuilds together: one read tells whether any atlas was rebuilt.
+    static uint32_t GetAllRebuildCount();
 
 private:
     uint32_t m_RebuildCount = 0;

@@ -1,6 +1,7 @@
 // Assets/ui/UIPanel.cpp
 #include "Assets/ui/UIPanel.h"
 
+#include "Assets/ui/UIPanelTextRefresh.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
@@ -129,6 +130,7 @@ OrvexEngine::Mesh UIPanel::GetMesh(int32_t key) {
 }
 
 void UIPanel::OnEnable() {
+    UIPanelTextRefresh::Add(*this);
     // Widgets below it that the panel above drew may be its own now.
     m_WidgetsChanged = true;
     if (UIPanel* above = Of(ScriptBehaviour(this).transform().parent()))
@@ -136,11 +138,16 @@ void UIPanel::OnEnable() {
     PanelsMoved();
 }
 
+void UIPanel::OnDisable() {
+    UIPanelTextRefresh::Remove(*this);
+}
+
 void UIPanel::OnTransformParentChanged() {
     PanelsMoved();
 }
 
 void UIPanel::OnDestroy() {
+    UIPanelTextRefresh::Remove(*this);
     // The children go with the panel's game object, or at frame end when only the panel goes.
     if (m_State.IsMade())
         for (UIDrawCall& call : m_State.Get().drawCalls)

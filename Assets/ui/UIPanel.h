@@ -82,6 +82,7 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
 
     void LateUpdate();
     void OnEnable();
+    void OnDisable();
     void OnTransformParentChanged();
     void OnDestroy();
     void Finalize() { m_State.Release(); }

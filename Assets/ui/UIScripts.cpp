@@ -93,6 +93,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .Constructor<&UIPanel::Construct>()
         .Message<&UIPanel::LateUpdate>(Messages::LateUpdate)
         .Message<&UIPanel::OnEnable>(Messages::OnEnable)
+        .Message<&UIPanel::OnDisable>(Messages::OnDisable)
         .Method<&UIPanel::OnTransformParentChanged>("OnTransformParentChanged")
         .Message<&UIPanel::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&UIPanel::Finalize>();

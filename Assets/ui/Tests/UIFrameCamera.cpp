@@ -2,6 +2,7 @@
 #include "Assets/ui/Tests/UIFrameCamera.h"
 
 #include "Assets/kit/Tests/KitScene.h"
+#include "OrvexEngine/Api/Canvas.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -46,6 +47,8 @@ void UIFrameCamera::DrawFrame(KitScene& scene) const {
     scene.RunFrame();
     Orvex::GetLateBehaviourManager()->Update();
     Orvex::GetRenderManager().UpdateAllRenderers();
+    // As the player loop does before its cameras draw.
+    OrvexEngine::Canvas::SendWillRenderCanvases();
     Orvex::GetRenderManager().RenderCameras();
 }
 

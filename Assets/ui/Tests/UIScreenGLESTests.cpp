@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -38,6 +39,25 @@ class WhiteGlyphSource : public GridGlyphSource {
 public:
     OrvexEngine::Material GetMaterial() const override { return m_Material.Get(); }
     ManagedRef<OrvexEngine::Material> m_Material;
+};
+
+// The grid font whose request of a character it lacks rebuilds the atlas, as a font's does: what it
+// held stays, at the next row's places.
+class RebuildingGlyphSource : public WhiteGlyphSource {
+public:
+    void RequestCharactersInTexture(std::u16string_view text, int32_t size, int32_t style) override {
+        const bool lacking = std::any_of(text.begin(), text.end(), [this](char16_t c) { return CellOf(c) < 0; });
+        if (m_RebuildOnRequest && lacking) {
+            Rebuild();
+            WhiteGlyphSource::RequestCharactersInTexture(m_Held, size, style);
+        }
+        m_Held.append(text);
+        WhiteGlyphSource::RequestCharactersInTexture(text, size, style);
+    }
+    bool m_RebuildOnRequest = false;
+
+private:
+    std::u16string m_Held;
 };
 
 class UIScreenGLES : public Orvex::GLES2ScreenTest {
@@ -102,6 +122,16 @@ protected:
         m_Frame->ExpectPixel(x, y, expected, what);
     }
 
+    // Which of the font's rows a glyph's pixel shows; the filtering blends in a little of the next.
+    static std::string Row(int32_t x, int32_t y) {
+        const GLESTestPixel pixel = Orvex::ReadFramebufferPixel(x + kSize / 2, y + kSize / 2);
+        if (pixel[0] > 200 && pixel[1] < 50)
+            return "red";
+        if (pixel[1] > 200 && pixel[0] < 50)
+            return "green";
+        return "neither: " + std::to_string(pixel[0]) + ", " + std::to_string(pixel[1]);
+    }
+
     UISprite* AddWhite(void* parent, float x, int32_t depth, Orvex::ColorLayout color) {
         UISprite* sprite = m_Screen->AddSprite(parent, x, 0, depth, "white");
         sprite->color = color;
@@ -110,7 +140,7 @@ protected:
 
     std::unique_ptr<UIFrameCamera> m_Frame;
     std::unique_ptr<UITestScreen> m_Screen;
-    WhiteGlyphSource m_Font;
+    RebuildingGlyphSource m_Font;
 };
 
 TEST_F(UIScreenGLES, AFrameShowsTheAtlasSpritesTexelsAndTheLabelsGlyphsInTheirColours) {
@@ -134,6 +164,34 @@ TEST_F(UIScreenGLES, AFrameShowsTheAtlasSpritesTexelsAndTheLabelsGlyphsInTheirCo
     label->text = OrvexEngine::String("[ff0000]");
     DrawFrame();
     ExpectPixel(-6, -18, {255, 255, 255, 255}, "the bracket, in the label's white");
+}
+
+// A label of a later panel rebuilds the atlas in the frame after the earlier panel laid its label:
+// that frame draws both at the rebuilt atlas's places. The font's rows are coloured apart: the
+// first atlas's glyphs sample red, the rebuilt one's green.
+TEST_F(UIScreenGLES, ALabelLaidBeforeTheAtlasIsRebuiltInItsFrameDrawsAtTheRebuiltPlaces) {
+    const OrvexEngine::Texture white = m_Font.m_Material.Get().mainTexture();
+    const OrvexEngine::Texture2D rows = OrvexEngine::Texture2D::New(16, 16);
+    for (int32_t y = 0; y < 16; ++y)
+        for (int32_t x = 0; x < 16; ++x)
+            rows.SetPixel(x, y, y == 0 ? Orvex::ColorLayout{1, 0, 0, 1} : Orvex::ColorLayout{0, 1, 0, 1});
+    rows.Apply();
+    m_Font.m_Material.Get().mainTexture(rows);
+    OrvexEngine::Object::DestroyImmediate(white);
+    UILabel* back = m_Screen->AddLabel(m_Screen->m_Panel, "A", false);
+    ScriptBehaviour(back).transform().position({40, -20, 0});
+    DrawFrame();
+    EXPECT_EQ(Row(-6, -18), "red") << "the label in the first atlas";
+
+    UIPanel* front = m_Screen->Add<UIPanel>("Front", {"UIPanel"}, nullptr, 0, 0);
+    ScriptBehaviour(front).gameObject().layer(kUILayer);
+    front->depth = 1;
+    UILabel* later = m_Screen->AddLabel(front, "B", false);
+    ScriptBehaviour(later).transform().position({40, 20, 0});
+    m_Font.m_RebuildOnRequest = true;
+    DrawFrame();
+    EXPECT_EQ(Row(-6, -18), "green") << "the earlier label at its rebuilt place";
+    EXPECT_EQ(Row(-6, 22), "green") << "the later label";
 }
 
 TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) {
