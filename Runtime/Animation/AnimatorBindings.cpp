@@ -371,7 +371,8 @@ AnimatorBoundSet* BindValues(const ControllerBindingSet& set, Transform& root, c
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void WriteTransform(Transform& transform, uint32_t kind, const float4& value, bool changeDetecting) {
+// Inline in the write-back loops, which call it for every bound value of every animator.
+inline void WriteTransform(Transform& transform, uint32_t kind, const float4& value, bool changeDetecting) {
     switch (kind) {
     case kTransformPosition:
         changeDetecting ? transform.SetLocalPositionDeferred(ToVector3(value))

@@ -5,6 +5,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -23,63 +24,148 @@ bool IsGameObject(const Receiver& receiver) {
     return receiver.node != nullptr;
 }
 
-constexpr int kDigitBits = 11;
-constexpr uint32_t kDigitCount = 1u << kDigitBits;
+constexpr int kMinDigitBits = 4;
+constexpr int kMaxDigitBits = 11;
 constexpr int kIDShift = 32;
-// The digits of the 32 bits of ID above the position: 11, 11 and 10 bits.
-constexpr int kDigitPasses = 3;
+// Game objects whose places span fewer than four for each of them are placed by a table rather
+// than sorted.
+constexpr uint32_t kDenseSpanPerGameObject = 4;
+constexpr uint32_t kNoEntry = UINT32_MAX;
 
-uint32_t DigitOf(uint64_t key, int pass) {
-    return static_cast<uint32_t>(key >> (kIDShift + pass * kDigitBits)) & (kDigitCount - 1);
+// Biased, so that the unsigned order is the signed order of the IDs.
+uint32_t BiasedID(const Receiver& receiver) {
+    return static_cast<uint32_t>(receiver.instanceID) ^ 0x80000000u;
 }
 
-// Least significant digit first over the ID half of the keys; the IDs of live objects are unique,
-// so the order is the ascending ID order a comparison sort would give, for a few passes over the
-// keys instead of ten rounds for a thousand. A digit that all keys share (the high ones, for IDs
-// close together) is not scattered. Answers the array that holds the result.
-uint64_t* SortKeysByID(uint64_t* keys, uint64_t* scratch, size_t count) {
-    DynamicArray<uint32_t> counts(kMemTempAlloc);
-    if (!counts.resize_uninitialized(size_t{kDigitCount} * kDigitPasses))
+// Where the roster's game objects' IDs lie. A game object's place is its ID less the least,
+// without the low bits that all the IDs share: IDs are handed out in steps, and objects made with
+// their components take every second or fourth one.
+struct IDRange {
+    uint32_t least = UINT32_MAX;
+    uint32_t greatest = 0;
+    int step = 0;
+    size_t count = 0;
+
+    IDRange(const Receiver* first, const Receiver* last) {
+        uint32_t reference = 0;
+        uint32_t differing = 0;
+        for (const Receiver* entry = first; entry != last; ++entry) {
+            if (!IsGameObject(*entry))
+                continue;
+            const uint32_t id = BiasedID(*entry);
+            reference = count++ == 0 ? id : reference;
+            least = std::min(least, id);
+            greatest = std::max(greatest, id);
+            differing |= id ^ reference;
+        }
+        step = differing == 0 ? 0 : std::countr_zero(differing);
+    }
+    uint32_t PlaceOf(const Receiver& receiver) const { return (BiasedID(receiver) - least) >> step; }
+    uint32_t Span() const { return count == 0 ? 0 : (greatest - least) >> step; }
+    bool IsDense() const { return Span() / kDenseSpanPerGameObject < count; }
+};
+
+// How the places are cut into digits. Every pass scans its counters as well as the keys, so a
+// digit has no more counters than there are keys (within 16 to 2,048), and the passes are as few as
+// the significant bits of the places allow.
+struct DigitLayout {
+    int bits = 0;
+    int passes = 0;
+
+    explicit DigitLayout(const IDRange& range) {
+        const int significant = static_cast<int>(std::bit_width(range.Span()));
+        const int widest = std::clamp(static_cast<int>(std::bit_width(range.count)) - 1, kMinDigitBits, kMaxDigitBits);
+        passes = (significant + widest - 1) / widest;
+        bits = passes == 0 ? 0 : (significant + passes - 1) / passes;
+    }
+    size_t DigitCount() const { return size_t{1} << bits; }
+};
+
+// Least significant digit first over the place half of the keys; places are unique, so the order is
+// the ascending ID order a comparison sort would give, for a few passes over the keys instead of
+// ten rounds for a thousand. A digit that all keys share is not scattered. Answers the array that
+// holds the result.
+uint64_t* SortKeysByPlace(uint64_t* keys, uint64_t* scratch, size_t count, const DigitLayout& layout) {
+    const size_t digits = layout.DigitCount();
+    const uint64_t mask = digits - 1;
+    DynamicArray<uint32_t> offsets(kMemTempAlloc);
+    if (!offsets.resize_uninitialized(digits))
         return nullptr;
-    std::fill(counts.begin(), counts.end(), 0u);
-    for (size_t i = 0; i < count; ++i)
-        for (int pass = 0; pass < kDigitPasses; ++pass)
-            ++counts[size_t{kDigitCount} * pass + DigitOf(keys[i], pass)];
-    for (int pass = 0; pass < kDigitPasses; ++pass) {
-        uint32_t* offsets = counts.begin() + size_t{kDigitCount} * pass;
-        if (offsets[DigitOf(keys[0], pass)] == count)
+    for (int pass = 0; pass < layout.passes; ++pass) {
+        const int shift = kIDShift + pass * layout.bits;
+        std::fill(offsets.begin(), offsets.end(), 0u);
+        for (size_t i = 0; i < count; ++i)
+            ++offsets[(keys[i] >> shift) & mask];
+        if (offsets[(keys[0] >> shift) & mask] == count)
             continue;
         uint32_t next = 0;
-        for (uint32_t digit = 0; digit < kDigitCount; ++digit)
-            next += std::exchange(offsets[digit], next);
+        for (uint32_t& offset : offsets)
+            next += std::exchange(offset, next);
         for (size_t i = 0; i < count; ++i)
-            scratch[offsets[DigitOf(keys[i], pass)]++] = keys[i];
+            scratch[offsets[(keys[i] >> shift) & mask]++] = keys[i];
         std::swap(keys, scratch);
     }
     return keys;
 }
 
-// Sorts keys of eight bytes, the instance ID above the roster position, rather than the entries
-// themselves, then gathers the entries in that order.
-void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, DynamicArray<Receiver>& sorted) {
+// Sorts keys of eight bytes, the place above the roster position, rather than the entries.
+bool SortPositionsByPlace(const Receiver* first, const Receiver* last, const IDRange& range,
+                          DynamicArray<uint32_t>& positions) {
     DynamicArray<uint64_t> keys(kMemTempAlloc);
     DynamicArray<uint64_t> scratch(kMemTempAlloc);
-    if (!keys.reserve(static_cast<size_t>(last - first)))
-        return;
-    for (const Receiver* entry = first; entry != last; ++entry) {
-        if (!IsGameObject(*entry))
-            continue;
-        // Biased, so that the unsigned order of the keys is the signed order of the IDs.
-        const uint64_t biasedID = static_cast<uint32_t>(entry->instanceID) ^ 0x80000000u;
-        keys.push_back(biasedID << 32 | static_cast<uint64_t>(entry - first));
-    }
-    if (keys.empty() || !scratch.resize_uninitialized(keys.size()))
-        return;
-    const uint64_t* order = SortKeysByID(keys.begin(), scratch.begin(), keys.size());
-    if (order == nullptr || !sorted.resize_uninitialized(keys.size()))
-        return;
+    if (!keys.reserve(range.count) || !scratch.resize_uninitialized(range.count))
+        return false;
+    for (const Receiver* entry = first; entry != last; ++entry)
+        if (IsGameObject(*entry))
+            keys.push_back(uint64_t{range.PlaceOf(*entry)} << kIDShift | static_cast<uint64_t>(entry - first));
+    const uint64_t* order = SortKeysByPlace(keys.begin(), scratch.begin(), keys.size(), DigitLayout(range));
+    if (order == nullptr || !positions.resize_uninitialized(keys.size()))
+        return false;
     for (size_t i = 0; i < keys.size(); ++i)
-        sorted[i] = first[order[i] & 0xffffffffu];
+        positions[i] = static_cast<uint32_t>(order[i]);
+    return true;
+}
+
+// Places close together need no sort: each roster position goes straight into a table at its
+// place, gaps and all.
+bool PlacePositions(const Receiver* first, const Receiver* last, const IDRange& range,
+                    DynamicArray<uint32_t>& positions) {
+    if (!positions.resize_uninitialized(size_t{range.Span()} + 1))
+        return false;
+    std::fill(positions.begin(), positions.end(), kNoEntry);
+    for (const Receiver* entry = first; entry != last; ++entry)
+        if (IsGameObject(*entry))
+            positions[range.PlaceOf(*entry)] = static_cast<uint32_t>(entry - first);
+    return true;
+}
+
+// Gathers the game objects in ascending ID order, closing up the gaps of a table without a branch
+// on them; answers whether that order jumps about memory. Game objects made together lie in memory
+// in their ID order, or its reverse, and are then read as a stream, which the hardware prefetcher
+// follows by itself.
+bool SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, DynamicArray<Receiver>& sorted) {
+    const IDRange range(first, last);
+    DynamicArray<uint32_t> positions(kMemTempAlloc);
+    if (range.count == 0 ||
+        !(range.IsDense() ? PlacePositions(first, last, range, positions)
+                          : SortPositionsByPlace(first, last, range, positions)) ||
+        !sorted.resize_uninitialized(positions.size()))
+        return false;
+    size_t placed = 0;
+    size_t forwards = 0;
+    // The first place is the least ID's, never a gap.
+    const GameObject* previous = first[positions[0]].owner;
+    for (const uint32_t position : positions) {
+        const bool gap = position == kNoEntry;
+        const Receiver& entry = first[gap ? 0 : position];
+        sorted[placed] = entry;
+        placed += gap ? 0 : 1;
+        forwards += !gap && entry.owner > previous ? 1 : 0;
+        previous = gap ? previous : entry.owner;
+    }
+    sorted.resize_uninitialized(placed);
+    const size_t steps = placed - 1;
+    return std::max(forwards, steps - forwards) * 4 < steps * 3;
 }
 
 // The roster holds exactly the game objects active in the hierarchy, so it stands in for a search
@@ -87,9 +173,9 @@ void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, Dy
 // ascending instance ID (objects activated in the order they were loaded) or descending (objects
 // made at run time take descending IDs): then it is copied whole, gaps and all, and the answer is
 // the direction to read the copy in. Otherwise its game objects are sorted. Ordered by instance
-// ID, as an ordered set would give them. `sorted` tells which happened.
-ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers, bool& sorted) {
-    sorted = false;
+// ID, as an ordered set would give them. `scattered` tells whether that order jumps about memory.
+ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers, bool& scattered) {
+    scattered = false;
     const ActiveGameObjectLists* lists = GetActiveGameObjectLists();
     if (lists == nullptr)
         return 1;
@@ -98,8 +184,7 @@ ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers, bool& sort
             std::copy(lists->RosterBegin(), lists->RosterEnd(), receivers.begin());
         return lists->IsRosterAscending() ? 1 : -1;
     }
-    SortGameObjectsByInstanceID(lists->RosterBegin(), lists->RosterEnd(), receivers);
-    sorted = true;
+    scattered = SortGameObjectsByInstanceID(lists->RosterBegin(), lists->RosterEnd(), receivers);
     return 1;
 }
 
@@ -116,9 +201,8 @@ GameObject* FindReceiver(const Receiver& receiver, uint64_t removalsAtCollection
 
 // Every line of the game object, since a message reads its component list and active state: the
 // receivers' addresses are known ahead, unlike in a walk of the list. A prefetch never faults, so
-// an object destroyed in the meantime, or the null of a gap, does no harm. Only a sorted roster
-// needs it: one kept in activation order runs mostly in address order, which the hardware
-// prefetcher follows by itself, and there the prefetches cost more than they save.
+// an object destroyed in the meantime, or the null of a gap, does no harm. Only scattered receivers
+// need it: read in address order, the prefetches cost more than they save.
 void PrefetchReceiver(const GameObject* gameObject) {
     constexpr size_t kCacheLineSize = 64;
     const char* bytes = reinterpret_cast<const char*>(gameObject);
@@ -132,14 +216,14 @@ void PrefetchReceiver(const GameObject* gameObject) {
 void SceneBroadcaster::SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) {
     DynamicArray<Receiver> receivers(kMemTempAlloc);
     const uint64_t removals = GetObjectRemovalCount();
-    bool sorted = false;
-    const ptrdiff_t step = CollectActiveGameObjects(receivers, sorted);
+    bool scattered = false;
+    const ptrdiff_t step = CollectActiveGameObjects(receivers, scattered);
     if (receivers.empty())
         return;
     constexpr ptrdiff_t kPrefetchDistance = 8;
     const Receiver* receiver = step > 0 ? receivers.begin() : receivers.end() - 1;
     for (ptrdiff_t left = static_cast<ptrdiff_t>(receivers.size()); left > 0; --left, receiver += step) {
-        if (sorted && left > kPrefetchDistance)
+        if (scattered && left > kPrefetchDistance)
             PrefetchReceiver(receiver[step * kPrefetchDistance].owner);
         if (!IsGameObject(*receiver))
             continue;

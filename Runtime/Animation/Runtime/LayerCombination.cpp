@@ -50,18 +50,18 @@ void CombineLayer(const AvatarValueBinding& context, const AvatarEvalInput& inpu
     const bool additive = layer.m_LayerBlendingMode == 1;
     const float w = LayerWeight(controller, *memory.m_ControllerMemory, i);
 
-    bool inPlace = false;
+    const ValueArray* layerValues = nullptr;
     const uint32_t count = EvaluateLayer(context, input, i, memory, workspace, i == 0 ? &output : nullptr,
-                                         clipMemory, inPlace);
+                                         clipMemory, layerValues);
     ValueArrayMask& layerMask = *controllerWorkspace.m_LayerMask;
     if (clipSet.m_LayerMasks != nullptr && clipSet.m_LayerMasks[i] != nullptr)
         ValueArrayMaskAnd(layerMask, *clipSet.m_LayerMasks[i]);
-    if (inPlace) {
+    if (layerValues == output.m_Values) {
         ValueArrayMaskCopy(*controllerWorkspace.m_PendingMask, layerMask);
         ValueArrayMaskInvert(*controllerWorkspace.m_PendingMask);
     } else {
-        ValueArrayLayerBlend(*context.defaultValues, *controllerWorkspace.m_ValueArray, layerMask, w, additive,
-                             *output.m_Values, *controllerWorkspace.m_PendingMask);
+        ValueArrayLayerBlend(*context.defaultValues, *layerValues, layerMask, w, additive, *output.m_Values,
+                             *controllerWorkspace.m_PendingMask);
     }
     const bool nothingOnLayer0 = count == 0 && i == 0;
     if ((human || rootMotionBone) && output.m_Motion != nullptr) {

@@ -258,16 +258,15 @@ void ClipStartStopValues(const ClipMuscleConstant& constant, const ControllerCli
                   stop.m_FloatValues, [deltas](int32_t b, float ValueDelta::*end) { return deltas[b].*end; });
 }
 
-bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
-                     const float* slotWeights, uint32_t count, ValueArray& layerValues, ValueArray* blendingValues,
-                     ValueArrayMask* blendingMask, ValueArray* firstSlotOutput, bool additive) {
-    bool inPlace = false;
+const ValueArray* BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
+                                  const float* slotWeights, uint32_t count, ValueArray& layerValues,
+                                  ValueArray* blendingValues, ValueArrayMask* blendingMask,
+                                  ValueArray* firstSlotOutput, bool additive) {
+    const ValueArray* result = &layerValues;
     if (count == 0) {
         ValueArrayCopyMasked(defaults, layerValues, mask);
     } else if (count == 1 && IsFullWeight(slotWeights[0])) {
-        inPlace = firstSlotOutput != nullptr;
-        if (!inPlace)
-            ValueArrayCopyMasked(*slotValues[0], layerValues, mask);
+        result = firstSlotOutput != nullptr ? firstSlotOutput : slotValues[0];
     } else {
         ValueArray* const first = slotValues[0];
         if (firstSlotOutput != nullptr)
@@ -276,11 +275,10 @@ bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, Val
         slotValues[0] = first;
     }
     if (blendingValues != nullptr) {
-        // A leaf written in place never reached the layer values.
-        ValueArrayCopyMasked(inPlace ? *firstSlotOutput : layerValues, *blendingValues, mask);
+        ValueArrayCopyMasked(*result, *blendingValues, mask);
         ValueArrayMaskCopy(*blendingMask, mask);
     }
-    return inPlace;
+    return result;
 }
 
 void BlendLeafMotions(MotionOutput* const* slotMotions, const float* slotWeights, uint32_t count,
@@ -372,7 +370,7 @@ void EvaluateLayerNode(const AvatarValueBinding& context, const AvatarEvalInput&
 
 uint32_t EvaluateLayer(const AvatarValueBinding& context, const AvatarEvalInput& input, uint32_t layerIndex,
                        AvatarMemory& memory, AvatarEvalWorkspace& workspace, AvatarEvalOutput* output,
-                       ClipSamplingMemory& clipMemory, bool& inPlace) {
+                       ClipSamplingMemory& clipMemory, const ValueArray*& layerValues) {
     const LayerView view = ViewLayer(context, layerIndex, workspace);
     const LayerConstant& layer = view.layer;
     const uint32_t motionSet = layer.m_StateMachineMotionSetIndex;
@@ -401,10 +399,11 @@ uint32_t EvaluateLayer(const AvatarValueBinding& context, const AvatarEvalInput&
 
     const bool keep = machine.m_InTransition;
     ValueArray* firstSlotOutput = output != nullptr && !interrupted ? output->m_Values : nullptr;
-    inPlace = BlendLeafValues(*context.defaultValues, *controllerWorkspace.m_LayerMask, leaves.m_Values,
-                              leaves.m_Weights, count, *controllerWorkspace.m_ValueArray,
-                              keep ? blending.m_DynamicValuesBlending.Get() : nullptr,
-                              keep ? blending.m_DynamicValuesBlendingMask.Get() : nullptr, firstSlotOutput, additive);
+    layerValues = BlendLeafValues(*context.defaultValues, *controllerWorkspace.m_LayerMask, leaves.m_Values,
+                                  leaves.m_Weights, count, *controllerWorkspace.m_ValueArray,
+                                  keep ? blending.m_DynamicValuesBlending.Get() : nullptr,
+                                  keep ? blending.m_DynamicValuesBlendingMask.Get() : nullptr, firstSlotOutput,
+                                  additive);
     if (view.HasRootMotion())
         BlendLeafMotions(leaves.m_Motions, leaves.m_Weights, count, *controllerWorkspace.m_MotionOutput,
                          keep ? blending.m_MotionBlending.Get() : nullptr, view.rootMotionBone, view.human,

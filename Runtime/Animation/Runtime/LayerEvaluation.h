@@ -18,11 +18,12 @@ struct StateMachineStateOutput;
 
 enum LayerHalf : uint32_t { kNextHalf = 0, kCurrentHalf = 1 };
 
-// Answers the slots filled. `output` is given for layer 0 only: a single full-weight leaf is
-// sampled straight into its values and `inPlace` tells so.
+// Answers the slots filled; `layerValues` receives where the layer's values are (see
+// BlendLeafValues). `output` is given for layer 0 only: a single full-weight leaf is sampled
+// straight into its values.
 uint32_t EvaluateLayer(const AvatarValueBinding& context, const AvatarEvalInput& input, uint32_t layerIndex,
                        AvatarMemory& memory, AvatarEvalWorkspace& workspace, AvatarEvalOutput* output,
-                       ClipSamplingMemory& clipMemory, bool& inPlace);
+                       ClipSamplingMemory& clipMemory, const ValueArray*& layerValues);
 // The leaves of one half from slot `slot` on, which it advances; `slotWeights` receives each
 // leaf's weight times the half's.
 void EvaluateLayerNode(const AvatarValueBinding& context, const AvatarEvalInput& input, uint32_t layerIndex,
@@ -39,12 +40,14 @@ void ClipValuesToValueArray(const ValueArray& defaults, const ControllerClipReco
 void ClipStartStopValues(const ClipMuscleConstant& constant, const ControllerClipRecord& record,
                          const ValueArrayMask& mask, ValueArray& start, ValueArray& stop);
 
-// Answers true when the single leaf was written straight into the output values; `firstSlotOutput`
-// names those values when slot 0's leaf went there, and stands in for slot 0 while the slots are
-// blended. With a blending state the blended result is kept in it.
-bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
-                     const float* slotWeights, uint32_t count, ValueArray& layerValues, ValueArray* blendingValues,
-                     ValueArrayMask* blendingMask, ValueArray* firstSlotOutput, bool additive);
+// Answers where the layer's masked values are: `firstSlotOutput` when the single full-weight leaf
+// was written straight there, else that leaf's own slot, uncopied, else `layerValues`, the leaves
+// blended. `firstSlotOutput` names the output values when slot 0's leaf went there, and stands in
+// for slot 0 while the slots are blended. With a blending state the result is kept in it.
+const ValueArray* BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
+                                  const float* slotWeights, uint32_t count, ValueArray& layerValues,
+                                  ValueArray* blendingValues, ValueArrayMask* blendingMask,
+                                  ValueArray* firstSlotOutput, bool additive);
 // No leaf leaves the layer motion as it was.
 void BlendLeafMotions(MotionOutput* const* slotMotions, const float* slotWeights, uint32_t count,
                       MotionOutput& layerMotion, MotionOutput* blendingMotion, bool hasRootMotionBone, bool isHuman,

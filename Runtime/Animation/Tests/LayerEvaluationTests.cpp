@@ -231,9 +231,9 @@ TEST_F(Layers, ASingleFullWeightLeafOfLayerZeroIsSampledStraightIntoTheOutput) {
     Bind({{0, 0, 0, 1.0f}});
     Step(0.25f);
     Controller().m_EvaluatedClipCount = 0;
-    bool inPlace = false;
-    EXPECT_EQ(EvaluateLayer(context, *input, 0, *memory, *workspace, output, *sampling, inPlace), 1u);
-    EXPECT_TRUE(inPlace);
+    const ValueArray* layerValues = nullptr;
+    EXPECT_EQ(EvaluateLayer(context, *input, 0, *memory, *workspace, output, *sampling, layerValues), 1u);
+    EXPECT_EQ(layerValues, output->m_Values);
     EXPECT_NEAR(Out().m_PositionValues[0].x, 2.5f, 1e-5f);
     EXPECT_EQ(Out().m_FloatValues[0], 0.0f);
     // Float B is not driven by the clip: it keeps its default, as do the layer values it never wrote.
@@ -291,7 +291,8 @@ TEST_F(Layers, ALeafWrittenInPlaceIsKeptFromTheOutputValuesItWasWrittenTo) {
     layer.m_FloatValues[0] = -9.0f;
     const float weight = 1.0f;
     ValueArray* slots[] = {&slot};
-    EXPECT_TRUE(BlendLeafValues(*defaults, mask, slots, &weight, 1, layer, &kept, &keptMask, output->m_Values, false));
+    EXPECT_EQ(BlendLeafValues(*defaults, mask, slots, &weight, 1, layer, &kept, &keptMask, output->m_Values, false),
+              output->m_Values);
     EXPECT_EQ(kept.m_FloatValues[0], 4.0f);
     EXPECT_EQ(keptMask.m_FloatValues[0], 1);
 }

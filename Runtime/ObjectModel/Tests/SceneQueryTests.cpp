@@ -211,6 +211,35 @@ TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsOfEitherSignAndAnySize) {
     EXPECT_EQ(m_Received, ByInstanceID(made));
 }
 
+// IDs in steps that all of them share, or all but one, close together or far apart, activated
+// out of their order: the broadcast still follows them.
+TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsWhateverStepsTheyShare) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"steps of four with gaps", {0x10000028, 0x10000008, 0x10000018, 0x10000004, 0x10000010, 0x10000024}},
+        {"all but the first even", {0x20000001, 0x20000004, 0x20000002, 0x20000006}},
+        {"all but the last in steps of eight", {0x30000010, 0x30000000, 0x30000008, 0x30000003}},
+        {"far apart in steps of 128", {0x7ff00000, -0x7ff00000, 0x00400080, -0x00000080, 0x00800000}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> made;
+        for (int32_t id : c.ids) {
+            const std::string name = c.name + std::to_string(made.size());
+            made.push_back(&Make(name.c_str(), nullptr, true, 0, id));
+            ASSERT_EQ(made.back()->GetInstanceID(), id);
+            Listen(*made.back());
+        }
+        m_Received.clear();
+        Broadcast();
+        EXPECT_EQ(m_Received, ByInstanceID(made)) << c.name;
+        for (GameObject* gameObject : made)
+            gameObject->SetActive(false);
+    }
+}
+
 // A receiver that switches a later one off and on again: that one is still active at its turn, so
 // it hears the message, once.
 TEST_F(SceneQueryTest, BroadcastReachesOnceAReceiverDeactivatedAndReactivatedOnTheWay) {
