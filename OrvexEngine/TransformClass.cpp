@@ -142,6 +142,8 @@ void DefineChildren(ManagedClass& transform, const MemberTypes& types) {
     DefineManagedMethod<&T::Find>(transform, "FindChild", kPublicMethod, types.self, {string});
     DefineManagedMethod<&T::GetHasChanged>(transform, "get_hasChanged", kProperty, boolean, {});
     DefineManagedMethod<&T::SetHasChanged>(transform, "set_hasChanged", kProperty, none, {boolean});
+    DefineManagedMethod<&T::GetHierarchyChangeCount>(transform, "get_hierarchyChangeCount", kProperty,
+                                                     GetCoreType(kCoreInt32), {});
     DefineManagedMethod<&TransformEnumeration::GetEnumerator>(transform, "GetEnumerator", kPublicMethod,
                                                               GetCoreType(kCoreEnumerator), {});
 }

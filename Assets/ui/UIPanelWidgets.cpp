@@ -107,10 +107,11 @@ void UIPanelWidgets::GatherOf(UIPanel& panel, Kind kind) {
 
 void UIPanelWidgets::Gather(UIPanel& panel) {
     Forget();
+    const Transform space = ScriptBehaviour(&panel).transform();
+    m_ChangeCount = space.hierarchyChangeCount();
     GatherOf<UISprite>(panel, Kind::Sprite);
     GatherOf<UITexture>(panel, Kind::Texture);
     GatherOf<UILabel>(panel, Kind::Label);
-    const Transform space = ScriptBehaviour(&panel).transform();
     for (Widget& widget : m_Widgets) {
         Fill(widget);
         Place(widget, space);
@@ -130,6 +131,10 @@ bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
             anyAtlasChanged = true;
         }
     }
+    // Unless the subtree's count moved on, no widget's changed flag can have been set.
+    const int32_t changeCount = space.hierarchyChangeCount();
+    const bool transformsToLookAt = changeCount != m_ChangeCount;
+    m_ChangeCount = changeCount;
     bool changed = false;
     m_Moved = false;
     for (Widget& widget : m_Widgets) {
@@ -137,7 +142,7 @@ bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
         const bool sourcesToLookAt = widget.kind != Kind::Sprite || anyAtlasChanged;
         if (FieldsChanged(widget) || (sourcesToLookAt && SourceChanged(widget)))
             changed |= Fill(widget);
-        if (widget.transform.hasChanged()) {
+        if (transformsToLookAt && widget.transform.hasChanged()) {
             widget.transform.hasChanged(false);
             m_Moved = true;
             if (Reparented(widget, panel))

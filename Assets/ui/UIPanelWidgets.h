@@ -1,8 +1,8 @@
 // Assets/ui/UIPanelWidgets.h
 #pragma once
 // The widgets a panel draws as its last gather found them, with what their fills read: so that a
-// frame in which none of it changed costs a look at each widget's own fields and transform flag
-// rather than a walk of the panel's subtree, and a frame in which some of it did fills only those
+// frame in which none of it changed costs a look at each widget's own fields and one at the panel
+// transform's hierarchy change count rather than a walk of the panel's subtree, and a frame in which some of it did fills only those
 // widgets again. Widgets appearing, going or moving between panels are told by the widgets
 // themselves (their panel gathers again); this covers what the screens' code changes in place.
 #include "Assets/ui/UIPanelFill.h"
@@ -95,6 +95,8 @@ private:
     std::vector<AtlasState> m_Atlases;
     // The atlases whose state moved on since the sprites over them were filled, this update.
     std::vector<bool> m_AtlasChanged;
+    // The panel transform's hierarchy change count when the widgets' changed flags were last read.
+    int32_t m_ChangeCount = 0;
     bool m_Gathered = false;
     bool m_Moved = false;
 };

@@ -141,6 +141,12 @@ public:
         EngineFrame<"Transform", "set_hasChanged", 1> frame;
         Members().SetHasChanged(value);
     }
+    // Moves on whenever hasChanged is set here, above or below: a watcher of a subtree's flags
+    // compares it with the count it last saw.
+    int32_t hierarchyChangeCount() const {
+        EngineFrame<"Transform", "get_hierarchyChangeCount", 0> frame;
+        return Members().GetHierarchyChangeCount();
+    }
 
     Transform parent() const {
         EngineFrame<"Transform", "get_parent", 0> frame;
@@ -243,6 +249,7 @@ ORVEX_API_MEMBERS(
     Getter<"get_worldToLocalMatrix">(&Transform::worldToLocalMatrix),
     Getter<"get_localToWorldMatrix">(&Transform::localToWorldMatrix),
     Getter<"get_hasChanged">(&Transform::hasChanged), Setter<"set_hasChanged">(&Transform::hasChanged),
+    Getter<"get_hierarchyChangeCount">(&Transform::hierarchyChangeCount),
     Getter<"get_parent">(&Transform::parent), Setter<"set_parent">(&Transform::parent),
     Method<"SetParent">(&Transform::SetParent).Defaulting(1),
     Method<"Translate">(&Transform::Translate).Defaulting(1),

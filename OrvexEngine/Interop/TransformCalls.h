@@ -54,6 +54,7 @@ struct TransformCalls {
     using Find = EngineObjectLayout*(EngineObjectLayout* self, ManagedString* name);
     using get_hasChanged = bool(EngineObjectLayout* self);
     using set_hasChanged = void(EngineObjectLayout* self, bool value);
+    using get_hierarchyChangeCount = int32_t(EngineObjectLayout* self);
 };
 
 } // namespace Orvex

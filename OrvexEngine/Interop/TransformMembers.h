@@ -230,6 +230,10 @@ struct TransformMembers : EngineObjectLayout {
         static ManagedInternalCallBinding binding("OrvexEngine.Transform::set_hasChanged(System.Boolean)");
         binding.Get<TransformCalls::set_hasChanged>()(this, value);
     }
+    int32_t GetHierarchyChangeCount() {
+        static ManagedInternalCallBinding binding("OrvexEngine.Transform::get_hierarchyChangeCount()");
+        return binding.Get<TransformCalls::get_hierarchyChangeCount>()(this);
+    }
 };
 
 // Transform.Enumerator: live, so children added or removed during a loop change what it sees.

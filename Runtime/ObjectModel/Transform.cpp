@@ -165,6 +165,7 @@ void Transform::Reset() {
     RecalculateScaleType();
     m_HasCachedWorldMatrix = 0;
     m_HasChanged = 1;
+    CountChangeUpward();
     if (GetGameObject() != nullptr)
         SendTransformChanged(kChangedTRS);
 }
@@ -269,6 +270,7 @@ void Transform::SendPendingTransformChanged() {
 // Notification
 
 void Transform::SendTransformChanged(uint32_t mask) {
+    CountChangeUpward();
     WalkTransformsDown(*this, mask, [](Transform& transform, uint32_t received, uint32_t& forChildren) {
         forChildren = transform.AnnounceChange(received);
         return true;
@@ -280,6 +282,7 @@ uint32_t Transform::AnnounceChange(uint32_t mask) {
     m_PendingChangeMask = 0;
     m_HasCachedWorldMatrix = 0;
     m_HasChanged = 1;
+    ++m_HierarchyChangeCount;
     const uint32_t combined = pending | mask;
     // A transform that changed itself as well is not told the change came from above only.
     SendChangedMessages(pending != 0 ? combined & ~kChangedByAncestor : combined);
@@ -299,11 +302,25 @@ void Transform::SendChangedMessages(uint32_t ownMask) {
 }
 
 void Transform::MarkHierarchyChanged() {
+    CountChangeUpward();
     WalkTransformsDown(*this, [](Transform& transform) {
         transform.m_HasCachedWorldMatrix = 0;
         transform.m_HasChanged = 1;
+        ++transform.m_HierarchyChangeCount;
         return true;
     });
+}
+
+void Transform::SetHasChanged(bool changed) {
+    m_HasChanged = changed ? 1 : 0;
+    if (changed)
+        CountChangeUpward();
+}
+
+void Transform::CountChangeUpward() {
+    ++m_HierarchyChangeCount;
+    for (Transform* ancestor : TransformAncestors(*this))
+        ++ancestor->m_HierarchyChangeCount;
 }
 
 void Transform::SendBeforeParentChanged() {
@@ -349,8 +366,10 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
     ReparentState kept;
     BeforeReparenting(kept);
 
-    if (oldParent != nullptr)
+    if (oldParent != nullptr) {
         EraseFromParentList(oldParent);
+        oldParent->CountChangeUpward();
+    }
     if (parent != nullptr)
         parent->m_Children.push_back(LazyObjectRef<Transform>(this));
     m_Father = parent;
@@ -391,6 +410,7 @@ void Transform::RemoveFromParent(bool notify) {
     if (tell)
         SendBeforeParentChanged();
     EraseFromParentList(parent);
+    parent->CountChangeUpward();
     if (!tell)
         return;
     SendTransformChanged(kChangedParent);

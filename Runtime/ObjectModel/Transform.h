@@ -88,7 +88,11 @@ public:
     const Vector3f& GetLocalScale() const { return m_LocalScale; }
     uint8_t GetLocalScaleType() const { return m_LocalScaleType; }
     bool HasChanged() const { return m_HasChanged != 0; }
-    void SetHasChanged(bool changed) { m_HasChanged = changed ? 1 : 0; }
+    void SetHasChanged(bool changed);
+    // Advances whenever the changed flag is set on this transform, one above it or one below it, and
+    // when a child leaves it: whoever watches a subtree's flags compares one count rather than
+    // reading every flag.
+    uint32_t GetHierarchyChangeCount() const { return m_HierarchyChangeCount; }
     bool HasCachedWorldMatrix() const { return m_HasCachedWorldMatrix != 0; }
     uint8_t GetPendingChangeMask() const { return m_PendingChangeMask; }
 
@@ -194,6 +198,8 @@ private:
     void StoreWorldMatrix(const Matrix4x4f& matrix, uint8_t combinedType);
     // This transform's part of SendTransformChanged; answers the mask its children receive.
     uint32_t AnnounceChange(uint32_t mask);
+    // Advances the hierarchy change count of this transform and every one above it.
+    void CountChangeUpward();
     void SendChangedMessages(uint32_t ownMask);
     // This transform or the ancestor that is target; null when the chain reaches its root without it;
     // the last transform reached when the walk stops at kMaxHierarchyDepth.
@@ -218,6 +224,7 @@ private:
     uint8_t m_PendingChangeMask = kChangedTRS;
     uint8_t m_LocalScaleType = 0;
     uint8_t m_WantsTransformChanged = 0;
+    uint32_t m_HierarchyChangeCount = 0;
     DynamicArray<LazyObjectRef<Transform>> m_Children{kMemDynamicArray};
     LazyObjectRef<Transform> m_Father;
 };

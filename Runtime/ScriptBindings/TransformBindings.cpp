@@ -188,6 +188,11 @@ void Transform_set_hasChanged(EngineObjectLayout* self, bool value) {
     RequireTransform(self).SetHasChanged(value);
 }
 
+// The count wraps: readers compare it for equality only.
+int32_t Transform_get_hierarchyChangeCount(EngineObjectLayout* self) {
+    return static_cast<int32_t>(RequireTransform(self).GetHierarchyChangeCount());
+}
+
 void RegisterTransformInternalCalls() {
     using C = TransformCalls;
     RegisterInternalCall<C::INTERNAL_get_position>("OrvexEngine.Transform::INTERNAL_get_position",
@@ -251,6 +256,8 @@ void RegisterTransformInternalCalls() {
                                             &Transform_get_hasChanged);
     RegisterInternalCall<C::set_hasChanged>("OrvexEngine.Transform::set_hasChanged",
                                             &Transform_set_hasChanged);
+    RegisterInternalCall<C::get_hierarchyChangeCount>("OrvexEngine.Transform::get_hierarchyChangeCount",
+                                                      &Transform_get_hierarchyChangeCount);
 }
 
 void InstallTransformInternalCalls() {

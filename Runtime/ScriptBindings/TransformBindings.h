@@ -61,6 +61,7 @@ void Transform_SetAsFirstSibling(EngineObjectLayout* self);
 EngineObjectLayout* Transform_Find(EngineObjectLayout* self, ManagedString* name);
 bool Transform_get_hasChanged(EngineObjectLayout* self);
 void Transform_set_hasChanged(EngineObjectLayout* self, bool value);
+int32_t Transform_get_hierarchyChangeCount(EngineObjectLayout* self);
 
 // The class's calls, by their names without parameter lists.
 void RegisterTransformInternalCalls();

@@ -1,8 +1,10 @@
 // Assets/ui/Benchmarks/UIPanelFrameBenchmark.cpp
 // The late step of a screen's panels: 40 panels of 20 widgets (16 sprites, 4 labels) with nothing
-// changed, and with one sprite's colour changed each frame, against a plain loop over the same
-// widgets' visibility flags; and a clipped list of 200 entries (a sprite and a label each) scrolled a
-// step by its scroll view and refilled, against moving the 200 entries' transforms by the step.
+// changed, with one sprite's colour changed each frame, and with one in every panel changed (one
+// change costing a fortieth of those 40 over an unchanged frame shows that only its panel drew
+// again), against a plain loop over the same widgets' visibility flags; and a clipped list of 200
+// entries (a sprite and a label each) scrolled a step by its scroll view and refilled, against
+// moving the 200 entries' transforms by the step.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/Benchmarks/UIBenchmarkEngine.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
@@ -119,7 +121,8 @@ private:
 struct PanelGrid {
     std::vector<UIPanel*> panels;
     std::vector<UIWidget*> widgets;
-    UISprite* changing = nullptr;
+    // The first sprite of each panel.
+    std::vector<UISprite*> firsts;
 
     explicit PanelGrid(WidgetScreen& screen) {
         for (int p = 0; p < kPanels; ++p) {
@@ -127,14 +130,15 @@ struct PanelGrid {
                                                     static_cast<float>(p / 8) * 100);
             const GameObject object = ScriptBehaviour(panel).gameObject();
             panels.push_back(panel);
-            for (int s = 0; s < kSpritesPerPanel; ++s)
+            firsts.push_back(screen.Sprite(object, 0, 0, 16, 16));
+            widgets.push_back(firsts.back());
+            for (int s = 1; s < kSpritesPerPanel; ++s)
                 widgets.push_back(screen.Sprite(object, static_cast<float>(s % 4) * 20,
                                                 static_cast<float>(s / 4) * 20, 16, 16));
             for (int l = 0; l < kLabelsPerPanel; ++l)
                 widgets.push_back(
                     screen.Label(object, 0, static_cast<float>(l) * -20, "Car " + std::to_string(l)));
         }
-        changing = static_cast<UISprite*>(widgets.front());
         RunLateStep();
     }
     void RunLateStep() {
@@ -151,18 +155,21 @@ void BM_UnchangedPanelsLateStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedPanelsLateStep);
 
-// One sprite's colour changes each frame: its panel alone has anything to draw anew.
-void BM_OneWidgetChangedLateStep(benchmark::State& state) {
+// One sprite's colour changes each frame in one panel, or in each of the 40: those panels alone
+// have anything to draw anew.
+void BM_ChangedPanelsLateStep(benchmark::State& state) {
     WidgetScreen screen;
     PanelGrid grid(screen);
+    const auto changed = static_cast<size_t>(state.range(0));
     bool dim = false;
     for (auto _ : state) {
         dim = !dim;
-        grid.changing->color.r = dim ? 0.5f : 1.0f;
+        for (size_t p = 0; p < changed; ++p)
+            grid.firsts[p]->color.r = dim ? 0.5f : 1.0f;
         grid.RunLateStep();
     }
 }
-BENCHMARK(BM_OneWidgetChangedLateStep);
+BENCHMARK(BM_ChangedPanelsLateStep)->Arg(1)->Arg(kPanels);
 
 // The baseline: the 800 widgets' visibility flags (active and enabled) read in a plain loop.
 void BM_WidgetVisibilityFlagsLoop(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -98,6 +99,46 @@ TEST(TransformHierarchy, DeferredSettersIgnoreChangesBelowTolerance) {
     t.SetLocalScaleDeferred({1, 1, 2});
     EXPECT_EQ(t.GetPendingChangeMask(), kChangedScale);
     EXPECT_EQ(t.GetLocalScaleType(), kScaleNonUniform);
+}
+
+// Over root { a { a1 }, b }: which counts a change moves on, by the transforms' order there.
+TEST(TransformHierarchy, ChangeCountMovesOnAtAboveAndBelowTheChange) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform& a, Transform& a1, Transform& b);
+        std::array<bool, 4> advanced; // root, a, a1, b
+    };
+    const Case cases[] = {
+        {"a1 moved", [](Transform&, Transform& a1, Transform&) { a1.SetLocalPosition({1, 0, 0}); },
+         {true, true, true, false}},
+        {"a turned", [](Transform& a, Transform&, Transform&) { a.SetLocalEulerAngles({0, 0, 90}); },
+         {true, true, true, false}},
+        {"a1 flagged", [](Transform&, Transform& a1, Transform&) { a1.SetHasChanged(true); },
+         {true, true, true, false}},
+        {"a1's flag cleared", [](Transform&, Transform& a1, Transform&) { a1.SetHasChanged(false); },
+         {false, false, false, false}},
+        {"a1 to b unannounced",
+         [](Transform&, Transform& a1, Transform& b) { a1.SetParent(&b, Transform::kSkipParentNotifications); },
+         {true, true, true, true}},
+        {"a1 taken out unannounced", [](Transform&, Transform& a1, Transform&) { a1.RemoveFromParent(false); },
+         {true, true, false, false}},
+        {"b's move held back", [](Transform&, Transform&, Transform& b) { b.SetLocalPositionDeferred({0, 3, 0}); },
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        TransformTestScene scene;
+        Transform& root = scene.Make("root");
+        Transform& a = scene.Make("a", &root);
+        Transform& a1 = scene.Make("a1", &a);
+        Transform& b = scene.Make("b", &root);
+        const std::array<Transform*, 4> all{&root, &a, &a1, &b};
+        std::array<uint32_t, 4> before{};
+        for (size_t i = 0; i < all.size(); ++i)
+            before[i] = all[i]->GetHierarchyChangeCount();
+        c.apply(a, a1, b);
+        for (size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(all[i]->GetHierarchyChangeCount() != before[i], c.advanced[i]) << c.change << ", " << i;
+    }
 }
 
 TEST(TransformHierarchy, SetParentToCurrentParentMovesToEndWithAllNotices) {
