@@ -80,10 +80,11 @@ only_checker_crashes() {
 # program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
 # 300 frames, as a user's run does, and the release build adds the test builds that press "Start"
 # and that play a player's session, with the session's second client in the clan's chat room; last,
-# the fuzz preset's targets are compiled (not fuzzed: Tools/fuzz.sh does that, and builds their
-# seeds), so that they keep compiling with clang and libFuzzer. Beside the tests these builds take
-# every core of a small machine and half of a larger one, whose many test jobs already hold much of
-# its memory.
+# the fuzz preset's targets are compiled and linked (not fuzzed: Tools/fuzz.sh does that, and builds
+# their seeds), so that they keep compiling with clang and libFuzzer. As nothing runs them here, the
+# fuzz-check preset builds them at -O0 without debug information, in 0.37 of the fuzz preset's CPU
+# (for 3 GB more disk). Beside the tests these builds take every core of a small machine and half
+# of a larger one, whose many test jobs already hold much of its memory.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 side_jobs=$jobs
@@ -91,7 +92,7 @@ side_jobs=$jobs
 setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
     ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
     cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch &&
-    cmake --preset fuzz >/dev/null && exec cmake --build --preset fuzz -j "$1" --target OrvexChecks' \
+    cmake --preset fuzz-check >/dev/null && exec cmake --build --preset fuzz-check -j "$1" --target OrvexChecks' \
     sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
