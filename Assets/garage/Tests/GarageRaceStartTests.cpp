@@ -2,7 +2,8 @@
 // Races started from the garage in race mode against the loopback peer set up as the program runs
 // it (its constant table's cars, the new player's two fuelled cars): the start button, the ping
 // test, the mode's start and answer, the fuel the peer takes, the race manager's set-up and the
-// loading screen; and the unpacking of the ghosts race starts bring.
+// loading screen; the first tutorial walked to its race by the guide's highlights; and the unpacking
+// of the ghosts race starts bring.
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageTexts.h"
@@ -328,6 +329,37 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120 - 40) << "a grade-2 car's race";
     EXPECT_EQ(Store().playerCarDictionary.Find(2011)->get()->GetPropTable(prop::car_gasoline), 80)
         << "the answer's car record";
+}
+
+// The first garage tutorial as a player walks it before the first mission race: taps through the
+// guide's comments, a press on the race view's start it points at, which opens the item shop, and
+// one on the shop's start it points at next. Each press lands on its highlight, over the guide's
+// touch layer that takes the taps.
+TEST_F(GarageRaceTest, TheFirstTutorialsHighlightsTakeThePressesThatStartTheRace) {
+    m_Scene.Lobby().Player().tutorial = 3;
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = m_Scene.Probe();
+    const auto pressHighlight = [&](const char* highlight) {
+        int32_t frame = 0;
+        EXPECT_TRUE(m_Scene.RunUntil([&] {
+            if (garage->mIsTutorialEnableKey && garage->mIsEnableKey)
+                return probe.PartShown(highlight);
+            if (++frame % 4 == 0)
+                probe.PressButton<&C::SkipTutorialComment>();
+            return false;
+        })) << highlight;
+        EXPECT_TRUE(probe.PressPart(highlight));
+    };
+    pressHighlight("Panel-Tutorial/Object1");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return probe.Shown<&C::panelBuyItem>(); })) << "the item shop opens";
+    EXPECT_FALSE(probe.PartShown("Panel-Tutorial/Object1"));
+    EXPECT_EQ(GameManager::tutorialIndex, 112);
+    pressHighlight("Panel-Tutorial/Object2");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(GameManager::tutorialIndex, 114);
+    EXPECT_TRUE(GameManager::isPlayMission);
+    EXPECT_EQ(Race()->carNo, 2011);
 }
 
 TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFuel) {
