@@ -20,6 +20,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/kit/GameRandom.h"
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/NetSender.h"
@@ -252,14 +253,15 @@ protected:
                                                         : "Panel-BuyItem/NormalDrive/Button-Go"));
     }
 
-    // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
-    static bool LoadingTipIs(const char* family) {
+    // The loading screen's tip, which names the screen's type under kLoadingDraws: a mission's
+    // (type 6) the second mission tip, a practice race's (16) the second general one, the switch to
+    // a general tip drawn even.
+    static std::string LoadingTip() {
         const LoadingScreenController* loading = LoadingScreenController::GetInstance();
-        if (loading == nullptr || loading->m_lbTips == nullptr)
-            return false;
-        const std::string tip = Orvex::ManagedStringToUTF8(loading->m_lbTips->text);
-        return tip.rfind(std::string("TIPS_") + family, 0) == 0 || tip.rfind("TIPS_GENERAL_", 0) == 0;
+        return loading != nullptr && loading->m_lbTips != nullptr ? Orvex::ManagedStringToUTF8(loading->m_lbTips->text)
+                                                                  : std::string();
     }
+    static constexpr int32_t kLoadingDraws = 2;
 
     static std::string RaceScene() { return TransitionManager::GetCurrentSceneName(); }
 
@@ -317,6 +319,7 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE);
     EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOnRoad});
     EXPECT_EQ(garage->mSelectCarNo, 2011) << "the first car by grade, then level";
+    const FixedRandom draws({kLoadingDraws});
     PressStart(*garage);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
     EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
@@ -325,7 +328,7 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::MISSION_NO1_START));
     EXPECT_EQ(Race()->raceNo, kRaceNo);
     EXPECT_EQ(Race()->carNo, 2011);
-    EXPECT_TRUE(LoadingTipIs("MISSION_"));
+    EXPECT_EQ(LoadingTip(), "TIPS_MISSION_2");
     EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120 - 40) << "a grade-2 car's race";
     EXPECT_EQ(Store().playerCarDictionary.Find(2011)->get()->GetPropTable(prop::car_gasoline), 80)
         << "the answer's car record";
@@ -393,13 +396,14 @@ TEST_F(GarageRaceTest, APracticeRaceStartsAfterThePingTestWithoutARaceStartReque
     });
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOffRoadRain});
+    const FixedRandom draws({kLoadingDraws});
     PressStart(*garage);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "3"; })) << "the race scene is not asked for";
     EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
     EXPECT_TRUE(GameManager::isPlayPracticeRace);
     EXPECT_EQ(Race()->trackNo, 3);
     EXPECT_EQ(Race()->ghostCarNo, 0) << "no saved record of the track";
-    EXPECT_TRUE(LoadingTipIs("GENERAL_"));
+    EXPECT_EQ(LoadingTip(), "TIPS_GENERAL_2");
     EXPECT_TRUE(Peer().Stage().GetRequests().empty());
 }
 
