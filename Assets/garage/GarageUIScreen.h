@@ -274,6 +274,10 @@ inline constexpr ScreenWidget kRaceWidgets[] = {
 };
 inline constexpr ScreenButton kRaceButtons[] = {
     Click<&C::RaceStartButtonClicked>("Panel-RaceCar/Button-Start"),
+    // The first garage tutorial's highlights take the press over the race view's start (steps 111
+    // and 130) and the item shop's (113 and 131), above the guide's touch layer.
+    Click<&C::RaceStartButtonClicked>("Panel-Tutorial/Object1"),
+    Click<&C::StartRace>("Panel-Tutorial/Object2"),
 };
 
 // Card picks, tabs, track icons and tuning

@@ -2,6 +2,7 @@
 #include "Assets/startup/LoadingScreenController.h"
 
 #include "Assets/data/LocalizedNumber.h"
+#include "Assets/kit/GameRandom.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
@@ -25,8 +26,6 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
-#include <chrono>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,6 @@ constexpr int32_t kAllTrackMissionTips = 5;
 constexpr int32_t kAllTrackGeneralTips = 17;
 // The draw leaves out the last car of the list.
 constexpr int32_t kDrawnCars = 16;
-
-// A draw in [low, high) of a generator made per call and seeded from the clock.
-class ClockDraw {
-public:
-    ClockDraw() : m_Random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
-    int32_t operator()(int32_t low, int32_t high) {
-        return std::uniform_int_distribution<int32_t>(low, high - 1)(m_Random);
-    }
-
-private:
-    std::minstd_rand m_Random;
-};
 
 struct TipFamily {
     const char* family;
@@ -171,13 +158,12 @@ void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t 
 }
 
 void LoadingScreenController::ShowLoadingTips(LoadingScreenType type) {
-    ClockDraw draw;
-    const int32_t carNo = m_carNoList[draw(0, kDrawnCars)];
+    const int32_t carNo = m_carNoList[RandomRange(0, kDrawnCars)];
     TipFamily tip = TipFamilyOf(type);
-    int32_t number = draw(1, tip.end);
-    if (draw(0, 10) % 2 == 1) {
+    int32_t number = RandomRange(1, tip.end);
+    if (RandomRange(0, 10) % 2 == 1) {
         tip = {"GENERAL_", 20};
-        number = draw(1, tip.end);
+        number = RandomRange(1, tip.end);
     }
     SetLoadingText(m_lbTips, TipText(tip.family, number));
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();

@@ -2,7 +2,8 @@
 // Races started from the garage in race mode against the loopback peer set up as the program runs
 // it (its constant table's cars, the new player's two fuelled cars): the start button, the ping
 // test, the mode's start and answer, the fuel the peer takes, the race manager's set-up and the
-// loading screen; and the unpacking of the ghosts race starts bring.
+// loading screen; the first tutorial walked to its race by the guide's highlights; and the unpacking
+// of the ghosts race starts bring.
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageTexts.h"
@@ -19,6 +20,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/kit/GameRandom.h"
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/NetSender.h"
@@ -251,14 +253,15 @@ protected:
                                                         : "Panel-BuyItem/NormalDrive/Button-Go"));
     }
 
-    // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
-    static bool LoadingTipIs(const char* family) {
+    // The loading screen's tip, which names the screen's type under kLoadingDraws: a mission's
+    // (type 6) the second mission tip, a practice race's (16) the second general one, the switch to
+    // a general tip drawn even.
+    static std::string LoadingTip() {
         const LoadingScreenController* loading = LoadingScreenController::GetInstance();
-        if (loading == nullptr || loading->m_lbTips == nullptr)
-            return false;
-        const std::string tip = Orvex::ManagedStringToUTF8(loading->m_lbTips->text);
-        return tip.rfind(std::string("TIPS_") + family, 0) == 0 || tip.rfind("TIPS_GENERAL_", 0) == 0;
+        return loading != nullptr && loading->m_lbTips != nullptr ? Orvex::ManagedStringToUTF8(loading->m_lbTips->text)
+                                                                  : std::string();
     }
+    static constexpr int32_t kLoadingDraws = 2;
 
     static std::string RaceScene() { return TransitionManager::GetCurrentSceneName(); }
 
@@ -316,6 +319,7 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE);
     EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOnRoad});
     EXPECT_EQ(garage->mSelectCarNo, 2011) << "the first car by grade, then level";
+    const FixedRandom draws({kLoadingDraws});
     PressStart(*garage);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
     EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
@@ -324,10 +328,41 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::MISSION_NO1_START));
     EXPECT_EQ(Race()->raceNo, kRaceNo);
     EXPECT_EQ(Race()->carNo, 2011);
-    EXPECT_TRUE(LoadingTipIs("MISSION_"));
+    EXPECT_EQ(LoadingTip(), "TIPS_MISSION_2");
     EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120 - 40) << "a grade-2 car's race";
     EXPECT_EQ(Store().playerCarDictionary.Find(2011)->get()->GetPropTable(prop::car_gasoline), 80)
         << "the answer's car record";
+}
+
+// The first garage tutorial as a player walks it before the first mission race: taps through the
+// guide's comments, a press on the race view's start it points at, which opens the item shop, and
+// one on the shop's start it points at next. Each press lands on its highlight, over the guide's
+// touch layer that takes the taps.
+TEST_F(GarageRaceTest, TheFirstTutorialsHighlightsTakeThePressesThatStartTheRace) {
+    m_Scene.Lobby().Player().tutorial = 3;
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = m_Scene.Probe();
+    const auto pressHighlight = [&](const char* highlight) {
+        int32_t frame = 0;
+        EXPECT_TRUE(m_Scene.RunUntil([&] {
+            if (garage->mIsTutorialEnableKey && garage->mIsEnableKey)
+                return probe.PartShown(highlight);
+            if (++frame % 4 == 0)
+                probe.PressButton<&C::SkipTutorialComment>();
+            return false;
+        })) << highlight;
+        EXPECT_TRUE(probe.PressPart(highlight));
+    };
+    pressHighlight("Panel-Tutorial/Object1");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return probe.Shown<&C::panelBuyItem>(); })) << "the item shop opens";
+    EXPECT_FALSE(probe.PartShown("Panel-Tutorial/Object1"));
+    EXPECT_EQ(GameManager::tutorialIndex, 112);
+    pressHighlight("Panel-Tutorial/Object2");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(GameManager::tutorialIndex, 114);
+    EXPECT_TRUE(GameManager::isPlayMission);
+    EXPECT_EQ(Race()->carNo, 2011);
 }
 
 TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFuel) {
@@ -361,13 +396,14 @@ TEST_F(GarageRaceTest, APracticeRaceStartsAfterThePingTestWithoutARaceStartReque
     });
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOffRoadRain});
+    const FixedRandom draws({kLoadingDraws});
     PressStart(*garage);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "3"; })) << "the race scene is not asked for";
     EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
     EXPECT_TRUE(GameManager::isPlayPracticeRace);
     EXPECT_EQ(Race()->trackNo, 3);
     EXPECT_EQ(Race()->ghostCarNo, 0) << "no saved record of the track";
-    EXPECT_TRUE(LoadingTipIs("GENERAL_"));
+    EXPECT_EQ(LoadingTip(), "TIPS_GENERAL_2");
     EXPECT_TRUE(Peer().Stage().GetRequests().empty());
 }
 

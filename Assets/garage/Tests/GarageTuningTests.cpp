@@ -274,7 +274,10 @@ TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
     EXPECT_EQ(m_Scene.Probe().PartText("UI-GarageCarInfo/Label-Info2"), "20");
     EXPECT_EQ(nitroShown(), "10");
     m_Garage->SelectDummyCard();
-    ASSERT_TRUE(m_Scene.PressButton<&C::StartTuning>());
+    // Under the guide's layer the start is pressed through its highlight, as step 218 shows it.
+    GarageWidgets::Show(GarageWidgets::At(m_Garage->tutorialObject, 6), true);
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-Tutorial/Object6"));
+    m_Scene.RunFrames(2);
     EXPECT_FALSE(Shown(m_Garage->panelTutorial));
     int32_t levelUps = 0;
     int32_t level = m_Garage->mBeforeLvl;

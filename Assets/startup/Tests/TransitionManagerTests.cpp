@@ -4,6 +4,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/GameRandom.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/LoadingScreenController.h"
@@ -162,6 +163,26 @@ TEST_F(TransitionTest, TipsComeFromTheTypesFamilyOrTheGeneralOnesAndNeverTheLast
             m_Loading->ShowLoadingTips(c.type);
             ASSERT_EQ(allowed.count(Tip()), 1u) << c.family << ": " << Tip();
         }
+    }
+}
+
+// The draws fixed: the car's index, the tip's number, then the draw whose odd value puts a general
+// tip in its place, with that tip's number.
+TEST_F(TransitionTest, TheDrawsNameTheTypesTipOrOnAnOddDrawAGeneralOne) {
+    struct Case {
+        LoadingScreenType type;
+        std::vector<int32_t> draws;
+        const char* tip;
+    };
+    const Case cases[] = {{LoadingScreenType::StartMission, {0, 4, 0}, "TIPS_MISSION_4"},
+                          {LoadingScreenType::StartLeague, {15, 3, 8}, "TIPS_LEAGUE_3"},
+                          {LoadingScreenType::StartPractice, {0, 19, 2}, "TIPS_GENERAL_19"},
+                          {LoadingScreenType::StartCup, {0, 2, 7, 11}, "TIPS_GENERAL_11"}};
+    for (const Case& c : cases) {
+        const FixedRandom random(c.draws);
+        m_Loading->ShowLoadingTips(c.type);
+        EXPECT_EQ(Tip(), c.tip);
+        EXPECT_EQ(random.GetDrawCount(), c.draws.size()) << c.tip;
     }
 }
 

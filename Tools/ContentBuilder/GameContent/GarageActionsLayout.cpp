@@ -179,24 +179,28 @@ GameObject* PlaceGuide(LobbyLayout& layout, int32_t index, float x, const char* 
     return character;
 }
 
-// A highlight the tuning tutorial waits on: over the control it points at, with the box its press
-// takes there, and a caption where no control of the screen stands under it.
+// A highlight a tutorial waits on: over the control it points at, with the box its press takes
+// there and the control's face, which stands clear of the guide's shade.
 struct WaitingHighlight {
     int32_t index;
     Game::ScreenLook at;
     const char* caption;
 };
 constexpr WaitingHighlight kWaitingHighlights[] = {
-    {3, {-300, 350, 120, 48}, nullptr},   // the race view's garage button
-    {16, {-310, 0, 120, 48}, nullptr},    // the race car menu's tuning
-    {4, {300, -140, 120, 48}, nullptr},   // the tuning view's card list
-    {14, {-455, 198, 120, 130}, nullptr}, // the tutorial card, the grid's first
+    {1, {-20, -190, 120, 48}, "START"},   // the race view's start
+    {2, {60, -245, 120, 48}, "GO"},       // the item shop's start
+    {3, {-300, 350, 120, 48}, "Garage"},  // the race view's garage button
+    {16, {-310, 0, 120, 48}, "Tuning"},   // the race car menu's tuning
+    {4, {300, -140, 120, 48}, "Cards"},   // the tuning view's card list
+    {14, {-455, 198, 120, 130}, nullptr}, // the tutorial card, the grid's first, framed alone
     {5, {0, -130, 120, 48}, "OK"},        // the card list's confirmation, under the preview
-    {6, {300, -200, 120, 48}, nullptr},   // the tuning view's start
+    {6, {300, -200, 120, 48}, "Start"},   // the tuning view's start
 };
-// Over every view's panel, the lists' and the car data's among them, so that the finger reaches
-// the highlight before the control under it or the guide's touch layer.
-constexpr int32_t kWaitingHighlightDepth = 4;
+// The guide's layer over every view's panel (the lists' 1, the car data's and the item shop's 2,
+// the effects' 3), so that its shade dims them all; its highlights over it, so that the finger
+// reaches the highlight before the guide's touch layer or the control under both.
+constexpr int32_t kTutorialPanelDepth = 4;
+constexpr int32_t kWaitingHighlightDepth = kTutorialPanelDepth + 1;
 constexpr ColorLayout kWaitingFrame{1, 0.85f, 0.2f, 0.45f};
 
 const WaitingHighlight* WaitingAt(int32_t index) {
@@ -224,10 +228,14 @@ GameObject* PlaceWaitingHighlight(LobbyLayout& layout, const WaitingHighlight& w
 }
 
 bool PlaceTutorial(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    if (!RaiseGarageView(layout, layout.Place("Panel-Tutorial"), kTutorialPanelDepth))
+        return false;
     // The touch box has no widget of its own, so a press leaves the shade's colour alone.
     layout.Place("Panel-Tutorial/Touch", {0, 0, 1024, 768});
+    // Clear, so that the first tutorial's steps are shaded by the dim alone: the tuning tutorial
+    // darkens it fully when it opens and fades it away at its fading step.
     ScriptBehaviour* background =
-        layout.Sprite("Panel-Tutorial/Background", kSpriteWhite, {0, 0, 1024, 768, 60, {0, 0, 0, 0.7f}});
+        layout.Sprite("Panel-Tutorial/Background", kSpriteWhite, {0, 0, 1024, 768, 60, {0, 0, 0, 0}});
     const std::vector<GameObject*> guides = {PlaceGuide(layout, 0, -330, "ShowFirstTutorial"),
                                              PlaceGuide(layout, 1, 330, nullptr)};
     std::vector<GameObject*> highlights;
