@@ -361,8 +361,7 @@ int32_t FillGroup(OverlapGroups& groups, std::vector<CanvasSortKey>& keys, const
 
 // Ascending by depth, ties by entry index: a strict total order. A depth is -1, 0, or one more than
 // a main index between 0 and its entry's index, so the keys, in entry order, are counted into place.
-int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRenderEntry* entries,
-                         CanvasRenderEntry* out) {
+int32_t WriteDrawOrder(const std::vector<CanvasSortKey>& keys, int32_t* order) {
     int32_t deepest = -1;
     for (const CanvasSortKey& key : keys)
         deepest = std::max(deepest, key.depth);
@@ -374,13 +373,13 @@ int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRen
         next[depth] += next[depth - 1];
     for (const CanvasSortKey& key : keys)
         if (key.depth >= 0)
-            out[next[static_cast<size_t>(key.depth)]++] = entries[key.index];
+            order[next[static_cast<size_t>(key.depth)]++] = key.index;
     return next.back();
 }
 
 } // namespace
 
-int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out) {
+int32_t OrderCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, int32_t* order) {
     if (count <= 0)
         return 0;
     SortLists& lists = SortLists::OfThisThread();
@@ -395,7 +394,15 @@ int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count,
         groups.Open(i);
         i = entries[i].instruction.isNestedCanvas ? i + 1 : FillGroup(groups, keys, entries, i, count);
     }
-    return WriteInDrawOrder(keys, entries, out);
+    return WriteDrawOrder(keys, order);
+}
+
+int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out) {
+    std::vector<int32_t> order(static_cast<size_t>(std::max(count, 0)));
+    const int32_t written = OrderCanvasRenderEntries(entries, count, order.data());
+    for (int32_t i = 0; i < written; ++i)
+        out[i] = entries[order[static_cast<size_t>(i)]];
+    return written;
 }
 
 } // namespace Orvex
