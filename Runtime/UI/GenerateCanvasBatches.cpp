@@ -177,56 +177,57 @@ void Store3(uint8_t* to, __m128 v) {
     _mm_store_ss(reinterpret_cast<float*>(to + 8), _mm_movehl_ps(v, v));
 }
 
-// The channels' write positions, one stride a vertex.
+// The channels' write positions, moved on one stride a vertex.
 struct ChannelCursor {
     uint8_t *position, *normal, *color, *uv0, *uv1, *tangent;
+    uint32_t positionStride, normalStride, colorStride, uv0Stride, uv1Stride, tangentStride;
 
-    ChannelCursor(const BatchVertices& out, size_t vertex)
-        : position(out.positions.GetPointer() + vertex * out.positions.GetStride()),
-          normal(out.normals.GetPointer() + vertex * out.normals.GetStride()),
-          color(out.colors.GetPointer() + vertex * out.colors.GetStride()),
-          uv0(out.uv0.GetPointer() + vertex * out.uv0.GetStride()),
-          uv1(out.uv1.GetPointer() + vertex * out.uv1.GetStride()),
-          tangent(out.tangents.GetPointer() + vertex * out.tangents.GetStride()) {}
+    explicit ChannelCursor(const BatchVertices& out)
+        : position(out.positions.GetPointer()), normal(out.normals.GetPointer()), color(out.colors.GetPointer()),
+          uv0(out.uv0.GetPointer()), uv1(out.uv1.GetPointer()), tangent(out.tangents.GetPointer()),
+          positionStride(out.positions.GetStride()), normalStride(out.normals.GetStride()),
+          colorStride(out.colors.GetStride()), uv0Stride(out.uv0.GetStride()), uv1Stride(out.uv1.GetStride()),
+          tangentStride(out.tangents.GetStride()) {}
+
+    void Skip(size_t vertices) {
+        position += vertices * positionStride;
+        normal += vertices * normalStride;
+        color += vertices * colorStride;
+        uv0 += vertices * uv0Stride;
+        uv1 += vertices * uv1Stride;
+        tangent += vertices * tangentStride;
+    }
 };
 
-// The vertices first..end of an entry, in canvas space and coloured, from vertex next on.
+// The vertices first..end of an entry, in canvas space and coloured, at the cursor.
 template <bool Linear>
 void WriteVertices(const EntryTransform& transform, const UIVertex* vertices, int32_t first, int32_t end,
-                   const BatchVertices& out, size_t& next, LaneBox& box) {
+                   ChannelCursor& to, LaneBox& box) {
     const std::array<float, 256>& channel = ByteChannels<Linear>();
     const std::array<float, 256>& alpha = ByteChannels<false>();
-    ChannelCursor to(out, next);
-    const uint32_t positionStride = out.positions.GetStride(), normalStride = out.normals.GetStride();
-    const uint32_t colorStride = out.colors.GetStride(), uv0Stride = out.uv0.GetStride();
-    const uint32_t uv1Stride = out.uv1.GetStride(), tangentStride = out.tangents.GetStride();
+    ChannelCursor at = to;
     for (int32_t v = first; v < end; ++v) {
         const UIVertex& source = vertices[v];
         // Sixteen-byte loads stay inside the record: each field here has another after it.
         const __m128 position = _mm_add_ps(Turn(transform.point, _mm_loadu_ps(&source.position.x)), transform.point[3]);
-        Store3(to.position, position);
+        Store3(at.position, position);
         box.Grow(position);
-        Store3(to.normal, Turn(transform.direction, _mm_loadu_ps(&source.normal.x)));
+        Store3(at.normal, Turn(transform.direction, _mm_loadu_ps(&source.normal.x)));
         const __m128 color = _mm_setr_ps(channel[source.color.r], channel[source.color.g], channel[source.color.b],
                                          alpha[source.color.a]);
         const uint32_t bytes = ColorBytes(_mm_mul_ps(transform.tint, color));
-        std::memcpy(to.color, &bytes, sizeof(bytes));
+        std::memcpy(at.color, &bytes, sizeof(bytes));
         const __m128 uv = _mm_loadu_ps(&source.uv0.x);
-        _mm_storel_pi(reinterpret_cast<__m64*>(to.uv0), uv);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(to.uv1), uv);
+        _mm_storel_pi(reinterpret_cast<__m64*>(at.uv0), uv);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(at.uv1), uv);
         const __m128 tangentIn = _mm_loadu_ps(&source.tangent.x);
         const __m128 tangent = Turn(transform.direction, tangentIn);
         // Turned x, y and z; w as it came.
-        _mm_storeu_ps(reinterpret_cast<float*>(to.tangent),
+        _mm_storeu_ps(reinterpret_cast<float*>(at.tangent),
                       _mm_shuffle_ps(tangent, _mm_unpackhi_ps(tangent, tangentIn), _MM_SHUFFLE(3, 0, 1, 0)));
-        to.position += positionStride;
-        to.normal += normalStride;
-        to.color += colorStride;
-        to.uv0 += uv0Stride;
-        to.uv1 += uv1Stride;
-        to.tangent += tangentStride;
+        at.Skip(1);
     }
-    next += static_cast<size_t>(end - first);
+    to = at;
 }
 
 // The channels' defaults.
@@ -252,7 +253,7 @@ struct RunBoxes {
 // Writes one run's vertices from vertex next on, entry order, vertex order within an entry.
 template <bool Linear>
 RunBoxes WriteRun(const BatchRun& run, const DrawOrder& drawn, float canvasAlpha, const BatchVertices& out,
-                  size_t& next) {
+                  ChannelCursor& to, size_t& next) {
     RunBoxes boxes;
     const size_t quadEnd = next + static_cast<size_t>(run.vertexCount / 4 * 4);
     size_t position = drawn.PositionOf(run.firstInstruction);
@@ -267,13 +268,20 @@ RunBoxes WriteRun(const BatchRun& run, const DrawOrder& drawn, float canvasAlpha
             // sub-mesh's indices look for them.
             boxes.quadsHoldZero |= next < quadEnd;
             ClearVertices(out, next, next + static_cast<size_t>(count));
+            to.Skip(static_cast<size_t>(count));
             next += static_cast<size_t>(count);
             continue;
         }
-        const auto inQuads = static_cast<int32_t>(std::min(static_cast<size_t>(count), quadEnd - std::min(next, quadEnd)));
         const EntryTransform transform = MakeEntryTransform<Linear>(entry, canvasAlpha);
-        WriteVertices<Linear>(transform, entry.vertexData, 0, inQuads, out, next, boxes.quads);
-        WriteVertices<Linear>(transform, entry.vertexData, inQuads, count, out, next, boxes.rest);
+        const size_t end = next + static_cast<size_t>(count);
+        if (end <= quadEnd) {
+            WriteVertices<Linear>(transform, entry.vertexData, 0, count, to, boxes.quads);
+        } else {
+            const auto inQuads = static_cast<int32_t>(quadEnd - std::min(next, quadEnd));
+            WriteVertices<Linear>(transform, entry.vertexData, 0, inQuads, to, boxes.quads);
+            WriteVertices<Linear>(transform, entry.vertexData, inQuads, count, to, boxes.rest);
+        }
+        next = end;
     }
     return boxes;
 }
@@ -360,13 +368,14 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const DrawOrder& d
         EmptyMesh(mesh);
     uint16_t* indices = ReserveQuadIndices(mesh, runs, runCount);
     const BatchVertices vertices(mesh.GetVertexData());
+    ChannelCursor cursor(vertices);
     MinMaxAABB meshBox;
     size_t next = 0;
     for (int32_t i = 0; i < runCount; ++i) {
         const auto first = static_cast<uint32_t>(next);
         const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
         if (runs[i].isElementRun) {
-            const RunBoxes boxes = (linear ? WriteRun<true> : WriteRun<false>)(runs[i], drawn, alpha8, vertices, next);
+            const RunBoxes boxes = (linear ? WriteRun<true> : WriteRun<false>)(runs[i], drawn, alpha8, vertices, cursor, next);
             LaneBox written = boxes.quads;
             written.Grow(boxes.rest);
             const MinMaxAABB runBox = written.ToAABB();
