@@ -144,7 +144,9 @@ EntryTransform MakeEntryTransform(const CanvasRenderEntry& entry, float canvasAl
     const float* m = entry.matrix.m_Data;
     for (int c = 0; c < 4; ++c)
         transform.point[c] = _mm_setr_ps(m[4 * c], m[4 * c + 1], m[4 * c + 2], 0.0f);
-    const float length = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+    const float squared = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
+    // A unit first column, the usual case, waits on no root.
+    const float length = squared == 1.0f ? 1.0f : std::sqrt(squared);
     const bool divide = length > 1e-6f && length != 1.0f;
     for (int c = 0; c < 3; ++c)
         transform.direction[c] = divide ? _mm_div_ps(transform.point[c], _mm_set1_ps(length)) : transform.point[c];
