@@ -18,6 +18,8 @@ constexpr size_t kMixedGroupLimit = 8;
 // whose search would read more cells than kMaxSearchCells searches the groups from the latest back.
 constexpr int32_t kMaxMemberCells = 16;
 constexpr int32_t kMaxSearchCells = 64;
+// Fewer drawn entries than this for each cell make a canvas sparse.
+constexpr size_t kSparseEntriesPerCell = 2;
 
 struct CanvasSortKey {
     int32_t index = 0;
@@ -175,6 +177,12 @@ OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLi
         const auto most = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(widths.size()))));
         m_Columns = CellsAlong(maxX - minX, Median(widths), most);
         m_Rows = CellsAlong(maxY - minY, Median(heights), most);
+        // A sparse canvas takes cells of two typical entries: an entry then covers two cells
+        // in place of four, and each cell still holds a few.
+        if (widths.size() < kSparseEntriesPerCell * static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows)) {
+            m_Columns = std::max(m_Columns / 2, 1);
+            m_Rows = std::max(m_Rows / 2, 1);
+        }
         m_OriginX = minX;
         m_OriginY = minY;
         m_PerWidth = maxX > minX ? static_cast<float>(m_Columns) / (maxX - minX) : 1;
