@@ -92,12 +92,13 @@ struct SortLists {
     }
 };
 
-// Every drawn entry's rectangle binned, before the grouping pass, into a uniform grid over their
-// extent, each cell's items in entry order and side by side in memory; a rectangle covering many
-// cells, or one the cells cannot place, goes to one wide bucket that every search reads. A cell is
-// found from an edge by a monotonic mapping of the very sums the overlap test compares, so two
-// rectangles that overlap always share a cell. A search sees the items of entries below a bound
-// that only rises, so each cell's cursor moves forward over its items once in the whole pass.
+// The drawn entries' rectangles binned into a uniform grid over their extent, each cell's items in
+// entry order and side by side in memory; a rectangle covering many cells, or one the cells cannot
+// place, goes to one wide bucket that every search reads. A cell is found from an edge by a
+// monotonic mapping of the very sums the overlap test compares, so two rectangles that overlap
+// always share a cell. Each bucket's room is counted before the grouping pass; an entry's items
+// are written when a search's bound, which only rises, first passes it, so the searches that
+// follow read them from the cache they were just written to.
 class OverlapGrid {
 public:
     OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists);
@@ -110,26 +111,32 @@ public:
     // The latest group among the entries below bound that overlap entry k's rectangle and
     // constrain it, or -1.
     template <typename Constrains>
-    int32_t LatestConstraining(int32_t k, const Rectf& rect, int32_t bound, const std::vector<int32_t>& groupOfEntry,
+    int32_t LatestConstraining(int32_t k, int32_t bound, const std::vector<int32_t>& groupOfEntry,
                                const Constrains& constrains);
 
 private:
     static int32_t CellOf(float edge, float origin, float perCell, int32_t cells);
     CellRange CellsOf(const Rectf& rect) const;
-    void Bin(const CanvasRenderEntry* entries, int32_t count);
+    template <typename Visit>
+    void ForEachBucket(const CellRange& cells, const Visit& visit) const;
+    void CountBuckets(int32_t count);
+    // Writes the items of the entries below bound not written yet.
+    void Admit(int32_t bound);
     size_t CellIndex(int32_t x, int32_t y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x);
     }
-    // Walks one bucket back from its cursor while its groups are later than best.
+    // Walks one bucket back from its latest item while its groups are later than best.
     template <typename Constrains>
-    int32_t Search(size_t bucket, const Rectf& rect, int32_t bound, int32_t best,
-                   const std::vector<int32_t>& groupOfEntry, const Constrains& constrains);
+    int32_t Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
+                   const Constrains& constrains) const;
 
     // Cells a unit, along each axis.
     float m_OriginX = 0, m_OriginY = 0, m_PerWidth = 1, m_PerHeight = 1;
     int32_t m_Columns = 1, m_Rows = 1;
     // The wide bucket comes after the cells.
     size_t m_WideBucket = 1;
+    const CanvasRenderEntry* m_Entries;
+    int32_t m_Admitted = 0;
     std::vector<CellRange>& m_CellsOfEntry;
     std::vector<int32_t>& m_Start;
     std::vector<int32_t>& m_Cursor;
@@ -154,7 +161,7 @@ int32_t CellsAlong(float extent, float typical, int32_t most) {
 }
 
 OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists)
-    : m_CellsOfEntry(lists.cellsOfEntry), m_Start(lists.cellStart), m_Cursor(lists.cellCursor),
+    : m_Entries(entries), m_CellsOfEntry(lists.cellsOfEntry), m_Start(lists.cellStart), m_Cursor(lists.cellCursor),
       m_Items(lists.cellItems) {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
@@ -193,7 +200,7 @@ OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLi
         }
     }
     m_WideBucket = static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows);
-    Bin(entries, count);
+    CountBuckets(count);
 }
 
 // Non-decreasing in the edge, and for a clamped value truncation is the floor.
@@ -209,48 +216,48 @@ CellRange OverlapGrid::CellsOf(const Rectf& rect) const {
             CellOf(rect.y + rect.height, m_OriginY, m_PerHeight, m_Rows)};
 }
 
-// Counts each bucket's items, places the buckets one after another, then fills them in entry order.
-void OverlapGrid::Bin(const CanvasRenderEntry* entries, int32_t count) {
+template <typename Visit>
+void OverlapGrid::ForEachBucket(const CellRange& cells, const Visit& visit) const {
+    if (cells.Count() <= 0 || cells.Count() > kMaxMemberCells) {
+        visit(m_WideBucket);
+        return;
+    }
+    for (int32_t y = cells.minY; y <= cells.maxY; ++y)
+        for (int32_t x = cells.minX; x <= cells.maxX; ++x)
+            visit(CellIndex(x, y));
+}
+
+// Counts each bucket's items and places the buckets one after another.
+void OverlapGrid::CountBuckets(int32_t count) {
     m_CellsOfEntry.resize(static_cast<size_t>(count));
     m_Start.assign(m_WideBucket + 2, 0);
-    const auto forEachBucket = [this](const CellRange& cells, auto&& visit) {
-        if (cells.Count() <= 0 || cells.Count() > kMaxMemberCells) {
-            visit(m_WideBucket);
-            return;
-        }
-        for (int32_t y = cells.minY; y <= cells.maxY; ++y)
-            for (int32_t x = cells.minX; x <= cells.maxX; ++x)
-                visit(CellIndex(x, y));
-    };
     for (int32_t i = 0; i < count; ++i) {
-        if (!entries[i].IsDrawn())
+        if (!m_Entries[i].IsDrawn())
             continue;
-        const CellRange cells = CellsOf(entries[i].rect);
+        const CellRange cells = CellsOf(m_Entries[i].rect);
         m_CellsOfEntry[static_cast<size_t>(i)] = cells;
-        forEachBucket(cells, [this](size_t bucket) { ++m_Start[bucket + 1]; });
+        ForEachBucket(cells, [this](size_t bucket) { ++m_Start[bucket + 1]; });
     }
     for (size_t bucket = 1; bucket < m_Start.size(); ++bucket)
         m_Start[bucket] += m_Start[bucket - 1];
     m_Items.resize(static_cast<size_t>(m_Start.back()));
     m_Cursor.assign(m_Start.begin(), m_Start.end() - 1);
-    for (int32_t i = 0; i < count; ++i) {
-        if (!entries[i].IsDrawn())
+}
+
+void OverlapGrid::Admit(int32_t bound) {
+    for (; m_Admitted < bound; ++m_Admitted) {
+        if (!m_Entries[m_Admitted].IsDrawn())
             continue;
-        const CellItem item{entries[i].rect, i};
-        forEachBucket(m_CellsOfEntry[static_cast<size_t>(i)],
+        const CellItem item{m_Entries[m_Admitted].rect, m_Admitted};
+        ForEachBucket(m_CellsOfEntry[static_cast<size_t>(m_Admitted)],
                       [this, &item](size_t bucket) { m_Items[static_cast<size_t>(m_Cursor[bucket]++)] = item; });
     }
-    m_Cursor.assign(m_Start.begin(), m_Start.end() - 1);
 }
 
 template <typename Constrains>
-int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t bound, int32_t best,
-                            const std::vector<int32_t>& groupOfEntry, const Constrains& constrains) {
-    int32_t& cursor = m_Cursor[bucket];
-    const int32_t end = m_Start[bucket + 1];
-    while (cursor < end && m_Items[static_cast<size_t>(cursor)].entry < bound)
-        ++cursor;
-    for (int32_t at = cursor; at-- > m_Start[bucket];) {
+int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
+                            const Constrains& constrains) const {
+    for (int32_t at = m_Cursor[bucket]; at-- > m_Start[bucket];) {
         const CellItem& item = m_Items[static_cast<size_t>(at)];
         const int32_t group = groupOfEntry[static_cast<size_t>(item.entry)];
         if (group <= best)
@@ -262,13 +269,15 @@ int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t bound, int
 }
 
 template <typename Constrains>
-int32_t OverlapGrid::LatestConstraining(int32_t k, const Rectf& rect, int32_t bound,
-                                        const std::vector<int32_t>& groupOfEntry, const Constrains& constrains) {
+int32_t OverlapGrid::LatestConstraining(int32_t k, int32_t bound, const std::vector<int32_t>& groupOfEntry,
+                                        const Constrains& constrains) {
+    Admit(bound);
     const CellRange cells = m_CellsOfEntry[static_cast<size_t>(k)];
-    int32_t best = Search(m_WideBucket, rect, bound, -1, groupOfEntry, constrains);
+    const Rectf& rect = m_Entries[k].rect;
+    int32_t best = Search(m_WideBucket, rect, -1, groupOfEntry, constrains);
     for (int32_t y = cells.minY; y <= cells.maxY; ++y)
         for (int32_t x = cells.minX; x <= cells.maxX; ++x)
-            best = Search(CellIndex(x, y), rect, bound, best, groupOfEntry, constrains);
+            best = Search(CellIndex(x, y), rect, best, groupOfEntry, constrains);
     return best;
 }
 
@@ -324,7 +333,7 @@ bool OverlapGroups::AnyMemberOverlaps(const CanvasOverlapGroup& group, const Rec
 int32_t OverlapGroups::LatestConstraining(int32_t k, int32_t end, int32_t bound) {
     const Rectf& rect = m_Entries[k].rect;
     if (m_Grid.Searches(k))
-        return m_Grid.LatestConstraining(k, rect, bound, m_GroupOfEntry, [this, k](int32_t group) {
+        return m_Grid.LatestConstraining(k, bound, m_GroupOfEntry, [this, k](int32_t group) {
             return Constrains(m_Groups[static_cast<size_t>(group)], k);
         });
     // A wide entry overlaps much, so the latest groups are the likely ones.
