@@ -41,11 +41,13 @@ struct DrawOrder {
     }
     const CanvasRenderEntry& At(size_t position) const { return entries[order[position]]; }
     // Entries in draw order lie scattered, and so do their vertices: the record of one far ahead
-    // and the vertices of one nearer, whose record came earlier, are fetched while this one is written.
-    void Prefetch(size_t position) const;
+    // and the vertices of one nearer, whose record came earlier, are fetched while this one is
+    // written. A function that only prefetches counts as having no effect, and the compiler drops
+    // its calls: it is inlined into the loop that writes.
+    [[gnu::always_inline]] inline void Prefetch(size_t position) const;
 };
 
-void PrefetchBytes(const void* data, size_t size) {
+[[gnu::always_inline]] inline void PrefetchBytes(const void* data, size_t size) {
     constexpr size_t kLine = 64;
     const auto* bytes = static_cast<const char*>(data);
     if (bytes == nullptr || size == 0)
