@@ -28,11 +28,10 @@ int32_t ScanBatchRun(const CanvasDrawInstruction* first, const CanvasDrawInstruc
 
 void SplitIntoBatchRuns(const CanvasDrawInstruction* first, const CanvasDrawInstruction* end,
                         DynamicArray<BatchRun>& runs) {
-    while (first != end) {
-        BatchRun run;
-        first += ScanBatchRun(first, end, run);
-        runs.push_back(run);
-    }
+    // Each run is scanned in place: one built aside field by field and copied in whole waited on
+    // its own narrow stores for every run.
+    while (first != end && runs.push_back(BatchRun()))
+        first += ScanBatchRun(first, end, runs.back());
 }
 
 AABB GetBatchMeshBounds(const CanvasMeshBatch& batch) {

@@ -15,7 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
+
+#include <emmintrin.h>
 
 namespace Orvex {
 
@@ -25,16 +29,44 @@ constexpr int32_t kMeshAwakeFromCode = 4;
 // 16-bit indices address this many vertices.
 constexpr int64_t kBatchVertexLimit = 65536;
 
-// The sorted entries, and their draw instructions side by side for the splitter.
-struct SortedEntries {
-    std::vector<CanvasRenderEntry> entries;
+// The drawn entries' indices in draw order, read in place, and their draw instructions in that
+// order side by side for the splitter.
+struct DrawOrder {
+    const CanvasRenderEntry* entries = nullptr;
+    std::vector<int32_t> order;
     std::vector<CanvasDrawInstruction> instructions;
 
-    const CanvasRenderEntry* EntryOf(const CanvasDrawInstruction* instruction) const {
-        return entries.data() + (instruction - instructions.data());
+    size_t PositionOf(const CanvasDrawInstruction* instruction) const {
+        return static_cast<size_t>(instruction - instructions.data());
     }
-    const CanvasRenderEntry* End() const { return entries.data() + entries.size(); }
+    const CanvasRenderEntry& At(size_t position) const { return entries[order[position]]; }
+    // Entries in draw order lie scattered, and so do their vertices: the record of one far ahead
+    // and the vertices of one nearer, whose record came earlier, are fetched while this one is
+    // written. A function that only prefetches counts as having no effect, and the compiler drops
+    // its calls: it is inlined into the loop that writes.
+    [[gnu::always_inline]] inline void Prefetch(size_t position) const;
 };
+
+[[gnu::always_inline]] inline void PrefetchBytes(const void* data, size_t size) {
+    constexpr size_t kLine = 64;
+    const auto* bytes = static_cast<const char*>(data);
+    if (bytes == nullptr || size == 0)
+        return;
+    for (size_t at = 0; at < size; at += kLine)
+        __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + size - 1);
+}
+
+void DrawOrder::Prefetch(size_t position) const {
+    constexpr size_t kRecordsAhead = 16, kVerticesAhead = 8, kVertexBytes = 320;
+    if (position + kRecordsAhead < order.size())
+        PrefetchBytes(&At(position + kRecordsAhead), sizeof(CanvasRenderEntry));
+    if (position + kVerticesAhead < order.size()) {
+        const CanvasRenderEntry& ahead = At(position + kVerticesAhead);
+        const size_t size = static_cast<size_t>(std::max(ahead.instruction.vertexCount, 0)) * sizeof(UIVertex);
+        PrefetchBytes(ahead.vertexData, std::min(size, kVertexBytes));
+    }
+}
 
 // The six channels every batch mesh has, as a UIVertex has them.
 constexpr uint32_t kBatchChannels = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) |
@@ -57,50 +89,11 @@ struct BatchVertices {
           tangents(data.MakeStrideIterator<Vector4f>(kShaderChannelTangent)) {}
 };
 
-uint8_t ColorByte(float c) {
-    if (c < 0.0f)
-        c = 0.0f;
-    return c > 1.0f ? 255 : static_cast<uint8_t>(c * 255.0f + 0.5f);
-}
-
 template <bool Linear>
 float ColorChannel(float c) {
     if constexpr (Linear)
         return GammaToLinearComponent(c);
     return c;
-}
-
-// The upper 3x3 divided by the length of the first column, so directions turn but do not scale.
-// A unit length divides nothing, and most entries are unscaled in their canvas: their nine
-// divisions, a wait on every entry, are left out.
-Matrix4x4f DirectionMatrix(const Matrix4x4f& matrix) {
-    Matrix4x4f direction = matrix;
-    const float length =
-        std::sqrt(matrix.m_Data[0] * matrix.m_Data[0] + matrix.m_Data[1] * matrix.m_Data[1] +
-                  matrix.m_Data[2] * matrix.m_Data[2]);
-    if (length > 1e-6f && length != 1.0f)
-        for (int column = 0; column < 3; ++column)
-            for (int row = 0; row < 3; ++row)
-                direction.Get(row, column) /= length;
-    return direction;
-}
-
-// Entries come in draw order with their vertices scattered in memory: the vertices of one two
-// entries ahead are fetched while this one's are written.
-void PrefetchVertices(const CanvasRenderEntry& entry) {
-    constexpr size_t kLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(entry.vertexData);
-    const size_t size = static_cast<size_t>(std::max(entry.instruction.vertexCount, 0)) * sizeof(UIVertex);
-    for (size_t at = 0; bytes != nullptr && at < std::min<size_t>(size, 4 * kLine); at += kLine)
-        __builtin_prefetch(bytes + at);
-}
-
-// One axis of MinMaxAABB::Encapsulate: a not-a-number value changes neither bound.
-void Grow(float value, float& low, float& high) {
-    if (value < low)
-        low = value;
-    if (value > high)
-        high = value;
 }
 
 // Each byte of a vertex colour as the float it stands for, converted when linear: a look-up in
@@ -116,46 +109,129 @@ const std::array<float, 256>& ByteChannels() {
     return table;
 }
 
-// The box grows as Encapsulate grows it. The channels, matrices and bounds are copied into locals
-// for the entry: the vertex stores go through bytes, which may alias anything reached by reference.
+// A box over positions in lanes: min and max keep their bound against a not-a-number value, as
+// MinMaxAABB::Encapsulate does; the fourth lane means nothing.
+struct LaneBox {
+    __m128 low = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128 high = _mm_set1_ps(-std::numeric_limits<float>::infinity());
+
+    void Grow(__m128 position) {
+        low = _mm_min_ps(position, low);
+        high = _mm_max_ps(position, high);
+    }
+    void Grow(const LaneBox& other) {
+        low = _mm_min_ps(other.low, low);
+        high = _mm_max_ps(other.high, high);
+    }
+    MinMaxAABB ToAABB() const {
+        alignas(16) float lows[4], highs[4];
+        _mm_store_ps(lows, low);
+        _mm_store_ps(highs, high);
+        return MinMaxAABB(Vector3f(lows[0], lows[1], lows[2]), Vector3f(highs[0], highs[1], highs[2]));
+    }
+};
+
+// An entry's matrix and direction matrix by columns, the fourth lanes zero, and its colour with
+// the alphas in. The direction matrix is the upper 3x3 divided by the length of its first column,
+// so directions turn but do not scale; a unit length divides nothing.
+struct EntryTransform {
+    __m128 point[4];
+    __m128 direction[3];
+    __m128 tint;
+};
+
 template <bool Linear>
-void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, const BatchVertices& out, size_t& next,
-                        MinMaxAABB& box) {
+EntryTransform MakeEntryTransform(const CanvasRenderEntry& entry, float canvasAlpha) {
+    EntryTransform transform;
+    const float* m = entry.matrix.m_Data;
+    for (int c = 0; c < 4; ++c)
+        transform.point[c] = _mm_setr_ps(m[4 * c], m[4 * c + 1], m[4 * c + 2], 0.0f);
+    const float squared = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
+    // A unit first column, the usual case, waits on no root.
+    const float length = squared == 1.0f ? 1.0f : std::sqrt(squared);
+    const bool divide = length > 1e-6f && length != 1.0f;
+    for (int c = 0; c < 3; ++c)
+        transform.direction[c] = divide ? _mm_div_ps(transform.point[c], _mm_set1_ps(length)) : transform.point[c];
+    transform.tint = _mm_setr_ps(ColorChannel<Linear>(entry.color.r), ColorChannel<Linear>(entry.color.g),
+                                 ColorChannel<Linear>(entry.color.b), canvasAlpha * entry.color.a * entry.alpha);
+    return transform;
+}
+
+// The columns times the first three lanes, summed in the order the scalar product sums them.
+__m128 Turn(const __m128* columns, __m128 v) {
+    const __m128 x = _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0));
+    const __m128 y = _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1));
+    const __m128 z = _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 2, 2, 2));
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(columns[0], x), _mm_mul_ps(columns[1], y)), _mm_mul_ps(columns[2], z));
+}
+
+// Each lane clamped below at 0, 255 above 1, else truncated from c * 255 + 0.5; bytes r, g, b, a.
+uint32_t ColorBytes(__m128 c) {
+    const __m128 clamped = _mm_max_ps(c, _mm_setzero_ps());
+    const __m128i rounded =
+        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i over = _mm_castps_si128(_mm_cmpgt_ps(clamped, _mm_set1_ps(1.0f)));
+    const __m128i bytes = _mm_or_si128(_mm_and_si128(over, _mm_set1_epi32(255)), _mm_andnot_si128(over, rounded));
+    const __m128i words = _mm_packs_epi32(bytes, bytes);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+void Store3(uint8_t* to, __m128 v) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(to), v);
+    _mm_store_ss(reinterpret_cast<float*>(to + 8), _mm_movehl_ps(v, v));
+}
+
+// The channels' write positions, moved on one stride a vertex.
+struct ChannelCursor {
+    uint8_t *position, *normal, *color, *uv0, *uv1, *tangent;
+    uint32_t positionStride, normalStride, colorStride, uv0Stride, uv1Stride, tangentStride;
+
+    explicit ChannelCursor(const BatchVertices& out)
+        : position(out.positions.GetPointer()), normal(out.normals.GetPointer()), color(out.colors.GetPointer()),
+          uv0(out.uv0.GetPointer()), uv1(out.uv1.GetPointer()), tangent(out.tangents.GetPointer()),
+          positionStride(out.positions.GetStride()), normalStride(out.normals.GetStride()),
+          colorStride(out.colors.GetStride()), uv0Stride(out.uv0.GetStride()), uv1Stride(out.uv1.GetStride()),
+          tangentStride(out.tangents.GetStride()) {}
+
+    void Skip(size_t vertices) {
+        position += vertices * positionStride;
+        normal += vertices * normalStride;
+        color += vertices * colorStride;
+        uv0 += vertices * uv0Stride;
+        uv1 += vertices * uv1Stride;
+        tangent += vertices * tangentStride;
+    }
+};
+
+// The vertices first..end of an entry, in canvas space and coloured, at the cursor.
+template <bool Linear>
+void WriteVertices(const EntryTransform& transform, const UIVertex* vertices, int32_t first, int32_t end,
+                   ChannelCursor& to, LaneBox& box) {
     const std::array<float, 256>& channel = ByteChannels<Linear>();
     const std::array<float, 256>& alpha = ByteChannels<false>();
-    const ColorRGBAf tint(ColorChannel<Linear>(entry.color.r), ColorChannel<Linear>(entry.color.g),
-                          ColorChannel<Linear>(entry.color.b), canvasAlpha * entry.color.a * entry.alpha);
-    const Matrix4x4f matrix = entry.matrix;
-    const Matrix4x4f direction = DirectionMatrix(matrix);
-    const BatchVertices to = out;
-    const UIVertex* const vertices = entry.vertexData;
-    const int32_t count = entry.instruction.vertexCount;
-    Vector3f low = box.m_Min, high = box.m_Max;
-    size_t at = next;
-    for (int32_t v = 0; v < count; ++v, ++at) {
+    ChannelCursor at = to;
+    for (int32_t v = first; v < end; ++v) {
         const UIVertex& source = vertices[v];
-        const Vector3f position =
-            matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
-        to.positions.Set(at, position);
-        Grow(position.x, low.x, high.x);
-        Grow(position.y, low.y, high.y);
-        Grow(position.z, low.z, high.z);
-        to.normals.Set(at, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
-        ColorRGBA32 color;
-        color.r = ColorByte(tint.r * channel[source.color.r]);
-        color.g = ColorByte(tint.g * channel[source.color.g]);
-        color.b = ColorByte(tint.b * channel[source.color.b]);
-        color.a = ColorByte(tint.a * alpha[source.color.a]);
-        to.colors.Set(at, color);
-        to.uv0.Set(at, {source.uv0.x, source.uv0.y});
-        to.uv1.Set(at, {source.uv1.x, source.uv1.y});
-        const Vector3f tangent =
-            direction.MultiplyVector3(Vector3f(source.tangent.x, source.tangent.y, source.tangent.z));
-        to.tangents.Set(at, {tangent.x, tangent.y, tangent.z, source.tangent.w});
+        // Sixteen-byte loads stay inside the record: each field here has another after it.
+        const __m128 position = _mm_add_ps(Turn(transform.point, _mm_loadu_ps(&source.position.x)), transform.point[3]);
+        Store3(at.position, position);
+        box.Grow(position);
+        Store3(at.normal, Turn(transform.direction, _mm_loadu_ps(&source.normal.x)));
+        const __m128 color = _mm_setr_ps(channel[source.color.r], channel[source.color.g], channel[source.color.b],
+                                         alpha[source.color.a]);
+        const uint32_t bytes = ColorBytes(_mm_mul_ps(transform.tint, color));
+        std::memcpy(at.color, &bytes, sizeof(bytes));
+        const __m128 uv = _mm_loadu_ps(&source.uv0.x);
+        _mm_storel_pi(reinterpret_cast<__m64*>(at.uv0), uv);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(at.uv1), uv);
+        const __m128 tangentIn = _mm_loadu_ps(&source.tangent.x);
+        const __m128 tangent = Turn(transform.direction, tangentIn);
+        // Turned x, y and z; w as it came.
+        _mm_storeu_ps(reinterpret_cast<float*>(at.tangent),
+                      _mm_shuffle_ps(tangent, _mm_unpackhi_ps(tangent, tangentIn), _MM_SHUFFLE(3, 0, 1, 0)));
+        at.Skip(1);
     }
-    next = at;
-    box.m_Min = low;
-    box.m_Max = high;
+    to = at;
 }
 
 // The channels' defaults.
@@ -170,38 +246,72 @@ void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
     }
 }
 
-// Two triangles for each whole quad of each run's range; one to three vertices left over get none.
-// A sub-mesh's vertex range is that of its quads, and its box holds their positions: what its
-// indices would give, without a pass over them.
-void SetQuadIndices(Mesh& mesh, const BatchRun* runs, int32_t runCount) {
+// A run's boxes: of the vertices its whole quads hold, which its sub-mesh draws, and of those
+// after them, which only the mesh's box holds.
+struct RunBoxes {
+    LaneBox quads, rest;
+    // A vertex of the quads was left zero for an entry without vertex data.
+    bool quadsHoldZero = false;
+};
+
+// Writes one run's vertices from vertex next on, entry order, vertex order within an entry.
+template <bool Linear>
+RunBoxes WriteRun(const BatchRun& run, const DrawOrder& drawn, float canvasAlpha, const BatchVertices& out,
+                  ChannelCursor& to, size_t& next) {
+    RunBoxes boxes;
+    const size_t quadEnd = next + static_cast<size_t>(run.vertexCount / 4 * 4);
+    size_t position = drawn.PositionOf(run.firstInstruction);
+    for (int32_t e = 0; e < run.instructionCount; ++e, ++position) {
+        drawn.Prefetch(position);
+        const CanvasRenderEntry& entry = drawn.At(position);
+        const int32_t count = entry.instruction.vertexCount;
+        if (count <= 0)
+            continue;
+        if (entry.vertexData == nullptr) {
+            // Its vertices keep their place, zero, so that the entries after it stay where their
+            // sub-mesh's indices look for them.
+            boxes.quadsHoldZero |= next < quadEnd;
+            ClearVertices(out, next, next + static_cast<size_t>(count));
+            to.Skip(static_cast<size_t>(count));
+            next += static_cast<size_t>(count);
+            continue;
+        }
+        const EntryTransform transform = MakeEntryTransform<Linear>(entry, canvasAlpha);
+        const size_t end = next + static_cast<size_t>(count);
+        if (end <= quadEnd) {
+            WriteVertices<Linear>(transform, entry.vertexData, 0, count, to, boxes.quads);
+        } else {
+            const auto inQuads = static_cast<int32_t>(quadEnd - std::min(next, quadEnd));
+            WriteVertices<Linear>(transform, entry.vertexData, 0, inQuads, to, boxes.quads);
+            WriteVertices<Linear>(transform, entry.vertexData, inQuads, count, to, boxes.rest);
+        }
+        next = end;
+    }
+    return boxes;
+}
+
+AABB CentreAndExtent(const MinMaxAABB& box) {
+    return box.IsEmpty() ? AABB::zero : AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f);
+}
+
+// Room for two triangles for each whole quad of each run; one to three vertices left over get none.
+uint16_t* ReserveQuadIndices(Mesh& mesh, const BatchRun* runs, int32_t runCount) {
     std::vector<uint32_t> counts(static_cast<size_t>(runCount));
     for (int32_t i = 0; i < runCount; ++i)
         counts[static_cast<size_t>(i)] = static_cast<uint32_t>(runs[i].vertexCount / 4) * 6;
-    uint16_t* at = mesh.ReserveSubMeshIndices(counts.data(), counts.size());
-    const StrideIterator<Vector3f> positions = mesh.GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
-    uint32_t firstVertex = 0;
-    for (int32_t i = 0; i < runCount; ++i) {
-        const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
-        for (uint32_t quad = 0; quad < quads; ++quad, at += 6) {
-            const auto v = static_cast<uint16_t>(firstVertex + 4 * quad);
-            at[0] = v;
-            at[1] = uint16_t(v + 1);
-            at[2] = at[3] = uint16_t(v + 2);
-            at[4] = uint16_t(v + 3);
-            at[5] = v;
-        }
-        MinMaxAABB box;
-        for (uint32_t v = firstVertex; v < firstVertex + 4 * quads; ++v) {
-            const Vector3f position = positions.Get(v);
-            Grow(position.x, box.m_Min.x, box.m_Max.x);
-            Grow(position.y, box.m_Min.y, box.m_Max.y);
-            Grow(position.z, box.m_Min.z, box.m_Max.z);
-        }
-        mesh.SetSubMeshRange(static_cast<size_t>(i), quads > 0 ? firstVertex : 0, 4 * quads,
-                             box.IsEmpty() ? AABB::zero
-                                           : AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f));
-        firstVertex += static_cast<uint32_t>(runs[i].vertexCount);
+    return mesh.ReserveSubMeshIndices(counts.data(), counts.size());
+}
+
+uint16_t* WriteQuadIndices(uint16_t* at, uint32_t firstVertex, uint32_t quads) {
+    for (uint32_t quad = 0; quad < quads; ++quad, at += 6) {
+        const auto v = static_cast<uint16_t>(firstVertex + 4 * quad);
+        at[0] = v;
+        at[1] = uint16_t(v + 1);
+        at[2] = at[3] = uint16_t(v + 2);
+        at[4] = uint16_t(v + 3);
+        at[5] = v;
     }
+    return at;
 }
 
 std::unique_ptr<PropertyBlock> MakeTextureBlock(int32_t textureID) {
@@ -240,7 +350,7 @@ void FillSubMeshLists(const BatchRun* runs, int32_t runCount, CanvasMeshBatch& b
     }
 }
 
-void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntries& sorted, CanvasMeshBatch& batch,
+void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const DrawOrder& drawn, CanvasMeshBatch& batch,
                       float canvasAlpha) {
     int64_t total = 0;
     for (int32_t i = 0; i < runCount; ++i)
@@ -260,54 +370,53 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
                             mesh.GetChannelsLayout());
     else
         EmptyMesh(mesh);
+    uint16_t* indices = ReserveQuadIndices(mesh, runs, runCount);
     const BatchVertices vertices(mesh.GetVertexData());
+    ChannelCursor cursor(vertices);
     MinMaxAABB meshBox;
     size_t next = 0;
     for (int32_t i = 0; i < runCount; ++i) {
-        if (!runs[i].isElementRun)
-            continue;
-        const CanvasRenderEntry* entry = sorted.EntryOf(runs[i].firstInstruction);
-        MinMaxAABB runBox;
-        for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry) {
-            if (entry + 2 < sorted.End())
-                PrefetchVertices(entry[2]);
-            if (entry->instruction.vertexCount <= 0)
-                continue;
-            if (entry->vertexData != nullptr) {
-                (linear ? WriteEntryVertices<true> : WriteEntryVertices<false>)(*entry, alpha8, vertices, next,
-                                                                                runBox);
-                continue;
+        const auto first = static_cast<uint32_t>(next);
+        const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
+        if (runs[i].isElementRun) {
+            const RunBoxes boxes = (linear ? WriteRun<true> : WriteRun<false>)(runs[i], drawn, alpha8, vertices, cursor, next);
+            LaneBox written = boxes.quads;
+            written.Grow(boxes.rest);
+            const MinMaxAABB runBox = written.ToAABB();
+            if (!runBox.IsEmpty()) {
+                meshBox.Encapsulate(runBox.m_Min);
+                meshBox.Encapsulate(runBox.m_Max);
             }
-            // Its vertices keep their place, zero, so that the entries after it stay where their
-            // sub-mesh's indices look for them.
-            const size_t end = next + static_cast<size_t>(entry->instruction.vertexCount);
-            ClearVertices(vertices, next, end);
-            next = end;
+            LaneBox drawnBox = boxes.quads;
+            if (boxes.quadsHoldZero)
+                drawnBox.Grow(_mm_setzero_ps());
+            indices = WriteQuadIndices(indices, first, quads);
+            // A sub-mesh's vertex range is that of its quads and its box holds their positions:
+            // what its indices would give, without a pass over them.
+            mesh.SetSubMeshRange(static_cast<size_t>(i), quads > 0 ? first : 0, 4 * quads,
+                                 CentreAndExtent(drawnBox.ToAABB()));
+            continue;
         }
-        if (!runBox.IsEmpty()) {
-            meshBox.Encapsulate(runBox.m_Min);
-            meshBox.Encapsulate(runBox.m_Max);
-        }
+        mesh.SetSubMeshRange(static_cast<size_t>(i), 0, 0, AABB::zero);
     }
-    SetQuadIndices(mesh, runs, runCount);
     mesh.SetChannelsDirty(kBatchChannels, true);
-    mesh.SetBounds(meshBox.IsEmpty() ? AABB::zero
-                                     : AABB((meshBox.m_Min + meshBox.m_Max) * 0.5f, (meshBox.m_Max - meshBox.m_Min) * 0.5f));
+    mesh.SetBounds(CentreAndExtent(meshBox));
     FillSubMeshLists(runs, runCount, batch);
 }
 
-// The sorted copy stays allocated between rebuilds, one for each thread that batches: large blocks
-// are mapped afresh on each allocation, and a canvas rebuilt every frame faulted in pages for
-// every entry's copy every time.
-const SortedEntries& SortEntries(const CanvasRenderEntry* entries, int32_t count) {
-    static thread_local SortedEntries sorted;
-    sorted.instructions.clear();
-    sorted.entries.resize(static_cast<size_t>(std::max(count, 0)));
-    sorted.entries.resize(static_cast<size_t>(SortCanvasRenderEntries(entries, count, sorted.entries.data())));
-    sorted.instructions.reserve(sorted.entries.size());
-    for (const CanvasRenderEntry& entry : sorted.entries)
-        sorted.instructions.push_back(entry.instruction);
-    return sorted;
+// The draw order stays allocated between rebuilds, one for each thread that batches: large blocks
+// are mapped afresh on each allocation, and a canvas rebuilt every frame faulted in pages for it
+// every time.
+const DrawOrder& OrderEntries(const CanvasRenderEntry* entries, int32_t count) {
+    static thread_local DrawOrder drawn;
+    drawn.entries = entries;
+    drawn.instructions.clear();
+    drawn.order.resize(static_cast<size_t>(std::max(count, 0)));
+    drawn.order.resize(static_cast<size_t>(OrderCanvasRenderEntries(entries, count, drawn.order.data())));
+    drawn.instructions.reserve(drawn.order.size());
+    for (const int32_t index : drawn.order)
+        drawn.instructions.push_back(entries[index].instruction);
+    return drawn;
 }
 
 } // namespace
@@ -347,9 +456,9 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     // where a new mesh each rebuild faulted in fresh pages for every vertex.
     for (auto& [index, batch] : map)
         batch.ReleaseLists();
-    const SortedEntries& sorted = SortEntries(entries, count);
+    const DrawOrder& drawn = OrderEntries(entries, count);
     DynamicArray<BatchRun> runs;
-    SplitIntoBatchRuns(sorted.instructions.data(), sorted.instructions.data() + sorted.instructions.size(), runs);
+    SplitIntoBatchRuns(drawn.instructions.data(), drawn.instructions.data() + drawn.instructions.size(), runs);
     uint32_t batchIndex = 0;
     map[batchIndex].EnsureMesh();
     size_t batchFirst = 0;
@@ -359,13 +468,13 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
         if (sum < kBatchVertexLimit)
             continue;
         // The batch closes just before the run that would lift it past the index range.
-        BuildBatchedMesh(runs.data() + batchFirst, int32_t(r - batchFirst), sorted, map[batchIndex], canvasAlpha);
+        BuildBatchedMesh(runs.data() + batchFirst, int32_t(r - batchFirst), drawn, map[batchIndex], canvasAlpha);
         map[++batchIndex].EnsureMesh();
         batchFirst = r;
         sum = runs[r].vertexCount;
     }
     if (runs.size() > 0)
-        BuildBatchedMesh(runs.data() + batchFirst, int32_t(runs.size() - batchFirst), sorted, map[batchIndex],
+        BuildBatchedMesh(runs.data() + batchFirst, int32_t(runs.size() - batchFirst), drawn, map[batchIndex],
                          canvasAlpha);
     else
         EmptyMesh(*map[0].batchMesh);

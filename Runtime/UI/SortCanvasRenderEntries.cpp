@@ -18,6 +18,8 @@ constexpr size_t kMixedGroupLimit = 8;
 // whose search would read more cells than kMaxSearchCells searches the groups from the latest back.
 constexpr int32_t kMaxMemberCells = 16;
 constexpr int32_t kMaxSearchCells = 64;
+// Fewer drawn entries than this for each cell make a canvas sparse.
+constexpr size_t kSparseEntriesPerCell = 2;
 
 struct CanvasSortKey {
     int32_t index = 0;
@@ -64,12 +66,10 @@ struct CellRange {
     int32_t Count() const { return (maxX - minX + 1) * (maxY - minY + 1); }
 };
 
-// A member of a grid cell. Its rectangle is kept beside its group, so a search reads no entry.
-struct GridMember {
+// A drawn entry in one cell. Its rectangle is kept beside its index, so a search reads no entry.
+struct CellItem {
     Rectf rect;
-    int32_t group;
-    // The member added to the same cell before this one, or -1.
-    int32_t next;
+    int32_t entry;
 };
 
 // The sort's lists, kept between sorts, one set for each thread that sorts: large blocks are
@@ -77,10 +77,14 @@ struct GridMember {
 // every time.
 struct SortLists {
     std::vector<CanvasSortKey> keys;
-    std::vector<int32_t> latest;
-    std::vector<GridMember> gridMembers;
+    std::vector<CellRange> cellsOfEntry;
+    std::vector<int32_t> cellStart;
+    std::vector<int32_t> cellCursor;
+    std::vector<CellItem> cellItems;
+    std::vector<int32_t> groupOfEntry;
     std::vector<CanvasOverlapGroup> groups;
     std::vector<int32_t> groupMembers;
+    std::vector<float> widths, heights;
 
     static SortLists& OfThisThread() {
         static thread_local SortLists lists;
@@ -88,37 +92,55 @@ struct SortLists {
     }
 };
 
-// The drawn entries' rectangles binned into a uniform grid over their extent, each cell keeping its
-// members from the latest back. A cell is found from an edge by a monotonic mapping of the
-// very sums the overlap test compares, so two rectangles that overlap always share a cell.
+// The drawn entries' rectangles binned into a uniform grid over their extent, each cell's items in
+// entry order and side by side in memory; a rectangle covering many cells, or one the cells cannot
+// place, goes to one wide bucket that every search reads. A cell is found from an edge by a
+// monotonic mapping of the very sums the overlap test compares, so two rectangles that overlap
+// always share a cell. Each bucket's room is counted before the grouping pass; an entry's items
+// are written when a search's bound, which only rises, first passes it, so the searches that
+// follow read them from the cache they were just written to.
 class OverlapGrid {
 public:
     OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists);
 
-    CellRange CellsOf(const Rectf& rect) const;
-    void Add(const Rectf& rect, int32_t group);
-    // The latest group below end among those with a member overlapping rect that constrain, as
-    // far as cells and the list of wide members reach.
+    // Whether a search for entry k reads few enough cells to be worth it.
+    bool Searches(int32_t k) const {
+        const int32_t cells = m_CellsOfEntry[static_cast<size_t>(k)].Count();
+        return cells > 0 && cells <= kMaxSearchCells;
+    }
+    // The latest group among the entries below bound that overlap entry k's rectangle and
+    // constrain it, or -1.
     template <typename Constrains>
-    int32_t LatestConstraining(const Rectf& rect, const CellRange& cells, int32_t end,
-                               const Constrains& constrains) const;
+    int32_t LatestConstraining(int32_t k, int32_t bound, const std::vector<int32_t>& groupOfEntry,
+                               const Constrains& constrains);
 
 private:
     static int32_t CellOf(float edge, float origin, float perCell, int32_t cells);
-    int32_t& LatestAt(int32_t x, int32_t y) {
-        return m_Latest[static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x)];
+    CellRange CellsOf(const Rectf& rect) const;
+    template <typename Visit>
+    void ForEachBucket(const CellRange& cells, const Visit& visit) const;
+    void CountBuckets(int32_t count);
+    // Writes the items of the entries below bound not written yet.
+    void Admit(int32_t bound);
+    size_t CellIndex(int32_t x, int32_t y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x);
     }
-    // Walks one list from its latest member while its groups are later than best.
+    // Walks one bucket back from its latest item while its groups are later than best.
     template <typename Constrains>
-    int32_t Search(int32_t latest, const Rectf& rect, int32_t end, int32_t best, const Constrains& constrains) const;
+    int32_t Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
+                   const Constrains& constrains) const;
 
     // Cells a unit, along each axis.
     float m_OriginX = 0, m_OriginY = 0, m_PerWidth = 1, m_PerHeight = 1;
     int32_t m_Columns = 1, m_Rows = 1;
-    std::vector<int32_t>& m_Latest;
-    std::vector<GridMember>& m_Members;
-    // Wide members, or members whose rectangle the cells cannot place.
-    int32_t m_LatestWide = -1;
+    // The wide bucket comes after the cells.
+    size_t m_WideBucket = 1;
+    const CanvasRenderEntry* m_Entries;
+    int32_t m_Admitted = 0;
+    std::vector<CellRange>& m_CellsOfEntry;
+    std::vector<int32_t>& m_Start;
+    std::vector<int32_t>& m_Cursor;
+    std::vector<CellItem>& m_Items;
 };
 
 // The median of the values, or 0 for none.
@@ -139,10 +161,14 @@ int32_t CellsAlong(float extent, float typical, int32_t most) {
 }
 
 OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLists& lists)
-    : m_Latest(lists.latest), m_Members(lists.gridMembers) {
+    : m_Entries(entries), m_CellsOfEntry(lists.cellsOfEntry), m_Start(lists.cellStart), m_Cursor(lists.cellCursor),
+      m_Items(lists.cellItems) {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    std::vector<float> widths, heights;
+    std::vector<float>& widths = lists.widths;
+    std::vector<float>& heights = lists.heights;
+    widths.clear();
+    heights.clear();
     for (int32_t i = 0; i < count; ++i) {
         const Rectf& rect = entries[i].rect;
         if (!entries[i].IsDrawn() || !IsOrderedFinite(rect))
@@ -158,6 +184,12 @@ OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLi
         const auto most = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(widths.size()))));
         m_Columns = CellsAlong(maxX - minX, Median(widths), most);
         m_Rows = CellsAlong(maxY - minY, Median(heights), most);
+        // A sparse canvas takes cells of two typical entries: an entry then covers two cells
+        // in place of four, and each cell still holds a few.
+        if (widths.size() < kSparseEntriesPerCell * static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows)) {
+            m_Columns = std::max(m_Columns / 2, 1);
+            m_Rows = std::max(m_Rows / 2, 1);
+        }
         m_OriginX = minX;
         m_OriginY = minY;
         m_PerWidth = maxX > minX ? static_cast<float>(m_Columns) / (maxX - minX) : 1;
@@ -167,9 +199,8 @@ OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count, SortLi
             m_PerWidth = m_PerHeight = 1;
         }
     }
-    m_Latest.assign(static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows), -1);
-    m_Members.clear();
-    m_Members.reserve(static_cast<size_t>(count) * 4);
+    m_WideBucket = static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows);
+    CountBuckets(count);
 }
 
 // Non-decreasing in the edge, and for a clamped value truncation is the floor.
@@ -185,42 +216,68 @@ CellRange OverlapGrid::CellsOf(const Rectf& rect) const {
             CellOf(rect.y + rect.height, m_OriginY, m_PerHeight, m_Rows)};
 }
 
-void OverlapGrid::Add(const Rectf& rect, int32_t group) {
-    const CellRange cells = CellsOf(rect);
+template <typename Visit>
+void OverlapGrid::ForEachBucket(const CellRange& cells, const Visit& visit) const {
     if (cells.Count() <= 0 || cells.Count() > kMaxMemberCells) {
-        m_Members.push_back({rect, group, m_LatestWide});
-        m_LatestWide = static_cast<int32_t>(m_Members.size() - 1);
+        visit(m_WideBucket);
         return;
     }
     for (int32_t y = cells.minY; y <= cells.maxY; ++y)
-        for (int32_t x = cells.minX; x <= cells.maxX; ++x) {
-            int32_t& latest = LatestAt(x, y);
-            m_Members.push_back({rect, group, latest});
-            latest = static_cast<int32_t>(m_Members.size() - 1);
-        }
+        for (int32_t x = cells.minX; x <= cells.maxX; ++x)
+            visit(CellIndex(x, y));
+}
+
+// Counts each bucket's items and places the buckets one after another.
+void OverlapGrid::CountBuckets(int32_t count) {
+    m_CellsOfEntry.resize(static_cast<size_t>(count));
+    m_Start.assign(m_WideBucket + 2, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        if (!m_Entries[i].IsDrawn())
+            continue;
+        const CellRange cells = CellsOf(m_Entries[i].rect);
+        m_CellsOfEntry[static_cast<size_t>(i)] = cells;
+        ForEachBucket(cells, [this](size_t bucket) { ++m_Start[bucket + 1]; });
+    }
+    for (size_t bucket = 1; bucket < m_Start.size(); ++bucket)
+        m_Start[bucket] += m_Start[bucket - 1];
+    m_Items.resize(static_cast<size_t>(m_Start.back()));
+    m_Cursor.assign(m_Start.begin(), m_Start.end() - 1);
+}
+
+void OverlapGrid::Admit(int32_t bound) {
+    for (; m_Admitted < bound; ++m_Admitted) {
+        if (!m_Entries[m_Admitted].IsDrawn())
+            continue;
+        const CellItem item{m_Entries[m_Admitted].rect, m_Admitted};
+        ForEachBucket(m_CellsOfEntry[static_cast<size_t>(m_Admitted)],
+                      [this, &item](size_t bucket) { m_Items[static_cast<size_t>(m_Cursor[bucket]++)] = item; });
+    }
 }
 
 template <typename Constrains>
-int32_t OverlapGrid::Search(int32_t latest, const Rectf& rect, int32_t end, int32_t best,
+int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
                             const Constrains& constrains) const {
-    for (int32_t at = latest; at >= 0; at = m_Members[static_cast<size_t>(at)].next) {
-        const GridMember& member = m_Members[static_cast<size_t>(at)];
-        if (member.group <= best)
+    for (int32_t at = m_Cursor[bucket]; at-- > m_Start[bucket];) {
+        const CellItem& item = m_Items[static_cast<size_t>(at)];
+        const int32_t group = groupOfEntry[static_cast<size_t>(item.entry)];
+        if (group <= best)
             break;
-        if (member.group < end && RectsOverlap(member.rect, rect) && constrains(member.group))
-            return member.group;
+        if (RectsOverlap(item.rect, rect) && constrains(group))
+            return group;
     }
     return best;
 }
 
 template <typename Constrains>
-int32_t OverlapGrid::LatestConstraining(const Rectf& rect, const CellRange& cells, int32_t end,
-                                        const Constrains& constrains) const {
-    int32_t best = Search(m_LatestWide, rect, end, -1, constrains);
+int32_t OverlapGrid::LatestConstraining(int32_t k, int32_t bound, const std::vector<int32_t>& groupOfEntry,
+                                        const Constrains& constrains) {
+    Admit(bound);
+    const CellRange cells = m_CellsOfEntry[static_cast<size_t>(k)];
+    const Rectf& rect = m_Entries[k].rect;
+    int32_t best = Search(m_WideBucket, rect, -1, groupOfEntry, constrains);
     for (int32_t y = cells.minY; y <= cells.maxY; ++y)
         for (int32_t x = cells.minX; x <= cells.maxX; ++x)
-            best = Search(m_Latest[static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x)],
-                          rect, end, best, constrains);
+            best = Search(CellIndex(x, y), rect, best, groupOfEntry, constrains);
     return best;
 }
 
@@ -228,7 +285,9 @@ int32_t OverlapGrid::LatestConstraining(const Rectf& rect, const CellRange& cell
 class OverlapGroups {
 public:
     OverlapGroups(const CanvasRenderEntry* entries, int32_t count, SortLists& lists)
-        : m_Entries(entries), m_Grid(entries, count, lists), m_Groups(lists.groups), m_Members(lists.groupMembers) {
+        : m_Entries(entries), m_Grid(entries, count, lists), m_GroupOfEntry(lists.groupOfEntry),
+          m_Groups(lists.groups), m_Members(lists.groupMembers) {
+        m_GroupOfEntry.resize(static_cast<size_t>(count));
         m_Groups.clear();
         m_Members.clear();
         m_Members.reserve(static_cast<size_t>(count));
@@ -244,17 +303,15 @@ private:
     // test once one member is known to overlap.
     bool Constrains(const CanvasOverlapGroup& group, int32_t k) const;
     bool AnyMemberOverlaps(const CanvasOverlapGroup& group, const Rectf& rect) const;
-    // The latest group below end that entry k overlaps and that constrains it, or -1.
-    int32_t LatestConstraining(int32_t k, int32_t end) const;
-    // Puts the latest group's members into the grid. A pure latest group's wait: no search may
-    // consult that group, and skipping its members in every cell they crowd would cost as much.
-    void GridMembers();
+    // The latest group below end that entry k overlaps and that constrains it, or -1; the grid
+    // sees the members of groups below end, the entries below bound.
+    int32_t LatestConstraining(int32_t k, int32_t end, int32_t bound);
 
     const CanvasRenderEntry* m_Entries;
     OverlapGrid m_Grid;
+    std::vector<int32_t>& m_GroupOfEntry;
     std::vector<CanvasOverlapGroup>& m_Groups;
     std::vector<int32_t>& m_Members;
-    size_t m_GriddedMembers = 0;
 };
 
 bool OverlapGroups::Constrains(const CanvasOverlapGroup& group, int32_t k) const {
@@ -273,12 +330,12 @@ bool OverlapGroups::AnyMemberOverlaps(const CanvasOverlapGroup& group, const Rec
     return false;
 }
 
-int32_t OverlapGroups::LatestConstraining(int32_t k, int32_t end) const {
+int32_t OverlapGroups::LatestConstraining(int32_t k, int32_t end, int32_t bound) {
     const Rectf& rect = m_Entries[k].rect;
-    const CellRange cells = m_Grid.CellsOf(rect);
-    if (cells.Count() > 0 && cells.Count() <= kMaxSearchCells)
-        return m_Grid.LatestConstraining(
-            rect, cells, end, [this, k](int32_t group) { return Constrains(m_Groups[static_cast<size_t>(group)], k); });
+    if (m_Grid.Searches(k))
+        return m_Grid.LatestConstraining(k, bound, m_GroupOfEntry, [this, k](int32_t group) {
+            return Constrains(m_Groups[static_cast<size_t>(group)], k);
+        });
     // A wide entry overlaps much, so the latest groups are the likely ones.
     for (int32_t g = end; g-- > 0;) {
         const CanvasOverlapGroup& group = m_Groups[static_cast<size_t>(g)];
@@ -288,14 +345,6 @@ int32_t OverlapGroups::LatestConstraining(int32_t k, int32_t end) const {
     return -1;
 }
 
-void OverlapGroups::GridMembers() {
-    const auto group = static_cast<int32_t>(m_Groups.size()) - 1;
-    for (; m_GriddedMembers < m_Members.size(); ++m_GriddedMembers) {
-        const int32_t member = m_Members[m_GriddedMembers];
-        m_Grid.Add(m_Entries[member].rect, group);
-    }
-}
-
 bool OverlapGroups::ComputeSortDepth(CanvasSortKey& key, int32_t index) {
     key.index = index;
     if (!m_Entries[index].IsDrawn()) {
@@ -303,18 +352,18 @@ bool OverlapGroups::ComputeSortDepth(CanvasSortKey& key, int32_t index) {
         return false;
     }
     auto end = static_cast<int32_t>(m_Groups.size());
+    int32_t bound = index;
     // The latest pure group takes same-material entries itself and cannot stand in their way.
-    if (end > 0 && !m_Groups.back().mixed)
+    if (end > 0 && !m_Groups.back().mixed) {
         --end;
-    else
-        GridMembers();
-    const int32_t group = LatestConstraining(index, end);
+        bound = m_Members[static_cast<size_t>(m_Groups.back().firstMember)];
+    }
+    const int32_t group = LatestConstraining(index, end, bound);
     key.depth = group >= 0 ? m_Groups[static_cast<size_t>(group)].maxMainIndex + 1 : 0;
     return true;
 }
 
 void OverlapGroups::Open(int32_t index) {
-    GridMembers();
     CanvasOverlapGroup group;
     group.firstMember = static_cast<int32_t>(m_Members.size());
     group.maxMainIndex = m_Entries[index].mainIndex;
@@ -325,6 +374,7 @@ void OverlapGroups::Open(int32_t index) {
         group.bounds = {-largest / 2.0f, -largest / 2.0f, largest, largest};
     }
     group.memberCount = 1;
+    m_GroupOfEntry[static_cast<size_t>(index)] = static_cast<int32_t>(m_Groups.size());
     m_Groups.push_back(group);
     m_Members.push_back(index);
 }
@@ -332,6 +382,7 @@ void OverlapGroups::Open(int32_t index) {
 void OverlapGroups::AddMember(int32_t index) {
     CanvasOverlapGroup& group = m_Groups.back();
     const CanvasRenderEntry& entry = m_Entries[index];
+    m_GroupOfEntry[static_cast<size_t>(index)] = static_cast<int32_t>(m_Groups.size() - 1);
     m_Members.push_back(index);
     ++group.memberCount;
     group.maxMainIndex = std::max(group.maxMainIndex, entry.mainIndex);
@@ -361,8 +412,7 @@ int32_t FillGroup(OverlapGroups& groups, std::vector<CanvasSortKey>& keys, const
 
 // Ascending by depth, ties by entry index: a strict total order. A depth is -1, 0, or one more than
 // a main index between 0 and its entry's index, so the keys, in entry order, are counted into place.
-int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRenderEntry* entries,
-                         CanvasRenderEntry* out) {
+int32_t WriteDrawOrder(const std::vector<CanvasSortKey>& keys, int32_t* order) {
     int32_t deepest = -1;
     for (const CanvasSortKey& key : keys)
         deepest = std::max(deepest, key.depth);
@@ -374,13 +424,13 @@ int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRen
         next[depth] += next[depth - 1];
     for (const CanvasSortKey& key : keys)
         if (key.depth >= 0)
-            out[next[static_cast<size_t>(key.depth)]++] = entries[key.index];
+            order[next[static_cast<size_t>(key.depth)]++] = key.index;
     return next.back();
 }
 
 } // namespace
 
-int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out) {
+int32_t OrderCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, int32_t* order) {
     if (count <= 0)
         return 0;
     SortLists& lists = SortLists::OfThisThread();
@@ -395,7 +445,15 @@ int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count,
         groups.Open(i);
         i = entries[i].instruction.isNestedCanvas ? i + 1 : FillGroup(groups, keys, entries, i, count);
     }
-    return WriteInDrawOrder(keys, entries, out);
+    return WriteDrawOrder(keys, order);
+}
+
+int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out) {
+    std::vector<int32_t> order(static_cast<size_t>(std::max(count, 0)));
+    const int32_t written = OrderCanvasRenderEntries(entries, count, order.data());
+    for (int32_t i = 0; i < written; ++i)
+        out[i] = entries[order[static_cast<size_t>(i)]];
+    return written;
 }
 
 } // namespace Orvex

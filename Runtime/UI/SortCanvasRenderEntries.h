@@ -11,5 +11,7 @@ struct CanvasRenderEntry;
 
 // Writes a copy of every drawn entry into out (room for count), in draw order; answers how many.
 int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out);
+// The same order as the drawn entries' indices, for a caller that reads the entries in place.
+int32_t OrderCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, int32_t* order);
 
 } // namespace Orvex

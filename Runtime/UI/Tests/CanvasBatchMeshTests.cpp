@@ -9,10 +9,14 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/CanvasRenderEntry.h"
 #include "Runtime/UI/GenerateCanvasBatches.h"
+#include "Runtime/UI/SortCanvasRenderEntries.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace Orvex {
@@ -264,6 +268,160 @@ TEST_F(CanvasBatchMeshTest, LinearSpaceConvertsColoursButNotAlpha) {
     EXPECT_EQ(color.b, 55);
     EXPECT_EQ(color.a, 255);
 }
+
+// Each vertex as the batch formulas give it, worked one channel at a time in the order they state.
+struct ExpectedVertex {
+    Vector3f position, normal;
+    ColorRGBA32 color;
+    Vector2f uv0, uv1;
+    Vector4f tangent;
+};
+
+uint8_t ReferenceColorByte(float c) {
+    c = std::max(c, 0.0f);
+    return c > 1.0f ? 255 : uint8_t(std::trunc(c * 255.0f + 0.5f));
+}
+
+float ReferenceChannel(float c, bool linear) {
+    return linear ? GammaToLinearComponent(c) : c;
+}
+
+std::vector<ExpectedVertex> ReferenceVertices(const CanvasRenderEntry& entry, float canvasAlpha, bool linear) {
+    const float* m = entry.matrix.m_Data;
+    float n[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+    const float length = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+    if (length > 1e-6f)
+        for (float& value : n)
+            value /= length;
+    const auto turn = [&n](float x, float y, float z) {
+        return Vector3f(n[0] * x + n[3] * y + n[6] * z, n[1] * x + n[4] * y + n[7] * z,
+                        n[2] * x + n[5] * y + n[8] * z);
+    };
+    const float a8 = float(uint8_t(std::floor(canvasAlpha * 255.0f + 0.5f))) / 255.0f;
+    const float tint[4] = {ReferenceChannel(entry.color.r, linear), ReferenceChannel(entry.color.g, linear),
+                           ReferenceChannel(entry.color.b, linear), a8 * entry.color.a * entry.alpha};
+    std::vector<ExpectedVertex> out;
+    for (int32_t i = 0; i < entry.instruction.vertexCount; ++i) {
+        const UIVertex& v = entry.vertexData[i];
+        const float x = v.position.x, y = v.position.y, z = v.position.z;
+        ExpectedVertex e;
+        e.position = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]};
+        e.normal = turn(v.normal.x, v.normal.y, v.normal.z);
+        const uint8_t bytes[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
+        uint8_t* color[4] = {&e.color.r, &e.color.g, &e.color.b, &e.color.a};
+        for (int c = 0; c < 4; ++c)
+            *color[c] = ReferenceColorByte(tint[c] * ReferenceChannel(float(bytes[c]) / 255.0f, linear && c < 3));
+        e.uv0 = {v.uv0.x, v.uv0.y};
+        e.uv1 = {v.uv1.x, v.uv1.y};
+        const Vector3f t = turn(v.tangent.x, v.tangent.y, v.tangent.z);
+        e.tangent = {t.x, t.y, t.z, v.tangent.w};
+        out.push_back(e);
+    }
+    return out;
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Entries of three materials, some overlapping, with random matrices (scaled, turned, moved),
+// colours past both ends of 0..1, group alphas and vertex fields, one entry of six vertices. The mesh
+// holds every entry's vertices in draw order, bit for bit as the formulas give them, and each
+// sub-mesh's box is its whole quads'.
+class CanvasBatchVertexTest : public CanvasBatchMeshTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CanvasBatchVertexTest, EveryVertexIsTheFormulasValueInDrawOrder) {
+    const bool linear = GetParam();
+    PlayerSettings settings(kMemManager, kCreateObjectDefault);
+    settings.m_ActiveColorSpace = linear ? 1 : 0;
+    DeviceWithSRGB device;
+    SetManagerInContext(kPlayerSettingsSlot, &settings);
+    InstallModuleInterface<GfxDeviceQueries>(&device);
+    ASSERT_EQ(IsLinearColorSpace(), linear);
+
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    constexpr int kEntries = 40;
+    std::vector<std::vector<UIVertex>> vertices(kEntries);
+    std::vector<CanvasRenderEntry> entries;
+    for (int i = 0; i < kEntries; ++i) {
+        vertices[size_t(i)].resize(i == 17 ? 6 : 4);
+        for (UIVertex& v : vertices[size_t(i)]) {
+            v.position = {uniform(-50, 50), uniform(-50, 50), uniform(-5, 5)};
+            v.normal = {uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)};
+            v.color = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(random())};
+            v.uv0 = {uniform(0, 1), uniform(0, 1)};
+            v.uv1 = {uniform(-1, 1), uniform(-1, 1)};
+            v.tangent = {uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), i % 2 ? 1.0f : -1.0f};
+        }
+        CanvasRenderEntry entry = Entry(1 + i % 3, vertices[size_t(i)]);
+        entry.mainIndex = i;
+        for (int c = 0; c < 16; ++c)
+            entry.matrix.m_Data[c] = c % 4 == 3 ? (c == 15 ? 1.0f : 0.0f) : uniform(-2, 2);
+        entry.matrix.Get(0, 3) = uniform(-100, 100);
+        entry.matrix.Get(1, 3) = uniform(-100, 100);
+        if (i % 5 == 0)
+            entry.matrix.SetIdentity();
+        entry.color = ColorRGBAf(uniform(-0.2f, 1.2f), uniform(0, 1), uniform(0, 1.2f), uniform(0, 1));
+        entry.alpha = uniform(0, 1);
+        // Every fourth entry overlaps the one before it; the others stand apart.
+        entry.rect = {float(i % 4 == 0 ? 10 * (i - 1) : 10 * i), 0, 8, 8};
+        entries.push_back(entry);
+    }
+    const float canvasAlpha = 0.8f;
+    Generate(entries, canvasAlpha);
+
+    std::vector<CanvasRenderEntry> sorted(entries.size());
+    sorted.resize(size_t(SortCanvasRenderEntries(entries.data(), int32_t(entries.size()), sorted.data())));
+    std::vector<ExpectedVertex> expected;
+    // Where each run of one material starts among the vertices.
+    std::vector<size_t> runFirst;
+    MinMaxAABB meshBox;
+    for (size_t e = 0; e < sorted.size(); ++e) {
+        if (e == 0 || sorted[e].instruction.materialID != sorted[e - 1].instruction.materialID)
+            runFirst.push_back(expected.size());
+        for (const ExpectedVertex& v : ReferenceVertices(sorted[e], canvasAlpha, linear)) {
+            expected.push_back(v);
+            meshBox.Encapsulate(v.position);
+        }
+    }
+    runFirst.push_back(expected.size());
+    std::vector<MinMaxAABB> runBoxes(runFirst.size() - 1);
+    for (size_t r = 0; r < runBoxes.size(); ++r)
+        for (size_t v = runFirst[r]; v < runFirst[r] + (runFirst[r + 1] - runFirst[r]) / 4 * 4; ++v)
+            runBoxes[r].Encapsulate(expected[v].position);
+    InstallModuleInterface<GfxDeviceQueries>(nullptr);
+    SetManagerInContext(kPlayerSettingsSlot, nullptr);
+
+    const Mesh& mesh = MeshOf(0);
+    ASSERT_EQ(mesh.GetVertexCount(), expected.size());
+    const std::vector<Vector3f> positions = ChannelOf<Vector3f>(mesh, kShaderChannelVertex);
+    const std::vector<Vector3f> normals = ChannelOf<Vector3f>(mesh, kShaderChannelNormal);
+    const std::vector<ColorRGBA32> colors = ChannelOf<ColorRGBA32>(mesh, kShaderChannelColor);
+    const std::vector<Vector2f> uv0 = ChannelOf<Vector2f>(mesh, kShaderChannelTexCoord0);
+    const std::vector<Vector2f> uv1 = ChannelOf<Vector2f>(mesh, kShaderChannelTexCoord1);
+    const std::vector<Vector4f> tangents = ChannelOf<Vector4f>(mesh, kShaderChannelTangent);
+    for (size_t v = 0; v < expected.size(); ++v) {
+        EXPECT_TRUE(SameBits(positions[v], expected[v].position)) << v;
+        EXPECT_TRUE(SameBits(normals[v], expected[v].normal)) << v;
+        EXPECT_TRUE(SameBits(colors[v], expected[v].color)) << v;
+        EXPECT_TRUE(SameBits(uv0[v], expected[v].uv0)) << v;
+        EXPECT_TRUE(SameBits(uv1[v], expected[v].uv1)) << v;
+        EXPECT_TRUE(SameBits(tangents[v], expected[v].tangent)) << v;
+    }
+    ASSERT_EQ(mesh.GetSubMeshCount(), runBoxes.size());
+    for (size_t i = 0; i < runBoxes.size(); ++i) {
+        const MinMaxAABB& box = runBoxes[i];
+        EXPECT_TRUE(SameBits(mesh.GetSubMesh(i).localAABB.m_Center, (box.m_Min + box.m_Max) * 0.5f)) << i;
+        EXPECT_TRUE(SameBits(mesh.GetSubMesh(i).localAABB.m_Extent, (box.m_Max - box.m_Min) * 0.5f)) << i;
+    }
+    EXPECT_TRUE(SameBits(mesh.GetLocalAABB().m_Center, (meshBox.m_Min + meshBox.m_Max) * 0.5f));
+    EXPECT_TRUE(SameBits(mesh.GetLocalAABB().m_Extent, (meshBox.m_Max - meshBox.m_Min) * 0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(GammaAndLinear, CanvasBatchVertexTest, ::testing::Bool());
 
 } // namespace
 } // namespace Orvex
