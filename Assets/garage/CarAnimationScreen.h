@@ -1,7 +1,8 @@
 // Assets/garage/CarAnimationScreen.h
 #pragma once
 // The car reveal's prefab "UICarAnimation"/"CarAnimation": the card view, the car view, the shine
-// layer (a touch on it skips the shine) with the shine's object, the result view with the figures,
+// layer (a touch on it skips the shine) with the shine's object, whose clip plays as the layer
+// shows and whose end tells the object's handler, the result view with the figures,
 // road-type icons and the three buttons, the two white flashes whose tweens end in the reveal's
 // next steps, the closing burst and the effect camera; the content builder hands the burst's particle
 // system and the camera to the controller.

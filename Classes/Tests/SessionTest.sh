@@ -45,9 +45,13 @@ verdict "every step of the session is done in its order" "$failure"
 # The coins the league race's finish paid, which the peer holds at the end over what the earlier
 # screens left it.
 leaguePaid=$(sed -n 's/^Session: league-result-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,+)
+# The race item the stage race took, which the peer charged at the cost the item shop showed.
+itemCost=$(sed -n 's/^Session: item-cost shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,)
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 38 stars and $((6000 + ${leaguePaid:-0})) coins" "$work/out"; then
+if ! [[ "${itemCost:-}" =~ ^[1-9][0-9]*$ ]]; then
+    failure="the race item's cost is \"${itemCost:-}\", not its price"
+elif ! grep -q -x "GameServerPeer: the player holds 38 stars and $((6000 - itemCost + ${leaguePaid:-0})) coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -179,8 +183,8 @@ fi
 verdict "the stage race ends on its rank panel and the mission page, whose OK leads back to the stage" "$failure"
 # The peer holds what the mission page showed: stage 1's record of the clear before, its first race
 # finished at the rank of its place when the page says the mission was cleared and nothing finished
-# when it says failed, and the coins the race items showed with the page's gain (and the league
-# race's pay, later).
+# when it says failed, and the coins the race items showed less the item's cost with the page's gain
+# (and the league race's pay, later).
 failure=""
 progress=$(python3 -c 'import json, sys
 held = json.load(open(sys.argv[1]))["stageProgress"]
@@ -195,8 +199,8 @@ finished="\[\]"
 [ "$says" = "Mission cleared!" ] && finished="\[\[1, [1-5]\]\]"
 if ! grep -q -x -E "1 \[\[1, 1, 3\]\] $finished" <<<"$progress"; then
     failure="the page says \"$says\", the peer holds the current stage, stage records and finished races $progress"
-elif [ -z "$gain" ] || [ "${held:-none}" != "$((before + gain + ${leaguePaid:-0}))" ]; then
-    failure="the items showed $before coins and the page a gain of \"$gain\", the league ${leaguePaid:-no} more, the peer holds ${held:-no} coins"
+elif [ -z "$gain" ] || [ "${held:-none}" != "$((before - ${itemCost:-0} + gain + ${leaguePaid:-0}))" ]; then
+    failure="the items showed $before coins, the item cost ${itemCost:-nothing}, the page a gain of \"$gain\", the league ${leaguePaid:-no} more, the peer holds ${held:-no} coins"
 fi
 verdict "the peer holds the stage's progress and the coins the mission page showed" "$failure"
 # After the stage race the practice lists the peer's track open, with no record yet, and its race

@@ -20,7 +20,6 @@ constexpr int16_t kDrawnCardNo = 302;
 constexpr int16_t kSellCoin = 370;
 constexpr int16_t kRawCardNo = 652;
 constexpr int16_t kExtTutorial = 762;
-constexpr size_t kCoinBalance = 1;
 constexpr int16_t kCrewNo = 681;
 constexpr int16_t kStartingCrew[] = {11101, 11102, 11201, 11202};
 

@@ -198,6 +198,48 @@ void ItemAnswers::SetItemSlots(int32_t count, int32_t price) {
     m_SlotPrice = price;
 }
 
+void ItemAnswers::SetRaceItemSaleBonus(int32_t bonus) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RaceItemSaleBonus = bonus;
+}
+
+void ItemAnswers::SetRaceItemStock(const std::map<int16_t, int32_t>& stock) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& [itemNo, count] : stock)
+        m_Held[itemNo] = count;
+}
+
+int32_t ItemAnswers::RaceItemCost(int32_t gameMode, const std::vector<int16_t>& items, int32_t coins) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const std::set<int16_t> distinct(items.begin(), items.end());
+    const auto offer = m_RaceItems.find(gameMode);
+    if (distinct.size() != items.size() || static_cast<int32_t>(items.size()) > m_Slots ||
+        (!items.empty() && offer == m_RaceItems.end()))
+        return -1;
+    int64_t cost = 0;
+    for (const int16_t itemNo : items) {
+        const auto offered = std::find_if(offer->second.begin(), offer->second.end(),
+                                          [itemNo](const auto& entry) { return entry.first == itemNo; });
+        if (offered == offer->second.end())
+            return -1;
+        const auto stock = m_Held.find(itemNo);
+        if (stock != m_Held.end() && stock->second > 0)
+            continue;
+        const auto price = static_cast<float>(ValueOf(offered->second, kCostCount));
+        cost += static_cast<int32_t>(price + price * (static_cast<float>(m_RaceItemSaleBonus) / -10000.0f));
+    }
+    return cost <= coins ? static_cast<int32_t>(cost) : -1;
+}
+
+void ItemAnswers::SpendRaceItemStock(const std::vector<int16_t>& items) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const int16_t itemNo : items) {
+        const auto stock = m_Held.find(itemNo);
+        if (stock != m_Held.end() && stock->second > 0)
+            --stock->second;
+    }
+}
+
 void ItemAnswers::SetCoinShopOffer(int16_t index, Properties offer) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_CoinShop[index] = std::move(offer);

@@ -123,6 +123,17 @@ public:
     void SetRaceItems(int32_t gameMode, std::vector<std::pair<int16_t, Properties>> items);
     // The player's item slots and the star price of one more.
     void SetItemSlots(int32_t count, int32_t price);
+    // The crew's sale bonus on race items, in ten-thousandths of the price; none unless set.
+    void SetRaceItemSaleBonus(int32_t bonus);
+    // The race items the player holds, by item number; none unless set.
+    void SetRaceItemStock(const std::map<int16_t, int32_t>& stock);
+    // What a race start of that game mode pays for its items: each distinct, offered in the mode
+    // and within the slots, taken from the player's stock when held, else charged at its offered
+    // price less the sale bonus, as the client counts it; -1 when the items break a rule or cost
+    // more than the coins held.
+    int32_t RaceItemCost(int32_t gameMode, const std::vector<int16_t>& items, int32_t coins);
+    // The start's items taken: those in stock spent from it.
+    void SpendRaceItemStock(const std::vector<int16_t>& items);
     // A coin shop offer: open_lv, gain_card, card_no and cost_coin among its keys.
     void SetCoinShopOffer(int16_t index, Properties offer);
     void SetLevel(int32_t level);
@@ -205,6 +216,7 @@ private:
     std::map<int32_t, std::vector<std::pair<int16_t, Properties>>> m_RaceItems;
     int32_t m_Slots = 1;
     int32_t m_SlotPrice = 10;
+    int32_t m_RaceItemSaleBonus = 0;
     std::map<int16_t, Properties> m_CoinShop;
     int32_t m_Level = 1;
     std::map<int16_t, std::pair<int16_t, std::u16string>> m_Packs;

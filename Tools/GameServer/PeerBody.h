@@ -20,6 +20,8 @@ inline constexpr int16_t kAsSessionId = 116;
 inline constexpr int16_t kStartup = 120;
 // A player request's money record: trophy, coin, gasoline_tank, clan_badge, gacha_point, clover.
 inline const std::vector<int16_t> kMoneyKeys = {314, 315, 725, 321, 320, 730};
+// The coins' place among the balances held in that order.
+inline constexpr size_t kCoinBalance = 1;
 
 // The keys of a header's or a text table's entries, in their order.
 template <typename Entries>

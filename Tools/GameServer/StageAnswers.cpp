@@ -2,6 +2,7 @@
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/CarModels.h"
+#include "Tools/GameServer/ItemAnswers.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
@@ -19,6 +20,9 @@ using Properties = StageAnswers::Properties;
 
 constexpr int16_t kDifficultyNo = 201;
 constexpr int16_t kModeNo = 211;
+// The game modes whose race items a stage and a special mission race take.
+constexpr int32_t kStageGameMode = 490;
+constexpr int32_t kSpecialMissionGameMode = 493;
 constexpr int16_t kStageNo = 601;
 constexpr int16_t kStageType = 603;
 constexpr int16_t kCurrentStage = 605;
@@ -134,6 +138,18 @@ void StageAnswers::SetBalances(std::vector<int32_t> balances) {
 std::vector<int32_t> StageAnswers::GetBalances() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Balances;
+}
+
+void StageAnswers::UseRaceItemsOf(ItemAnswers* shop) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ItemShop = shop;
+}
+
+int32_t StageAnswers::RaceItemCost(const Request& request) const {
+    if (m_ItemShop == nullptr)
+        return 0;
+    const int32_t mode = IsMission(request.kind) ? kSpecialMissionGameMode : kStageGameMode;
+    return m_ItemShop->RaceItemCost(mode, request.gameItems, m_Balances[kCoinBalance]);
 }
 
 void StageAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
@@ -419,6 +435,10 @@ int16_t StageAnswers::CheckStart(Request& request) const {
         request.fault = refused == RaceEntryRules::kNoBattery ? "no battery for the auto race" : "no such car to rent";
         return refused;
     }
+    if (RaceItemCost(request) < 0) {
+        request.fault = "race items the shop does not give";
+        return kMismatch;
+    }
     if (!own)
         return kSuccess;
     const auto carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
@@ -464,6 +484,9 @@ void StageAnswers::Apply(const Request& request) {
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
         m_Entry.Spend(header, request.rentPlayerNo, static_cast<int32_t>(std::time(nullptr)));
+        m_Balances[kCoinBalance] -= RaceItemCost(request);
+        if (m_ItemShop != nullptr)
+            m_ItemShop->SpendRaceItemStock(request.gameItems);
         if (request.rentPlayerNo == 0 && !IsMission(request.kind)) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));

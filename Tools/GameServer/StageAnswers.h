@@ -15,6 +15,7 @@
 namespace Orvex {
 
 class BodyWriter;
+class ItemAnswers;
 
 // The lobby's answers to the stage, mission and track requests, read and written from their byte
 // layout. The table requests the start-up sends get canned answers with empty tables. The player
@@ -141,6 +142,10 @@ public:
     // The clan's lent cars by lender, and the rents the player has left.
     void SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft);
     int32_t GetRentsLeft();
+    // The item shop whose offers, slots and stock a start's race items are taken by: a start
+    // whose items the shop refuses is refused with mismatch_server_data, and one it takes pays
+    // their cost in coins. Without one the items cost nothing.
+    void UseRaceItemsOf(ItemAnswers* shop);
 
     static uint32_t RequestId(Kind kind);
 
@@ -160,6 +165,8 @@ private:
     void PutMissionProgress(BodyWriter& writer, int16_t missionNo) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result) const;
     int32_t FuelOf(int16_t carNo) const;
+    // What the start's race items cost, -1 when the shop refuses them.
+    int32_t RaceItemCost(const Request& request) const;
     static void PutStartGrid(BodyWriter& writer);
 
     std::mutex m_Mutex;
@@ -187,6 +194,7 @@ private:
     StageFinishAnswers m_Finish;
     int32_t m_FinishRank = 0;
     RaceEntryRules m_Entry;
+    ItemAnswers* m_ItemShop = nullptr;
     std::vector<Request> m_Requests;
 };
 

@@ -1,12 +1,14 @@
 // Assets/garage/Tests/CarAnimationTests.cpp
 // The car reveal loaded over the lobby as the mailbox loads it, against the loopback peer: an
-// exchanged card's face and the build offer, the effect camera and the result's burst, whose sparks
-// a Mesa frame shows over the result view, an effect it cannot play, and a refused build.
+// exchanged card's face and the build offer, the shine ended by its clip or by a touch, the effect
+// camera and the result's burst, whose sparks a Mesa frame shows over the result view, an effect
+// it cannot play, and a refused build.
 #include "Assets/garage/CarAnimationManager.h"
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageFrameTest.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/kit/Tests/LegacyAnimationFrames.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/gc_ls_player_car_make_ans.h"
@@ -15,6 +17,8 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
+#include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -24,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -104,9 +110,75 @@ protected:
     }
     bool BurstShown() const { return Screen()->particleObj.gameObject().activeInHierarchy(); }
     bool ToTheResult() { return Game::car_animation_tests::ToTheResult(m_Scene); }
+    // The shine's clip as the engine's stepped clock counts it, in frames.
+    int32_t ShineFrames() const {
+        const auto shine = Screen()->shineAnimation.GetComponent<OrvexEngine::Animation>();
+        const OrvexEngine::AnimationState clip = shine ? shine[OrvexEngine::String("CarShine")] : OrvexEngine::AnimationState();
+        return clip ? static_cast<int32_t>(clip.length() / Orvex::LegacyAnimationFrames::kFrameSeconds + 0.5f) : 0;
+    }
+    // Frames with the legacy animations moved on in each, until the condition holds or the cap
+    // passes: the frames run.
+    int32_t AnimatedFramesUntil(const std::function<bool()>& condition, int32_t cap = 200) {
+        int32_t frames = 0;
+        for (; frames < cap && !condition(); ++frames) {
+            m_Scene.RunFrames(1);
+            m_Animations.Step();
+        }
+        return frames;
+    }
+    // Once the shine runs, the length of its clip and the frames until the result view shows, no
+    // touch given.
+    std::pair<int32_t, int32_t> FramesOfTheShine() {
+        if (!m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }))
+            return {0, -1};
+        const int32_t clip = ShineFrames();
+        return {clip, AnimatedFramesUntil([&] { return Layer(3).activeInHierarchy(); })};
+    }
 
     GarageScene m_Scene;
+    // After the scene, whose frames leave the legacy animations to the player loop.
+    Orvex::LegacyAnimationFrames m_Animations;
 };
+
+// The shine plays its clip each time its layer shows and ends with it, no touch needed: the clip's
+// last event reaches the shine's handler, the handler the reveal. The build's reveal plays it anew.
+TEST_F(CarAnimationTest, TheShineEndsWithItsClipEachTimeItPlays) {
+    ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4011));
+    const auto [clip, exchange] = FramesOfTheShine();
+    ASSERT_GT(clip, 2) << "the shine has its clip";
+    EXPECT_GE(exchange, clip) << "not before the clip's end";
+    EXPECT_LE(exchange, clip + 2) << "the result a frame after the clip's end";
+    EXPECT_FALSE(Screen()->isRunAnimation);
+    EXPECT_EQ(Screen()->shineAniHandler, nullptr) << "the handler let go";
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f);
+    EXPECT_FALSE(Layer(2).activeSelf());
+    EXPECT_TRUE(ButtonShown(2));
+
+    HoldCards(Peer(), 4011, 1);
+    Screen()->BuildCar();
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Layer(3).activeInHierarchy(); })) << "the build reveal starts";
+    const auto [again, build] = FramesOfTheShine();
+    EXPECT_EQ(again, clip);
+    EXPECT_GE(build, clip) << "the clip from its start again";
+    EXPECT_LE(build, clip + 2);
+    EXPECT_TRUE(ButtonShown(0)) << "the built car's result";
+}
+
+// A touch on the shine ends it before its clip does; the clip's end after it changes nothing.
+TEST_F(CarAnimationTest, ATouchOnTheShineEndsItBeforeItsClip) {
+    ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4011));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }));
+    const int32_t clip = ShineFrames();
+    ScreenProbe probe(kCarAnimationScreen, *Screen());
+    ASSERT_TRUE(probe.PressButton<&C::SkipAnimation>());
+    EXPECT_LT(AnimatedFramesUntil([&] { return Layer(3).activeInHierarchy(); }), 3) << "the result at once";
+    EXPECT_FALSE(Screen()->isRunAnimation);
+    AnimatedFramesUntil([] { return false; }, clip + 2);
+    EXPECT_TRUE(Layer(3).activeInHierarchy()) << "the result stays";
+    EXPECT_FALSE(Layer(2).activeSelf());
+    EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f);
+}
 
 TEST_F(CarAnimationTest, AnExchangedSpecialCardShowsItsFaceAndOffersTheBuildOnlyWithoutEitherCar) {
     ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4012));

@@ -44,11 +44,15 @@ void HoldCards(Orvex::GarageAnswers& peer, int16_t cardNo, int32_t count) {
     peer.SetCardCount(cardNo, count);
 }
 
-void SameBalances(Orvex::GarageAnswers& peer) {
+std::vector<int32_t> StoreBalances() {
     std::vector<int32_t> balances;
     for (int16_t key : kMoneyKeys)
         balances.push_back(Store().Money(key));
-    peer.SetBalances(balances);
+    return balances;
+}
+
+void SameBalances(Orvex::GarageAnswers& peer) {
+    peer.SetBalances(StoreBalances());
 }
 
 std::optional<int32_t> LastHeader(Orvex::GarageAnswers& peer, Orvex::GarageAnswers::Kind kind, int16_t key) {

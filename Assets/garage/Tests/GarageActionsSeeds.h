@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace Game::GarageActionsSeeds {
 
@@ -25,6 +26,8 @@ void LevelTable(std::initializer_list<int32_t> beginsAt);
 void HoldCar(Orvex::GarageAnswers& peer, int16_t carNo, Properties properties);
 // The player's cards of that number, on both sides.
 void HoldCards(Orvex::GarageAnswers& peer, int16_t cardNo, int32_t count);
+// The balances the store holds, in the order the peer holds them.
+std::vector<int32_t> StoreBalances();
 // The peer holds the balances the store holds, so that its money check passes.
 void SameBalances(Orvex::GarageAnswers& peer);
 // The header value the peer's last request of that kind carried under the key; none without one.

@@ -10,6 +10,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/ItemScrollList.h"
 #include "Assets/garage/ItemTrigger.h"
+#include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
 #include "Assets/data/BatteryManager.h"
@@ -248,9 +249,7 @@ protected:
     // Then the shop's start button of the group it shows.
     void PressStart(GarageUIManager& garage) {
         OpenShop(garage);
-        const bool autoGroup = m_Scene.Probe().Shown<&C::goAutoDriveGroup>();
-        ASSERT_TRUE(m_Scene.Probe().PressPart(autoGroup ? "Panel-BuyItem/AutoDrive/Button-Go"
-                                                        : "Panel-BuyItem/NormalDrive/Button-Go"));
+        ASSERT_TRUE(PressGo());
     }
 
     // The loading screen's tip, which names the screen's type under kLoadingDraws: a mission's
@@ -264,6 +263,33 @@ protected:
     static constexpr int32_t kLoadingDraws = 2;
 
     static std::string RaceScene() { return TransitionManager::GetCurrentSceneName(); }
+
+    // With the peer's shop offering two items at 100 and 150 coins and holding two slots, both
+    // chosen by taps on their entries; the peer holds the client's balances.
+    void ChooseTwoItems(GarageUIManager& garage) {
+        ASSERT_GE(Store().playerCoin(), 250);
+        Peer().ShareBalances(GarageActionsSeeds::StoreBalances());
+        Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 100}}}, {22602, {{prop::cost_count, 150}}}});
+        Peer().Items().SetItemSlots(2, 10);
+        OpenShop(garage);
+        for (const int16_t itemNo : {22601, 22602}) {
+            const std::vector<OrvexEngine::GameObject>& offered = garage.mItemTableList.Get();
+            const auto entry = std::find_if(offered.begin(), offered.end(), [&](const OrvexEngine::GameObject& at) {
+                return at.GetComponent<ItemTrigger>()->selectedItemNo == itemNo;
+            });
+            ASSERT_NE(entry, offered.end());
+            ASSERT_TRUE(m_Scene.Probe().PressMade(*entry));
+            ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey; })) << "the chosen list rebuilt";
+        }
+        ASSERT_EQ(garage.mRaceItemList.Get(), (std::vector<int16_t>{22601, 22602}));
+        EXPECT_EQ(garage.mCost, 250);
+    }
+
+    // The shop's start button of the group it shows.
+    bool PressGo() {
+        return m_Scene.Probe().PressPart(m_Scene.Probe().Shown<&C::goAutoDriveGroup>() ? "Panel-BuyItem/AutoDrive/Button-Go"
+                                                                                       : "Panel-BuyItem/NormalDrive/Button-Go");
+    }
 
     static std::shared_ptr<RaceData> Race() {
         RaceManager* races = RaceManager::GetInstance();
@@ -857,6 +883,32 @@ TEST_F(GarageRaceTest, ChosenItemsCostTheirPriceLessTheSaleBonusUpToTheCoinsHeld
     garage->RemoveItem(22603);
     EXPECT_EQ(garage->mCost, 0);
     EXPECT_TRUE(garage->mItemSelectTableList.Get().empty());
+}
+
+// The peer gives a stage start's race items from its item shop: distinct, within the slots it holds
+// and charged at their offered prices from the coins, which the start's answer hands back.
+TEST_F(GarageRaceTest, ThePeerChargesTheStartsRaceItemsAtTheirPrices) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const int32_t coins = Store().playerCoin();
+    ASSERT_NO_FATAL_FAILURE(ChooseTwoItems(*garage));
+    ASSERT_TRUE(PressGo());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(Peer().SharedBalances()[1], coins - 250);
+    EXPECT_EQ(Store().playerCoin(), coins - 250) << "the answer's money";
+}
+
+// A start with more items than the slots the peer holds is refused and charges nothing.
+TEST_F(GarageRaceTest, ThePeerRefusesMoreRaceItemsThanItsSlots) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const int32_t coins = Store().playerCoin();
+    ASSERT_NO_FATAL_FAILURE(ChooseTwoItems(*garage));
+    Peer().Items().SetItemSlots(1, 10);
+    ASSERT_TRUE(PressGo());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Peer().Stage().GetRequests().empty(); }));
+    EXPECT_EQ(Peer().Stage().GetRequests().back().answered, Orvex::StageAnswers::kMismatch);
+    EXPECT_EQ(Peer().SharedBalances()[1], coins);
 }
 
 // The clan's lent cars as the server counts the rents; the lent car's data at the level lent, its

@@ -14,13 +14,6 @@
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Animation/Animation.h"
-#include "Runtime/Animation/AnimationEventInvoker.h"
-#include "Runtime/Animation/AnimationManager.h"
-#include "Runtime/Managed/ScriptAnimationEventInvoker.h"
-#include "Runtime/Managed/WorldPlaying.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +22,6 @@
 
 namespace Game {
 namespace {
-
-constexpr float kEngineFrameSeconds = 0.05f;
 
 // The statics the screen keeps across its copies, which a scene of their own must not find.
 void ForgetGachaStatics() {
@@ -48,20 +39,6 @@ void ForgetGachaStatics() {
 
 GachaScene::GachaScene() {
     ForgetGachaStatics();
-    if (Orvex::GetAnimationManager() == nullptr) {
-        // As the player's start-up does; the engine's clock steps a twentieth of a second a frame.
-        Orvex::InitializeAnimationManager();
-        Orvex::SetAnimationWorldPlayingQuery(&Orvex::IsWorldPlaying);
-        Orvex::GetTimeManager()->SetFixedDeltaTime(kEngineFrameSeconds);
-        Orvex::GetTimeManager()->SetSteppedFrames(true);
-        m_OwnsAnimations = true;
-    }
-    // The clips' events reach the scripts through the invoker the script runtime installs.
-    static Orvex::ScriptAnimationEventInvoker invoker;
-    if (Orvex::GetAnimationEventInvoker() == nullptr) {
-        Orvex::SetAnimationEventInvoker(&invoker);
-        m_OwnsInvoker = true;
-    }
 }
 
 // What the menu loader put under the UI camera beside the lobby goes before the scene does.
@@ -75,25 +52,18 @@ GachaScene::~GachaScene() {
     }
     m_Lobby.RunFrames(1);
     ForgetGachaStatics();
-    if (m_OwnsInvoker)
-        Orvex::SetAnimationEventInvoker(nullptr);
-    if (m_OwnsAnimations) {
-        Orvex::GetTimeManager()->SetSteppedFrames(false);
-        Orvex::SetAnimationWorldPlayingQuery(nullptr);
-        Orvex::CleanupAnimationManager();
-    }
 }
 
 void GachaScene::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         m_Lobby.RunFrames(1);
-        Orvex::GetAnimationManager()->Update();
+        m_Animations.Step();
     }
 }
 
 bool GachaScene::RunUntil(const std::function<bool()>& condition) {
     return m_Lobby.RunUntil([&] {
-        Orvex::GetAnimationManager()->Update();
+        m_Animations.Step();
         return condition();
     });
 }

@@ -12,6 +12,7 @@
 //     EXPECT_EQ(scene.Probe().Text<&GachaUIManager::labelGachaPoint>(), "25");
 //
 // Frames never wait on time: the waits run frames until their condition holds.
+#include "Assets/kit/Tests/LegacyAnimationFrames.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
@@ -62,9 +63,8 @@ private:
     UITests::UITouchScreen m_Touch;
     LobbyScene m_Lobby;
     std::vector<std::pair<int16_t, int32_t>> m_Money;
-    // The scene's frames leave the legacy animations to the player loop, which it does not run.
-    bool m_OwnsAnimations = false;
-    bool m_OwnsInvoker = false;
+    // After the lobby, whose frames leave the legacy animations to the player loop it does not run.
+    Orvex::LegacyAnimationFrames m_Animations;
 };
 
 } // namespace Game

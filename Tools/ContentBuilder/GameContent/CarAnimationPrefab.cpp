@@ -20,6 +20,7 @@
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -43,6 +44,7 @@ constexpr const char* kAtlasName = "DualGarageV2Atlas";
 // Over the mailbox and under the common pop-up, which asks about the build.
 constexpr int32_t kRevealDepth = 170;
 constexpr float kFlashSeconds = 0.3f;
+constexpr float kShineSeconds = 1.0f;
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 constexpr ColorLayout kBarFill{0.2f, 0.6f, 0.95f, 1};
 constexpr float kBurstSeconds = 1.2f;
@@ -97,8 +99,8 @@ bool PlaceViews(LobbyLayout& layout, std::vector<GameObject*>& layers, ScriptBeh
     if (shine != nullptr)
         layout.DecorationSprite(*shine, "Sprite_glow", kSpriteWhite, {0, 0, 300, 400, 20, {1, 1, 0.8f, 0.4f}});
     GameObject* shineObject = layout.Place("Result-Shine/Shine");
-    if (shineObject == nullptr ||
-        layout.Prefab().AddScript(*shineObject, Game::kShopAssemblyName, "", "GachaAnimationHandler") == nullptr)
+    // Its clip's end ends the shine as a touch on the layer would.
+    if (shineObject == nullptr || AddEffectClip(layout.Prefab(), *shineObject, "CarShine", kShineSeconds) == nullptr)
         return false;
     GameObject* info = layout.Place("Result-Info");
     layers.push_back(info);

@@ -4,7 +4,6 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
-#include "Assets/shop/ShopScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
@@ -12,15 +11,13 @@
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Animation/Animation.h"
-#include "Runtime/Animation/AnimationClip.h"
-#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
-#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -104,25 +101,14 @@ bool PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen) {
 // which tells the garage. Its camera draws nothing of its own until a show gives it its depth.
 bool AddGradeUp(LobbyLayout& layout, Game::GarageUIManager& garage, GameObject& gradeUp) {
     DemoContent& prefab = layout.Prefab();
-    AnimationEvent end;
-    end.time = kGradeUpSeconds;
-    end.functionName = "OnStopAnimation";
-    AnimationClip* clip = MakeTimelineClip("CompoundGradeUp", kGradeUpSeconds, {end});
+    Animation* animation = AddEffectClip(prefab, gradeUp, "CompoundGradeUp", kGradeUpSeconds);
     std::string error;
-    auto* animation = static_cast<Animation*>(gradeUp.ProduceAndAttachComponent(Animation::kClassID, error));
     auto* camera = static_cast<Camera*>(gradeUp.ProduceAndAttachComponent(Camera::kClassID, error));
-    ScriptBehaviour* handler = prefab.AddScript(gradeUp, Game::kShopAssemblyName, "", "GachaAnimationHandler");
-    if (clip == nullptr || animation == nullptr || camera == nullptr || handler == nullptr) {
+    if (animation == nullptr || camera == nullptr) {
         PrintfConsole("The compound's grade-up clip cannot be made: %s\n", error.c_str());
         return false;
     }
-    clip->m_AnimationType = AnimationClip::kLegacy;
-    prefab.AddObject(*clip);
-    prefab.AddObject(*animation);
     prefab.AddObject(*camera);
-    animation->m_Animation = PPtr<AnimationClip>(clip->GetInstanceID());
-    animation->m_Animations = {animation->m_Animation};
-    animation->m_PlayAutomatically = true;
     camera->SetClearFlags(Camera::kClearNothing);
     camera->SetCullingMask(0);
     camera->SetDepth(-1.0f);
