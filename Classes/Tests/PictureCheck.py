@@ -25,6 +25,8 @@ def rows(path):
             packed += body
     channels = {2: 3, 6: 4}[colour]
     raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
+    if len(raw) != height * (stride + 1):
+        raise ValueError(f"its rows hold {len(raw)} bytes, not the {height * (stride + 1)} of {width} x {height} pixels")
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
@@ -43,7 +45,7 @@ def rows(path):
 
 try:
     picture, channels = rows(sys.argv[1])
-except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
+except (OSError, KeyError, UnboundLocalError, ValueError, struct.error, zlib.error) as error:
     print(f"the picture cannot be read: {error}")
     sys.exit()
 def pixel(x, y):
@@ -89,7 +91,8 @@ def check(args):
             print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
         args = args[6:]
 
-# A check that cannot be read fails as a check that does not hold would, never passes unsaid.
+# A picture or a check that cannot be read fails as a check that does not hold would, never passes
+# unsaid.
 try:
     check(sys.argv[2:])
 except (IndexError, ValueError) as error:

@@ -1,14 +1,15 @@
 # The picture check on a 4 x 2 picture, left half black, right half white: checks that hold print
 # nothing, and checks that fail or cannot be read (a place off the picture, a colour short of a
-# channel, a word for a number) each print their line, so that no malformed check passes unsaid.
+# channel, a word for a number, a picture short of its rows) each print their line, so that no
+# malformed check passes unsaid.
 #
 #   PictureCheckTest.py <PictureCheck.py>
 import os, struct, subprocess, sys, tempfile, zlib
 
-def png(path, rows):
+def png(path, rows, height=None):
     chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
     raw = b"".join(b"\0" + bytes(row) for row in rows)
-    header = struct.pack(">IIBBBBB", len(rows[0]) // 3, len(rows), 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows[0]) // 3, height or len(rows), 8, 2, 0, 0, 0)
     with open(path, "wb") as file:
         file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
@@ -30,6 +31,13 @@ with tempfile.TemporaryDirectory() as folder:
     picture = os.path.join(folder, "p.png")
     png(picture, [[0, 0, 0] * 2 + [255, 255, 255] * 2] * 2)
     failed = 0
+    # A header that claims a row more than the picture holds.
+    short = os.path.join(folder, "short.png")
+    png(short, [[0, 0, 0] * 4] * 2, height=3)
+    said = subprocess.run([sys.executable, sys.argv[1], short, *"0 0 left 0 0 0".split()], capture_output=True, text=True)
+    if said.stderr or not said.stdout.startswith("the picture cannot be read"):
+        print(f"a picture short of a row should not be read: said {said.stdout!r} {said.stderr!r}")
+        failed += 1
     for check, holds in cases:
         said = subprocess.run([sys.executable, sys.argv[1], picture, *check.split()], capture_output=True, text=True)
         if said.stderr or (said.stdout == "") != holds:
