@@ -12,6 +12,47 @@
 #   x0 y0 x1 y1 plain r g b   every pixel of the box is within 10 of the colour: nothing drawn over it
 import struct, sys, zlib
 
+def add(line, other):
+    # Byte by byte modulo 256, over the whole row at once: the low seven bits of each byte add
+    # without reaching the next byte, and the top bit is their carry's sum with both top bits.
+    low = int.from_bytes(b"\x7f" * len(line), "little")
+    x, y = int.from_bytes(line, "little"), int.from_bytes(other, "little")
+    return (((x & low) + (y & low)) ^ ((x ^ y) & ~low)).to_bytes(len(line), "little")
+
+def unfilter(kind, line, previous, channels):
+    # A row's filters, each undone as the format defines it. Most rows of the program's pictures
+    # are "up" rows, which add whole, and the running sum of "sub" rows takes a few whole-row adds,
+    # doubling its reach each time; the averaging and Paeth filters go byte by byte.
+    if kind == 1:
+        reach = channels
+        while reach < len(line):
+            line = add(line, bytes(reach) + line[:-reach])
+            reach *= 2
+        return line
+    if kind == 2:
+        return add(line, previous)
+    if kind == 3:
+        line = bytearray(line)
+        for i in range(len(line)):
+            left = line[i - channels] if i >= channels else 0
+            line[i] = (line[i] + (left + previous[i]) // 2) & 255
+        return bytes(line)
+    if kind == 4:
+        line = bytearray(line)
+        for i in range(min(channels, len(line))):
+            line[i] = (line[i] + previous[i]) & 255
+        for i in range(channels, len(line)):
+            left, up, corner = line[i - channels], previous[i], previous[i - channels]
+            far_left, far_up, far_corner = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+            if far_left <= far_up and far_left <= far_corner:
+                line[i] = (line[i] + left) & 255
+            elif far_up <= far_corner:
+                line[i] = (line[i] + up) & 255
+            else:
+                line[i] = (line[i] + corner) & 255
+        return bytes(line)
+    return line
+
 def rows(path):
     data = open(path, "rb").read()
     at, packed = 8, b""
@@ -24,28 +65,15 @@ def rows(path):
         elif kind == b"IDAT":
             packed += body
     channels = {2: 3, 6: 4}[colour]
-    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
+    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytes(width * channels), []
+    if len(raw) != height * (stride + 1):
+        raise ValueError(f"its rows hold {len(raw)} bytes, not the {height * (stride + 1)} of {width} x {height} pixels")
     for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1: line[i] = (line[i] + left) & 255
-            elif kind == 2: line[i] = (line[i] + up) & 255
-            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                near = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner), key=lambda c: c[0])
-                line[i] = (line[i] + near[1]) & 255
-        out.append(line)
-        previous = line
+        kind, line = raw[y * (stride + 1)], raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)]
+        previous = unfilter(kind, line, previous, channels)
+        out.append(previous)
     return out, channels
 
-try:
-    picture, channels = rows(sys.argv[1])
-except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
-    print(f"the picture cannot be read: {error}")
-    sys.exit()
 def pixel(x, y):
     # Python would take a negative index from the far side: a place off the picture is an error.
     if not (0 <= y < len(picture) and 0 <= x < len(picture[0]) // channels):
@@ -89,8 +117,15 @@ def check(args):
             print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
         args = args[6:]
 
-# A check that cannot be read fails as a check that does not hold would, never passes unsaid.
-try:
-    check(sys.argv[2:])
-except (IndexError, ValueError) as error:
-    print(f"the checks cannot be read: {error}")
+# A picture or a check that cannot be read fails as a check that does not hold would, never passes
+# unsaid.
+if __name__ == "__main__":
+    try:
+        picture, channels = rows(sys.argv[1])
+    except (OSError, KeyError, UnboundLocalError, ValueError, struct.error, zlib.error) as error:
+        print(f"the picture cannot be read: {error}")
+        sys.exit()
+    try:
+        check(sys.argv[2:])
+    except (IndexError, ValueError) as error:
+        print(f"the checks cannot be read: {error}")

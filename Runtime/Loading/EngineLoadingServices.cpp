@@ -73,7 +73,7 @@ void EngineLoadingServices::NotifyGlobalManagersLoaded() {
 
 void EngineLoadingServices::NoteObjectsToIntegrate() {
     PersistentManager* persistent = GetPersistentManagerPtr();
-    m_HadObjectsToIntegrate = persistent != nullptr && persistent->HasObjectsToIntegrate();
+    m_HadObjectsToIntegrate = persistent != nullptr && persistent->CanIntegrateObjects();
 }
 
 void EngineLoadingServices::UpdateDownloadStreams() {

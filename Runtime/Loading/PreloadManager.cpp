@@ -232,7 +232,7 @@ void PreloadManager::FinishAllOperations() {
         }
         UpdateOnMainThread(held);
         PersistentManager* persistent = GetPersistentManagerPtr();
-        if (persistent == nullptr || !persistent->HasObjectsToIntegrate())
+        if (persistent == nullptr || !persistent->CanIntegrateObjects())
             Thread::Sleep(kIdleSleepSeconds);
     }
 }

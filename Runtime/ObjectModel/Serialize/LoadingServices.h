@@ -48,7 +48,7 @@ public:
     virtual bool IsKnownFile(const char* /*fileName*/) { return false; }
     // The persistent manager raises its file-object IDs to at least 10000 and reserves the run-time IDs.
     virtual void NotifyGlobalManagersLoaded() {}
-    // Whether the last main-thread step of loading had loaded objects to integrate.
+    // Whether the last main-thread step of loading had loaded objects it could integrate.
     virtual bool HadObjectsToIntegrate() { return false; }
 
     // Streamed web files whose parts have fully arrived become available to the persistent manager.

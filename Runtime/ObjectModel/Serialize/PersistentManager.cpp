@@ -499,6 +499,10 @@ bool PersistentManager::HasObjectsToIntegrate() {
     return !m_Integration->IsEmpty();
 }
 
+bool PersistentManager::CanIntegrateObjects() {
+    return m_Integration->IsIntegrationAllowed() && !m_Integration->IsEmpty();
+}
+
 void PersistentManager::ExtractLoadedObjects(AwakeFromLoadQueue& queue) {
     m_Integration->Extract(queue);
 }

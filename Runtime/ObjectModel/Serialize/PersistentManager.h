@@ -152,6 +152,9 @@ public:
     // by instance ID.
     void IntegrateAllLoadedObjects();
     bool HasObjectsToIntegrate();
+    // Whether queued objects may integrate now: the loading thread lets them only while it waits in
+    // WaitUntilIntegrated, and a main thread that polls meanwhile has nothing to do.
+    bool CanIntegrateObjects();
     // Moves the objects of the complete entries out of the integration queue, for a loading
     // operation that finishes them itself; they are not in the loaded-object map yet.
     void ExtractLoadedObjects(AwakeFromLoadQueue& queue);

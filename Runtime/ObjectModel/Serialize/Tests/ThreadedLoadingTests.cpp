@@ -115,6 +115,35 @@ TEST_F(ThreadedLoadingTest, AFileReadOnTheLoadingThreadIsIntegratedOnTheMainThre
     EXPECT_TRUE(Reports().empty());
 }
 
+// A main thread that waits for a load polls whether it can integrate: objects queued while their
+// file is read cannot be, until the loading thread waits for them.
+TEST_F(ThreadedLoadingTest, QueuedObjectsCanIntegrateOnlyWhileTheLoadingThreadWaitsForThem) {
+    const std::vector<int32_t> ids = WriteObjects("a.assets", 3);
+    std::thread reader([&] {
+        m_Manager->LoadObjectsOfFile("a.assets", nullptr, nullptr, PersistentManager::kAllObjectsOfFile, false,
+                                     nullptr);
+    });
+    reader.join();
+    const bool queued = m_Manager->HasObjectsToIntegrate();
+    const bool integrableAfterRead = m_Manager->CanIntegrateObjects();
+    std::atomic<bool> waited{false};
+    std::thread waiter([&] {
+        m_Manager->WaitUntilIntegrated();
+        waited = true;
+    });
+    const bool integrableWhileWaited = RunFramesUntil([&] { return m_Manager->CanIntegrateObjects(); }, [] {});
+    const bool integrated =
+        RunFramesUntil([&] { return waited.load(); }, [&] { m_Manager->IntegrateLoadedObjects(1.0f); });
+    waiter.join();
+
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(integrableAfterRead);
+    EXPECT_TRUE(integrableWhileWaited);
+    ASSERT_TRUE(integrated);
+    EXPECT_FALSE(m_Manager->CanIntegrateObjects());
+    EXPECT_EQ(PersistentTestObject::s_AwakeOrder, ids);
+}
+
 TEST_F(ThreadedLoadingTest, AnEntryStillBeingReadStallsIntegrationAndStaysQueuedUntilItsReadCompletes) {
     WriteFile("a.assets", {{1, PersistentTestObject::kClassID, PersistentTestObjectBytes(11, 0, 0)}});
     const int32_t id = InstanceID("a.assets", 1);
