@@ -2,6 +2,7 @@
 
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/net/Wave/ElementBudget.h"
+#include "Assets/net/Wave/RecordArena.h"
 
 namespace Tovrel::Wave {
 RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
@@ -12,6 +13,8 @@ RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
     m_Start = m_At = m_Memory->GetUnread(unread);
     m_End = m_At + unread;
 }
+
+RecordReader::~RecordReader() { RecordArena::Close(m_Arena); }
 
 bool RecordReader::Finish(bool decoded) {
     if (m_Memory != nullptr)
@@ -25,7 +28,14 @@ bool RecordReader::ReadCount(int32_t smallestElement, uint32_t& count) {
     if (!Read(count))
         return false;
     const uint64_t smallest = smallestElement > 0 ? uint64_t(smallestElement) : 1;
-    return uint64_t(count) * smallest <= uint64_t(m_End - m_At) && ElementBudget::Charge(count);
+    if (uint64_t(count) * smallest > uint64_t(m_End - m_At) || !ElementBudget::Charge(count))
+        return false;
+    m_Counted += count;
+    if (m_Counted >= RecordArena::kElementsFrom && !m_ArenaAsked) {
+        m_ArenaAsked = true;
+        m_Arena = RecordArena::OpenFor(m_Counted);
+    }
+    return true;
 }
 
 bool RecordReader::ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {

@@ -16,15 +16,19 @@ class Stream;
 
 namespace Tovrel::Wave {
 
+class RecordArena;
+
 // What a record decodes from. Over a memory stream it reads the unread bytes in place, so that a
 // field costs a bounds check and a copy instead of calls into the stream, and Finish moves the
 // stream past what was read; over any other stream each field goes through Internal. Either way
 // the fields decode as Internal decodes them: a value cut short keeps its reset 0 and takes the
 // bytes that were left, and a count is checked against the bytes left and the element budget
-// before anything is made for it.
+// before anything is made for it. A reader over memory that has counted many elements opens an
+// arena for the rows it makes from then until it is destroyed.
 class RecordReader {
 public:
     explicit RecordReader(Network::Stream& stream);
+    ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
@@ -89,6 +93,9 @@ private:
     const uint8_t* m_Start = nullptr;
     const uint8_t* m_At = nullptr;
     const uint8_t* m_End = nullptr;
+    uint64_t m_Counted = 0;
+    bool m_ArenaAsked = false;
+    RecordArena* m_Arena = nullptr;
 };
 
 } // namespace Tovrel::Wave
