@@ -12,6 +12,8 @@ namespace {
 
 constexpr size_t kAlignment = 16;
 
+constexpr size_t RoundedUp(size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
+
 // Plain data, reached with no guard; the thread's end hook hands the count over when the thread
 // ends, after which the thread's releases go to their arenas one by one.
 struct ThreadState {
@@ -37,8 +39,19 @@ RecordArena* RecordArena::OpenFor(uint64_t elements) {
         return nullptr;
     // The last answer released here may give its chunks back before this one takes any.
     HandOverReleases();
-    state.open = new (std::nothrow) RecordArena;
-    return state.open;
+    char* chunk = RecordChunks::Take(nullptr);
+    if (chunk == nullptr)
+        return nullptr;
+    // The arena lives at the start of its first chunk, which it gives back last.
+    char* const place = chunk + RecordChunks::kHeaderBytes;
+    Orvex::UnpoisonMemoryRegion(place, sizeof(RecordArena));
+    RecordArena* arena = new (place) RecordArena;
+    RecordChunks::SetOwner(chunk, arena);
+    arena->m_Chunks = chunk;
+    arena->m_Next = place + RoundedUp(sizeof(RecordArena));
+    arena->m_End = chunk + RecordChunks::kChunkBytes;
+    state.open = arena;
+    return arena;
 }
 
 void RecordArena::Close(RecordArena* arena) {
@@ -51,7 +64,7 @@ void RecordArena::Close(RecordArena* arena) {
 RecordArena* RecordArena::Current() { return t_State.open; }
 
 void* RecordArena::Allocate(size_t bytes) {
-    const size_t rounded = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+    const size_t rounded = RoundedUp(bytes);
     if (static_cast<size_t>(m_End - m_Next) < rounded) {
         char* chunk = RecordChunks::Take(this);
         if (chunk == nullptr)
@@ -69,7 +82,7 @@ void* RecordArena::Allocate(size_t bytes) {
 }
 
 void RecordArena::Release(void* block, size_t bytes) {
-    Orvex::PoisonMemoryRegion(block, (bytes + kAlignment - 1) & ~(kAlignment - 1));
+    Orvex::PoisonMemoryRegion(block, RoundedUp(bytes));
     ThreadState& state = t_State;
     if (state.retired) {
         Drop(1);
@@ -97,8 +110,9 @@ void RecordArena::HandOverReleases() {
 void RecordArena::Drop(int64_t blocks) {
     if (m_Live.fetch_sub(blocks, std::memory_order_acq_rel) != blocks)
         return;
-    RecordChunks::GiveBack(m_Chunks);
-    delete this;
+    char* const chunks = m_Chunks;
+    this->~RecordArena();
+    RecordChunks::GiveBack(chunks);
 }
 
 } // namespace Tovrel::Wave

@@ -98,6 +98,8 @@ RecordArena* RecordChunks::OwnerOf(const void* block) {
     return HeaderOf(reinterpret_cast<const void*>(chunk)).owner;
 }
 
+void RecordChunks::SetOwner(char* chunk, RecordArena* owner) { HeaderOf(chunk).owner = owner; }
+
 char* RecordChunks::NextOf(const char* chunk) { return HeaderOf(chunk).next; }
 
 void RecordChunks::SetNext(char* chunk, char* next) { HeaderOf(chunk).next = next; }

@@ -22,6 +22,7 @@ public:
     static void GiveBack(char* first);
 
     static RecordArena* OwnerOf(const void* block);
+    static void SetOwner(char* chunk, RecordArena* owner);
     static char* NextOf(const char* chunk);
     static void SetNext(char* chunk, char* next);
 };
