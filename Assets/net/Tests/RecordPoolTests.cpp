@@ -104,5 +104,73 @@ TEST(RecordPool, RowKeptFromADroppedAnswerKeepsItsValues) {
     EXPECT_EQ(kept->GetName(), u"entry z");
 }
 
+// The rows of every answer decoded in `rounds`, released by `release`.
+template <typename Release>
+std::set<const void*> RowsOfAnswers(int rounds, Release release) {
+    std::set<const void*> rows;
+    for (int32_t seed = 0; seed < rounds; ++seed) {
+        auto answer = Decoded(EncodedAnswer(seed));
+        for (const auto& [key, entry] : answer->GetEntryTable())
+            rows.insert(entry.get());
+        release(std::move(answer));
+    }
+    return rows;
+}
+
+// A large answer's rows live in an arena of their own; once an answer is dropped, on the decoding
+// thread or on another, whether that thread ends or lives on, its memory serves later answers: the
+// rows of twenty answers lie in a few answers' worth of places.
+TEST(RecordPool, DroppedLargeAnswersGiveTheirRowsMemoryBack) {
+    using Answer = std::shared_ptr<brask::protocol::sample_answer>;
+    constexpr int kAnswers = 20;
+    constexpr size_t kFewAnswers = 3 * 200;
+    EXPECT_LT(RowsOfAnswers(kAnswers, [](Answer) {}).size(), kFewAnswers) << "on the decoding thread";
+    EXPECT_LT(RowsOfAnswers(kAnswers, [](Answer answer) { std::thread([&] { answer.reset(); }).join(); }).size(),
+              kFewAnswers)
+        << "on a thread that ends";
+
+    Answer handed;
+    std::binary_semaphore toRelease(0);
+    std::binary_semaphore released(0);
+    std::thread releaser([&] {
+        for (int round = 0; round < kAnswers; ++round) {
+            toRelease.acquire();
+            handed.reset();
+            released.release();
+        }
+    });
+    const std::set<const void*> rows = RowsOfAnswers(kAnswers, [&](Answer answer) {
+        handed = std::move(answer);
+        toRelease.release();
+        released.acquire();
+    });
+    releaser.join();
+    EXPECT_LT(rows.size(), kFewAnswers) << "on a thread that lives on";
+}
+
+// A table a decode cut from the arena and then grew by a caller, into the pool, is released whole
+// with the answer; the rows of the answer's list stay with the caller who kept one.
+TEST(RecordPool, TableGrownAfterItsDecodeKeepsEveryValue) {
+    brask::protocol::sample_answer sent;
+    for (int32_t count = 0; count < 150; ++count) {
+        auto entry = brask::protocol::sample_entry::New();
+        entry->SetCount(count);
+        sent.AddEntries(entry);
+    }
+    for (int16_t key = 0; key < 3; ++key)
+        sent.SetTextTable(key, u"text");
+    Network::MemStream stream(sent.Size());
+    sent.Serialize(stream);
+    auto answer = Decoded(stream.ToArray());
+    for (int16_t key = 3; key < 100; ++key)
+        answer->SetTextTable(key, u"grown");
+    ASSERT_EQ(answer->GetTextTable().Count(), 100u);
+    EXPECT_EQ(answer->GetTextTable(2), u"text");
+    EXPECT_EQ(answer->GetTextTable(99), u"grown");
+    const auto kept = answer->GetEntries(149);
+    answer.reset();
+    EXPECT_EQ(kept->GetCount(), 149);
+}
+
 } // namespace
 } // namespace Tovrel::Wave

@@ -20,16 +20,15 @@ ElementBudget::~ElementBudget() { t_Open = m_Enclosing; }
 
 bool ElementBudget::Charge(uint32_t elements) {
     ElementBudget* open = t_Open;
-    if (open == nullptr)
-        return true;
-    if (elements > open->m_Left) {
-        Logging::Log::Error("[Wave] decode refused: it makes more than its budget of " + std::to_string(open->m_Size) +
-                            " elements");
-        open->m_Left = 0;
-        return false;
-    }
-    open->m_Left -= elements;
-    return true;
+    return open == nullptr || open->Take(elements);
+}
+
+ElementBudget* ElementBudget::Open() { return t_Open; }
+
+bool ElementBudget::Refuse() {
+    Logging::Log::Error("[Wave] decode refused: it makes more than its budget of " + std::to_string(m_Size) + " elements");
+    m_Left = 0;
+    return false;
 }
 
 } // namespace Tovrel::Wave

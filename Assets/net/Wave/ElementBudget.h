@@ -18,8 +18,19 @@ public:
     // Takes the elements from the budget open on this thread; false, with one log line, when they
     // are more than it has left.
     static bool Charge(uint32_t elements);
+    // The budget open on this thread, or null; a decode that reads many counts looks it up once.
+    static ElementBudget* Open();
+    // Takes the elements from this budget, as Charge does.
+    bool Take(uint32_t elements) {
+        if (elements > m_Left)
+            return Refuse();
+        m_Left -= elements;
+        return true;
+    }
 
 private:
+    bool Refuse();
+
     uint64_t m_Size;
     uint64_t m_Left;
     ElementBudget* m_Enclosing;

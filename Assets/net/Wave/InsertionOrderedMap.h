@@ -42,15 +42,20 @@ public:
         const size_t held = m_Entries.size();
         m_Entries.reserve(held + count);
         bool whole = true;
+        // A small table read into an empty map with its keys ascending, as most are, needs no fold.
+        bool ascending = held == 0 && count <= kIndexedFrom;
         for (size_t index = 0; index < count && whole; ++index) {
             K key{};
             V value{};
             // Only whole entries are stored, never the one that failed half read.
             whole = read(key, value);
-            if (whole)
-                m_Entries.emplace_back(key, std::move(value));
+            if (!whole)
+                break;
+            ascending = ascending && (index == 0 || m_Entries.back().first < key);
+            m_Entries.emplace_back(key, std::move(value));
         }
-        m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
+        if (!ascending)
+            m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
         return whole;
     }
     // Null when the key is absent.

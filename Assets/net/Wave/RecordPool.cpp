@@ -1,5 +1,8 @@
 #include "Assets/net/Wave/RecordPool.h"
 
+#include "Assets/net/Wave/RecordArena.h"
+#include "Assets/net/Wave/RecordChunks.h"
+#include "Assets/net/Wave/ThreadEndHook.h"
 #include "Runtime/Core/Memory/AddressSanitizer.h"
 
 #include <algorithm>
@@ -16,7 +19,6 @@ namespace {
 
 constexpr size_t kGranule = 16;
 constexpr size_t kClassCount = RecordPool::kLargestBlock / kGranule;
-constexpr size_t kChunkBytes = 64 * 1024;
 // A thread's list of one class holds about this many bytes; a full one moves to the depot whole.
 constexpr size_t kListBytes = 32 * 1024;
 
@@ -59,9 +61,8 @@ struct Run {
     }
 };
 
-// The shared runs, whole lists moved in and out without walking them, and the chunks, which the
-// depot keeps reachable for the leak checker; all under one lock, but for the counts, read
-// without it so that a class with no runs is passed over.
+// The shared runs, whole lists moved in and out without walking them, under one lock, but for the
+// counts, read without it so that a class with no runs is passed over.
 class Depot {
 public:
     void Give(size_t sizeClass, Run run) {
@@ -84,22 +85,10 @@ public:
         m_RunCounts[sizeClass].store(runs.size(), std::memory_order_relaxed);
         return run;
     }
-    // A new poisoned chunk, or null when memory runs out.
-    char* NewChunk() {
-        void* chunk = ::operator new(kChunkBytes, std::align_val_t(kGranule), std::nothrow);
-        if (chunk == nullptr)
-            return nullptr;
-        Orvex::PoisonMemoryRegion(chunk, kChunkBytes);
-        std::lock_guard<std::mutex> hold(m_Lock);
-        m_Chunks.push_back(chunk);
-        return static_cast<char*>(chunk);
-    }
-
 private:
     std::mutex m_Lock;
     std::vector<Run> m_Runs[kClassCount];
     std::atomic<size_t> m_RunCounts[kClassCount] = {};
-    std::vector<void*> m_Chunks;
 };
 
 // Never destroyed: threads and static destructors release records after every other clean-up.
@@ -110,7 +99,7 @@ Depot& GetDepot() {
 
 // A thread's two lists a class (a full current list becomes the spare, so that a thread freeing and
 // making blocks across the cap does not trade runs with the depot every time) and the rest of its
-// chunk. Plain data, reached with no guard; the thread's Retirer gives the lists to the depot when
+// chunk. Plain data, reached with no guard; the thread's end hook gives the lists to the depot when
 // the thread ends, after which the thread's blocks go through the depot one by one.
 struct ClassLists {
     Run current;
@@ -125,19 +114,14 @@ struct ThreadLists {
 };
 constinit thread_local ThreadLists t_Lists = {};
 
-struct Retirer {
-    // Called once a thread's lists may hold blocks: the call registers this destructor for it.
-    void Arm() { m_Armed = true; }
-    ~Retirer() {
-        for (size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
-            GetDepot().Give(sizeClass, std::exchange(t_Lists.classes[sizeClass].current, Run()));
-            GetDepot().Give(sizeClass, std::exchange(t_Lists.classes[sizeClass].spare, Run()));
-        }
-        t_Lists.retired = true;
+void RetireLists() {
+    for (size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
+        GetDepot().Give(sizeClass, std::exchange(t_Lists.classes[sizeClass].current, Run()));
+        GetDepot().Give(sizeClass, std::exchange(t_Lists.classes[sizeClass].spare, Run()));
     }
-    bool m_Armed = false;
-};
-thread_local Retirer t_Retirer;
+    t_Lists.retired = true;
+}
+thread_local ThreadEndHook t_Retirer(&RetireLists);
 
 void Arm(ThreadLists& lists) {
     if (!lists.registered) {
@@ -150,11 +134,11 @@ void Arm(ThreadLists& lists) {
 void* Carve(ThreadLists& lists, size_t sizeClass) {
     const size_t bytes = ClassBytes(sizeClass);
     if (static_cast<size_t>(lists.end - lists.next) < bytes) {
-        char* chunk = GetDepot().NewChunk();
+        char* chunk = RecordChunks::Take(nullptr);
         if (chunk == nullptr)
             return nullptr;
-        lists.next = chunk;
-        lists.end = chunk + kChunkBytes;
+        lists.next = chunk + RecordChunks::kHeaderBytes;
+        lists.end = chunk + RecordChunks::kChunkBytes;
     }
     void* block = lists.next;
     lists.next += bytes;
@@ -184,6 +168,11 @@ void* TakeSlow(ThreadLists& lists, size_t sizeClass) {
 void* RecordPool::Allocate(size_t bytes) {
     if (bytes > kLargestBlock)
         return ::operator new(bytes);
+    if (RecordArena* arena = RecordArena::Current()) {
+        if (void* block = arena->Allocate(bytes))
+            return block;
+        throw std::bad_alloc();
+    }
     const size_t sizeClass = ClassOf(bytes);
     ThreadLists& lists = t_Lists;
     Run& current = lists.classes[sizeClass].current;
@@ -203,6 +192,11 @@ void RecordPool::Deallocate(void* block, size_t bytes) {
         ::operator delete(block);
         return;
     }
+    if (RecordArena* arena = RecordChunks::OwnerOf(block)) {
+        arena->Release(block, bytes);
+        return;
+    }
+    RecordArena::HandOverReleases();
     const size_t sizeClass = ClassOf(bytes);
     Orvex::PoisonMemoryRegion(block, ClassBytes(sizeClass));
     ThreadLists& lists = t_Lists;

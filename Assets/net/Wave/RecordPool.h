@@ -5,7 +5,8 @@
 namespace Tovrel::Wave {
 
 // The memory of protocol records and of their maps' entries: blocks in classes of 16 bytes up to
-// 1 KB, carved from 64 KB chunks that live as long as the process. A thread keeps the blocks it
+// 1 KB, carved from record chunks that live as long as the process, or cut from the arena of the
+// large answer that the thread is decoding, if any. A thread keeps the blocks it
 // releases in lists of its own and hands them out again without a lock, so the thousands of rows
 // of one answer cost a pop each and their release a push instead of two trips through the heap.
 // A list that reaches its cap moves whole to a shared depot, as a thread's lists do when it ends,
@@ -18,7 +19,7 @@ public:
 
     // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's.
     static void* Allocate(size_t bytes);
-    // With the size the block was allocated with.
+    // With the size the block was allocated with; an arena's block goes back to its arena.
     static void Deallocate(void* block, size_t bytes);
 };
 

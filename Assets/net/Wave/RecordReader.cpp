@@ -1,7 +1,6 @@
 #include "Assets/net/Wave/RecordReader.h"
 
 #include "Assets/net/Network/MemStream.h"
-#include "Assets/net/Wave/ElementBudget.h"
 
 namespace Tovrel::Wave {
 RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
@@ -11,7 +10,10 @@ RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
     int32_t unread = 0;
     m_Start = m_At = m_Memory->GetUnread(unread);
     m_End = m_At + unread;
+    m_Budget = ElementBudget::Open();
 }
+
+RecordReader::~RecordReader() { RecordArena::Close(m_Arena); }
 
 bool RecordReader::Finish(bool decoded) {
     if (m_Memory != nullptr)
@@ -19,13 +21,9 @@ bool RecordReader::Finish(bool decoded) {
     return decoded;
 }
 
-bool RecordReader::ReadCount(int32_t smallestElement, uint32_t& count) {
-    if (m_Memory == nullptr)
-        return Internal::DeserializeCount(m_Stream, smallestElement, count);
-    if (!Read(count))
-        return false;
-    const uint64_t smallest = smallestElement > 0 ? uint64_t(smallestElement) : 1;
-    return uint64_t(count) * smallest <= uint64_t(m_End - m_At) && ElementBudget::Charge(count);
+void RecordReader::OpenArena() {
+    m_ArenaAsked = true;
+    m_Arena = RecordArena::OpenFor(m_Counted);
 }
 
 bool RecordReader::ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {

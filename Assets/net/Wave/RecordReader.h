@@ -1,6 +1,8 @@
 // Assets/net/Wave/RecordReader.h
 #pragma once
+#include "Assets/net/Wave/ElementBudget.h"
 #include "Assets/net/Wave/Internal.h"
+#include "Assets/net/Wave/RecordArena.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +23,12 @@ namespace Tovrel::Wave {
 // stream past what was read; over any other stream each field goes through Internal. Either way
 // the fields decode as Internal decodes them: a value cut short keeps its reset 0 and takes the
 // bytes that were left, and a count is checked against the bytes left and the element budget
-// before anything is made for it.
+// before anything is made for it. A reader over memory that has counted many elements opens an
+// arena for the rows it makes from then until it is destroyed.
 class RecordReader {
 public:
     explicit RecordReader(Network::Stream& stream);
+    ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
@@ -74,12 +78,25 @@ public:
         return bytes;
     }
     // As Internal::DeserializeCount.
-    bool ReadCount(int32_t smallestElement, uint32_t& count);
+    bool ReadCount(int32_t smallestElement, uint32_t& count) {
+        if (m_Memory == nullptr)
+            return Internal::DeserializeCount(m_Stream, smallestElement, count);
+        if (!Read(count))
+            return false;
+        const uint64_t smallest = smallestElement > 0 ? uint64_t(smallestElement) : 1;
+        if (uint64_t(count) * smallest > uint64_t(m_End - m_At) || (m_Budget != nullptr && !m_Budget->Take(count)))
+            return false;
+        m_Counted += count;
+        if (m_Counted >= RecordArena::kElementsFrom && !m_ArenaAsked)
+            OpenArena();
+        return true;
+    }
     bool ReadUTF8(std::u16string& value);
     bool ReadUnicode(std::u16string& value);
     bool ReadBytes(std::vector<uint8_t>& value);
 
 private:
+    void OpenArena();
     // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
     bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count);
 
@@ -89,6 +106,11 @@ private:
     const uint8_t* m_Start = nullptr;
     const uint8_t* m_At = nullptr;
     const uint8_t* m_End = nullptr;
+    // The budget open when the reader was made: budgets are opened around a decode, never in one.
+    ElementBudget* m_Budget = nullptr;
+    uint64_t m_Counted = 0;
+    bool m_ArenaAsked = false;
+    RecordArena* m_Arena = nullptr;
 };
 
 } // namespace Tovrel::Wave
