@@ -198,11 +198,14 @@ TEST_F(GarageBuildCarTest, TheBuildsShineEndsWithItsClipBeforeTheCarShows) {
     Open();
     const int32_t clip = BuildUntilTheShine();
     ASSERT_GT(clip, 2) << "the shine has its clip";
+    ASSERT_TRUE(m_Garage->effectCarmera);
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), 1.0f) << "over the screens while the shine runs";
     const int32_t frames = m_Frames.Until([&] { return CarShown(); });
     EXPECT_GE(frames, clip) << "not before the clip's end";
     EXPECT_LE(frames, clip + 2) << "the car a frame after the clip's end";
     EXPECT_FALSE(m_Garage->isRunAnimation);
     EXPECT_EQ(m_Garage->shineAniHandler, nullptr) << "the handler let go";
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), -1.0f);
     EXPECT_FALSE(Shown("Panel-Effect/Shine"));
     EXPECT_EQ(m_Scene.Probe().PartText("Panel-Effect/DetailCard/Label-CardName"), "Thunder");
     EXPECT_TRUE(m_Garage->mIsEnableKey);
@@ -233,6 +236,8 @@ TEST_F(GarageBuildCarTest, TheSkipEndsTheBuildsShineBeforeItsClip) {
     m_Frames.Until([] { return false; }, clip + 2);
     EXPECT_TRUE(CarShown()) << "the car stays";
     EXPECT_FALSE(Shown("Panel-Effect/Shine"));
+    ASSERT_TRUE(m_Garage->effectCarmera);
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), -1.0f);
     EXPECT_FALSE(m_Garage->mIsEnableKey) << "no second end";
 }
 

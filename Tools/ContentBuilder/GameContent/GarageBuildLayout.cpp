@@ -9,10 +9,12 @@
 #include "Assets/ui/UISprite.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectCamera.h"
 #include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -64,14 +66,17 @@ bool PlaceMakeCarButton(LobbyLayout& layout) {
            AddGarageButtonMessage(layout, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
 }
 
-// The shine's clip, played as its layer shows: its end ends the shine as the skip would.
+// The shine's clip, played as its layer shows: its end ends the shine as the skip would. Its
+// camera, on the layer, is over the screens' while the shine runs.
 bool PlaceShineClip(LobbyLayout& layout, Game::GarageUIManager& garage) {
     GameObject* shine = layout.Place("Panel-Effect/Shine");
     Animation* clip =
         shine != nullptr ? AddEffectClip(layout.Prefab(), *shine, "GarageShine", kShineSeconds) : nullptr;
-    if (clip == nullptr)
+    Camera* camera = clip != nullptr ? AddEffectCamera(layout.Prefab(), *shine, "shine") : nullptr;
+    if (camera == nullptr)
         return false;
     garage.shineAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*clip);
+    garage.effectCarmera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
     return true;
 }
 
