@@ -6,9 +6,9 @@
 #include "Assets/garage/CarAnimationManager.h"
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageFrameTest.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/kit/Tests/LegacyAnimationFrames.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/gc_ls_player_car_make_ans.h"
@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,21 +109,9 @@ protected:
     }
     bool BurstShown() const { return Screen()->particleObj.gameObject().activeInHierarchy(); }
     bool ToTheResult() { return Game::car_animation_tests::ToTheResult(m_Scene); }
-    // The shine's clip as the engine's stepped clock counts it, in frames.
     int32_t ShineFrames() const {
         const auto shine = Screen()->shineAnimation.GetComponent<OrvexEngine::Animation>();
-        const OrvexEngine::AnimationState clip = shine ? shine[OrvexEngine::String("CarShine")] : OrvexEngine::AnimationState();
-        return clip ? static_cast<int32_t>(clip.length() / Orvex::LegacyAnimationFrames::kFrameSeconds + 0.5f) : 0;
-    }
-    // Frames with the legacy animations moved on in each, until the condition holds or the cap
-    // passes: the frames run.
-    int32_t AnimatedFramesUntil(const std::function<bool()>& condition, int32_t cap = 200) {
-        int32_t frames = 0;
-        for (; frames < cap && !condition(); ++frames) {
-            m_Scene.RunFrames(1);
-            m_Animations.Step();
-        }
-        return frames;
+        return GarageAnimatedFrames::ClipFrames(shine, "CarShine");
     }
     // Once the shine runs, the length of its clip and the frames until the result view shows, no
     // touch given.
@@ -132,12 +119,11 @@ protected:
         if (!m_Scene.RunUntil([&] { return Screen()->isRunAnimation; }))
             return {0, -1};
         const int32_t clip = ShineFrames();
-        return {clip, AnimatedFramesUntil([&] { return Layer(3).activeInHierarchy(); })};
+        return {clip, m_Frames.Until([&] { return Layer(3).activeInHierarchy(); })};
     }
 
     GarageScene m_Scene;
-    // After the scene, whose frames leave the legacy animations to the player loop.
-    Orvex::LegacyAnimationFrames m_Animations;
+    GarageAnimatedFrames m_Frames{m_Scene};
 };
 
 // The shine plays its clip each time its layer shows and ends with it, no touch needed: the clip's
@@ -172,9 +158,9 @@ TEST_F(CarAnimationTest, ATouchOnTheShineEndsItBeforeItsClip) {
     const int32_t clip = ShineFrames();
     ScreenProbe probe(kCarAnimationScreen, *Screen());
     ASSERT_TRUE(probe.PressButton<&C::SkipAnimation>());
-    EXPECT_LT(AnimatedFramesUntil([&] { return Layer(3).activeInHierarchy(); }), 3) << "the result at once";
+    EXPECT_LT(m_Frames.Until([&] { return Layer(3).activeInHierarchy(); }), 3) << "the result at once";
     EXPECT_FALSE(Screen()->isRunAnimation);
-    AnimatedFramesUntil([] { return false; }, clip + 2);
+    m_Frames.Until([] { return false; }, clip + 2);
     EXPECT_TRUE(Layer(3).activeInHierarchy()) << "the result stays";
     EXPECT_FALSE(Layer(2).activeSelf());
     EXPECT_FLOAT_EQ(Screen()->effectCarmera.depth(), -1.0f);

@@ -1,13 +1,15 @@
 // Assets/garage/Tests/GarageBreakTests.cpp
 // Dismantling and limit break from the garage's bottom bar against the loopback peer, as the player
 // meets them: the confirmation's texts and prices, the refusals that send nothing, the break result
-// as it stands, and the limit break's white flash ending with the unique mark.
+// as it stands, the limit break's white flash ending with the unique mark and an evolve's ending in
+// the shine that its clip ends.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
@@ -76,6 +78,7 @@ protected:
     bool Shown(const char* path) { return m_Scene.Probe().PartShown(path); }
 
     GarageScene m_Scene;
+    GarageAnimatedFrames m_Frames{m_Scene};
     GarageUIManager* m_Garage = nullptr;
 };
 
@@ -201,7 +204,7 @@ TEST_F(GarageBreakTest, LimitBreakFlashEndsOnTheUniqueMarkWithTheKeysHeld) {
 }
 
 // An evolve's flash puts the evolved card behind the white instead, and ends in the shine without
-// the mark.
+// the mark, whose clip's end shows the evolved car.
 TEST_F(GarageBreakTest, EvolveFlashShowsTheEvolvedCardBehindTheWhite) {
     Open();
     m_Garage->mIsEvolveEffect = true;
@@ -215,6 +218,10 @@ TEST_F(GarageBreakTest, EvolveFlashShowsTheEvolvedCardBehindTheWhite) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !Shown("Panel-Effect/WhiteFlash1"); }));
     EXPECT_FALSE(Shown("Panel-Effect/SummaryCard/Wing1"));
     EXPECT_TRUE(m_Garage->isRunAnimation) << "the flash hands over to the shine, which a touch skips";
+    const int32_t clip = GarageAnimatedFrames::ClipFrames(m_Garage->shineAnimation, "GarageShine");
+    ASSERT_GT(clip, 2) << "the shine has its clip";
+    EXPECT_LE(m_Frames.Until([&] { return Shown("Panel-Effect/DetailCard"); }), clip + 2) << "no skip needed";
+    EXPECT_FALSE(m_Garage->isRunAnimation);
 }
 
 } // namespace garage_break_tests

@@ -1,13 +1,14 @@
 // Assets/garage/Tests/GarageBuildCarTests.cpp
 // Building a car from its card against the loopback peer: the make-car button's confirmation or
 // refusal and its pressed look, the white flash the answer starts, the shine that its clip's end
-// or the skip ends (the first of the two wins) before the car's detail card, and the build the
-// effect view offers after an evolution.
+// or the skip ends (the first of the two wins) before the car's detail card, counted in frames of
+// the built clip, and the build the effect view offers after an evolution.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/shop/GachaAnimationHandler.h"
@@ -84,8 +85,21 @@ protected:
         m_Garage->StartShineEffect();
         return *handler;
     }
+    // The card built through its button and the pop-up, the answer's flash run until the shine
+    // plays; the length of the shine's built clip in frames of the engine's stepped clock.
+    int32_t BuildUntilTheShine() {
+        HoldCards(Peer(), 3011, 1);
+        m_Garage->mSelectCardNo = 3011;
+        m_Garage->BuildCard();
+        if (!m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton) ||
+            !m_Scene.RunUntil([&] { return m_Garage->isRunAnimation; }))
+            return 0;
+        return GarageAnimatedFrames::ClipFrames(m_Garage->shineAnimation, "GarageShine");
+    }
+    bool CarShown() { return Shown("Panel-Effect/DetailCard"); }
 
     GarageScene m_Scene;
+    GarageAnimatedFrames m_Frames{m_Scene};
     GarageUIManager* m_Garage = nullptr;
 };
 
@@ -176,6 +190,55 @@ TEST_F(GarageBuildCarTest, TheBuildFlashesThenShinesUntilTheSkipWhichTheClipsLat
     clip.OnStopAnimation();
     m_Scene.RunFrames(2);
     EXPECT_FALSE(m_Garage->mIsEnableKey);
+}
+
+// No skip: the built clip's last event reaches the shine's handler, whose end shows the car a frame
+// later; a skip after it finds nothing to end. The next build's shine plays the clip from its start.
+TEST_F(GarageBuildCarTest, TheBuildsShineEndsWithItsClipBeforeTheCarShows) {
+    Open();
+    const int32_t clip = BuildUntilTheShine();
+    ASSERT_GT(clip, 2) << "the shine has its clip";
+    ASSERT_TRUE(m_Garage->effectCarmera);
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), 1.0f) << "over the screens while the shine runs";
+    const int32_t frames = m_Frames.Until([&] { return CarShown(); });
+    EXPECT_GE(frames, clip) << "not before the clip's end";
+    EXPECT_LE(frames, clip + 2) << "the car a frame after the clip's end";
+    EXPECT_FALSE(m_Garage->isRunAnimation);
+    EXPECT_EQ(m_Garage->shineAniHandler, nullptr) << "the handler let go";
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), -1.0f);
+    EXPECT_FALSE(Shown("Panel-Effect/Shine"));
+    EXPECT_EQ(m_Scene.Probe().PartText("Panel-Effect/DetailCard/Label-CardName"), "Thunder");
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    m_Garage->mIsEnableKey = false;
+    m_Garage->SkipAnimation();
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(m_Garage->mIsEnableKey) << "the skip after the clip's end does nothing";
+
+    m_Garage->mIsEnableKey = true;
+    m_Garage->ShowBuildCarResult();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->isRunAnimation; }));
+    const int32_t again = m_Frames.Until([&] { return !m_Garage->isRunAnimation; });
+    EXPECT_GE(again, clip) << "the clip from its start again";
+    EXPECT_LE(again, clip + 1);
+}
+
+// The skip ends the shine before its clip does: the car shows a frame later and stays, and the
+// clip's end, had it come, would find nothing to end.
+TEST_F(GarageBuildCarTest, TheSkipEndsTheBuildsShineBeforeItsClip) {
+    Open();
+    const int32_t clip = BuildUntilTheShine();
+    ASSERT_GT(clip, 2) << "the shine has its clip";
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::SkipAnimation>());
+    EXPECT_LT(m_Frames.Until([&] { return CarShown(); }), 3) << "the car at once";
+    EXPECT_FALSE(m_Garage->isRunAnimation);
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    m_Garage->mIsEnableKey = false;
+    m_Frames.Until([] { return false; }, clip + 2);
+    EXPECT_TRUE(CarShown()) << "the car stays";
+    EXPECT_FALSE(Shown("Panel-Effect/Shine"));
+    ASSERT_TRUE(m_Garage->effectCarmera);
+    EXPECT_FLOAT_EQ(m_Garage->effectCarmera.depth(), -1.0f);
+    EXPECT_FALSE(m_Garage->mIsEnableKey) << "no second end";
 }
 
 TEST_F(GarageBuildCarTest, TheShinesClipEndShowsTheCarOnce) {

@@ -20,6 +20,7 @@
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectCamera.h"
 #include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -163,21 +164,12 @@ bool PlaceBurst(LobbyLayout& layout, Game::CarAnimationManager& reveal, ScriptBe
     return true;
 }
 
-// The effect camera sees nothing of its own and clears nothing: the screen only moves it over the
-// screens' camera while the shine runs and back under it after.
+// The effect camera, which the screen moves over the screens' camera while the shine runs.
 bool PlaceEffectCamera(LobbyLayout& layout, Game::CarAnimationManager& reveal) {
     GameObject* holder = layout.Place("Effect-Camera");
-    std::string error;
-    auto* camera =
-        holder != nullptr ? static_cast<Camera*>(holder->ProduceAndAttachComponent(Camera::kClassID, error)) : nullptr;
-    if (camera == nullptr) {
-        PrintfConsole("The reveal's effect camera cannot be made: %s\n", error.c_str());
+    Camera* camera = holder != nullptr ? AddEffectCamera(layout.Prefab(), *holder, "reveal") : nullptr;
+    if (camera == nullptr)
         return false;
-    }
-    layout.Prefab().AddObject(*camera);
-    camera->SetClearFlags(Camera::kClearNothing);
-    camera->SetCullingMask(0);
-    camera->SetDepth(-1.0f);
     reveal.effectCarmera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
     return true;
 }

@@ -8,10 +8,14 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectCamera.h"
+#include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -31,6 +35,7 @@ constexpr const char* kCard = "UI-GarageCarInfo/UI-CarInfo";
 constexpr int32_t kTankDigits = 5;
 constexpr float kButtonWidth = 120.0f;
 constexpr float kButtonHeight = 48.0f;
+constexpr float kShineSeconds = 1.0f;
 
 ScriptBehaviour* Garage(LobbyLayout& layout) {
     for (ScriptBehaviour* component : layout.Components())
@@ -59,6 +64,20 @@ bool PlaceMakeCarButton(LobbyLayout& layout) {
            layout.Sprite("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar/Icon", "gage_syn_btn_make", {-40, 0, 24, 24, 14}) &&
            AddGarageButtonMessage(layout, *button, Game::UIButtonTrigger::OnPress, "PressMakeCardChecked") &&
            AddGarageButtonMessage(layout, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
+}
+
+// The shine's clip, played as its layer shows: its end ends the shine as the skip would. Its
+// camera, on the layer, is over the screens' while the shine runs.
+bool PlaceShineClip(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    GameObject* shine = layout.Place("Panel-Effect/Shine");
+    Animation* clip =
+        shine != nullptr ? AddEffectClip(layout.Prefab(), *shine, "GarageShine", kShineSeconds) : nullptr;
+    Camera* camera = clip != nullptr ? AddEffectCamera(layout.Prefab(), *shine, "shine") : nullptr;
+    if (camera == nullptr)
+        return false;
+    garage.shineAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*clip);
+    garage.effectCarmera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
+    return true;
 }
 
 // The shine's skip and the detail card's build button; the white flash is the effect view's.
@@ -163,8 +182,8 @@ bool PlaceGarageBuild(LobbyLayout& layout) {
     if (screen == nullptr)
         return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
-    return PlaceMakeCarButton(layout) && PlaceShineButtons(layout) && PlaceRaceCarMenu(layout) &&
-           PlaceGasoline(layout, garage);
+    return PlaceMakeCarButton(layout) && PlaceShineClip(layout, garage) && PlaceShineButtons(layout) &&
+           PlaceRaceCarMenu(layout) && PlaceGasoline(layout, garage);
 }
 
 } // namespace Orvex

@@ -17,6 +17,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/EffectCamera.h"
 #include "Tools/ContentBuilder/GameContent/EffectClip.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -102,16 +103,9 @@ bool PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen) {
 bool AddGradeUp(LobbyLayout& layout, Game::GarageUIManager& garage, GameObject& gradeUp) {
     DemoContent& prefab = layout.Prefab();
     Animation* animation = AddEffectClip(prefab, gradeUp, "CompoundGradeUp", kGradeUpSeconds);
-    std::string error;
-    auto* camera = static_cast<Camera*>(gradeUp.ProduceAndAttachComponent(Camera::kClassID, error));
-    if (animation == nullptr || camera == nullptr) {
-        PrintfConsole("The compound's grade-up clip cannot be made: %s\n", error.c_str());
+    Camera* camera = animation != nullptr ? AddEffectCamera(prefab, gradeUp, "compound's grade-up") : nullptr;
+    if (camera == nullptr)
         return false;
-    }
-    prefab.AddObject(*camera);
-    camera->SetClearFlags(Camera::kClearNothing);
-    camera->SetCullingMask(0);
-    camera->SetDepth(-1.0f);
     garage.compoundAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*animation);
     garage.compoundEffectCamera = DemoData::HandleOf<OrvexEngine::Camera>(*camera);
     return true;
