@@ -129,6 +129,9 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
     stage.SetCurrentStage(4);
     // Member 77 lends the car the mission race start names.
     stage.SetRentCars({{77, {3021, 12}}}, 1);
+    // The shop gives the stage start's two items free, so the balances each request states stay.
+    m_Lobby->Items().SetRaceItems(490, {{12, {}}, {7, {}}});
+    m_Lobby->Items().SetItemSlots(2, 10);
     const RaceEntry own = {1011, 5, 1, 0, {12, 7}};
     const RaceEntry rented = {3021, 12, 0, 77, {}};
     auto key = std::make_shared<int32_t>(0);
