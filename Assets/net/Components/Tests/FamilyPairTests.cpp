@@ -354,6 +354,9 @@ TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     clan.OfferClanMission(4711, 36);
     clan.SetInvitation(88, 3);
     clan.SetClanMakeCost(500);
+    // The shop gives the match starts' item free, so the balances each request states stay.
+    for (const int32_t gameMode : {495, 496, 497})
+        m_Lobby->Items().SetRaceItems(gameMode, {{22602, {}}});
     auto key = std::make_shared<int32_t>(0);
     const auto keep = [key](const auto& ans) {
         *key = ans.GetAnswerInfo()->GetPropTable(732);
