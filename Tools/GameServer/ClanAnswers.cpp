@@ -177,6 +177,13 @@ const ClanShape& ClanShapeOf(ClanKind kind) { return ShapeOfKind(kClanShapes, ki
 bool IsMatchStart(ClanKind kind) {
     return kind == ClanKind::kRecordRaceStart || kind == ClanKind::kAttackRaceStart || kind == ClanKind::kDefenceRaceStart;
 }
+
+// The game modes whose race items a clan mission race and a match start's race take.
+constexpr int32_t kClanMissionGameMode = 494;
+int32_t MatchGameMode(ClanKind start) {
+    return start == ClanKind::kRecordRaceStart ? 495 : start == ClanKind::kAttackRaceStart ? 496 : 497;
+}
+
 bool IsMatchFinish(ClanKind kind) {
     return kind == ClanKind::kRecordRaceFinish || kind == ClanKind::kAttackRaceFinish || kind == ClanKind::kDefenceRaceFinish;
 }
@@ -356,6 +363,20 @@ void ClanAnswers::SetBalances(std::vector<int32_t> balances) {
 std::vector<int32_t> ClanAnswers::GetBalances() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Balances;
+}
+
+void ClanAnswers::UseRaceItemsOf(ItemAnswers* shop) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RaceItems.UseShop(shop);
+}
+
+ClanAnswers::Outcome ClanAnswers::TakeRaceItems(const Request& request, int32_t gameMode, Reply& reply) {
+    const int32_t cost = m_RaceItems.Take(gameMode, request.gameItems, Balance(kCoin));
+    if (cost < 0)
+        return Refuse("race items the shop does not give");
+    Balance(kCoin) -= cost;
+    reply.money = Money();
+    return {};
 }
 
 void ClanAnswers::SeedStandalone() {
@@ -958,6 +979,8 @@ ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& repl
             return Refuse("the entry is won or has no attempt left");
         if (!attack && !record && standing != kLost)
             return Refuse("only a lost defence is avenged");
+        if (Outcome items = TakeRaceItems(request, MatchGameMode(request.kind), reply); items.result != kSuccess)
+            return items;
         // The player's car, and the ghost's when it has one.
         const int32_t grid = ValueOf(m_Records[Record::kGhost].properties, kCarNo) >= 1 ? 2 : 1;
         m_Started = Started{request.kind, m_NextServerKey++, header, grid};
@@ -1118,6 +1141,8 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
                 ValueOf(car->properties, kCarLevel) != ValueOf(header, kCarLevel))
                 return Refuse("no such car to rent");
         }
+        if (Outcome items = TakeRaceItems(request, kClanMissionGameMode, reply); items.result != kSuccess)
+            return items;
         const int32_t grid = std::max(1, static_cast<int32_t>(ListOf(List::kStartGrid).size()));
         m_Started = Started{request.kind, m_NextServerKey++, header, grid};
         reply.keys = {{kServerKey, m_Started->serverKey}};

@@ -1,6 +1,7 @@
 // Tools/GameServer/ClanAnswers.h
 #pragma once
 #include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/RaceItemCharge.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,7 +28,8 @@ namespace Orvex {
 // revenge won on its defence; a record race as the player's row of the records, its record before
 // the run answered; a mission run as an attempt at its mission, which a run within the goal
 // achieves, opening its reward once (its target 1 for the player's own clear, 2 for another
-// member's). An entry won or without an attempt left, and a defence not lost, start no race. A
+// member's). An entry won or without an attempt left, and a defence not lost, start no race; a
+// start takes its race items as the item shop gives them (UseRaceItemsOf). A
 // sender without the role is refused invalid_authority (23506), a promotion past the sub-masters a
 // clan may have clan_authority_exceeded (23509), and a player who left or was expelled gets 23510
 // on every clan request after. Coins and badges are charged and paid from the peer's own money
@@ -132,6 +134,9 @@ public:
     // all 0 unless set.
     void SetBalances(std::vector<int32_t> balances);
     std::vector<int32_t> GetBalances();
+    // The item shop whose offers, slots and stock a race start's items are taken by, their cost
+    // paid in coins; without one the items cost nothing.
+    void UseRaceItemsOf(ItemAnswers* shop);
     // What the peer holds when it runs as a program: the player in no clan, two clans to find, a
     // ranking of a page and a half with those two at its head; the public clan 1 with a
     // member of every role, whom a joining player finds as its members, and 13 players asking to
@@ -234,6 +239,9 @@ private:
     Outcome CheckMembership(const Request& request, Reply& reply);
     Outcome CheckMatch(const Request& request, Reply& reply);
     Outcome CheckMission(const Request& request, Reply& reply);
+    // A start that passed takes its race items of that game mode, their cost paid from the coins
+    // held, which the reply's money then shows; one whose items the shop refuses is refused.
+    Outcome TakeRaceItems(const Request& request, int32_t gameMode, Reply& reply);
     std::vector<Entry>& ListOf(List list) { return m_Lists[list]; }
     Entry* FindClan(int32_t clanNo);
     int32_t& Balance(int16_t key);
@@ -265,6 +273,7 @@ private:
     int32_t m_PlayerLevel = 0;
     int32_t m_MaxSubmasters = 2;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
+    RaceItemCharge m_RaceItems;
     // Clan 1 (clan_no 15100) unless seeded.
     std::optional<Entry> m_Clan = Entry{{{15100, 1}}, 0, {}, {}, {}};
     std::map<List, std::vector<Entry>> m_Lists;

@@ -34,6 +34,9 @@ constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kCupRetryCount = 850;
 constexpr int16_t kPoint = 862;
 constexpr int16_t kCupRewardCount = 540;
+// The game modes whose race items a cup and an expert cup race take.
+constexpr int32_t kCupGameMode = 492;
+constexpr int32_t kExpertCupGameMode = 498;
 // The season points each class of the cup gives its places, first to sixth.
 constexpr int32_t kPlacePoints[] = {10, 8, 6, 4, 2, 1};
 
@@ -398,6 +401,8 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
     Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
     CheckBattery(request);
+    if (shape->layout == RaceLayout::kRaceStart)
+        TakeRaceItems(request, shape->expert ? kExpertCupGameMode : kCupGameMode);
 
     int32_t serverKey = 0;
     const ClassKey cupClass = ClassOf(request);

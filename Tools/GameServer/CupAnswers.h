@@ -51,8 +51,8 @@ struct CupOpenRace {
 // and grade limit, and the money record of the balances held. A join or a retry costs the cup's
 // cost in coins, taken from the balances the peer holds whatever the request says; a retry gives
 // the class its chances back. A race start spends a chance, and an auto race a battery charge
-// (refused with 23101 without one, the answer still carrying the money record), and
-// opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
+// (refused with 23101 without one, the answer still carrying the money record), takes its race
+// items as the item shop gives them (UseRaceItemsOf), and opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
 // only a race it keeps, with that key, class and cup, the car the start named at its held level,
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
 // is mismatch_server_data (20002). Once a test ends the cup, the tables, joins, race starts and

@@ -23,6 +23,8 @@ constexpr int16_t kRaceTrackWeather = 182;
 constexpr int16_t kRaceTrackRoad = 476;
 constexpr int16_t kRaceTrackDirection = 191;
 constexpr int16_t kRaceTrackHurdle = 477;
+// The game mode whose race items a league race takes.
+constexpr int32_t kLeagueGameMode = 491;
 
 struct LeagueShape {
     const char* name;
@@ -180,8 +182,10 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
             return first;
     }
     const int16_t ended = m_EndedProgress && shape->reportsEnd ? kExpiredLeague : 0;
-    const Request request =
+    Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
+    if (request.kind == LeagueKind::kRaceStart)
+        TakeRaceItems(request, kLeagueGameMode);
 
     int32_t serverKey = 0;
     if (request.answered == kSuccess && request.kind == LeagueKind::kRaceStart) {

@@ -28,10 +28,11 @@ struct LeagueOpenRace {
 // The peer holds the player's league (its progress, its league_no and races), balances and cars,
 // which a test seeds or leaves at their defaults. Each request must carry its header keys in the
 // client's order, league_no exactly while the league proper is in play and equal to the league
-// held, and the money record of the balances held. A race start opens a race under a server key
-// of its own, which the peer keeps; a finish closes only a race it keeps, with that key, that race
-// and track, the car the start named at its held level, the race's laps, a time no shorter than
-// the seeded least and a position within a grid's size. A refusal is mismatch_server_data (20002).
+// held, and the money record of the balances held. A race start takes its race items as the item
+// shop gives them (UseRaceItemsOf) and opens a race under a server key of its own, which the peer
+// keeps; a finish closes only a race it keeps, with that key, that race and track, the car the
+// start named at its held level, the race's laps, a time no shorter than the seeded least and a
+// position within a grid's size. A refusal is mismatch_server_data (20002).
 // A start's grid holds the player's car and the cars of the rivals the race's ranking holds. A
 // confirmed finish pays what its race pays into the balances held, which its money record then
 // shows. A finish that betters the player's time on its race is the race's new record, which ranks

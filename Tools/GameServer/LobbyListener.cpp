@@ -62,8 +62,11 @@ LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck
     : m_Key(key), m_Issued(std::move(issued)) {
     // A crew sale reads and changes the crew the item families hold.
     m_Garage.UseCrewOf(&m_Items);
-    // A stage start's race items are the item shop's to give and price.
+    // Every race start's items are the item shop's to give and price.
     m_Stage.UseRaceItemsOf(&m_Items);
+    m_Cups.UseRaceItemsOf(&m_Items);
+    m_League.UseRaceItemsOf(&m_Items);
+    m_Clan.UseRaceItemsOf(&m_Items);
     m_Items.UseClanOf([this] { return m_Clan.GetClan().has_value(); });
     // The cups' rankings name the player's own row as the player's information does.
     m_Cups.SetNickname([this] { return PlayerNickname(); });

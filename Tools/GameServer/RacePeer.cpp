@@ -59,4 +59,9 @@ void RacePeer::SetGhost(std::vector<uint8_t> packed) {
     m_Player.SetGhost(std::move(packed));
 }
 
+void RacePeer::UseRaceItemsOf(ItemAnswers* shop) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RaceItems.UseShop(shop);
+}
+
 } // namespace Orvex

@@ -4,6 +4,7 @@
 // the setters through which a test seeds that player; and, per family, the requests it received,
 // the bodies a test hands in place of its own answers and the races it keeps open.
 #include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/RaceItemCharge.h"
 #include "Tools/GameServer/RacePlayer.h"
 
 #include <cstdint>
@@ -41,6 +42,9 @@ public:
     void SetLeastRaceTime(int32_t milliseconds);
     // The ghost bytes a race start brings; none unless set.
     void SetGhost(std::vector<uint8_t> packed);
+    // The item shop whose offers, slots and stock a race start's items are taken by, their cost
+    // paid in coins; without one the items cost nothing.
+    void UseRaceItemsOf(ItemAnswers* shop);
 
 protected:
     // The definitions' server_side_time: the peer's clock in whole seconds since 1970.
@@ -51,6 +55,7 @@ protected:
     std::mutex m_Mutex;
     RacePlayer m_Player;
     std::map<int16_t, PeerProperties> m_SharedCars;
+    RaceItemCharge m_RaceItems;
 };
 
 // A family's request as received: its kind, the fault found ("" when it passed) and the result
@@ -132,6 +137,19 @@ protected:
         request.repeated = true;
         m_Requests.push_back(request);
         return closed->second;
+    }
+    // With m_Mutex held: a start that passed takes its race items of that game mode, their cost
+    // paid from the coins held; one whose items the shop refuses is refused and takes nothing.
+    void TakeRaceItems(Request& request, int32_t gameMode) {
+        if (request.answered != Orvex::kSuccess)
+            return;
+        const int32_t cost = m_RaceItems.Take(gameMode, request.gameItems, m_Player.Balances()[kCoinBalance]);
+        if (cost < 0) {
+            request.answered = kMismatch;
+            request.fault = "race items the shop does not give";
+            return;
+        }
+        m_Player.SpendCoins(cost);
     }
     // With m_Mutex held: closes the race open under the key, keeping the answer a repeat gets.
     void Close(int32_t serverKey, const std::vector<uint8_t>& answer) {

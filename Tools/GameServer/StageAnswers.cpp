@@ -2,7 +2,6 @@
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/CarModels.h"
-#include "Tools/GameServer/ItemAnswers.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
@@ -142,14 +141,11 @@ std::vector<int32_t> StageAnswers::GetBalances() {
 
 void StageAnswers::UseRaceItemsOf(ItemAnswers* shop) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_ItemShop = shop;
+    m_RaceItems.UseShop(shop);
 }
 
-int32_t StageAnswers::RaceItemCost(const Request& request) const {
-    if (m_ItemShop == nullptr)
-        return 0;
-    const int32_t mode = IsMission(request.kind) ? kSpecialMissionGameMode : kStageGameMode;
-    return m_ItemShop->RaceItemCost(mode, request.gameItems, m_Balances[kCoinBalance]);
+int32_t StageAnswers::RaceItemMode(const Request& request) {
+    return IsMission(request.kind) ? kSpecialMissionGameMode : kStageGameMode;
 }
 
 void StageAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
@@ -435,7 +431,7 @@ int16_t StageAnswers::CheckStart(Request& request) const {
         request.fault = refused == RaceEntryRules::kNoBattery ? "no battery for the auto race" : "no such car to rent";
         return refused;
     }
-    if (RaceItemCost(request) < 0) {
+    if (m_RaceItems.Cost(RaceItemMode(request), request.gameItems, m_Balances[kCoinBalance]) < 0) {
         request.fault = "race items the shop does not give";
         return kMismatch;
     }
@@ -484,9 +480,9 @@ void StageAnswers::Apply(const Request& request) {
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
         m_Entry.Spend(header, request.rentPlayerNo, static_cast<int32_t>(std::time(nullptr)));
-        m_Balances[kCoinBalance] -= RaceItemCost(request);
-        if (m_ItemShop != nullptr)
-            m_ItemShop->SpendRaceItemStock(request.gameItems);
+        // The start's check passed them, so the shop gives the items.
+        int32_t& coins = m_Balances[kCoinBalance];
+        coins -= m_RaceItems.Take(RaceItemMode(request), request.gameItems, coins);
         if (request.rentPlayerNo == 0 && !IsMission(request.kind)) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));

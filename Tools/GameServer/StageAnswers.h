@@ -1,6 +1,7 @@
 // Tools/GameServer/StageAnswers.h
 #pragma once
 #include "Tools/GameServer/RaceEntryRules.h"
+#include "Tools/GameServer/RaceItemCharge.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 #include "Tools/GameServer/StageProgress.h"
 
@@ -165,8 +166,8 @@ private:
     void PutMissionProgress(BodyWriter& writer, int16_t missionNo) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result) const;
     int32_t FuelOf(int16_t carNo) const;
-    // What the start's race items cost, -1 when the shop refuses them.
-    int32_t RaceItemCost(const Request& request) const;
+    // The game mode whose race items a start takes.
+    static int32_t RaceItemMode(const Request& request);
     static void PutStartGrid(BodyWriter& writer);
 
     std::mutex m_Mutex;
@@ -194,7 +195,7 @@ private:
     StageFinishAnswers m_Finish;
     int32_t m_FinishRank = 0;
     RaceEntryRules m_Entry;
-    ItemAnswers* m_ItemShop = nullptr;
+    RaceItemCharge m_RaceItems;
     std::vector<Request> m_Requests;
 };
 

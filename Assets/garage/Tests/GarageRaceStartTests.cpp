@@ -264,12 +264,13 @@ protected:
 
     static std::string RaceScene() { return TransitionManager::GetCurrentSceneName(); }
 
-    // With the peer's shop offering two items at 100 and 150 coins and holding two slots, both
-    // chosen by taps on their entries; the peer holds the client's balances.
+    // With the peer's shop offering two items at 100 and 150 coins to the race mode and holding two
+    // slots, both chosen by taps on their entries; the peer holds the client's balances.
     void ChooseTwoItems(GarageUIManager& garage) {
         ASSERT_GE(Store().playerCoin(), 250);
         Peer().ShareBalances(GarageActionsSeeds::StoreBalances());
-        Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 100}}}, {22602, {{prop::cost_count, 150}}}});
+        Peer().Items().SetRaceItems(GameManager::mRaceMode,
+                                    {{22601, {{prop::cost_count, 100}}}, {22602, {{prop::cost_count, 150}}}});
         Peer().Items().SetItemSlots(2, 10);
         OpenShop(garage);
         for (const int16_t itemNo : {22601, 22602}) {
@@ -296,35 +297,41 @@ protected:
         return races != nullptr ? races->raceData() : nullptr;
     }
 
-    // The header of a cup or expert cup start of class 3, whose one cup 7 allows grade 3, the
-    // garage opened over the mission.
-    Orvex::PeerProperties SentCupStart(GameManager::RaceMode mode, Orvex::CupAnswers::Kind kind) {
-        GarageScene& scene = m_Scene;
-        GarageUIManager* garage = OpenMission();
-        if (garage == nullptr || !scene.RunUntil([&] { return garage->mIsEnableKey; }))
-            return {};
-        scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
-        const auto cup = [](auto record) {
-            record->SetPropTable(prop::car_grade_limit, 3);
+    // The garage opened over the mission turned to a cup or expert cup race of the class, whose one
+    // cup 7 allows the grade and has 3 chances left, with car 2011 selected.
+    void TurnToCup(GarageUIManager& garage, GameManager::RaceMode mode, int16_t classNo, int32_t gradeLimit) {
+        m_Scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
+        const auto cup = [gradeLimit](auto record) {
+            record->SetPropTable(prop::car_grade_limit, gradeLimit);
             return record;
         };
         CupManagerState& cups = CupManager::get_instance()->State();
         auto cupClass = game_cup_class_info::New();
         cupClass->SetCupTable(7, cup(game_cup_info::New()));
         cups.m_CupClassInfo = game_cup_class_table_info::New();
-        cups.m_CupClassInfo->SetClassTable(3, cupClass);
-        cups.mSelectClassNo = 3;
-        cups.dicRemainChance.Set(3, 3);
+        cups.m_CupClassInfo->SetClassTable(classNo, cupClass);
+        cups.mSelectClassNo = classNo;
+        cups.dicRemainChance.Set(classNo, 3);
         ExpertCupState& experts = ExpertCupManager::get_instance()->State();
         auto expertClass = game_expert_cup_class_info::New();
         expertClass->SetExpertCupTable(7, cup(game_expert_cup_info::New()));
         experts.m_CupClassInfo = game_expert_cup_class_table_info::New();
-        experts.m_CupClassInfo->SetExpertClassTable(3, expertClass);
-        experts.mSelectClassNo = 3;
-        experts.dicRemainChance.Set(3, 3);
+        experts.m_CupClassInfo->SetExpertClassTable(classNo, expertClass);
+        experts.mSelectClassNo = classNo;
+        experts.dicRemainChance.Set(classNo, 3);
         GameManager::mRaceMode = mode;
-        garage->InitRaceData();
-        garage->mSelectCarNo = 2011;
+        garage.InitRaceData();
+        garage.mSelectCarNo = 2011;
+    }
+
+    // The header of a cup or expert cup start of class 3, whose cup allows grade 3, which the peer
+    // does not run.
+    Orvex::PeerProperties SentCupStart(GameManager::RaceMode mode, Orvex::CupAnswers::Kind kind) {
+        GarageScene& scene = m_Scene;
+        GarageUIManager* garage = OpenMission();
+        if (garage == nullptr || !scene.RunUntil([&] { return garage->mIsEnableKey; }))
+            return {};
+        TurnToCup(*garage, mode, 3, 3);
         garage->PingTestComplete();
         Orvex::PeerProperties header;
         scene.RunUntil([&] {
@@ -1055,6 +1062,48 @@ TEST_F(GarageRaceTest, AnExpertCupStartSendsNoAutoRaceMark) {
         SentCupStart(GameManager::RACE_EXPERT_CHALLENGE, Orvex::CupAnswers::Kind::kExpertRaceStart);
     EXPECT_EQ(KeysOf(header), (std::vector<int16_t>{724, 396, 531, 303, 324, 543, 533, 5}));
 }
+
+// The cups' starts take their items as the stage's does, the prices being those the shop offered
+// the cup's mode.
+class GarageCupItemsTest : public GarageRaceTest, public testing::WithParamInterface<GameManager::RaceMode> {
+protected:
+    // The garage turned to class 1 of the mode as the peer runs it, its cup allowing grade 2, with
+    // the two items chosen.
+    GarageUIManager* ChooseCupItems() {
+        GarageUIManager* garage = OpenMission();
+        if (garage == nullptr || !m_Scene.RunUntil([&] { return garage->mIsEnableKey; }))
+            return nullptr;
+        TurnToCup(*garage, GetParam(), 1, 2);
+        ChooseTwoItems(*garage);
+        return garage;
+    }
+    Orvex::CupAnswers& Cups() { return Peer().Cups(); }
+};
+
+TEST_P(GarageCupItemsTest, ThePeerChargesTheCupStartsRaceItemsAtTheirPrices) {
+    ASSERT_NE(ChooseCupItems(), nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t coins = Store().playerCoin();
+    ASSERT_TRUE(PressGo());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Cups().GetRequests().empty(); }));
+    EXPECT_EQ(Cups().GetRequests().back().answered, Orvex::kSuccess) << Cups().GetRequests().back().fault;
+    EXPECT_EQ(Peer().SharedBalances()[1], coins - 250);
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return Store().playerCoin() == coins - 250; })) << "the answer's money";
+}
+
+TEST_P(GarageCupItemsTest, ThePeerRefusesMoreCupRaceItemsThanItsSlots) {
+    ASSERT_NE(ChooseCupItems(), nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t coins = Store().playerCoin();
+    Peer().Items().SetItemSlots(1, 10);
+    ASSERT_TRUE(PressGo());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Cups().GetRequests().empty(); }));
+    EXPECT_EQ(Cups().GetRequests().back().answered, Orvex::CupAnswers::kMismatch);
+    EXPECT_EQ(Peer().SharedBalances()[1], coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, GarageCupItemsTest,
+                         testing::Values(GameManager::RACE_CHALLENGE, GameManager::RACE_EXPERT_CHALLENGE));
 
 } // namespace garage_race_tests
 } // namespace Game

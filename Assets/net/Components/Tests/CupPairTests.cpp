@@ -21,6 +21,8 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
     cups.SetBalances({3, 1500, 20, 0, 2, 9});
     cups.SetCar(1011, 5, 40);
     cups.SetLeastRaceTime(30000);
+    // The shop gives the starts' item free, so the balances each request states stay.
+    m_Lobby->Items().SetRaceItems(492, {{22602, {}}});
     // Class 1 is free in both modes, so the join leaves the balances each request holds; the expert
     // class has no chance left, so that its retry is taken, the last request checked for its money.
     cups.SetCup(false, 1, {7, 0, 3, 3, 3, 1});

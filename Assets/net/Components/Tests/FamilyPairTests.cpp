@@ -129,7 +129,7 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
     stage.SetCurrentStage(4);
     // Member 77 lends the car the mission race start names.
     stage.SetRentCars({{77, {3021, 12}}}, 1);
-    // The two race items the own car's start takes: offered for stage races, free, in two slots.
+    // The shop gives the stage start's two items free, so the balances each request states stay.
     m_Lobby->Items().SetRaceItems(490, {{12, {}}, {7, {}}});
     m_Lobby->Items().SetItemSlots(2, 10);
     const RaceEntry own = {1011, 5, 1, 0, {12, 7}};
@@ -354,6 +354,9 @@ TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     clan.OfferClanMission(4711, 36);
     clan.SetInvitation(88, 3);
     clan.SetClanMakeCost(500);
+    // The shop gives the match starts' item free, so the balances each request states stay.
+    for (const int32_t gameMode : {495, 496, 497})
+        m_Lobby->Items().SetRaceItems(gameMode, {{22602, {}}});
     auto key = std::make_shared<int32_t>(0);
     const auto keep = [key](const auto& ans) {
         *key = ans.GetAnswerInfo()->GetPropTable(732);

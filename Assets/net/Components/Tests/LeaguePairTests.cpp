@@ -23,6 +23,9 @@ TEST_F(FamilyPairTest, LeaguePairsRoundTripThroughTheSender) {
     league.SetBalances({3, 1500, 20, 0, 2, 9});
     league.SetCar(1011, 5, 40);
     league.SetLeastRaceTime(30000);
+    // The shop gives the starts' two items free, so the balances each request states stay.
+    m_Lobby->Items().SetRaceItems(491, {{3, {}}, {7, {}}});
+    m_Lobby->Items().SetItemSlots(2, 10);
     // The server keys of the two races started, in order.
     auto keys = std::make_shared<std::vector<int32_t>>();
     const auto keep = [keys](const auto& ans) {
