@@ -68,11 +68,6 @@ const std::byte* FieldsOf(const UIWidget& widget) {
 
 } // namespace
 
-bool UIPanelWidgets::AtlasState::operator==(const AtlasState& other) const {
-    return atlas == other.atlas && Same(material, other.material) && sprites == other.sprites &&
-           Same(texture, other.texture) && width == other.width && height == other.height;
-}
-
 void UIPanelWidgets::Forget() {
     m_Widgets.clear();
     m_Fields.clear();
@@ -124,7 +119,7 @@ bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
     m_AtlasChanged.assign(m_Atlases.size(), false);
     bool anyAtlasChanged = false;
     for (size_t index = 0; index < m_Atlases.size(); ++index) {
-        const AtlasState now = ReadAtlas(m_Atlases[index].atlas);
+        const UIAtlasState& now = UIAtlasState::ReadOnce(m_Atlases[index].atlas);
         if (!(now == m_Atlases[index])) {
             m_Atlases[index] = now;
             m_AtlasChanged[index] = true;
@@ -233,24 +228,9 @@ size_t UIPanelWidgets::AtlasOf(UIAtlas* atlas) {
     for (size_t index = 0; index < m_Atlases.size(); ++index)
         if (m_Atlases[index].atlas == atlas)
             return index;
-    m_Atlases.push_back(ReadAtlas(atlas));
+    m_Atlases.push_back(UIAtlasState::Read(atlas));
     m_AtlasChanged.push_back(false);
     return m_Atlases.size() - 1;
-}
-
-UIPanelWidgets::AtlasState UIPanelWidgets::ReadAtlas(UIAtlas* atlas) {
-    AtlasState state;
-    state.atlas = atlas;
-    if (atlas == nullptr)
-        return state;
-    state.material = atlas->spriteMaterial;
-    state.sprites = atlas->sprites;
-    state.texture = atlas->GetTexture();
-    if (state.texture) {
-        state.width = state.texture.width();
-        state.height = state.texture.height();
-    }
-    return state;
 }
 
 // The texture a texture widget draws when it has none of its own: its material's.

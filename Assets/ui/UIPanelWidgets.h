@@ -5,6 +5,7 @@
 // transform's hierarchy change count rather than a walk of the panel's subtree, and a frame in which some of it did fills only those
 // widgets again. Widgets appearing, going or moving between panels are told by the widgets
 // themselves (their panel gathers again); this covers what the screens' code changes in place.
+#include "Assets/ui/UIAtlasState.h"
 #include "Assets/ui/UIPanelFill.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Texture.h"
@@ -44,17 +45,6 @@ public:
 private:
     enum class Kind : uint8_t { Sprite, Texture, Label };
 
-    // What a sprite's fill read from its atlas.
-    struct AtlasState {
-        UIAtlas* atlas = nullptr;
-        OrvexEngine::Material material;
-        const void* sprites = nullptr;
-        OrvexEngine::Texture texture;
-        int32_t width = 0, height = 0;
-
-        bool operator==(const AtlasState&) const;
-    };
-
     struct Widget {
         UIWidget* widget = nullptr;
         Kind kind = Kind::Sprite;
@@ -86,13 +76,13 @@ private:
     bool FieldsChanged(const Widget& widget) const;
     bool SourceChanged(const Widget& widget) const;
     size_t AtlasOf(UIAtlas* atlas);
-    static AtlasState ReadAtlas(UIAtlas* atlas);
     static OrvexEngine::Texture TextureOfMaterial(const UIWidget& widget);
     static UIGlyphSource* SourceOf(const UIWidget& widget);
 
     std::vector<Widget> m_Widgets;
     std::vector<std::byte> m_Fields;
-    std::vector<AtlasState> m_Atlases;
+    // What the sprites' fills read from their atlases.
+    std::vector<UIAtlasState> m_Atlases;
     // The atlases whose state moved on since the sprites over them were filled, this update.
     std::vector<bool> m_AtlasChanged;
     // The panel transform's hierarchy change count when the widgets' changed flags were last read.
