@@ -50,9 +50,8 @@ private:
         Kind kind = Kind::Sprite;
         OrvexEngine::Transform transform;
         OrvexEngine::Transform parent;
-        // Its own fields as they were filled, in m_Fields.
+        // What its fill read of its own fields, as it was filled, in m_Fields.
         size_t fieldsAt = 0;
-        size_t fieldsSize = 0;
         int32_t key = 0;
         OrvexEngine::Material material;
         int32_t depth = 0;
