@@ -1,6 +1,7 @@
 // Assets/ui/UIPanel.cpp
 #include "Assets/ui/UIPanel.h"
 
+#include "Assets/ui/UIAtlasState.h"
 #include "Assets/ui/UIPanelTextRefresh.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -16,6 +17,8 @@ using OrvexEngine::Transform;
 // How many times panels appeared, went or moved: a panel whose list of the panels above it is
 // older finds them again.
 uint32_t g_PanelsMoved = 1;
+// The round of the panels' late steps, one a frame.
+uint32_t g_LateStepRound = 1;
 
 } // namespace
 
@@ -58,8 +61,18 @@ UIPanelDrawn UIPanel::Settings() {
     return {depth, clipping, clipRange, GetFinalAlpha(), m_State.Get().object.layer()};
 }
 
+void UIPanel::CountRound() {
+    UIPanelState& state = m_State.Get();
+    if (state.steppedIn == g_LateStepRound) {
+        ++g_LateStepRound;
+        UIAtlasState::StartRound();
+    }
+    state.steppedIn = g_LateStepRound;
+}
+
 void UIPanel::LateUpdate() {
     UIPanelState& state = m_State.Get();
+    CountRound();
     UIWidget::AdoptOrphans();
     if (m_WidgetsChanged || !state.widgets.IsGathered()) {
         Refill();

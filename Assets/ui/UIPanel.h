@@ -50,6 +50,8 @@ struct UIPanelState {
     // The panels above, nearest first, as they stood when panels last appeared, went or moved.
     std::vector<UIPanel*> above;
     uint32_t aboveFoundAt = 0;
+    // The round of late steps it last stepped in.
+    uint32_t steppedIn = 0;
 };
 
 struct UIPanel : Orvex::ScriptBehaviourLayout {
@@ -93,6 +95,8 @@ private:
     void Draw();
     // Panels appeared, went or moved: every panel finds the panels above it again.
     static void PanelsMoved();
+    // A panel stepping again starts the next frame's round, in which each atlas is read once.
+    void CountRound();
 };
 
 } // namespace Game

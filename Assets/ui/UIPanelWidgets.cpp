@@ -61,17 +61,35 @@ std::pair<float, float> ScaleIn(Transform widget, Transform space) {
     return {x, y};
 }
 
-// The widget's own fields, from its colour to the end of its class's layout.
-const std::byte* FieldsOf(const UIWidget& widget) {
-    return reinterpret_cast<const std::byte*>(&widget.color);
-}
+// What a fill reads of a widget's own fields: its colour, depth and size, which lie together (the
+// anchors move it only through those), then every field its class adds after the kit's own. The
+// sizes are the layout's, so that a frame's compare of each widget is a few loads, not a call.
+template <typename Layout>
+struct FillFields {
+    static constexpr size_t kWidgetBytes = sizeof(Orvex::ColorLayout) + 3 * sizeof(int32_t);
+
+    static const std::byte* WidgetPart(const UIWidget& widget) {
+        return reinterpret_cast<const std::byte*>(&widget.color);
+    }
+    static const std::byte* ClassPart(const UIWidget& widget) {
+        return reinterpret_cast<const std::byte*>(&widget.m_Panel + 1);
+    }
+    static size_t ClassBytes(const UIWidget& widget) {
+        return static_cast<size_t>(reinterpret_cast<const std::byte*>(&widget) + sizeof(Layout) - ClassPart(widget));
+    }
+    static size_t Bytes(const UIWidget& widget) { return kWidgetBytes + ClassBytes(widget); }
+
+    static void Copy(std::byte* snapshot, const UIWidget& widget) {
+        std::memcpy(snapshot, WidgetPart(widget), kWidgetBytes);
+        std::memcpy(snapshot + kWidgetBytes, ClassPart(widget), ClassBytes(widget));
+    }
+    static bool Same(const std::byte* snapshot, const UIWidget& widget) {
+        return std::memcmp(snapshot, WidgetPart(widget), kWidgetBytes) == 0 &&
+               std::memcmp(snapshot + kWidgetBytes, ClassPart(widget), ClassBytes(widget)) == 0;
+    }
+};
 
 } // namespace
-
-bool UIPanelWidgets::AtlasState::operator==(const AtlasState& other) const {
-    return atlas == other.atlas && Same(material, other.material) && sprites == other.sprites &&
-           Same(texture, other.texture) && width == other.width && height == other.height;
-}
 
 void UIPanelWidgets::Forget() {
     m_Widgets.clear();
@@ -98,9 +116,7 @@ void UIPanelWidgets::GatherOf(UIPanel& panel, Kind kind) {
         widget.transform = transform;
         widget.parent = transform.parent();
         widget.fieldsAt = m_Fields.size();
-        widget.fieldsSize = static_cast<size_t>(reinterpret_cast<const std::byte*>(layout) + sizeof(Layout) -
-                                                FieldsOf(*layout));
-        m_Fields.resize(m_Fields.size() + widget.fieldsSize);
+        m_Fields.resize(m_Fields.size() + FillFields<Layout>::Bytes(*layout));
         m_Widgets.push_back(widget);
     }
 }
@@ -124,7 +140,7 @@ bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
     m_AtlasChanged.assign(m_Atlases.size(), false);
     bool anyAtlasChanged = false;
     for (size_t index = 0; index < m_Atlases.size(); ++index) {
-        const AtlasState now = ReadAtlas(m_Atlases[index].atlas);
+        const UIAtlasState& now = UIAtlasState::ReadOnce(m_Atlases[index].atlas);
         if (!(now == m_Atlases[index])) {
             m_Atlases[index] = now;
             m_AtlasChanged[index] = true;
@@ -156,18 +172,22 @@ bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
 bool UIPanelWidgets::Fill(Widget& widget) {
     UIWidget& layout = *widget.widget;
     const UIQuadBuffer before = layout.Geometry();
+    std::byte* snapshot = m_Fields.data() + widget.fieldsAt;
     DrawnBy drawn;
     switch (widget.kind) {
     case Kind::Sprite:
         drawn = FillAs<UISprite>(layout);
+        FillFields<UISprite>::Copy(snapshot, layout);
         widget.atlas = AtlasOf(static_cast<UISprite&>(layout).atlas);
         break;
     case Kind::Texture:
         drawn = FillAs<UITexture>(layout);
+        FillFields<UITexture>::Copy(snapshot, layout);
         widget.texture = TextureOfMaterial(layout);
         break;
     case Kind::Label:
         drawn = FillAs<UILabel>(layout);
+        FillFields<UILabel>::Copy(snapshot, layout);
         widget.source = SourceOf(layout);
         widget.rebuilds = widget.source != nullptr ? widget.source->GetRebuildCount() : 0;
         break;
@@ -179,7 +199,6 @@ bool UIPanelWidgets::Fill(Widget& widget) {
     widget.key = key;
     widget.material = material;
     widget.depth = layout.depth;
-    std::memcpy(m_Fields.data() + widget.fieldsAt, FieldsOf(layout), widget.fieldsSize);
     return changed;
 }
 
@@ -203,7 +222,16 @@ bool UIPanelWidgets::Reparented(Widget& widget, UIPanel& panel) {
 }
 
 bool UIPanelWidgets::FieldsChanged(const Widget& widget) const {
-    return std::memcmp(m_Fields.data() + widget.fieldsAt, FieldsOf(*widget.widget), widget.fieldsSize) != 0;
+    const std::byte* snapshot = m_Fields.data() + widget.fieldsAt;
+    switch (widget.kind) {
+    case Kind::Sprite:
+        return !FillFields<UISprite>::Same(snapshot, *widget.widget);
+    case Kind::Texture:
+        return !FillFields<UITexture>::Same(snapshot, *widget.widget);
+    case Kind::Label:
+        return !FillFields<UILabel>::Same(snapshot, *widget.widget);
+    }
+    return false;
 }
 
 bool UIPanelWidgets::SourceChanged(const Widget& widget) const {
@@ -233,24 +261,9 @@ size_t UIPanelWidgets::AtlasOf(UIAtlas* atlas) {
     for (size_t index = 0; index < m_Atlases.size(); ++index)
         if (m_Atlases[index].atlas == atlas)
             return index;
-    m_Atlases.push_back(ReadAtlas(atlas));
+    m_Atlases.push_back(UIAtlasState::Read(atlas));
     m_AtlasChanged.push_back(false);
     return m_Atlases.size() - 1;
-}
-
-UIPanelWidgets::AtlasState UIPanelWidgets::ReadAtlas(UIAtlas* atlas) {
-    AtlasState state;
-    state.atlas = atlas;
-    if (atlas == nullptr)
-        return state;
-    state.material = atlas->spriteMaterial;
-    state.sprites = atlas->sprites;
-    state.texture = atlas->GetTexture();
-    if (state.texture) {
-        state.width = state.texture.width();
-        state.height = state.texture.height();
-    }
-    return state;
 }
 
 // The texture a texture widget draws when it has none of its own: its material's.

@@ -5,6 +5,7 @@
 // transform's hierarchy change count rather than a walk of the panel's subtree, and a frame in which some of it did fills only those
 // widgets again. Widgets appearing, going or moving between panels are told by the widgets
 // themselves (their panel gathers again); this covers what the screens' code changes in place.
+#include "Assets/ui/UIAtlasState.h"
 #include "Assets/ui/UIPanelFill.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Texture.h"
@@ -44,25 +45,13 @@ public:
 private:
     enum class Kind : uint8_t { Sprite, Texture, Label };
 
-    // What a sprite's fill read from its atlas.
-    struct AtlasState {
-        UIAtlas* atlas = nullptr;
-        OrvexEngine::Material material;
-        const void* sprites = nullptr;
-        OrvexEngine::Texture texture;
-        int32_t width = 0, height = 0;
-
-        bool operator==(const AtlasState&) const;
-    };
-
     struct Widget {
         UIWidget* widget = nullptr;
         Kind kind = Kind::Sprite;
         OrvexEngine::Transform transform;
         OrvexEngine::Transform parent;
-        // Its own fields as they were filled, in m_Fields.
+        // What its fill read of its own fields, as it was filled, in m_Fields.
         size_t fieldsAt = 0;
-        size_t fieldsSize = 0;
         int32_t key = 0;
         OrvexEngine::Material material;
         int32_t depth = 0;
@@ -86,13 +75,13 @@ private:
     bool FieldsChanged(const Widget& widget) const;
     bool SourceChanged(const Widget& widget) const;
     size_t AtlasOf(UIAtlas* atlas);
-    static AtlasState ReadAtlas(UIAtlas* atlas);
     static OrvexEngine::Texture TextureOfMaterial(const UIWidget& widget);
     static UIGlyphSource* SourceOf(const UIWidget& widget);
 
     std::vector<Widget> m_Widgets;
     std::vector<std::byte> m_Fields;
-    std::vector<AtlasState> m_Atlases;
+    // What the sprites' fills read from their atlases.
+    std::vector<UIAtlasState> m_Atlases;
     // The atlases whose state moved on since the sprites over them were filled, this update.
     std::vector<bool> m_AtlasChanged;
     // The panel transform's hierarchy change count when the widgets' changed flags were last read.

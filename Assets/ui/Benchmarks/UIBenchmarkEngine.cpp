@@ -14,17 +14,11 @@
 #include <vector>
 
 namespace Game::UIBenchmarks {
-namespace {
 
-void DefineBenchmarkClasses(Orvex::ManagedImage& image) {
-    DefineUIClasses(image, kUINamespace);
-}
-
-} // namespace
-
+// The kit's scripts as the player registers them, the kit's own assembly first: panels subscribe
+// through its closures when they are enabled.
 void StartUIBenchmarkEngine() {
-    static const Orvex::BenchmarkScriptImage image{"Assembly-UI", kUIAssemblyName, &DefineBenchmarkClasses};
-    Orvex::StartBenchmarkEngine(&image);
+    Orvex::StartBenchmarkGame(&RegisterUIScripts, {kUIAssemblyName});
 }
 
 Orvex::ManagedObject* AddUIObject(const char* name, std::initializer_list<const char*> engineComponents,

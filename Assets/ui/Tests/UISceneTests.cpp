@@ -18,6 +18,7 @@
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -318,6 +319,29 @@ TEST(UIScreen, WhateverChangesInPlaceIsDrawnInTheNextLateStep) {
         LateStep({screen.m_Panel, inner});
         EXPECT_TRUE(c.drawn()) << c.change;
     }
+}
+
+// The panels of a frame share one read of each atlas: a change between frames reaches every one.
+TEST(UIScreen, EveryPanelOverAnAtlasDrawsItsNewTextureInTheNextLateStep) {
+    UIScreen screen;
+    UIPanel* other = screen.Add<UIPanel>("Other", {"UIPanel"}, nullptr, 0, 0);
+    screen.AddSprite(screen.m_Panel, 0, 0, 0);
+    screen.AddSprite(other, 0, 0, 0);
+    LateStep({screen.m_Panel, other});
+    const auto firstU = [&](UIPanel& panel) { return BatchOf(panel, screen.AtlasID())->quads.GetUVs()[0].x; };
+    ASSERT_EQ(firstU(*screen.m_Panel), 0.25f);
+    const OrvexEngine::Texture texture = screen.m_Atlas->GetTexture();
+    const OrvexEngine::Texture2D larger = OrvexEngine::Texture2D::New(2 * texture.width(), 2 * texture.height());
+
+    screen.m_Atlas->spriteMaterial.mainTexture(larger);
+    LateStep({screen.m_Panel, other});
+    EXPECT_EQ(firstU(*screen.m_Panel), 0.125f) << "the sprite's texels in a texture twice as wide";
+    EXPECT_EQ(firstU(*other), 0.125f);
+    screen.m_Atlas->spriteMaterial.mainTexture(texture);
+    LateStep({screen.m_Panel, other});
+    EXPECT_EQ(firstU(*screen.m_Panel), 0.25f);
+    EXPECT_EQ(firstU(*other), 0.25f);
+    OrvexEngine::Object::DestroyImmediate(larger);
 }
 
 // Screens step their panels every frame: one with nothing changed leaves the collector nothing to
