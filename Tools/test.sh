@@ -18,9 +18,8 @@ export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
 log=$(mktemp)
 side_log=$(mktemp)
-window_log=$(mktemp)
+road_log=$(mktemp)
 side_builds=""
-window_session=""
 # The release program's run plays as a new user on this machine, in a home of its own; its build
 # keeps the compiler cache of this one.
 user_home=$(mktemp -d)
@@ -29,10 +28,7 @@ cleanup() {
     if [ -n "$side_builds" ]; then
         kill -- "-$side_builds" 2>/dev/null || true
     fi
-    if [ -n "$window_session" ]; then
-        kill "$window_session" 2>/dev/null || true
-    fi
-    rm -rf "$log" "$side_log" "$window_log" "$user_home"
+    rm -rf "$log" "$side_log" "$road_log" "$user_home"
 }
 trap cleanup EXIT
 
@@ -75,53 +71,38 @@ only_checker_crashes() {
 }
 
 # The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
-# replays too); the ThreadSanitizer build only the programs it runs. It compiles while the sanitized
-# tests run, in a process group of its own so that a failed run stops it, and then so does the
-# program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
-# 300 frames, as a user's run does, and the release build adds the test builds that press "Start"
-# and that play a player's session, with the session's second client in the clan's chat room; last,
-# the fuzz preset's targets are compiled and linked (not fuzzed: Tools/fuzz.sh does that, and builds
-# their seeds), so that they keep compiling with clang and libFuzzer. As nothing runs them here, the
-# fuzz-check preset builds them at -O0 without debug information, in 0.37 of the fuzz preset's CPU
-# (for 3 GB more disk). Beside the tests these builds take every core of a small machine and half
-# of a larger one, whose many test jobs already hold much of its memory.
+# replays too); the other builds compile while the sanitized tests run, in a process group of their
+# own so that a failed run stops them. First the program a user runs: Tools/run.sh builds its
+# release build and plays it headless, at the title for 300 frames, as a user's run does, and the
+# release build adds the test builds that press "Start" and that play a player's session, with the
+# session's second client in the clan's chat room; their road (Tools/release-road.sh), which mostly
+# waits on its frames' pace, plays beside the builds that follow. Then the ThreadSanitizer build,
+# only the programs it runs; last, the fuzz preset's targets are compiled and linked (not fuzzed:
+# Tools/fuzz.sh does that, and builds their seeds), so that they keep compiling with clang and
+# libFuzzer. As nothing runs them here, the fuzz-check preset builds them at -O0 without debug
+# information, in 0.37 of the fuzz preset's CPU (for 3 GB more disk). Beside the tests these builds
+# take every core of a small machine and half of a larger one, whose many test jobs already hold
+# much of its memory.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
-setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
-    ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch &&
-    cmake --preset fuzz-check >/dev/null && exec cmake --build --preset fuzz-check -j "$1" --target OrvexChecks' \
-    sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
+setsid sh -c 'ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
+    cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch || exit 1
+    Tools/release-road.sh >"$4" 2>&1 &
+    road=$!
+    cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
+        cmake --preset fuzz-check >/dev/null && cmake --build --preset fuzz-check -j "$1" --target OrvexChecks || exit 1
+    wait "$road" || { echo "The release road failed."; exit 1; }' \
+    sh "$side_jobs" "$user_home" "$cache_dir" "$road_log" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
 status=0
 wait "$side_builds" || status=$?
 side_builds=""
-cat "$side_log"
+cat "$side_log" "$road_log"
 [ "$status" = 0 ] || exit "$status"
 run_ctest tsan
-
-# The release program's road as a player takes it: "Start" pressed, the start-up against the
-# loopback servers, to the main menu's first screen, twice, each run ending with status 0.
-Classes/Tests/PlayWithPeersTest.sh build/release build/release/Classes/PipkarPressesStart | tee "$side_log"
-grep -q '^all passed$' "$side_log"
-# The release program played through the game's screens by the session's script, headless, the
-# growth of its resident memory across the screens printed; each screen's figures land in
-# build/release/session/headless/figures.txt. Beside it, as both mostly wait on their frames' pace,
-# the same session in the program's window under an X server of its own, with the same checks; its
-# pictures of every screen land in build/release/session/.
-Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt window \
-    >"$window_log" 2>&1 &
-window_session=$!
-PIPKAR_SESSION_MEMORY_BOUND=1 Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt | tee "$side_log"
-window_status=0
-wait "$window_session" || window_status=$?
-window_session=""
-cat "$window_log"
-grep -q '^all passed$' "$side_log"
-[ "$window_status" = 0 ] && grep -q '^all passed$' "$window_log"
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.
 passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')
