@@ -454,7 +454,13 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     for (auto& [index, batch] : map)
         batch.ReleaseLists();
     const DrawOrder& drawn = OrderEntries(entries, count);
+    // The runs' room stays allocated between rebuilds, as the draw order does; a run for each
+    // instruction at most, so the array never outgrows it.
+    static thread_local std::vector<BatchRun> runRoom;
+    runRoom.resize(std::max(runRoom.size(), drawn.instructions.size()));
     DynamicArray<BatchRun> runs;
+    runs.assign_external(runRoom.data(), runRoom.data() + runRoom.size());
+    runs.resize_uninitialized(0);
     SplitIntoBatchRuns(drawn.instructions.data(), drawn.instructions.data() + drawn.instructions.size(), runs);
     uint32_t batchIndex = 0;
     map[batchIndex].EnsureMesh();
