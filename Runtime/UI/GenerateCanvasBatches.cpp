@@ -373,20 +373,17 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const DrawOrder& d
     uint16_t* indices = ReserveQuadIndices(mesh, runs, runCount);
     const BatchVertices vertices(mesh.GetVertexData());
     ChannelCursor cursor(vertices);
-    MinMaxAABB meshBox;
+    // In lanes until the end: growing it by a run's lanes is what encapsulating the run's box
+    // gives, the lanes never holding a not-a-number value.
+    LaneBox meshBox;
     size_t next = 0;
     for (int32_t i = 0; i < runCount; ++i) {
         const auto first = static_cast<uint32_t>(next);
         const auto quads = static_cast<uint32_t>(runs[i].vertexCount / 4);
         if (runs[i].isElementRun) {
             const RunBoxes boxes = (linear ? WriteRun<true> : WriteRun<false>)(runs[i], drawn, alpha8, vertices, cursor, next);
-            LaneBox written = boxes.quads;
-            written.Grow(boxes.rest);
-            const MinMaxAABB runBox = written.ToAABB();
-            if (!runBox.IsEmpty()) {
-                meshBox.Encapsulate(runBox.m_Min);
-                meshBox.Encapsulate(runBox.m_Max);
-            }
+            meshBox.Grow(boxes.quads);
+            meshBox.Grow(boxes.rest);
             LaneBox drawnBox = boxes.quads;
             if (boxes.quadsHoldZero)
                 drawnBox.Grow(_mm_setzero_ps());
@@ -400,7 +397,7 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const DrawOrder& d
         mesh.SetSubMeshRange(static_cast<size_t>(i), 0, 0, AABB::zero);
     }
     mesh.SetChannelsDirty(kBatchChannels, true);
-    mesh.SetBounds(CentreAndExtent(meshBox));
+    mesh.SetBounds(CentreAndExtent(meshBox.ToAABB()));
     FillSubMeshLists(runs, runCount, batch);
 }
 
@@ -457,7 +454,13 @@ void GenerateCanvasBatches(const CanvasRenderEntry* entries, int32_t count, floa
     for (auto& [index, batch] : map)
         batch.ReleaseLists();
     const DrawOrder& drawn = OrderEntries(entries, count);
+    // The runs' room stays allocated between rebuilds, as the draw order does; a run for each
+    // instruction at most, so the array never outgrows it.
+    static thread_local std::vector<BatchRun> runRoom;
+    runRoom.resize(std::max(runRoom.size(), drawn.instructions.size()));
     DynamicArray<BatchRun> runs;
+    runs.assign_external(runRoom.data(), runRoom.data() + runRoom.size());
+    runs.resize_uninitialized(0);
     SplitIntoBatchRuns(drawn.instructions.data(), drawn.instructions.data() + drawn.instructions.size(), runs);
     uint32_t batchIndex = 0;
     map[batchIndex].EnsureMesh();

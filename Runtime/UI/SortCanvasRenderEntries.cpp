@@ -37,9 +37,10 @@ struct CanvasOverlapGroup {
     bool mixed = false;
 };
 
-// Touching edges count as overlap.
+// Touching edges count as overlap. The four tests are all made, without a branch between them:
+// on a crowded canvas their outcomes are too mixed to predict.
 bool RectsOverlap(const Rectf& a, const Rectf& b) {
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+    return (a.x <= b.x + b.width) & (b.x <= a.x + a.width) & (a.y <= b.y + b.height) & (b.y <= a.y + a.height);
 }
 
 bool SharesMaterialAndTexture(const CanvasRenderEntry& a, const CanvasRenderEntry& b) {
@@ -66,10 +67,11 @@ struct CellRange {
     int32_t Count() const { return (maxX - minX + 1) * (maxY - minY + 1); }
 };
 
-// A drawn entry in one cell. Its rectangle is kept beside its index, so a search reads no entry.
+// A drawn entry in one cell. Its rectangle and group are kept in the item, so that a search reads
+// no entry and each item's load waits on no other.
 struct CellItem {
     Rectf rect;
-    int32_t entry;
+    int32_t group;
 };
 
 // The sort's lists, kept between sorts, one set for each thread that sorts: large blocks are
@@ -120,15 +122,14 @@ private:
     template <typename Visit>
     void ForEachBucket(const CellRange& cells, const Visit& visit) const;
     void CountBuckets(int32_t count);
-    // Writes the items of the entries below bound not written yet.
-    void Admit(int32_t bound);
+    // Writes the items of the entries below bound not written yet; their groups are known.
+    void Admit(int32_t bound, const std::vector<int32_t>& groupOfEntry);
     size_t CellIndex(int32_t x, int32_t y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x);
     }
     // Walks one bucket back from its latest item while its groups are later than best.
     template <typename Constrains>
-    int32_t Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
-                   const Constrains& constrains) const;
+    int32_t Search(size_t bucket, const Rectf& rect, int32_t best, const Constrains& constrains) const;
 
     // Cells a unit, along each axis.
     float m_OriginX = 0, m_OriginY = 0, m_PerWidth = 1, m_PerHeight = 1;
@@ -244,26 +245,24 @@ void OverlapGrid::CountBuckets(int32_t count) {
     m_Cursor.assign(m_Start.begin(), m_Start.end() - 1);
 }
 
-void OverlapGrid::Admit(int32_t bound) {
+void OverlapGrid::Admit(int32_t bound, const std::vector<int32_t>& groupOfEntry) {
     for (; m_Admitted < bound; ++m_Admitted) {
         if (!m_Entries[m_Admitted].IsDrawn())
             continue;
-        const CellItem item{m_Entries[m_Admitted].rect, m_Admitted};
+        const CellItem item{m_Entries[m_Admitted].rect, groupOfEntry[static_cast<size_t>(m_Admitted)]};
         ForEachBucket(m_CellsOfEntry[static_cast<size_t>(m_Admitted)],
                       [this, &item](size_t bucket) { m_Items[static_cast<size_t>(m_Cursor[bucket]++)] = item; });
     }
 }
 
 template <typename Constrains>
-int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, const std::vector<int32_t>& groupOfEntry,
-                            const Constrains& constrains) const {
+int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, const Constrains& constrains) const {
     for (int32_t at = m_Cursor[bucket]; at-- > m_Start[bucket];) {
         const CellItem& item = m_Items[static_cast<size_t>(at)];
-        const int32_t group = groupOfEntry[static_cast<size_t>(item.entry)];
-        if (group <= best)
+        if (item.group <= best)
             break;
-        if (RectsOverlap(item.rect, rect) && constrains(group))
-            return group;
+        if (RectsOverlap(item.rect, rect) && constrains(item.group))
+            return item.group;
     }
     return best;
 }
@@ -271,13 +270,13 @@ int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, cons
 template <typename Constrains>
 int32_t OverlapGrid::LatestConstraining(int32_t k, int32_t bound, const std::vector<int32_t>& groupOfEntry,
                                         const Constrains& constrains) {
-    Admit(bound);
+    Admit(bound, groupOfEntry);
     const CellRange cells = m_CellsOfEntry[static_cast<size_t>(k)];
     const Rectf& rect = m_Entries[k].rect;
-    int32_t best = Search(m_WideBucket, rect, -1, groupOfEntry, constrains);
+    int32_t best = Search(m_WideBucket, rect, -1, constrains);
     for (int32_t y = cells.minY; y <= cells.maxY; ++y)
         for (int32_t x = cells.minX; x <= cells.maxX; ++x)
-            best = Search(CellIndex(x, y), rect, best, groupOfEntry, constrains);
+            best = Search(CellIndex(x, y), rect, best, constrains);
     return best;
 }
 
