@@ -287,6 +287,17 @@ TEST_F(ManyFloats, MaskedCopiesTakeExactlyTheFlaggedValues) {
     }
 }
 
+TEST_F(ManyFloats, AFullWeightLayerOverridesExactlyItsFlaggedValuesAndClearsTheirPending) {
+    for (const std::vector<uint32_t>& set : kFlagSets) {
+        ValueArray& output = Make(0.0f);
+        ValueArrayMask& pending = Mask(kFlagSets.back());
+        ValueArrayLayerBlend(Make(-50.0f), Make(100.0f), Mask(set), 1.0f, false, output, pending);
+        EXPECT_EQ(Taken(output), set);
+        ValueArrayMaskInvert(pending);
+        EXPECT_EQ(Set(pending.m_FloatValues), set);
+    }
+}
+
 TEST_F(ManyFloats, OrSetsTheFlagsOfEither) {
     ValueArrayMask& mask = Mask({0, 9, 15});
     ValueArrayMaskOr(mask, Mask({9, 16, 19}));
