@@ -84,9 +84,11 @@ void ClipKindToValues(const OffsetArray<T>& defaults, OffsetArray<T>& values, Of
         std::fill(bound, bound + count, uint8_t(0));
         return;
     }
+    // A copy of the reader, whose captures no flag store can alias, reads them once.
+    const Read reader = read;
     for (uint32_t i = 0; i < count; ++i) {
         const int32_t b = indices[i];
-        to[i] = b != -1 ? read(b, from[i]) : from[i];
+        to[i] = b != -1 ? reader(b, from[i]) : from[i];
         bound[i] = b != -1 ? 1 : 0;
     }
 }
