@@ -387,17 +387,20 @@ uint32_t EvaluateLayer(const AvatarValueBinding& context, const AvatarEvalInput&
     ValueArrayMaskFill(*controllerWorkspace.m_LayerMask, 0);
     uint32_t count = 0;
     const bool interrupted = machine.m_InInterruptedTransition && leaves.m_Count > 0;
+    const bool nextEmpty = HalfIsEmpty(view.machineOutput, kNextHalf, motionSet);
     if (interrupted) {
         FrozenResultToFirstSlot(view, blending, 1.0f - f);
         count = 1;
     } else {
-        const bool nextEmpty = HalfIsEmpty(view.machineOutput, kNextHalf, motionSet);
         EvaluateLayerNode(context, input, layerIndex, additive, kCurrentHalf, count, workspace, output, clipMemory,
                           leaves.m_Weights, nextEmpty ? 1.0f : 1.0f - f);
     }
-    const bool currentEmpty = HalfIsEmpty(view.machineOutput, kCurrentHalf, motionSet);
-    EvaluateLayerNode(context, input, layerIndex, additive, kNextHalf, count, workspace, output, clipMemory,
-                      leaves.m_Weights, !currentEmpty || interrupted ? f : 1.0f);
+    // Out of a transition the next half has no leaves to add.
+    if (!nextEmpty) {
+        const bool currentEmpty = HalfIsEmpty(view.machineOutput, kCurrentHalf, motionSet);
+        EvaluateLayerNode(context, input, layerIndex, additive, kNextHalf, count, workspace, output, clipMemory,
+                          leaves.m_Weights, !currentEmpty || interrupted ? f : 1.0f);
+    }
 
     const bool keep = machine.m_InTransition;
     ValueArray* firstSlotOutput = output != nullptr && !interrupted ? output->m_Values : nullptr;
