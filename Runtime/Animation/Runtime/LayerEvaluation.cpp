@@ -76,6 +76,9 @@ template <class T, class Read>
 void ClipKindToValues(const OffsetArray<T>& defaults, OffsetArray<T>& values, OffsetArray<uint8_t>& flags,
                       const int16_t* indices, const Read& read) {
     const uint32_t count = values.size;
+    // Most controllers animate few kinds: the empty ones resolve no arrays.
+    if (count == 0)
+        return;
     const T* const from = defaults.begin();
     T* const to = values.begin();
     uint8_t* const bound = flags.begin();
