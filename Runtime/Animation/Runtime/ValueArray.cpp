@@ -182,14 +182,19 @@ const ValueConstant* MappedEntry(const ValueArrayConstant& other, int32_t mapped
                : nullptr;
 }
 
-// The five flag arrays of the mask with those of the same kind in `other`, bools aside.
+// The five flag arrays of the mask with those of the same kind in `other`, bools aside. Each
+// operation walks the flags of `mask`, so the kinds it has none of are passed over.
 template <class F>
 void ForEachFlagArray(ValueArrayMask& mask, const ValueArrayMask& other, F each) {
-    each(mask.m_PositionValues, other.m_PositionValues);
-    each(mask.m_QuaternionValues, other.m_QuaternionValues);
-    each(mask.m_ScaleValues, other.m_ScaleValues);
-    each(mask.m_FloatValues, other.m_FloatValues);
-    each(mask.m_IntValues, other.m_IntValues);
+    const auto visit = [&each](OffsetArray<uint8_t>& flags, const OffsetArray<uint8_t>& with) {
+        if (flags.size != 0)
+            each(flags, with);
+    };
+    visit(mask.m_PositionValues, other.m_PositionValues);
+    visit(mask.m_QuaternionValues, other.m_QuaternionValues);
+    visit(mask.m_ScaleValues, other.m_ScaleValues);
+    visit(mask.m_FloatValues, other.m_FloatValues);
+    visit(mask.m_IntValues, other.m_IntValues);
 }
 
 using FlagArray = OffsetArray<uint8_t>;
