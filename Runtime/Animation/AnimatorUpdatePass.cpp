@@ -155,6 +155,8 @@ void AnimatorUpdatePass::RunQuietPasses(const std::vector<Animator*>& bound, flo
     const size_t batchSize = QuietBatchSize();
     std::vector<Animator*> batch;
     batch.reserve(batchSize);
+    // Grown one animator at a time, the list would be reallocated several times every frame.
+    m_Finished.reserve(bound.size());
     for (size_t first = 0; first < bound.size(); first += batchSize) {
         batch.assign(bound.begin() + static_cast<ptrdiff_t>(first),
                      bound.begin() + static_cast<ptrdiff_t>(std::min(bound.size(), first + batchSize)));
