@@ -53,6 +53,30 @@ float4 Multiply(const float4& a, const float4& b) {
     return float4{a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
 }
 
+void PrefetchForWrite(const void* begin, size_t bytes) {
+    const auto* at = static_cast<const uint8_t*>(begin);
+    for (size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(at + offset, 1, 3);
+}
+
+template <class T>
+void PrefetchForWrite(const OffsetArray<T>& values) {
+    PrefetchForWrite(values.begin(), sizeof(T) * values.size);
+}
+
+// An evaluation's first stores go to the clip output and the value arrays, whose lines the other
+// animators' evaluations have pushed out of the nearest caches since this one's last frame: asked
+// for before the state machines run, they arrive while those read, instead of stalling the stores.
+void PrefetchEvaluationWrites(const ClipSamplingMemory& clips, const ValueArray* values) {
+    PrefetchForWrite(clips.m_Output->values, sizeof(float) * clips.m_OutputCount);
+    if (values == nullptr)
+        return;
+    PrefetchForWrite(values->m_PositionValues);
+    PrefetchForWrite(values->m_QuaternionValues);
+    PrefetchForWrite(values->m_ScaleValues);
+    PrefetchForWrite(values->m_FloatValues);
+}
+
 bool ControllerHasEventClips(const RuntimeAnimatorController& controller) {
     DynamicArray<PPtr<AnimationClip>> clips;
     controller.GetAnimationClips(clips);
@@ -155,6 +179,8 @@ void AnimatorUpdatePass::RunQuietPasses(const std::vector<Animator*>& bound, flo
     const size_t batchSize = QuietBatchSize();
     std::vector<Animator*> batch;
     batch.reserve(batchSize);
+    // Grown one animator at a time, the list would be reallocated several times every frame.
+    m_Finished.reserve(bound.size());
     for (size_t first = 0; first < bound.size(); first += batchSize) {
         batch.assign(bound.begin() + static_cast<ptrdiff_t>(first),
                      bound.begin() + static_cast<ptrdiff_t>(std::min(bound.size(), first + batchSize)));
@@ -179,6 +205,7 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
     Animator& animator = *static_cast<Animator*>(data);
     animator.m_DeltaPosition = Vector3f();
     const AvatarConstant& avatar = *animator.m_AvatarConstant;
+    PrefetchEvaluationWrites(*animator.m_ClipSamplingMemory, animator.m_AvatarOutput->m_Values);
     EvaluateStateMachines(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory,
                           *animator.m_AvatarWorkspace, animator.m_ControllerConstant,
                           *animator.m_ClipBindings->clipTables);

@@ -108,6 +108,7 @@ ClipSamplingMemory* CreateClipSamplingMemory(const ControllerClipSet& clipSet, b
         DestroyClipSamplingMemory(memory, allocator);
         return nullptr;
     }
+    memory->m_OutputCount = largest;
     return memory;
 }
 

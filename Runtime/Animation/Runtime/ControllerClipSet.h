@@ -54,6 +54,8 @@ struct ClipSamplingMemory {
     uint32_t m_ClipCount = 0;
     ClipMemory** m_ClipMemory = nullptr;
     ClipOutput* m_Output = nullptr;
+    // The values the output has room for: as many as the largest clip writes.
+    uint32_t m_OutputCount = 0;
 };
 
 // In the reduced mode each clip samples its record's evaluation count of curves, else all of them.

@@ -76,6 +76,9 @@ template <class T, class Read>
 void ClipKindToValues(const OffsetArray<T>& defaults, OffsetArray<T>& values, OffsetArray<uint8_t>& flags,
                       const int16_t* indices, const Read& read) {
     const uint32_t count = values.size;
+    // Most controllers animate few kinds: the empty ones resolve no arrays.
+    if (count == 0)
+        return;
     const T* const from = defaults.begin();
     T* const to = values.begin();
     uint8_t* const bound = flags.begin();
@@ -84,9 +87,11 @@ void ClipKindToValues(const OffsetArray<T>& defaults, OffsetArray<T>& values, Of
         std::fill(bound, bound + count, uint8_t(0));
         return;
     }
+    // A copy of the reader, whose captures no flag store can alias, reads them once.
+    const Read reader = read;
     for (uint32_t i = 0; i < count; ++i) {
         const int32_t b = indices[i];
-        to[i] = b != -1 ? read(b, from[i]) : from[i];
+        to[i] = b != -1 ? reader(b, from[i]) : from[i];
         bound[i] = b != -1 ? 1 : 0;
     }
 }
@@ -385,17 +390,20 @@ uint32_t EvaluateLayer(const AvatarValueBinding& context, const AvatarEvalInput&
     ValueArrayMaskFill(*controllerWorkspace.m_LayerMask, 0);
     uint32_t count = 0;
     const bool interrupted = machine.m_InInterruptedTransition && leaves.m_Count > 0;
+    const bool nextEmpty = HalfIsEmpty(view.machineOutput, kNextHalf, motionSet);
     if (interrupted) {
         FrozenResultToFirstSlot(view, blending, 1.0f - f);
         count = 1;
     } else {
-        const bool nextEmpty = HalfIsEmpty(view.machineOutput, kNextHalf, motionSet);
         EvaluateLayerNode(context, input, layerIndex, additive, kCurrentHalf, count, workspace, output, clipMemory,
                           leaves.m_Weights, nextEmpty ? 1.0f : 1.0f - f);
     }
-    const bool currentEmpty = HalfIsEmpty(view.machineOutput, kCurrentHalf, motionSet);
-    EvaluateLayerNode(context, input, layerIndex, additive, kNextHalf, count, workspace, output, clipMemory,
-                      leaves.m_Weights, !currentEmpty || interrupted ? f : 1.0f);
+    // Out of a transition the next half has no leaves to add.
+    if (!nextEmpty) {
+        const bool currentEmpty = HalfIsEmpty(view.machineOutput, kCurrentHalf, motionSet);
+        EvaluateLayerNode(context, input, layerIndex, additive, kNextHalf, count, workspace, output, clipMemory,
+                          leaves.m_Weights, !currentEmpty || interrupted ? f : 1.0f);
+    }
 
     const bool keep = machine.m_InTransition;
     ValueArray* firstSlotOutput = output != nullptr && !interrupted ? output->m_Values : nullptr;

@@ -2,6 +2,7 @@
 #include "Runtime/Animation/Runtime/ValueArray.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace Orvex {
@@ -181,14 +182,19 @@ const ValueConstant* MappedEntry(const ValueArrayConstant& other, int32_t mapped
                : nullptr;
 }
 
-// The five flag arrays of the mask with those of the same kind in `other`, bools aside.
+// The five flag arrays of the mask with those of the same kind in `other`, bools aside. Each
+// operation walks the flags of `mask`, so the kinds it has none of are passed over.
 template <class F>
 void ForEachFlagArray(ValueArrayMask& mask, const ValueArrayMask& other, F each) {
-    each(mask.m_PositionValues, other.m_PositionValues);
-    each(mask.m_QuaternionValues, other.m_QuaternionValues);
-    each(mask.m_ScaleValues, other.m_ScaleValues);
-    each(mask.m_FloatValues, other.m_FloatValues);
-    each(mask.m_IntValues, other.m_IntValues);
+    const auto visit = [&each](OffsetArray<uint8_t>& flags, const OffsetArray<uint8_t>& with) {
+        if (flags.size != 0)
+            each(flags, with);
+    };
+    visit(mask.m_PositionValues, other.m_PositionValues);
+    visit(mask.m_QuaternionValues, other.m_QuaternionValues);
+    visit(mask.m_ScaleValues, other.m_ScaleValues);
+    visit(mask.m_FloatValues, other.m_FloatValues);
+    visit(mask.m_IntValues, other.m_IntValues);
 }
 
 using FlagArray = OffsetArray<uint8_t>;
@@ -202,7 +208,17 @@ void CopyElements(const OffsetArray<T>& source, const OffsetArray<T>& target, co
     const T* const from = source.begin();
     T* const to = target.begin();
     const uint8_t* const set = flags != nullptr ? flags->begin() : nullptr;
-    for (uint32_t k = 0; k < count; ++k)
+    uint32_t k = 0;
+    // A masked copy mostly meets long runs of clear flags (what is left pending after the layers):
+    // eight of them are passed over at once.
+    for (; set != nullptr && k + 8 <= count; k += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, set + k, sizeof(eight));
+        for (uint32_t j = k; eight != 0 && j < k + 8; ++j)
+            if (set[j] != 0)
+                to[j] = from[j];
+    }
+    for (; k < count; ++k)
         if (set == nullptr || set[k] != 0)
             to[k] = from[k];
 }
@@ -262,10 +278,14 @@ void ValueArrayMaskCopy(ValueArrayMask& destination, const ValueArrayMask& sourc
 
 void ValueArrayMaskOr(ValueArrayMask& mask, const ValueArrayMask& other) {
     ForEachFlagArray(mask, other, [](FlagArray& flags, const FlagArray& with) {
-        uint8_t* const set = flags.begin();
-        const uint8_t* const from = with.begin();
-        for (uint32_t k = 0, count = flags.size; k < count; ++k)
-            set[k] = static_cast<uint8_t>(set[k] != 0 ? 1u : from[k]);
+        // Two masks never share their flags, and each flag of both is read whatever its value, so
+        // the loop runs on whole vectors of them.
+        uint8_t* __restrict const set = flags.begin();
+        const uint8_t* __restrict const from = with.begin();
+        for (uint32_t k = 0, count = flags.size; k < count; ++k) {
+            const uint8_t other = from[k];
+            set[k] = static_cast<uint8_t>(set[k] != 0 ? 1u : other);
+        }
     });
 }
 

@@ -19,13 +19,14 @@ float4 MulAdd(const float4& a, const float4& b, float w) {
     return Float4MulAdd(a, b, Float4Splat(w));
 }
 
-// f(element, k) for each element of `values` whose flag is set. The arrays are resolved once, and
-// so should f resolve the ones it reads: a byte it stores may alias any offset pointer.
+// f(element, k) for each element of `values` whose flag is set. The arrays and the count are read
+// once, and so should f resolve the arrays it reads: a byte it stores may alias any of them.
 template <class T, class F>
 void EachMasked(const OffsetArray<T>& values, const FlagArray& flags, F f) {
     T* const elements = values.begin();
     const uint8_t* const set = flags.begin();
-    for (uint32_t k = 0; k < values.size; ++k)
+    const uint32_t count = values.size;
+    for (uint32_t k = 0; k < count; ++k)
         if (set[k] != 0)
             f(elements[k], k);
 }
@@ -85,6 +86,32 @@ void LayerBlendKind(Kind<T> kind, FlagArray ValueArrayMask::*flags, const ValueA
     });
 }
 
+// At full weight an overriding layer's flagged elements replace the output's, whatever lies below.
+template <class T>
+void LayerOverrideKind(Kind<T> kind, FlagArray ValueArrayMask::*flags, const ValueArray& layer,
+                       const ValueArrayMask& layerMask, ValueArray& output, ValueArrayMask& pending) {
+    uint8_t* const pendingFlags = (pending.*flags).begin();
+    T* const outputValues = (output.*kind).begin();
+    EachMasked(layer.*kind, layerMask.*flags, [&](const T& value, uint32_t k) {
+        outputValues[k] = value;
+        pendingFlags[k] = 0;
+    });
+}
+
+void LayerOverride(const ValueArray& layer, const ValueArrayMask& layerMask, ValueArray& output,
+                   ValueArrayMask& pending) {
+    LayerOverrideKind<float4>(&ValueArray::m_PositionValues, &ValueArrayMask::m_PositionValues, layer, layerMask,
+                              output, pending);
+    LayerOverrideKind<float4>(&ValueArray::m_QuaternionValues, &ValueArrayMask::m_QuaternionValues, layer,
+                              layerMask, output, pending);
+    LayerOverrideKind<float4>(&ValueArray::m_ScaleValues, &ValueArrayMask::m_ScaleValues, layer, layerMask, output,
+                              pending);
+    LayerOverrideKind<float>(&ValueArray::m_FloatValues, &ValueArrayMask::m_FloatValues, layer, layerMask, output,
+                             pending);
+    LayerOverrideKind<int32_t>(&ValueArray::m_IntValues, &ValueArrayMask::m_IntValues, layer, layerMask, output,
+                               pending);
+}
+
 } // namespace
 
 void ValueArrayBlend(const ValueArray* defaults, ValueArray& output, const ValueArray* const* inputs,
@@ -105,18 +132,17 @@ void ValueArrayBlend(const ValueArray* defaults, ValueArray& output, const Value
 void ValueArrayLayerBlend(const ValueArray& defaults, const ValueArray& layer,
                           const ValueArrayMask& layerMask, float weight, bool additive, ValueArray& output,
                           ValueArrayMask& pending) {
-    const bool full = !additive && weight >= 1.0f;
+    if (!additive && weight >= 1.0f) {
+        LayerOverride(layer, layerMask, output, pending);
+        return;
+    }
     const auto vector = [&](const float4& base, const float4& value) {
-        if (full)
-            return value;
         return additive ? MulAdd(base, value, weight) : Float4Lerp(base, value, Float4Splat(weight));
     };
     LayerBlendKind<float4>(&ValueArray::m_PositionValues, &ValueArrayMask::m_PositionValues, defaults, layer,
                            layerMask, output, pending, vector);
     LayerBlendKind<float4>(&ValueArray::m_QuaternionValues, &ValueArrayMask::m_QuaternionValues, defaults,
                            layer, layerMask, output, pending, [&](const float4& base, const float4& value) {
-                               if (full)
-                                   return value;
                                return additive ? QuatMul(base, QuatWeight(value, weight))
                                                : QuatBlend(base, value, weight);
                            });
@@ -124,8 +150,6 @@ void ValueArrayLayerBlend(const ValueArray& defaults, const ValueArray& layer,
                            layerMask, output, pending, vector);
     LayerBlendKind<float>(&ValueArray::m_FloatValues, &ValueArrayMask::m_FloatValues, defaults, layer,
                           layerMask, output, pending, [&](float base, float value) {
-                              if (full)
-                                  return value;
                               return additive ? base + value * weight
                                               : value * weight + (1.0f - weight) * base;
                           });

@@ -153,16 +153,19 @@ TEST(ClipSamplingMemory, ReducedModeSamplesTheRecordsCountsAndSizesTheOutputByWh
     clipSet.m_Clips = records;
 
     kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    // The output holds the animated clip's two streamed and one dense curve and its constants.
     const struct {
         bool reduced;
         uint32_t constants[2];
-    } cases[] = {{false, {4, 2}}, {true, {0, 1}}};
+        uint32_t outputCount;
+    } cases[] = {{false, {4, 2}, 7}, {true, {0, 1}, 3}};
     for (const auto& c : cases) {
         ClipSamplingMemory* memory = CreateClipSamplingMemory(clipSet, c.reduced, allocator);
         ASSERT_NE(memory, nullptr);
         EXPECT_EQ(memory->m_ClipMemory[1], nullptr);
         EXPECT_EQ(memory->m_ClipMemory[0]->constantCount, c.constants[0]) << c.reduced;
         EXPECT_EQ(memory->m_ClipMemory[2]->constantCount, c.constants[1]) << c.reduced;
+        EXPECT_EQ(memory->m_OutputCount, c.outputCount) << c.reduced;
         // Every value the largest clip writes fits the shared output (the sanitizer checks it).
         ClipEvaluate(*animated.clip, 0.5f, *memory->m_ClipMemory[0], *memory->m_Output);
         EXPECT_EQ(memory->m_Output->values[2], 3.5f);

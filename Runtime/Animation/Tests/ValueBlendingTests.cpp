@@ -11,8 +11,33 @@
 namespace Orvex {
 namespace {
 
+// The records a test makes, freed with it.
+class ValueRecords : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (ValueArray* values : made)
+            ValueArrayDestroy(values, allocator);
+        for (ValueArrayMask* mask : masks)
+            ValueArrayMaskDestroy(mask, allocator);
+        ValueArrayConstantDestroy(constant, allocator);
+    }
+    ValueArray& NewValues() {
+        made.push_back(ValueArrayCreate(*constant, allocator));
+        return *made.back();
+    }
+    ValueArrayMask& NewMask() {
+        masks.push_back(ValueArrayMaskCreate(*constant, allocator));
+        return *masks.back();
+    }
+
+    kinvar::memory::KinvarAllocator allocator{kMemAnimation};
+    ValueArrayConstant* constant = nullptr;
+    std::vector<ValueArray*> made;
+    std::vector<ValueArrayMask*> masks;
+};
+
 // One value of each blended kind and a bool, with a second float: slots in kind order.
-class Values : public ::testing::Test {
+class Values : public ValueRecords {
 protected:
     void SetUp() override {
         const uint32_t kinds[] = {kPositionValueKind, kQuaternionValueKind, kScaleValueKind, kFloatValueKind,
@@ -25,17 +50,8 @@ protected:
             constant->m_ValueArray[k].m_Index = used[kinds[k]]++;
         }
     }
-    void TearDown() override {
-        for (ValueArray* values : made)
-            ValueArrayDestroy(values, allocator);
-        for (ValueArrayMask* mask : masks)
-            ValueArrayMaskDestroy(mask, allocator);
-        ValueArrayConstantDestroy(constant, allocator);
-    }
-
     ValueArray& Make(float f, int32_t i, float4 q = {0.0f, 0.0f, 0.0f, 1.0f}) {
-        ValueArray* values = ValueArrayCreate(*constant, allocator);
-        made.push_back(values);
+        ValueArray* values = &NewValues();
         values->m_PositionValues[0] = {f, 2 * f, 0.0f, 0.0f};
         values->m_QuaternionValues[0] = q;
         values->m_ScaleValues[0] = {f, f, f, f};
@@ -46,16 +62,10 @@ protected:
         return *values;
     }
     ValueArrayMask& Mask(uint8_t value) {
-        ValueArrayMask* mask = ValueArrayMaskCreate(*constant, allocator);
-        masks.push_back(mask);
-        ValueArrayMaskFill(*mask, value);
-        return *mask;
+        ValueArrayMask& mask = NewMask();
+        ValueArrayMaskFill(mask, value);
+        return mask;
     }
-
-    kinvar::memory::KinvarAllocator allocator{kMemAnimation};
-    ValueArrayConstant* constant = nullptr;
-    std::vector<ValueArray*> made;
-    std::vector<ValueArrayMask*> masks;
 };
 
 const float4 kQuarterTurn{0.0f, 0.0f, std::sqrt(0.5f), std::sqrt(0.5f)};
@@ -226,6 +236,72 @@ TEST_F(Values, AReferenceSubtractedThenAddedBackGivesTheValues) {
     ValueArrayAddWeightedDifference(a, b, whole, 1.0f, all);
     ExpectQuat(whole.m_QuaternionValues[0], tilted);
     EXPECT_FLOAT_EQ(whole.m_PositionValues[0].y, 10.0f);
+}
+
+// Twenty floats: more than a vector or a word of flags, with a partial one at the end.
+class ManyFloats : public ValueRecords {
+protected:
+    static constexpr uint32_t kCount = 20;
+
+    void SetUp() override { constant = ValueArrayConstantCreate(kFloatValueKind, kCount, allocator); }
+    // Float k holds base + k.
+    ValueArray& Make(float base) {
+        ValueArray& values = NewValues();
+        for (uint32_t k = 0; k < kCount; ++k)
+            values.m_FloatValues[k] = base + static_cast<float>(k);
+        return values;
+    }
+    ValueArrayMask& Mask(const std::vector<uint32_t>& set) {
+        ValueArrayMask& mask = NewMask();
+        for (uint32_t k : set)
+            mask.m_FloatValues[k] = 1;
+        return mask;
+    }
+    static std::vector<uint32_t> Set(const OffsetArray<uint8_t>& flags) {
+        std::vector<uint32_t> set;
+        for (uint32_t k = 0; k < flags.size; ++k)
+            if (flags[k] != 0)
+                set.push_back(k);
+        return set;
+    }
+    // The indices whose value came from `from` (base 100) rather than staying at base 0.
+    static std::vector<uint32_t> Taken(const ValueArray& values) {
+        std::vector<uint32_t> taken;
+        for (uint32_t k = 0; k < kCount; ++k)
+            if (values.m_FloatValues[k] == 100.0f + static_cast<float>(k))
+                taken.push_back(k);
+        return taken;
+    }
+
+    // Flags in one word, across two, in the partial tail, and all of them (last).
+    const std::vector<std::vector<uint32_t>> kFlagSets = {
+        {}, {0}, {7, 8}, {2, 11, 19}, {16, 17, 18, 19},
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};
+};
+
+TEST_F(ManyFloats, MaskedCopiesTakeExactlyTheFlaggedValues) {
+    for (const std::vector<uint32_t>& set : kFlagSets) {
+        ValueArray& copied = Make(0.0f);
+        ValueArrayCopyMasked(Make(100.0f), copied, Mask(set));
+        EXPECT_EQ(Taken(copied), set);
+    }
+}
+
+TEST_F(ManyFloats, AFullWeightLayerOverridesExactlyItsFlaggedValuesAndClearsTheirPending) {
+    for (const std::vector<uint32_t>& set : kFlagSets) {
+        ValueArray& output = Make(0.0f);
+        ValueArrayMask& pending = Mask(kFlagSets.back());
+        ValueArrayLayerBlend(Make(-50.0f), Make(100.0f), Mask(set), 1.0f, false, output, pending);
+        EXPECT_EQ(Taken(output), set);
+        ValueArrayMaskInvert(pending);
+        EXPECT_EQ(Set(pending.m_FloatValues), set);
+    }
+}
+
+TEST_F(ManyFloats, OrSetsTheFlagsOfEither) {
+    ValueArrayMask& mask = Mask({0, 9, 15});
+    ValueArrayMaskOr(mask, Mask({9, 16, 19}));
+    EXPECT_EQ(Set(mask.m_FloatValues), (std::vector<uint32_t>{0, 9, 15, 16, 19}));
 }
 
 TEST(XForm, WeightAndBlendMoveBetweenTransformsOnTheShorterArc) {
