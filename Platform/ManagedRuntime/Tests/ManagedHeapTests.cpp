@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +235,39 @@ __attribute__((noinline)) void ObjectsReachableFromHeldObjectsStayAliveScenario(
 TEST(ManagedHeap, ObjectsReachableFromHeldObjectsStayAlive) {
     ClearStackBelow();
     ObjectsReachableFromHeldObjectsStayAliveScenario();
+}
+
+// A static of the program keeps its object; a system library's static data does not: the C
+// library's short program name, which this program never refers to and so holds no copy of, is
+// pointed at the object while the collections run.
+__attribute__((noinline)) void StaticDataKeepsOnlyTheProgramsReferencesScenario(void** librarySlot) {
+    int32_t programId = 0;
+    int32_t libraryId = 0;
+    RunOnFreshThread([&] {
+        const uint32_t program = NewTrackedObjectHandle(&programId);
+        const uint32_t library = NewTrackedObjectHandle(&libraryId);
+        g_TestRegistry = GetManagedGCHandleTable().GetTarget(program);
+        *librarySlot = GetManagedGCHandleTable().GetTarget(library);
+        GetManagedGCHandleTable().Free(program);
+        GetManagedGCHandleTable().Free(library);
+    });
+    const bool libraryFinalized = CollectUntilFinalized(libraryId);
+    EXPECT_FALSE(WasFinalized(programId));
+    g_TestRegistry = nullptr;
+    EXPECT_TRUE(libraryFinalized);
+    EXPECT_TRUE(CollectUntilFinalized(programId));
+}
+
+TEST(ManagedHeap, StaticDataKeepsOnlyTheProgramsReferences) {
+    auto* const librarySlot = static_cast<void**>(dlsym(RTLD_DEFAULT, "program_invocation_short_name"));
+    ASSERT_NE(librarySlot, nullptr);
+    Dl_info owner{};
+    ASSERT_NE(dladdr(librarySlot, &owner), 0);
+    ASSERT_NE(std::strstr(owner.dli_fname, "libc.so"), nullptr) << owner.dli_fname;
+    void* const name = *librarySlot;
+    ClearStackBelow();
+    StaticDataKeepsOnlyTheProgramsReferencesScenario(librarySlot);
+    *librarySlot = name;
 }
 
 TEST(ManagedHeap, HandlesAreDistinctNonZeroAndIgnoreASecondFree) {
