@@ -5,13 +5,11 @@
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
+#include "Platform/ManagedRuntime/ManagedStaticRoots.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/Allocation.h"
 
-#include <dlfcn.h>
 #include <pthread.h>
-
-#include <cstring>
 
 namespace Orvex {
 namespace {
@@ -28,34 +26,6 @@ RuntimeState& GetRuntimeState() {
     return state;
 }
 
-// The collector's own library, whose static data it still scans.
-const char* g_CollectorLibrary = nullptr;
-
-bool IsSystemLibrary(const char* path) {
-    for (const char* folder : {"/lib/", "/lib64/", "/usr/lib/", "/usr/lib64/"})
-        if (std::strncmp(path, folder, std::strlen(folder)) == 0)
-            return true;
-    return false;
-}
-
-// Managed references live in the managed heap, the strong handles, the threads' stacks and the
-// statics of the program's own code; a system library's static data holds none of them. Skipping
-// those (the sanitizers' runtimes, the software GL driver and its compiler among them, some tens of
-// megabytes in a sanitized build) spares every full collection the scan. Called with the
-// collector's lock held: no allocation here.
-int ScansStaticData(const char* library, void*, size_t) {
-    if (library == nullptr || !IsSystemLibrary(library))
-        return 1;
-    return g_CollectorLibrary != nullptr && std::strcmp(library, g_CollectorLibrary) == 0 ? 1 : 0;
-}
-
-void SkipSystemLibrariesStaticData() {
-    Dl_info collector{};
-    if (dladdr(reinterpret_cast<void*>(&GC_gcollect), &collector) != 0)
-        g_CollectorLibrary = collector.dli_fname;
-    GC_register_has_static_roots_callback(&ScansStaticData);
-}
-
 } // namespace
 
 void ManagedRuntime::Initialize(const char* domainName) {
@@ -68,7 +38,7 @@ void ManagedRuntime::Initialize(const char* domainName) {
     // rebuild of the car collection's 600 cards took 1.3 times as long on four cores).
     GC_set_markers_count(1);
     GC_INIT();
-    SkipSystemLibrariesStaticData();
+    ManagedStaticRoots::Register();
     GC_allow_register_threads();
     // Finalizers run at the engine's safe point, not on whichever thread triggers a collection.
     GC_set_finalize_on_demand(1);

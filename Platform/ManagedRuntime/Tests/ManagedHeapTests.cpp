@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -237,25 +238,41 @@ TEST(ManagedHeap, ObjectsReachableFromHeldObjectsStayAlive) {
     ObjectsReachableFromHeldObjectsStayAliveScenario();
 }
 
-// A static of the program keeps its object; a system library's static data does not: the C
-// library's short program name, which this program never refers to and so holds no copy of, is
-// pointed at the object while the collections run.
-__attribute__((noinline)) void StaticDataKeepsOnlyTheProgramsReferencesScenario(void** librarySlot) {
-    int32_t programId = 0;
-    int32_t libraryId = 0;
+// Statics of the program keep their objects, zero-initialised or not; a system library's static
+// data does not: there the C library's short program name, which this program never refers to and
+// so holds no copy of, points at the object while the collections run.
+struct HeldByStatic {
+    int32_t tag;
+    void* object;
+};
+HeldByStatic g_InitialisedHolder{7, nullptr};
+
+struct StaticSlot {
+    void** slot;
+    bool keeps;
+    int32_t id = 0;
+};
+
+__attribute__((noinline)) void StaticDataKeepsOnlyTheProgramsReferencesScenario(std::vector<StaticSlot>& slots) {
     RunOnFreshThread([&] {
-        const uint32_t program = NewTrackedObjectHandle(&programId);
-        const uint32_t library = NewTrackedObjectHandle(&libraryId);
-        g_TestRegistry = GetManagedGCHandleTable().GetTarget(program);
-        *librarySlot = GetManagedGCHandleTable().GetTarget(library);
-        GetManagedGCHandleTable().Free(program);
-        GetManagedGCHandleTable().Free(library);
+        for (StaticSlot& slot : slots) {
+            const uint32_t handle = NewTrackedObjectHandle(&slot.id);
+            *slot.slot = GetManagedGCHandleTable().GetTarget(handle);
+            GetManagedGCHandleTable().Free(handle);
+        }
     });
-    const bool libraryFinalized = CollectUntilFinalized(libraryId);
-    EXPECT_FALSE(WasFinalized(programId));
-    g_TestRegistry = nullptr;
-    EXPECT_TRUE(libraryFinalized);
-    EXPECT_TRUE(CollectUntilFinalized(programId));
+    for (const StaticSlot& slot : slots) {
+        if (!slot.keeps) {
+            EXPECT_TRUE(CollectUntilFinalized(slot.id)) << slot.slot;
+        }
+    }
+    for (StaticSlot& slot : slots) {
+        if (slot.keeps) {
+            EXPECT_FALSE(WasFinalized(slot.id)) << slot.slot;
+            *slot.slot = nullptr;
+            EXPECT_TRUE(CollectUntilFinalized(slot.id)) << slot.slot;
+        }
+    }
 }
 
 TEST(ManagedHeap, StaticDataKeepsOnlyTheProgramsReferences) {
@@ -265,8 +282,15 @@ TEST(ManagedHeap, StaticDataKeepsOnlyTheProgramsReferences) {
     ASSERT_NE(dladdr(librarySlot, &owner), 0);
     ASSERT_NE(std::strstr(owner.dli_fname, "libc.so"), nullptr) << owner.dli_fname;
     void* const name = *librarySlot;
+    static void* localHolder = nullptr;
+    std::vector<StaticSlot> slots = {
+        {reinterpret_cast<void**>(&g_TestRegistry), true},
+        {&g_InitialisedHolder.object, true},
+        {&localHolder, true},
+        {librarySlot, false},
+    };
     ClearStackBelow();
-    StaticDataKeepsOnlyTheProgramsReferencesScenario(librarySlot);
+    StaticDataKeepsOnlyTheProgramsReferencesScenario(slots);
     *librarySlot = name;
 }
 
