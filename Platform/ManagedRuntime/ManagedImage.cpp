@@ -5,8 +5,6 @@
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Runtime/Core/Memory/Allocation.h"
 
-#include <cstring>
-
 namespace Orvex {
 
 ManagedImage::ManagedImage(const char* assemblyName, const char* fileName)
@@ -17,12 +15,14 @@ ManagedImage::~ManagedImage() {
         ORVEX_DELETE(klass, kMemManaged);
 }
 
+size_t ManagedImage::ClassNameHash::operator()(const ClassName& name) const {
+    const std::hash<std::string_view> hash;
+    return hash(name.first) * 31 + hash(name.second);
+}
+
 ManagedClass* ManagedImage::FindClass(const char* nameSpace, const char* name) const {
-    for (ManagedClass* klass : m_Classes) {
-        if (std::strcmp(klass->GetName(), name) == 0 && std::strcmp(klass->GetNamespace(), nameSpace) == 0)
-            return klass;
-    }
-    return nullptr;
+    const auto found = m_ClassesByName.find(ClassName(nameSpace, name));
+    return found != m_ClassesByName.end() ? found->second : nullptr;
 }
 
 ManagedClass* ManagedImage::AddClass(const char* nameSpace, const char* name, ManagedClass* parent,
@@ -30,6 +30,7 @@ ManagedClass* ManagedImage::AddClass(const char* nameSpace, const char* name, Ma
     ManagedClass* klass =
         ORVEX_NEW(ManagedClass, kMemManaged, this, nameSpace, name, parent, flags, instanceSize, code);
     m_Classes.push_back(klass);
+    m_ClassesByName.emplace(ClassName(klass->GetNamespace(), klass->GetName()), klass);
     return klass;
 }
 

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -51,9 +54,19 @@ public:
     void Complete();
 
 private:
+    using ClassName = std::pair<std::string_view, std::string_view>;
+    struct ClassNameHash {
+        size_t operator()(const ClassName& name) const;
+    };
+
     const char* m_AssemblyName;
     const char* m_FileName;
     ManagedClassList m_Classes;
+    // The first class defined under each namespace and name: the engine's lookups by name (each
+    // script asset's class, each binding) would otherwise walk hundreds of classes apiece.
+    std::unordered_map<ClassName, ManagedClass*, ClassNameHash, std::equal_to<ClassName>,
+                       STLAllocator<std::pair<const ClassName, ManagedClass*>, kMemManaged>>
+        m_ClassesByName;
     std::vector<std::function<void()>> m_DeferredDefinitions;
 };
 

@@ -5,6 +5,7 @@
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
+#include "Platform/ManagedRuntime/ManagedStaticRoots.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/Allocation.h"
 
@@ -37,6 +38,7 @@ void ManagedRuntime::Initialize(const char* domainName) {
     // rebuild of the car collection's 600 cards took 1.3 times as long on four cores).
     GC_set_markers_count(1);
     GC_INIT();
+    ManagedStaticRoots::Register();
     GC_allow_register_threads();
     // Finalizers run at the engine's safe point, not on whichever thread triggers a collection.
     GC_set_finalize_on_demand(1);

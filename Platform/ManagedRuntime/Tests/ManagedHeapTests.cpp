@@ -11,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -233,6 +236,62 @@ __attribute__((noinline)) void ObjectsReachableFromHeldObjectsStayAliveScenario(
 TEST(ManagedHeap, ObjectsReachableFromHeldObjectsStayAlive) {
     ClearStackBelow();
     ObjectsReachableFromHeldObjectsStayAliveScenario();
+}
+
+// Statics of the program keep their objects, zero-initialised or not; a system library's static
+// data does not: there the C library's short program name, which this program never refers to and
+// so holds no copy of, points at the object while the collections run.
+struct HeldByStatic {
+    int32_t tag;
+    void* object;
+};
+HeldByStatic g_InitialisedHolder{7, nullptr};
+
+struct StaticSlot {
+    void** slot;
+    bool keeps;
+    int32_t id = 0;
+};
+
+__attribute__((noinline)) void StaticDataKeepsOnlyTheProgramsReferencesScenario(std::vector<StaticSlot>& slots) {
+    RunOnFreshThread([&] {
+        for (StaticSlot& slot : slots) {
+            const uint32_t handle = NewTrackedObjectHandle(&slot.id);
+            *slot.slot = GetManagedGCHandleTable().GetTarget(handle);
+            GetManagedGCHandleTable().Free(handle);
+        }
+    });
+    for (const StaticSlot& slot : slots) {
+        if (!slot.keeps) {
+            EXPECT_TRUE(CollectUntilFinalized(slot.id)) << slot.slot;
+        }
+    }
+    for (StaticSlot& slot : slots) {
+        if (slot.keeps) {
+            EXPECT_FALSE(WasFinalized(slot.id)) << slot.slot;
+            *slot.slot = nullptr;
+            EXPECT_TRUE(CollectUntilFinalized(slot.id)) << slot.slot;
+        }
+    }
+}
+
+TEST(ManagedHeap, StaticDataKeepsOnlyTheProgramsReferences) {
+    auto* const librarySlot = static_cast<void**>(dlsym(RTLD_DEFAULT, "program_invocation_short_name"));
+    ASSERT_NE(librarySlot, nullptr);
+    Dl_info owner{};
+    ASSERT_NE(dladdr(librarySlot, &owner), 0);
+    ASSERT_NE(std::strstr(owner.dli_fname, "libc.so"), nullptr) << owner.dli_fname;
+    void* const name = *librarySlot;
+    static void* localHolder = nullptr;
+    std::vector<StaticSlot> slots = {
+        {reinterpret_cast<void**>(&g_TestRegistry), true},
+        {&g_InitialisedHolder.object, true},
+        {&localHolder, true},
+        {librarySlot, false},
+    };
+    ClearStackBelow();
+    StaticDataKeepsOnlyTheProgramsReferencesScenario(slots);
+    *librarySlot = name;
 }
 
 TEST(ManagedHeap, HandlesAreDistinctNonZeroAndIgnoreASecondFree) {
