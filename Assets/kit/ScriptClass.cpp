@@ -104,6 +104,14 @@ const char* ReportUndefinedScriptMethod(const char* call) {
     return nullptr;
 }
 
+void DefineMethodWhenTyped(ManagedImage& image, ManagedClass& klass, const char* name, uint32_t attributes,
+                           bool typed, ScriptMethodDefine define) {
+    if (typed)
+        define(klass, name, attributes);
+    else
+        image.DeferDefinition([&klass, name, attributes, define] { define(klass, name, attributes); });
+}
+
 // Deferred to the image's completion, after the methods whose types were defined late.
 void CheckNamedByData(ManagedImage& image, const ManagedClass& klass, const char* name) {
     image.DeferDefinition([&klass, name] {

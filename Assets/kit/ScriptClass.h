@@ -198,6 +198,19 @@ struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Par
 // Reports a call by a method whose class is not defined yet; answers null.
 const char* ReportUndefinedScriptMethod(const char* call);
 
+// Defines the method under its script-side name and records it for the calls that name it.
+template <auto Function>
+void DefineScriptMethod(Orvex::ManagedClass& klass, const char* name, uint32_t attributes) {
+    RecordScriptMethod<Function>(
+        MethodSignature<decltype(Function)>::template Define<Function>(klass, name, attributes), name);
+}
+using ScriptMethodDefine = void (*)(Orvex::ManagedClass& klass, const char* name, uint32_t attributes);
+// Runs define at once when the method's types are defined (typed), else when the image completes.
+// Not part of the template: a class declares dozens of methods, and each deferred step would
+// compile a function wrapper of its own.
+void DefineMethodWhenTyped(Orvex::ManagedImage& image, Orvex::ManagedClass& klass, const char* name,
+                           uint32_t attributes, bool typed, ScriptMethodDefine define);
+
 // The script-side name of a member function of the layout, for the kit's typed calls that the
 // engine resolves by name; null, with the call reported, before its class is defined.
 template <auto Function, typename Layout>
@@ -299,16 +312,9 @@ public:
         using Owner = typename Signature::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class == nullptr)
-            return *this;
-        Orvex::ManagedClass* klass = m_Class;
-        auto define = [klass, name, attributes] {
-            RecordScriptMethod<Function>(Signature::template Define<Function>(*klass, name, attributes), name);
-        };
-        if (Signature::Defined())
-            define();
-        else
-            m_Image.DeferDefinition(define);
+        if (m_Class != nullptr)
+            DefineMethodWhenTyped(m_Image, *m_Class, name, attributes, Signature::Defined(),
+                                  &DefineScriptMethod<Function>);
         return *this;
     }
     // A method subclasses may override; CallVirtual runs the override of the target's class.
