@@ -1,6 +1,8 @@
 // Assets/data/FirstTimeData.cpp
 #include "Assets/data/FirstTimeData.h"
 
+#include "Assets/data/RecordJson.h"
+
 namespace Game {
 
 std::string_view ActivityName(Activity activity) {
@@ -13,5 +15,7 @@ std::string_view ActivityName(Activity activity) {
     }
     return {};
 }
+
+GAME_RECORD_JSON_FIELDS(FirstTimeData, activityHash)
 
 } // namespace Game

@@ -55,6 +55,6 @@ std::string_view ActivityName(Activity activity);
 struct FirstTimeData {
     std::vector<Activity> activityHash;
 };
-GAME_RECORD_JSON(FirstTimeData, activityHash)
+GAME_RECORD_JSON(FirstTimeData)
 
 } // namespace Game

@@ -4,92 +4,32 @@
 // own name in declaration order. Maps keyed by text keep their entries in the order stored, which
 // is their order in the file; list entries of the rank lists are shared so that Add and Remove work
 // on the very entry, as the screens hold them.
-#include "Assets/data/GameDataFormatter.h"
 #include "Assets/net/Wave/InsertionOrderedMap.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+// A record's to_json and from_json, defined over its fields in RecordClasses.cpp, so that an
+// includer of the records does not parse the JSON library.
+#define GAME_RECORD_JSON(Type)                                                                         \
+    void to_json(nlohmann::ordered_json& json, const Type& record);                                    \
+    void from_json(const nlohmann::ordered_json& json, Type& record);
+
 namespace Game {
 
 template <typename V>
 using TextMap = Tovrel::Wave::InsertionOrderedMap<std::string, V>;
-
-} // namespace Game
-
-namespace nlohmann {
-
-template <typename V>
-struct adl_serializer<Game::TextMap<V>> {
-    template <typename Json>
-    static void to_json(Json& json, const Game::TextMap<V>& map) {
-        json = Json::object();
-        for (const auto& [key, value] : map)
-            json[key] = value;
-    }
-    template <typename Json>
-    static void from_json(const Json& json, Game::TextMap<V>& map) {
-        if (!json.is_object())
-            throw detail::type_error::create(302, "a text map is read from an object", &json);
-        map.Clear();
-        for (auto item = json.begin(); item != json.end(); ++item) {
-            if constexpr (requires(V& value) { value.Clear(); }) {
-                V value;
-                if (!item.value().is_null())
-                    value = item.value().template get<V>();
-                map.Set(item.key(), std::move(value));
-            } else {
-                map.Set(item.key(), item.value().template get<V>());
-            }
-        }
-    }
-};
-
-template <typename T>
-struct adl_serializer<std::shared_ptr<T>> {
-    template <typename Json>
-    static void to_json(Json& json, const std::shared_ptr<T>& value) {
-        if (value == nullptr)
-            json = nullptr;
-        else
-            json = *value;
-    }
-    template <typename Json>
-    static void from_json(const Json& json, std::shared_ptr<T>& value) {
-        if (json.is_null()) {
-            value = nullptr;
-            return;
-        }
-        value = std::make_shared<T>(json.template get<T>());
-    }
-};
-
-} // namespace nlohmann
-
-#define GAME_RECORD_WRITE_FIELD(field) json[#field] = record.field;
-#define GAME_RECORD_READ_FIELD(field) ::Game::GameDataFormatter::ReadProperty(json, #field, record.field);
-// A record's to_json and from_json over its fields, in declaration order.
-#define GAME_RECORD_JSON(Type, ...)                                                                    \
-    inline void to_json(nlohmann::ordered_json& json, const Type& record) {                          \
-        json = nlohmann::ordered_json::object();                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GAME_RECORD_WRITE_FIELD, __VA_ARGS__))              \
-    }                                                                                                  \
-    inline void from_json(const nlohmann::ordered_json& json, Type& record) {                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GAME_RECORD_READ_FIELD, __VA_ARGS__))               \
-    }
-
-namespace Game {
 
 enum TIP : int32_t { CHARGE_GAS = 0, LEAGUE = 1, CLAN_CREATE = 2, CLAN = 3, CLAN_MISSION = 4, CHALLENGE = 5 };
 
 struct ToolTipShow {
     std::vector<TIP> tipHash;
 };
-GAME_RECORD_JSON(ToolTipShow, tipHash)
+GAME_RECORD_JSON(ToolTipShow)
 
 // Keyed by the practice track key.
 struct PracticeData {
@@ -99,46 +39,46 @@ struct PracticeData {
     TextMap<int32_t> carLv;
     TextMap<int32_t> driverNo;
 };
-GAME_RECORD_JSON(PracticeData, ghostData, raceTime, carNo, carLv, driverNo)
+GAME_RECORD_JSON(PracticeData)
 
 struct CupPointOldData {
     int32_t oldPoint = 0;
     int32_t oldLv = 0;
 };
-GAME_RECORD_JSON(CupPointOldData, oldPoint, oldLv)
+GAME_RECORD_JSON(CupPointOldData)
 
 struct IsCupT1ClosedPopupShown {
     bool isShown = false;
 };
-GAME_RECORD_JSON(IsCupT1ClosedPopupShown, isShown)
+GAME_RECORD_JSON(IsCupT1ClosedPopupShown)
 
 struct MainLeagueRewardIcon {
     std::vector<bool> enterStamp = {false, false, false};
 };
-GAME_RECORD_JSON(MainLeagueRewardIcon, enterStamp)
+GAME_RECORD_JSON(MainLeagueRewardIcon)
 
 struct IsEvaluated {
     bool isEval = false;
     bool isDone = false;
 };
-GAME_RECORD_JSON(IsEvaluated, isEval, isDone)
+GAME_RECORD_JSON(IsEvaluated)
 
 // Error code's text -> detail text -> count.
 struct ClientNetworkError {
     TextMap<TextMap<int32_t>> dicError;
 };
-GAME_RECORD_JSON(ClientNetworkError, dicError)
+GAME_RECORD_JSON(ClientNetworkError)
 
 struct MissionIsNewTrack {
     TextMap<bool> trackTable;
 };
-GAME_RECORD_JSON(MissionIsNewTrack, trackTable)
+GAME_RECORD_JSON(MissionIsNewTrack)
 
 struct LeagueClassShow {
     int64_t playerID = 0;
     int32_t leagueNo = 0;
 };
-GAME_RECORD_JSON(LeagueClassShow, playerID, leagueNo)
+GAME_RECORD_JSON(LeagueClassShow)
 
 struct RankValue {
     int32_t cupNo = 0;
@@ -146,20 +86,20 @@ struct RankValue {
     int32_t lastRank = 0;
     int32_t lastRaceTime = 0;
 };
-GAME_RECORD_JSON(RankValue, cupNo, currentRank, lastRank, lastRaceTime)
+GAME_RECORD_JSON(RankValue)
 
 // Class number -> player id -> rank.
 struct CupClassRank {
     TextMap<TextMap<RankValue>> classTable;
 };
-GAME_RECORD_JSON(CupClassRank, classTable)
+GAME_RECORD_JSON(CupClassRank)
 
 struct LeagueRankValue {
     int64_t playerNo = 0;
     int32_t lastRank = 0;
     int32_t lastPoint = 0;
 };
-GAME_RECORD_JSON(LeagueRankValue, playerNo, lastRank, lastPoint)
+GAME_RECORD_JSON(LeagueRankValue)
 // The amateur league's entry has the same fields.
 using AmateurLeagueRankValue = LeagueRankValue;
 
@@ -198,25 +138,25 @@ struct RankList {
 };
 
 struct AmateurLeagueRankData : RankList<AmateurLeagueRankValue> {};
-GAME_RECORD_JSON(AmateurLeagueRankData, rankTable)
+GAME_RECORD_JSON(AmateurLeagueRankData)
 
 struct LeagueRankData : RankList<LeagueRankValue> {
     int32_t leagueNo = 0;
     int32_t classNo = 0;
     bool firstClassShow = false;
 };
-GAME_RECORD_JSON(LeagueRankData, leagueNo, classNo, firstClassShow, rankTable)
+GAME_RECORD_JSON(LeagueRankData)
 
 struct ClanData {
     int32_t clanMatchSeason = 0;
     int32_t clanMemberLastVisitedTime = 0;
 };
-GAME_RECORD_JSON(ClanData, clanMatchSeason, clanMemberLastVisitedTime)
+GAME_RECORD_JSON(ClanData)
 
 struct CrewData {
     std::vector<int16_t> playerCrewList;
 };
-GAME_RECORD_JSON(CrewData, playerCrewList)
+GAME_RECORD_JSON(CrewData)
 
 struct MainMenuButtonNewData {
     int32_t recentLeagueNo = 0;
@@ -224,14 +164,14 @@ struct MainMenuButtonNewData {
     TextMap<std::string> recentCupNoTable;
     int32_t recentClanMissionNo = 0;
 };
-GAME_RECORD_JSON(MainMenuButtonNewData, recentLeagueNo, recentCupNoTable, recentClanMissionNo)
+GAME_RECORD_JSON(MainMenuButtonNewData)
 
 struct LeagueRaceRankValue {
     int32_t lastRank = 0;
     int32_t lastRaceTime = 0;
     int32_t rankChange = 0;
 };
-GAME_RECORD_JSON(LeagueRaceRankValue, lastRank, lastRaceTime, rankChange)
+GAME_RECORD_JSON(LeagueRaceRankValue)
 
 // The amateur league's entry has the same fields.
 using AmateurLeagueRaceRankValue = LeagueRaceRankValue;
@@ -240,13 +180,13 @@ using AmateurLeagueRaceRankValue = LeagueRaceRankValue;
 struct AmateurLeagueRaceRankData {
     TextMap<TextMap<AmateurLeagueRaceRankValue>> raceTable;
 };
-GAME_RECORD_JSON(AmateurLeagueRaceRankData, raceTable)
+GAME_RECORD_JSON(AmateurLeagueRaceRankData)
 
 struct LeagueRaceRankData {
     int32_t leagueNo = 0;
     int32_t classNo = 0;
     TextMap<TextMap<LeagueRaceRankValue>> raceTable;
 };
-GAME_RECORD_JSON(LeagueRaceRankData, leagueNo, classNo, raceTable)
+GAME_RECORD_JSON(LeagueRaceRankData)
 
 } // namespace Game

@@ -61,6 +61,16 @@ bool ReportUndefinedType(const ManagedClass& klass, const char* member) {
     return false;
 }
 
+namespace {
+
+// A layout's offset is the member's; a value type's fields lie after the header it is boxed with.
+ManagedField* AddLayoutField(ManagedClass& klass, const char* name, const ManagedType* type,
+                             uint32_t attributes, size_t offset) {
+    const size_t header = klass.IsValueType() ? kManagedObjectHeaderSize : 0;
+    return klass.AddFieldAtOffset(name, type, attributes, offset + header);
+}
+
+// The field's record until the image completes, for the former names declared after it.
 DeferredField& DeferField(ManagedImage& image, DeferredField field) {
     auto deferred = std::make_shared<DeferredField>(std::move(field));
     image.DeferDefinition([deferred] {
@@ -69,10 +79,8 @@ DeferredField& DeferField(ManagedImage& image, DeferredField field) {
             ReportUndefinedType(*deferred->klass, deferred->name);
             return;
         }
-        ManagedClass& klass = *deferred->klass;
-        const size_t header = klass.IsValueType() ? kManagedObjectHeaderSize : 0;
-        if (ManagedField* defined =
-                klass.AddFieldAtOffset(deferred->name, type, deferred->attributes, deferred->offset + header)) {
+        if (ManagedField* defined = AddLayoutField(*deferred->klass, deferred->name, type,
+                                                   deferred->attributes, deferred->offset)) {
             for (const char* formerName : deferred->formerNames)
                 AddFormerNames(*defined, {formerName});
         }
@@ -80,9 +88,28 @@ DeferredField& DeferField(ManagedImage& image, DeferredField field) {
     return *deferred;
 }
 
+} // namespace
+
+DeclaredField DeclareFieldAt(ManagedImage& image, ManagedClass& klass, LayoutCoverage& coverage,
+                             const char* name, size_t offset, size_t size, uint32_t attributes,
+                             const ManagedType* (*typeOf)()) {
+    coverage.Cover(offset, size);
+    if (const ManagedType* type = typeOf())
+        return {AddLayoutField(klass, name, type, attributes, offset), nullptr};
+    return {nullptr, &DeferField(image, {&klass, name, offset, attributes, typeOf, {}})};
+}
+
 const char* ReportUndefinedScriptMethod(const char* call) {
     ReportErrorFormat(0, "Cannot %s whose class is not defined yet", call);
     return nullptr;
+}
+
+void DefineMethodWhenTyped(ManagedImage& image, ManagedClass& klass, const char* name, uint32_t attributes,
+                           bool typed, ScriptMethodDefine define) {
+    if (typed)
+        define(klass, name, attributes);
+    else
+        image.DeferDefinition([&klass, name, attributes, define] { define(klass, name, attributes); });
 }
 
 // Deferred to the image's completion, after the methods whose types were defined late.

@@ -75,8 +75,6 @@ struct DeferredField {
     const Orvex::ManagedType* (*typeOf)();
     std::vector<const char*> formerNames;
 };
-// The field's record until the image completes, for the former names declared after it.
-DeferredField& DeferField(Orvex::ManagedImage& image, DeferredField field);
 
 // The class a data member pointer points into and the member's type.
 template <typename Pointer>
@@ -92,7 +90,14 @@ struct DeclaredField {
     Orvex::ManagedField* field = nullptr;
     DeferredField* deferred = nullptr;
 };
-// Defines the member as a field of the class, its bytes covered, its managed type deduced.
+// Defines the field of that offset and size in the layout, its bytes covered; deferred while typeOf
+// answers no type yet.
+DeclaredField DeclareFieldAt(Orvex::ManagedImage& image, Orvex::ManagedClass& klass, LayoutCoverage& coverage,
+                             const char* name, size_t offset, size_t size, uint32_t attributes,
+                             const Orvex::ManagedType* (*typeOf)());
+// Defines the member as a field of the class, its bytes covered, its managed type deduced. Only the
+// member's offset, size and type depend on it: a class declares hundreds of fields, so the rest is
+// compiled once, in DeclareFieldAt.
 template <auto Member, typename Layout>
 DeclaredField DeclareField(Orvex::ManagedImage& image, Orvex::ManagedClass& klass, LayoutCoverage& coverage,
                            const char* name, uint32_t attributes) {
@@ -101,10 +106,8 @@ DeclaredField DeclareField(Orvex::ManagedImage& image, Orvex::ManagedClass& klas
     static_assert(std::is_same_v<typename MemberOf<Pointer>::Owner, Layout>,
                   "a field is declared by the layout that holds it");
     const size_t offset = static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member));
-    coverage.Cover(offset, sizeof(Type));
-    if (const Orvex::ManagedType* type = ManagedTypeFor<Type>())
-        return {klass.AddField(name, Member, type, attributes), nullptr};
-    return {nullptr, &DeferField(image, {&klass, name, offset, attributes, &ManagedTypeFor<Type>, {}})};
+    return DeclareFieldAt(image, klass, coverage, name, offset, sizeof(Type), attributes,
+                          &ManagedTypeFor<Type>);
 }
 
 // Reports a class whose parent layout has no class of that size recorded; answers false.
@@ -194,6 +197,19 @@ struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Par
 
 // Reports a call by a method whose class is not defined yet; answers null.
 const char* ReportUndefinedScriptMethod(const char* call);
+
+// Defines the method under its script-side name and records it for the calls that name it.
+template <auto Function>
+void DefineScriptMethod(Orvex::ManagedClass& klass, const char* name, uint32_t attributes) {
+    RecordScriptMethod<Function>(
+        MethodSignature<decltype(Function)>::template Define<Function>(klass, name, attributes), name);
+}
+using ScriptMethodDefine = void (*)(Orvex::ManagedClass& klass, const char* name, uint32_t attributes);
+// Runs define at once when the method's types are defined (typed), else when the image completes.
+// Not part of the template: a class declares dozens of methods, and each deferred step would
+// compile a function wrapper of its own.
+void DefineMethodWhenTyped(Orvex::ManagedImage& image, Orvex::ManagedClass& klass, const char* name,
+                           uint32_t attributes, bool typed, ScriptMethodDefine define);
 
 // The script-side name of a member function of the layout, for the kit's typed calls that the
 // engine resolves by name; null, with the call reported, before its class is defined.
@@ -296,16 +312,9 @@ public:
         using Owner = typename Signature::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class == nullptr)
-            return *this;
-        Orvex::ManagedClass* klass = m_Class;
-        auto define = [klass, name, attributes] {
-            RecordScriptMethod<Function>(Signature::template Define<Function>(*klass, name, attributes), name);
-        };
-        if (Signature::Defined())
-            define();
-        else
-            m_Image.DeferDefinition(define);
+        if (m_Class != nullptr)
+            DefineMethodWhenTyped(m_Image, *m_Class, name, attributes, Signature::Defined(),
+                                  &DefineScriptMethod<Function>);
         return *this;
     }
     // A method subclasses may override; CallVirtual runs the override of the target's class.
