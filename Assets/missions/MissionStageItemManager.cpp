@@ -37,6 +37,8 @@ using OrvexEngine::GameObject;
 using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
 using ResultWidgets::ShowWidget;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
 
 constexpr float kChainSeconds = 0.3f;
 constexpr Orvex::Vector3Layout kFlat{1, 0, 1};
