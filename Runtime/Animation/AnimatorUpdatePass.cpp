@@ -8,6 +8,7 @@
 #include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/RuntimeAnimatorController.h"
+#include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/ControllerEvaluation.h"
 #include "Runtime/Animation/Runtime/LayerCombination.h"
