@@ -393,8 +393,9 @@ TEST_F(TimelineHandle, TheBackKeyClosesAnOpenPanelThroughItsHandle) {
     Handle()->OnClick();
     UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return panel.isChatOpen; }));
-    // The gate the opening sequence opens.
-    screen.enableClick = true;
+    // The back key waits for the gate the opening sequence opens once its answers are in, as a
+    // player's press does: opened by hand, an answer arriving later closes it again.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick; }));
     screen.OnBackKey();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !panel.isChatOpen && !Open(); }));
 }
