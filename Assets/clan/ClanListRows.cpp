@@ -16,6 +16,7 @@
 #include "Assets/startup/NumberText.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"

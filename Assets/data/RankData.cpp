@@ -2,6 +2,7 @@
 #include "Assets/data/RankData.h"
 
 #include "Assets/data/DataDoors.h"
+#include "Assets/data/GameDataFormatter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "OrvexEngine/Api/Object.h"

@@ -5,6 +5,7 @@
 // caller's callback runs once with the result, success or not.
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/game_request_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/account/player_request_info.h"
 

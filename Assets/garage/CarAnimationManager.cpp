@@ -2,6 +2,7 @@
 #include "Assets/garage/CarAnimationManager.h"
 
 #include "Assets/data/LocalizedNumber.h"
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/garage/AccelTypeCaption.h"
 #include "Assets/garage/CarAnimationScreen.h"
 #include "Assets/garage/CarEffectCloser.h"

@@ -3,6 +3,7 @@
 // timed AttachCar and its coroutines find them there.
 #include "Assets/garage/CarCollectionScripts.h"
 
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/garage/CarAnimationManager.h"
 #include "Assets/garage/CarCollectionUIManager.h"
 #include "Assets/garage/CollectionScrollList.h"

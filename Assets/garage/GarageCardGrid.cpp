@@ -55,6 +55,7 @@ void GarageUIManager::OpenCardList(bool isNewCard) {
 
 // The tune button: the selected car's tuning view once its level allows one.
 void GarageUIManager::TuningCar() {
+    using namespace garage_card_grid;
     if (mSelectCarNo <= 0 || !mIsEnableKey)
         return;
     Show(panelNoMatchCar, false);

@@ -12,6 +12,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"

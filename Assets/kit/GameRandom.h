@@ -3,6 +3,7 @@
 // The random picks of game code. Each draw comes from a generator of its own seeded from the
 // system clock, as the screens' tips expect; a test puts a fixed sequence in its place so that a
 // screen's pick can be named in advance.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Assets/lobby/GameOptionsUIManager.cpp
 #include "Assets/lobby/GameOptionsUIManager.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RequestClosure.h"
 #include "Assets/hub/MirvenHubPlugin.h"

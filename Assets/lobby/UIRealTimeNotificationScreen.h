@@ -4,6 +4,7 @@
 // banner runs, and the item prefab beside it, whose label is "Label_desc".
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
+#include "Assets/ui/UILabel.h"
 
 namespace Game {
 

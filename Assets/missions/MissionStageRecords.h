@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace Orvex {
+struct ScriptBehaviourLayout;
+} // namespace Orvex
+
 namespace brask::protocol {
 class player_mission_progress_info;
 class player_stage_info;

@@ -1,5 +1,6 @@
 // Assets/missions/UIMission.cpp
 #include "Assets/missions/UIMission.h"
+#include "Assets/protocol/stage/game_mission_table_info.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 
 #include "Assets/data/BatteryManager.h"

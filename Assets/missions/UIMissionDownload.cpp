@@ -4,6 +4,7 @@
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/missions/UIMission.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Common/TutorialType.h"

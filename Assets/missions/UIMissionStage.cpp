@@ -9,6 +9,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/missions/MissionStageRecords.h"
+#include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Common/TutorialType.h"

@@ -20,6 +20,8 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/EffectName.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
@@ -44,6 +46,8 @@ using MissionStageRecords::MissionProgress;
 using MissionStageRecords::ObjectOf;
 using MissionStageRecords::PlayerStage;
 using MissionStageRecords::Tutorial;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
 
 constexpr float kCouponStepSeconds = 0.01f;
 constexpr float kCouponSoundSeconds = 0.125f;

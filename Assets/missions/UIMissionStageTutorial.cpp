@@ -8,6 +8,7 @@
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
@@ -24,6 +25,8 @@ namespace {
 using OrvexEngine::GameObject;
 using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
 
 constexpr float kLoadStringSeconds = 0.1f;
 constexpr float kNextCommentSeconds = 0.2f;

@@ -18,6 +18,7 @@
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui_common/PopupUIManager.h"

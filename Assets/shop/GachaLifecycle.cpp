@@ -1,6 +1,7 @@
 // Assets/shop/GachaLifecycle.cpp
 // The screen's construction, set-up, subscriptions, backgrounds, back key, pop-up answers, and the
 // hand-back to the screen that opened it.
+#include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/shop/GachaUIManager.h"
 
 #include "Assets/data/CrewDataManager.h"

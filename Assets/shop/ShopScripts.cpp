@@ -2,6 +2,7 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"

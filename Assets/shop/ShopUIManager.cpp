@@ -8,6 +8,7 @@
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/ProtocolText.h"
 #include "Assets/protocol/item/game_shop_product_info.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/shop/IABManager.h"

@@ -2,6 +2,7 @@
 #include "Assets/startup/DialogController.h"
 
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/Input.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 // The start-up's download progress panel: the loading bar of the long steps, the bundle counter,
 // and a list view of data files with its confirmation and error questions on the title screen's
 // dialog, whose answers it takes once a list was set. Nothing sets a list yet.
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/startup/DownloadListView.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/BehaviourClasses.h"

@@ -2,6 +2,7 @@
 // The asset-bundle manager's loaders on the title scene's managers: bundles served by the asset
 // host on loopback, their one load slot and count of loads in flight, the load-error dialog and the
 // remembered gacha pictures.
+#include "Assets/startup/InitialDialogController.h"
 #include "Classes/Tests/StartupRoadHarness.h"
 
 #include "Assets/data/DataManager.h"

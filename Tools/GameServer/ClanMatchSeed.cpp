@@ -7,6 +7,8 @@
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 constexpr int16_t kSeedWeather = 182;
 constexpr int16_t kSeedDirection = 191;
 constexpr int16_t kSeedTrackNo = 308;

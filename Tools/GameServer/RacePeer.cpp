@@ -6,6 +6,8 @@
 
 namespace Orvex {
 
+using namespace AnswerKeys;
+
 void RacePeer::SetBalances(std::vector<int32_t> balances) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Player.SetBalances(std::move(balances));

@@ -12,8 +12,10 @@
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,9 @@
 //     UIClanInvitePopup& popup = popups.Open<UIClanInvitePopup>([](UIClanInvitePopup& p) { ... });
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UITools.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <gtest/gtest.h>
 

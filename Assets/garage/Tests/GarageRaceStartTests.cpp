@@ -30,6 +30,7 @@
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"

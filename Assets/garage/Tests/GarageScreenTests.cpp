@@ -8,6 +8,7 @@
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"

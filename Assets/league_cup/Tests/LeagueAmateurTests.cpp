@@ -25,6 +25,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 

@@ -7,6 +7,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/item/gc_ls_game_shop_ans.h"
 #include "Assets/shop/IABManager.h"
+#include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/shop/ShopUIScreen.h"

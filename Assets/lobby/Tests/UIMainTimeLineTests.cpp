@@ -27,6 +27,7 @@
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,6 +4,7 @@
 // the lists each answer leaves, and that a refusal changes nothing.
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/Tests/DataStoreScene.h"
+#include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/item/game_shop_item_info.h"
 #include "Assets/protocol/item/game_shop_product_info.h"
 #include "Assets/shop/ShopDataManager.h"

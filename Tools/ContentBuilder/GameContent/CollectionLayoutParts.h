@@ -6,6 +6,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/GameContent/GarageRaceItemsLayout.cpp
 #include "Tools/ContentBuilder/GameContent/GarageRaceItemsLayout.h"
 
+#include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/RaceItemEntryScreen.h"

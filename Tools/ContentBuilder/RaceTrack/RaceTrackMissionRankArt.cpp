@@ -139,13 +139,13 @@ bool RaceTrack::AddMissionRankNext(Orvex::GameObject& hud, GameUIHandler& displa
         return false;
     Orvex::GameObject& next = *PrefabChild(hud, described.path);
     Orvex::ScriptBehaviour* back = AttachScript(next, kUIAssemblyName, "UISprite");
-    auto* button = LayoutOf<UIButton>(AttachScript(next, kUIAssemblyName, "UIButton"));
+    Orvex::ScriptBehaviour* button = AttachScript(next, kUIAssemblyName, "UIButton");
     if (back == nullptr || button == nullptr)
         return false;
     WidgetArt::Place(*back, RankArt::kNextButton);
     LayoutOf<UISprite>(*back).atlas = &atlas;
     LayoutOf<UISprite>(*back).spriteName = OrvexEngine::String("nitro");
-    if (WireButton(next, *button, &display, click,
+    if (WireButton(next, LayoutOf<UIButton>(*button), &display, click,
                    static_cast<float>(RankArt::kNextButton.width), static_cast<float>(RankArt::kNextButton.height)) == nullptr)
         return false;
     // The form's growth, whose end shows the next button.

@@ -6,6 +6,7 @@
 // shake moment and end the page's own scripts take as messages, the end starting the experience
 // bar that leads to the buttons. The units are the display's, 800 high with the origin at the
 // screen's centre.
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race_ui/results/RankRows.h"
