@@ -4,10 +4,10 @@
 # of its own, its steps those of ClanRacesStart.txt and then its races': in the clan battle
 # (ClanRacesSeed.json) an attack and a revenge (ClanMatchRaces.txt), in the battle's ghost phase
 # (ClanRecordSeed.json) the record race and a mission race, whose achieved mission's reward is then
-# taken (ClanRecordRaces.txt). Each race ends on its result page and leads back to the screen it
-# started from; the checks read what the pages and screens showed and what the peer holds at the
-# end. Headless, on a phone's screen turned wide (1334 x 750), the pictures kept in
-# <build folder>/clan-races/.
+# taken (ClanRecordRaces.txt), every race one lap long (both seeds), as no check needs them longer.
+# Each race ends on its result page and leads back to the screen it started from; the checks read
+# what the pages and screens showed and what the peer holds at the end. Headless, on a phone's
+# screen turned wide (1334 x 750), the pictures kept in <build folder>/clan-races/.
 #
 #   ClanRacesTest.sh <build folder> <program>
 set -uo pipefail

@@ -2,7 +2,9 @@
 # The session fails at the step of a screen that cannot open, by the step's name, for each damage
 # done to a copy of the build's data: the practice screen's prefab missing (its resource path
 # renamed), and the lobby's Practice button unbound (the name of the method it calls renamed). Either
-# way the session stops where the practice should show and names that step.
+# way the session stops where the practice should show and names that step. That step waits out its
+# bound here, so the damaged runs bound it at ten times the dozen looks a sound practice takes to
+# show, not the session's own margin.
 #
 #   SessionDamagedScreenTest.sh <build folder> <program> <script>
 set -uo pipefail
@@ -35,7 +37,8 @@ damaged() {
 }
 
 PROGRAM=$2
-SCRIPT=$3
+SCRIPT="$work/session.txt"
+sed 's/^prac-shows\t\t[0-9]*\t/prac-shows\t\t120\t/' "$3" >"$SCRIPT"
 damaged "the practice's prefab is missing" mainData prefabs/uipractice/practice prefabs/uipractice/practicX
 damaged "the lobby's Practice button is unbound" sharedassets0.assets onPracticeButtonClicked onPracticeButtonClickeX
 [ "$failures" = 0 ] && echo "all passed"

@@ -16,7 +16,7 @@ build=$(cd "$1" && pwd)
 export PIPKAR_PROGRAM=$2
 export PIPKAR_SESSION_SCRIPT=$3
 # The player starts where a session can reach every screen: the level that opens the crew and the
-# leagues.
+# leagues; the peer's races are one lap long, as no check needs them longer.
 export PIPKAR_PEER_SEED="$(dirname "$0")/SessionSeed.json"
 # The clan the session founds, the peer's first new one: the hub's new accounts are its members,
 # and a second client in its chat room watches what the session says there.

@@ -552,6 +552,21 @@ void ClanAnswers::SetLeastRaceTime(int32_t milliseconds) {
     m_LeastRaceTime = milliseconds;
 }
 
+void ClanAnswers::SetRaceLaps(int32_t laps) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    // The record race keeps its track in its own properties, the entries theirs in their race.
+    const auto lapped = [laps](Entry& entry) {
+        for (PeerProperties* properties : {&entry.properties, &entry.race})
+            for (auto& [key, value] : *properties)
+                if (key == kLap)
+                    value = laps;
+    };
+    for (auto& [record, entry] : m_Records)
+        lapped(entry);
+    for (auto& [list, entries] : m_Lists)
+        std::for_each(entries.begin(), entries.end(), lapped);
+}
+
 void ClanAnswers::OfferClanMission(int32_t key, int32_t missionNo) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Offer = std::make_pair(key, missionNo);

@@ -184,6 +184,8 @@ public:
     std::vector<int32_t> GetInvitationNumbers();
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds);
+    // Every race the answers hold, the battle's and the missions', of that many laps.
+    void SetRaceLaps(int32_t laps);
     // The clan mission a finished race offered under this clan_mission_key; none unless set.
     void OfferClanMission(int32_t key, int32_t missionNo);
     // The signed-in player's number and nickname (in UTF-8), which the player's own record and

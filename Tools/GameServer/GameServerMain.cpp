@@ -3,10 +3,10 @@
 // game's settings file and set up as a standalone peer, the store products it sells and their ports
 // printed, running until interrupted or terminated, then the player's balances, cars, cards,
 // nickname, the clan the player masters, its clan badges and what its clan races left; a seed file
-// sets where the player starts and the phase of the clan battle it holds. With a state file it
-// keeps what it confirmed there and starts from it when it exists (Tools/GameServer/PeerKeeper.h);
-// with ports it listens where an earlier run did; told to, it refuses every stage and mission race
-// finish as a server whose record differs from the client's.
+// sets where the player starts, the phase of the clan battle it holds and its races' laps. With a
+// state file it keeps what it confirmed there and starts from it when it exists
+// (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did; told to, it
+// refuses every stage and mission race finish as a server whose record differs from the client's.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LeagueTable.h"
@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
     if (state->clanRole != Orvex::PeerSeed::kNoClan)
         Orvex::SetStandaloneClanRole(lobby, state->clanRole);
     lobby.Clan().SetSeasonStatus(seed->clanSeasonStatus);
+    if (seed->laps != Orvex::PeerSeed::kOwnLaps)
+        Orvex::SetStandaloneLaps(lobby, seed->laps);
     if (kept)
         keeper.Restore(lobby);
     if (options->refuseFinishes)

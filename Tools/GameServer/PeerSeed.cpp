@@ -72,6 +72,13 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
         }
         read.clanSeasonStatus = seed.at("clanSeasonStatus").get<int>();
     }
+    if (seed.contains("laps")) {
+        if (!IntegerIn(seed, "laps", 1, kMostLaps)) {
+            error = "the seed file " + path + " holds laps outside 1 to " + std::to_string(kMostLaps);
+            return std::nullopt;
+        }
+        read.laps = seed.at("laps").get<int>();
+    }
     if (const auto stages = seed.find("stages"); stages != seed.end()) {
         const std::optional<std::map<int16_t, StageProgress::Record>> records = StagesOf(*stages);
         if (!records) {

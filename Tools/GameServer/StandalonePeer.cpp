@@ -125,11 +125,11 @@ constexpr int16_t kRewardCar = 2101;
 const std::vector<std::pair<int16_t, int32_t>> kStageRankRewards = {
     {20001, 30}, {20002, 20}, {20003, 10}, {20004, 100}, {20005, 50}};
 
-// Two special missions of four races each on the builder's track, closing a day ahead; and the
-// practice pool of that track, dry and rain, with its hurdle and reverse rows no list shows.
-void SeedSpecialMissionsAndPractice(StageAnswers& stages) {
-    stages.SetSpecialMissions({{1, {1, 3, 10, 86400, StageAnswers::kRacesPerStage}},
-                               {2, {2, 5, 20, 86400, StageAnswers::kRacesPerStage}}});
+// The practice pool of the builder's track, dry and rain, with its hurdle and reverse rows no list
+// shows.
+constexpr int32_t kPracticeLaps = 2;
+
+void SeedPracticePool(StageAnswers& stages, int32_t laps) {
     constexpr int16_t kTrackNo = 308, kLap = 357, kWeather = 182, kDirection = 191, kHurdle = 477;
     std::map<int32_t, StageAnswers::Properties> pool;
     const struct {
@@ -137,9 +137,16 @@ void SeedSpecialMissionsAndPractice(StageAnswers& stages) {
     } rows[] = {{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {1, 1, 1}};
     int32_t key = 1;
     for (const auto& row : rows)
-        pool[key++] = {{kTrackNo, StageAnswers::kRaceTrack}, {kLap, 2}, {kWeather, row.weather},
+        pool[key++] = {{kTrackNo, StageAnswers::kRaceTrack}, {kLap, laps}, {kWeather, row.weather},
                        {kDirection, row.direction}, {kHurdle, row.hurdle}};
     stages.SetTrackPool(std::move(pool));
+}
+
+// Two special missions of four races each on the builder's track, closing a day ahead.
+void SeedSpecialMissionsAndPractice(StageAnswers& stages) {
+    stages.SetSpecialMissions({{1, {1, 3, 10, 86400, StageAnswers::kRacesPerStage}},
+                               {2, {2, 5, 20, 86400, StageAnswers::kRacesPerStage}}});
+    SeedPracticePool(stages, kPracticeLaps);
 }
 
 void SeedStages(StageAnswers& stages) {
@@ -178,10 +185,10 @@ constexpr std::pair<int16_t, int32_t> kPlayerCards[] = {{1013, 2}, {1998, 1}, {2
 constexpr int32_t kCupCarGrade = 2;
 constexpr int32_t kCupLaps = 2;
 
-void SetUpStandaloneCups(LobbyListener& lobby) {
+void SetUpStandaloneCups(LobbyListener& lobby, int32_t laps) {
     for (const bool expert : {false, true}) {
-        lobby.Cups().SetCup(expert, 1, {7, 100, kCupCarGrade, kCupLaps, 3, 1});
-        lobby.Cups().SetCup(expert, 2, {8, 100, kCupCarGrade, kCupLaps, 3, 10});
+        lobby.Cups().SetCup(expert, 1, {7, 100, kCupCarGrade, laps, 3, 1});
+        lobby.Cups().SetCup(expert, 2, {8, 100, kCupCarGrade, laps, 3, 10});
     }
 }
 
@@ -344,16 +351,25 @@ void SeedRaceItems(ItemAnswers& items) {
 
 namespace {
 
+// The league's races and their laps.
+constexpr int32_t kLeagueLaps = 3;
+
+// The group's rivals timed on the first race, at a pace a lap one faster and one slower than any
+// player drives it, over the race's laps.
+constexpr int32_t kFastLapTime = 10000;
+constexpr int32_t kSlowLapTime = 300000;
+
 // The league's group: five rivals and the player, who has not raced yet, two of the rivals timed on
 // the first race, one faster and one slower than any player drives it; the rank rewards, the class
 // rewards and the season's rank ranges.
-LeagueAnswers::Summary LeagueGroup() {
+LeagueAnswers::Summary LeagueGroup(int32_t laps) {
     LeagueAnswers::Summary group;
     // Of the countries whose flags the asset host serves.
     group.standings = {{9101, 120, 61250, 1, u"Mira", u"KR"}, {9102, 95, 62410, 0, u"Tomek", u"GB"},
                        {9103, 80, 63000, 0, u"Aiko", u"JP"},  {0, 0, 0, 0, u"Racer", u"KR"},
                        {9104, 0, 0, -1, u"Lena", u"DE"},      {9105, 0, 0, -1, u"Ravi", u"BR"}};
-    group.raceRanks[1] = {{9101, 1011, 3, 30000, 6, u"Mira", u"KR"}, {9102, 2021, 2, 900000, 5, u"Tomek", u"GB"}};
+    group.raceRanks[1] = {{9101, 1011, 3, kFastLapTime * laps, 6, u"Mira", u"KR"},
+                          {9102, 2021, 2, kSlowLapTime * laps, 5, u"Tomek", u"GB"}};
     for (int16_t rank = 1; rank <= 6; ++rank) {
         group.rankRewards[rank] = {{314, 60 - 10 * rank}, {315, 700 - 100 * rank}};
         group.dailyRankRewards[rank] = {{730, 7 - rank}, {315, 350 - 50 * rank}};
@@ -363,6 +379,13 @@ LeagueAnswers::Summary LeagueGroup() {
             group.classRewards[classNo][rank] = {{314, classNo * (7 - rank)}, {320, classNo}};
     group.seasonRewards = {{1, 10, {{314, 50}}}, {11, 100, {{315, 2000}}}, {101, 1000, {{730, 5}}}};
     return group;
+}
+
+// The season's three races on the builder's track, whose thumbnails the asset host serves: dry, in
+// the rain, and reversed; each finish pays coins and coupons.
+std::map<int16_t, LeagueAnswers::Race> LeagueRaces(int32_t laps) {
+    const LeagueAnswers::Items pay = {{315, 150}, {320, 2}};
+    return {{1, {1, laps, 1, 1, 1, 1, 0, pay}}, {2, {1, laps, 1, 2, 1, 1, 0, pay}}, {3, {1, laps, 1, 1, 1, 2, 0, pay}}};
 }
 
 } // namespace
@@ -398,18 +421,15 @@ void SetUpStandalone(LobbyListener& lobby) {
     config.insert(config.end(), kStageRankRewards.begin(), kStageRankRewards.end());
     lobby.Tables().SetConfig(std::move(config));
     SetUpStandaloneStages(lobby);
-    lobby.League().SetSummary(LeagueGroup());
-    // The season's three races on the builder's track, whose thumbnails the asset host serves: dry,
-    // in the rain, and reversed; each finish pays coins and coupons.
-    const LeagueAnswers::Items pay = {{315, 150}, {320, 2}};
-    lobby.League().SetRaces({{1, {1, 3, 1, 1, 1, 1, 0, pay}}, {2, {1, 3, 1, 2, 1, 1, 0, pay}}, {3, {1, 3, 1, 1, 1, 2, 0, pay}}});
+    lobby.League().SetSummary(LeagueGroup(kLeagueLaps));
+    lobby.League().SetRaces(LeagueRaces(kLeagueLaps));
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();
     lobby.Coupons().SetDefaultCoupons();
     lobby.Achieve().SetDefaultTable();
     lobby.Notices().SetDefaultNotices();
-    SetUpStandaloneCups(lobby);
+    SetUpStandaloneCups(lobby, kCupLaps);
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, StandaloneConstTable(lobby));
@@ -481,6 +501,14 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Tables().SetStoreCodes(std::move(codes));
     // Race set-up of every mode, rent cars, race items and auto race
     SeedRaceItems(lobby.Items());
+}
+
+void SetStandaloneLaps(LobbyListener& lobby, int32_t laps) {
+    SeedPracticePool(lobby.Stage(), laps);
+    lobby.League().SetSummary(LeagueGroup(laps));
+    lobby.League().SetRaces(LeagueRaces(laps));
+    SetUpStandaloneCups(lobby, laps);
+    lobby.Clan().SetRaceLaps(laps);
 }
 
 void SetStandaloneClanRole(LobbyListener& lobby, int32_t role) {

@@ -28,6 +28,9 @@ void SetUpStandalone(LobbyListener& lobby);
 // The standalone player at a level, from its first experience, with the league (a season running),
 // the cup and the clan open from the levels the peer's configuration opens them at.
 void SetStandaloneLevel(LobbyListener& lobby, int32_t level);
+// Every race the standalone peer holds but the mission stages' of that many laps: the practice's,
+// the league's (its timed rivals at their pace a lap), the cups' and the clan's.
+void SetStandaloneLaps(LobbyListener& lobby, int32_t laps);
 // The standalone player a member of its public clan in that role (0 the master, 3 a plain member),
 // as the lobby's polling tells it.
 void SetStandaloneClanRole(LobbyListener& lobby, int32_t role);

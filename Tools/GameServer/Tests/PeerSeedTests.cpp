@@ -24,50 +24,40 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
         EXPECT_EQ(seed ? seed->level : 0, seedCase.level) << seedCase.text;
         EXPECT_EQ(error.empty(), seedCase.level != 0) << seedCase.text;
     }
+    // The seed's other whole fields, each read in its range and its default when not given.
     const struct {
         const char* text;
         bool read;
-        int clanRole;
-    } roles[] = {{R"({"level": 12, "clanRole": 0})", true, 0}, {R"({"level": 12, "clanRole": 3})", true, 3},
-                 {R"({"level": 12})", true, PeerSeed::kNoClan}, {R"({"level": 12, "clanRole": 4})", false, 0},
-                 {R"({"level": 12, "clanRole": "0"})", false, 0}};
-    for (const auto& roleCase : roles) {
-        std::ofstream(path) << roleCase.text;
+        int PeerSeed::*field;
+        int value;
+    } fields[] = {{R"({"level": 12, "clanRole": 0})", true, &PeerSeed::clanRole, 0},
+                  {R"({"level": 12, "clanRole": 3})", true, &PeerSeed::clanRole, 3},
+                  {R"({"level": 12})", true, &PeerSeed::clanRole, PeerSeed::kNoClan},
+                  {R"({"level": 12, "clanRole": 4})", false, &PeerSeed::clanRole, 0},
+                  {R"({"level": 12, "clanRole": "0"})", false, &PeerSeed::clanRole, 0},
+                  {R"({"level": 12})", true, &PeerSeed::battery, PeerBattery::kMax},
+                  {R"({"level": 12, "battery": 0})", true, &PeerSeed::battery, 0},
+                  {R"({"level": 12, "battery": 6})", false, &PeerSeed::battery, 0},
+                  {R"({"level": 12, "battery": -1})", false, &PeerSeed::battery, 0},
+                  {R"({"level": 12, "battery": "2"})", false, &PeerSeed::battery, 0},
+                  {R"({"level": 12})", true, &PeerSeed::clanSeasonStatus, PeerSeed::kBattlePhase},
+                  {R"({"level": 12, "clanSeasonStatus": 1})", true, &PeerSeed::clanSeasonStatus, 1},
+                  {R"({"level": 12, "clanSeasonStatus": 3})", true, &PeerSeed::clanSeasonStatus, PeerSeed::kNoBattle},
+                  {R"({"level": 12, "clanSeasonStatus": 4})", false, &PeerSeed::clanSeasonStatus, 0},
+                  {R"({"level": 12, "clanSeasonStatus": -1})", false, &PeerSeed::clanSeasonStatus, 0},
+                  {R"({"level": 12, "clanSeasonStatus": "1"})", false, &PeerSeed::clanSeasonStatus, 0},
+                  {R"({"level": 12})", true, &PeerSeed::laps, PeerSeed::kOwnLaps},
+                  {R"({"level": 12, "laps": 1})", true, &PeerSeed::laps, 1},
+                  {R"({"level": 12, "laps": 9})", true, &PeerSeed::laps, 9},
+                  {R"({"level": 12, "laps": 0})", false, &PeerSeed::laps, 0},
+                  {R"({"level": 12, "laps": 10})", false, &PeerSeed::laps, 0},
+                  {R"({"level": 12, "laps": "1"})", false, &PeerSeed::laps, 0}};
+    for (const auto& fieldCase : fields) {
+        std::ofstream(path) << fieldCase.text;
         std::string error;
         const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
-        ASSERT_EQ(seed.has_value(), roleCase.read) << roleCase.text;
-        EXPECT_EQ(seed ? seed->clanRole : 0, roleCase.clanRole) << roleCase.text;
-    }
-    const struct {
-        const char* text;
-        bool read;
-        int battery;
-    } batteries[] = {{R"({"level": 12})", true, PeerBattery::kMax}, {R"({"level": 12, "battery": 0})", true, 0},
-                     {R"({"level": 12, "battery": 6})", false, 0}, {R"({"level": 12, "battery": -1})", false, 0},
-                     {R"({"level": 12, "battery": "2"})", false, 0}};
-    for (const auto& batteryCase : batteries) {
-        std::ofstream(path) << batteryCase.text;
-        std::string error;
-        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
-        ASSERT_EQ(seed.has_value(), batteryCase.read) << batteryCase.text;
-        EXPECT_EQ(seed ? seed->battery : 0, batteryCase.battery) << batteryCase.text;
-    }
-    const struct {
-        const char* text;
-        bool read;
-        int status;
-    } phases[] = {{R"({"level": 12})", true, PeerSeed::kBattlePhase},
-                  {R"({"level": 12, "clanSeasonStatus": 1})", true, 1},
-                  {R"({"level": 12, "clanSeasonStatus": 3})", true, PeerSeed::kNoBattle},
-                  {R"({"level": 12, "clanSeasonStatus": 4})", false, 0},
-                  {R"({"level": 12, "clanSeasonStatus": -1})", false, 0},
-                  {R"({"level": 12, "clanSeasonStatus": "1"})", false, 0}};
-    for (const auto& phaseCase : phases) {
-        std::ofstream(path) << phaseCase.text;
-        std::string error;
-        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
-        ASSERT_EQ(seed.has_value(), phaseCase.read) << phaseCase.text;
-        EXPECT_EQ(seed ? seed->clanSeasonStatus : 0, phaseCase.status) << phaseCase.text;
+        ASSERT_EQ(seed.has_value(), fieldCase.read) << fieldCase.text;
+        EXPECT_EQ(seed ? *seed.*fieldCase.field : 0, fieldCase.value) << fieldCase.text;
     }
     using Stages = std::map<int16_t, StageProgress::Record>;
     const struct {
