@@ -125,10 +125,11 @@ constexpr int16_t kRewardCar = 2101;
 const std::vector<std::pair<int16_t, int32_t>> kStageRankRewards = {
     {20001, 30}, {20002, 20}, {20003, 10}, {20004, 100}, {20005, 50}};
 
-// The practice pool of the builder's track, dry and rain, with its hurdle and reverse rows no list
-// shows.
+// The practice's races and their laps.
 constexpr int32_t kPracticeLaps = 2;
 
+// The practice pool of the builder's track, dry and rain, with its hurdle and reverse rows no list
+// shows.
 void SeedPracticePool(StageAnswers& stages, int32_t laps) {
     constexpr int16_t kTrackNo = 308, kLap = 357, kWeather = 182, kDirection = 191, kHurdle = 477;
     std::map<int32_t, StageAnswers::Properties> pool;
