@@ -25,6 +25,7 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -606,7 +607,8 @@ std::optional<nlohmann::json> TimelineBodyOf(const nlohmann::json& item) {
     const auto text = item.find("message");
     if (text == item.end() || !text->is_string())
         return std::nullopt;
-    nlohmann::json message = nlohmann::json::parse(text->get<std::string>(), nullptr, false);
+    // A member writes this text: it gets the bounds of any text from outside.
+    nlohmann::json message = Orvex::BoundedJsonReader::Parse(text->get<std::string>(), "clan timeline message");
     if (message.is_discarded() || !message.is_object() || !message.contains("type"))
         return std::nullopt;
     return message;
@@ -625,7 +627,7 @@ std::string TimelineText(const nlohmann::json& item, const char* key) {
 } // namespace
 
 std::shared_ptr<nlohmann::json> ClanManager::ParseTimeline(const std::string& json) {
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json parsed = Orvex::BoundedJsonReader::Parse(json, "clan timeline");
     if (parsed.is_discarded() || !parsed.is_object())
         return nullptr;
     const auto result = parsed.find("result");

@@ -115,6 +115,26 @@ bool GameDataFormatter::WriteText(const std::string& fileName, const std::string
     return WriteFileAtomically(PathOf(fileName), text);
 }
 
+bool GameDataFormatter::SetAside(const std::string& fileName, const std::string& owner, const char*& refusal) {
+    const std::filesystem::path file = PathOf(fileName);
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return true;
+    if (std::filesystem::exists(aside, error) || error) {
+        refusal = "is damaged and an earlier damaged copy is beside it";
+        return false;
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        refusal = "is damaged and cannot be moved aside";
+        return false;
+    }
+    Report(owner + ": " + fileName + " is damaged and moved aside as " + aside.filename().string() +
+           "; its record starts from what could be read");
+    return true;
+}
+
 bool GameDataFormatter::WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (Orvex::WritePrivateFileAtomically(bytes.data(), bytes.size(), path))
         return true;

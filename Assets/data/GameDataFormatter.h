@@ -74,6 +74,11 @@ public:
     // otherwise.
     static bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+    // Moves a damaged record file aside, whole, as <name>.damaged, with one line, so that its next
+    // write loses nothing. False, naming why in refusal, when an earlier damaged copy is beside it
+    // or the move fails: the file must then be kept. True when there is no file.
+    static bool SetAside(const std::string& fileName, const std::string& owner, const char*& refusal);
+
     // A record file refused, set aside or kept: one line in the program's log, and to the
     // network library's targets, whom the data store's tests listen to.
     static void Report(const std::string& line);

@@ -146,23 +146,11 @@ void RankData::Keep(const std::string& fileName, const char* reason) {
 
 bool RankData::SetAside(const std::string& fileName) {
     m_Damaged.erase(fileName);
-    const std::filesystem::path file = std::filesystem::path(m_path) / fileName;
-    const std::filesystem::path aside = file.string() + ".damaged";
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const char* refusal = nullptr;
+    if (GameDataFormatter::SetAside(fileName, "RankData", refusal))
         return true;
-    if (std::filesystem::exists(aside, error) || error) {
-        Keep(fileName, "is damaged and an earlier damaged copy is beside it");
-        return false;
-    }
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        Keep(fileName, "is damaged and cannot be moved aside");
-        return false;
-    }
-    GameDataFormatter::Report("RankData: " + fileName + " is damaged and moved aside as " + aside.filename().string() +
-                                "; its record starts from what could be read");
-    return true;
+    Keep(fileName, refusal);
+    return false;
 }
 
 template <typename T>

@@ -1,12 +1,12 @@
 // Assets/hub/PartytrackData.cpp
 #include "Assets/hub/PartytrackData.h"
 
-#include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/RankData.h"
 #include "OrvexEngine/Api/Application.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace Game::Party {
 namespace {
@@ -55,14 +55,27 @@ bool PartytrackData::IsItPlayedBefore(Activity activity) const {
 }
 
 bool PartytrackData::SerializeFirstTimeData() const {
+    using Outcome = GameDataFormatter::ReadOutcome;
     RecordFolder();
+    const char* kept = m_ReadOutcome == Outcome::kUnreadable ? "cannot be read"
+                       : m_ReadOutcome == Outcome::kTooLarge ? "was refused for its size"
+                                                             : nullptr;
+    if ((m_ReadOutcome == Outcome::kDamaged || m_ReadOutcome == Outcome::kReadPartly) &&
+        GameDataFormatter::SetAside(firstTimeDataFileName, "PartytrackData", kept))
+        m_ReadOutcome = Outcome::kMissing;
+    if (kept != nullptr) {
+        if (!std::exchange(m_KeptReported, true))
+            GameDataFormatter::Report("PartytrackData: " + firstTimeDataFileName + " " + kept +
+                                      " and is kept; its changes stay in memory");
+        return false;
+    }
     return GameDataFormatter::Serialize(firstTimeDataFileName, firstTimeData);
 }
 
 void PartytrackData::DeSerializeFirstTimeData() {
     RecordFolder();
     std::unique_ptr<FirstTimeData> loaded =
-        GameDataFormatter::DeSerialize<FirstTimeData>(firstTimeDataFileName);
+        GameDataFormatter::DeSerialize<FirstTimeData>(firstTimeDataFileName, &m_ReadOutcome);
     firstTimeData = loaded != nullptr ? std::move(*loaded) : FirstTimeData{};
 }
 

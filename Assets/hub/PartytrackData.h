@@ -3,6 +3,7 @@
 // The installation's record of first-time milestones already reported, kept in "FirstTimeData.se"
 // in the record store's folder and loaded once a run, at the first question asked of it.
 #include "Assets/data/FirstTimeData.h"
+#include "Assets/data/GameDataFormatter.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ public:
     bool IsFirstTime(Activity activity);
     bool IsItPlayedBefore(Activity activity) const;
     bool SerializeFirstTimeData() const;
-    // A missing, unreadable or corrupt file leaves the record empty.
+    // A missing, unreadable or corrupt file leaves the record empty; an unreadable one is then never
+    // written over in this run, and a corrupt one is moved aside at the first write.
     void DeSerializeFirstTimeData();
 
     // Errors are ignored. The record in memory stays until the next start.
@@ -34,6 +36,9 @@ public:
 
 private:
     PartytrackData();
+
+    mutable GameDataFormatter::ReadOutcome m_ReadOutcome = GameDataFormatter::ReadOutcome::kMissing;
+    mutable bool m_KeptReported = false;
     static std::unique_ptr<PartytrackData>& Slot();
 };
 

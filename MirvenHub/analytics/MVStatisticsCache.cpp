@@ -7,7 +7,6 @@
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Platform/AppFramework/ArchiveValue.h"
 #include "Platform/AppFramework/KeyedArchive.h"
-#include "Runtime/Core/Utilities/FileUtilities.h"
 
 #include <cstdio>
 
@@ -16,6 +15,8 @@ namespace {
 
 // A record is a few hundred bytes; the bound leaves room for long values.
 constexpr size_t kBytesPerEntry = 4096;
+// Beyond this the file is no cache of ours; below it the archive reader bounds what it takes.
+constexpr size_t kMaxFileBytes = 64u << 20;
 
 } // namespace
 
@@ -37,7 +38,8 @@ std::string MVStatisticsCache::filePath() const {
 void MVStatisticsCache::readCacheFromFile() {
     m_Entries.clear();
     std::string bytes;
-    if (!Orvex::ReadFileToString(bytes, filePath())) {
+    m_File = Orvex::StoredFile(filePath(), "The statistics cache", kMaxFileBytes);
+    if (m_File.Read(bytes) != Orvex::StoredFile::Found::kRead) {
         MirvenLog::log("file handle is nil");
         return;
     }
@@ -47,6 +49,7 @@ void MVStatisticsCache::readCacheFromFile() {
     const Orvex::ArchiveValue::Dictionary* entries = cache ? cache->AsDictionary() : nullptr;
     if (entries == nullptr) {
         MirvenLog::log("read data is nil");
+        m_File.SetDamaged();
         return;
     }
     for (const auto& [key, value] : *entries) {
@@ -68,7 +71,9 @@ bool MVStatisticsCache::cacheToFile() const {
     std::string bytes;
     if (!Orvex::KeyedArchive::Archive(Orvex::ArchiveValue(std::move(root)), bytes))
         return false;
-    return Orvex::WritePrivateFileAtomically(bytes.data(), bytes.size(), filePath());
+    if (m_File.GetPath() != filePath())
+        m_File = Orvex::StoredFile(filePath(), "The statistics cache", kMaxFileBytes);
+    return m_File.Write(bytes.data(), bytes.size());
 }
 
 std::string MVStatisticsCache::NewKey() const {

@@ -1,5 +1,7 @@
 // MirvenHub/analytics/MVStatisticsCache.h
 #pragma once
+#include "Runtime/Core/Utilities/StoredFile.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -41,6 +43,8 @@ private:
     const char* m_CapSetting;
     size_t m_DefaultCap;
     std::map<std::string, std::string> m_Entries;
+    // The file last read: unreadable, it is kept; damaged, it is moved aside before the next write.
+    mutable Orvex::StoredFile m_File{"", "", 0};
 };
 
 } // namespace Mirven

@@ -9,6 +9,9 @@
 namespace Orvex {
 namespace {
 
+// A schedule is a few records; a file far larger is not ours.
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+
 PropertyValue Text(const std::string& text) {
     return PropertyValue(text);
 }
@@ -66,10 +69,15 @@ LocalNotification FromRecord(const PropertyValue& record) {
 void LocalNotificationSchedule::SetFile(std::string path) {
     m_Path = std::move(path);
     m_Scheduled.clear();
+    m_File = StoredFile(m_Path, "The notification schedule", kMaxFileBytes);
     std::string bytes;
     PropertyValue file;
-    if (m_Path.empty() || !ReadFileToString(bytes, m_Path) || !PropertyListFile::ReadDictionary(bytes, file))
+    if (m_Path.empty() || m_File.Read(bytes) != StoredFile::Found::kRead)
         return;
+    if (!PropertyListFile::ReadDictionary(bytes, file)) {
+        m_File.SetDamaged();
+        return;
+    }
     const PropertyValue* list = file.Find("scheduled");
     if (const PropertyValue::Array* records = list ? list->AsArray() : nullptr) {
         for (const PropertyValue& record : *records)
@@ -107,7 +115,7 @@ void LocalNotificationSchedule::Save() const {
     std::string text;
     if (!PropertyListFile::WriteXML(file, text))
         return;
-    WritePrivateFileAtomically(text.data(), text.size(), m_Path);
+    m_File.Write(text.data(), text.size());
 }
 
 } // namespace Orvex

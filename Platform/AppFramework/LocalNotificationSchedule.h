@@ -1,6 +1,7 @@
 // Platform/AppFramework/LocalNotificationSchedule.h
 #pragma once
 #include "Platform/AppFramework/LocalNotification.h"
+#include "Runtime/Core/Utilities/StoredFile.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ private:
     void Save() const;
 
     std::string m_Path;
+    // An unreadable schedule is kept and a damaged one moved aside before the first save.
+    mutable StoredFile m_File{"", "", 0};
     std::vector<LocalNotification> m_Scheduled;
 };
 

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/Core/Utilities/StoredFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,13 +77,20 @@ Items ReadItems(const std::string& path) {
     return items;
 }
 
+// A file the pasteboard cannot read stays as it is, and a damaged one is moved aside first.
 bool WriteItems(const std::string& path, const Items& items) {
     PropertyValue dictionary{PropertyValue::Dictionary()};
     for (const auto& [type, data] : items)
         dictionary.Set(type, PropertyValue(data));
     std::string bytes;
-    return !path.empty() && PropertyListFile::WriteXML(dictionary, bytes) &&
-           WritePrivateFileAtomically(bytes.data(), bytes.size(), path);
+    if (path.empty() || !PropertyListFile::WriteXML(dictionary, bytes))
+        return false;
+    StoredFile file(path, "The pasteboard file", Pasteboard::kMaxFileBytes);
+    std::string old;
+    PropertyValue oldDictionary;
+    if (file.Read(old) == StoredFile::Found::kRead && !PropertyListFile::ReadDictionary(old, oldDictionary))
+        file.SetDamaged();
+    return file.Write(bytes.data(), bytes.size());
 }
 
 // Where the pasteboard's items go: its entry in the process, or its file.

@@ -51,11 +51,9 @@ bool ValueFromProperty(const PropertyValue& property, UserDefaultsStore::Value& 
     return true;
 }
 
-bool ReadStoreFile(const std::string& path, std::map<std::string, UserDefaultsStore::Value>& values) {
-    std::string bytes;
+bool ReadStoreFile(const std::string& bytes, std::map<std::string, UserDefaultsStore::Value>& values) {
     PropertyValue root;
-    if (!ReadFileToString(bytes, path) || bytes.size() > kMaxStoreFileSize ||
-        !PropertyListFile::ReadDictionary(bytes, root))
+    if (!PropertyListFile::ReadDictionary(bytes, root))
         return false;
     for (const auto& [key, property] : *root.AsDictionary()) {
         UserDefaultsStore::Value value;
@@ -103,13 +101,25 @@ UserDefaultsStore::Value UserDefaultsStore::Value::Property(PropertyValue value)
     return result;
 }
 
-UserDefaultsStore::UserDefaultsStore(std::string path) : m_Path(std::move(path)) {}
+UserDefaultsStore::UserDefaultsStore(std::string path)
+    : m_Path(std::move(path)), m_File(m_Path, "The preferences file", kMaxStoreFileSize) {}
 
 bool UserDefaultsStore::Load() {
     ValueMap values;
-    const bool readable = !IsRegularFile(m_Path) || ReadStoreFile(m_Path, values);
-    if (!readable)
-        ReportError(0, ("The preferences file " + m_Path + " holds no property-list dictionary").c_str());
+    bool readable = true;
+    {
+        const std::lock_guard<std::mutex> syncLock(m_SyncMutex);
+        std::string bytes;
+        const StoredFile::Found found = m_File.Read(bytes);
+        if (found == StoredFile::Found::kUnreadable) {
+            readable = false;
+        } else if (found == StoredFile::Found::kRead && !ReadStoreFile(bytes, values)) {
+            ReportError(0, ("The preferences file " + m_Path + " holds no property-list dictionary").c_str());
+            m_File.SetDamaged();
+            values.clear();
+            readable = false;
+        }
+    }
     const std::lock_guard<std::mutex> lock(m_Mutex);
     m_Values = std::move(values);
     return readable;
@@ -136,10 +146,11 @@ bool UserDefaultsStore::Synchronize() const {
     }
     // A missing folder is made here; when that fails, the write below fails and says so.
     CreateDirectoryIfMissing(DeleteLastPathNameComponent(m_Path));
-    // Core's writer keeps the file private and replaces it whole, so a failed write leaves the last one.
-    if (WritePrivateFileAtomically(xml.data(), xml.size(), m_Path))
+    // The file is kept private and replaced whole, so a failed write leaves the last one.
+    if (m_File.Write(xml.data(), xml.size()))
         return true;
-    ReportStoreError("Could not write the preferences to", m_Path);
+    if (!m_File.IsKept())
+        ReportStoreError("Could not write the preferences to", m_Path);
     return false;
 }
 

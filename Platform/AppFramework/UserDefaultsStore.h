@@ -1,6 +1,7 @@
 // Platform/AppFramework/UserDefaultsStore.h
 #pragma once
 #include "Platform/AppFramework/PropertyValue.h"
+#include "Runtime/Core/Utilities/StoredFile.h"
 
 #include <atomic>
 #include <cstdint>
@@ -40,7 +41,8 @@ public:
     UserDefaultsStore& operator=(const UserDefaultsStore&) = delete;
 
     // Replaces the values with the file's; a missing file is an empty store. False, logged, when the
-    // file is there but cannot be read as a dictionary (the store is then empty).
+    // file is there but cannot be read as a dictionary: the store is then empty, and the file is
+    // kept (unreadable) or moved aside (damaged) before the next write replaces it.
     bool Load();
     // Writes every value to a temporary file beside the store's and renames it into place, so a
     // failed write leaves the previous file whole. False, logged, on any failure.
@@ -59,6 +61,8 @@ private:
     using ValueMap = std::map<std::string, Value>;
 
     std::string m_Path;
+    // Written under m_SyncMutex.
+    mutable StoredFile m_File;
     mutable std::mutex m_Mutex;
     // Held through a whole synchronization, so files reach the disk in the order their values were
     // taken and an older one never replaces a newer.

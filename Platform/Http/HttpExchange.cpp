@@ -18,6 +18,7 @@ struct Received {
     int64_t cap = 0;
     bool overflowed = false;
     URLHeaderList headers;
+    HttpHandle* handle = nullptr;
 };
 
 size_t AppendBody(char* bytes, size_t size, size_t count, void* userData) {
@@ -35,6 +36,8 @@ size_t AppendBody(char* bytes, size_t size, size_t count, void* userData) {
 size_t CollectHeader(char* bytes, size_t size, size_t count, void* userData) {
     auto* received = static_cast<Received*>(userData);
     const std::string_view line(bytes, size * count);
+    if (!received->handle->AcceptsHeaderLine(line))
+        return 0;
     if (line.starts_with("HTTP/"))
         received->headers.clear();
     else
@@ -61,6 +64,7 @@ bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std
     CURL* curl = handle.Get();
     Received received;
     received.cap = request.maxBodyBytes;
+    received.handle = &handle;
     handle.Configure(request, trustAnchorsPEM);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);

@@ -95,6 +95,21 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// A Location is resolved against the address that answered it, as the library does before it
+// follows; empty when the two make no address.
+std::string ResolveAgainst(const char* base, const std::string& location) {
+    CURLU* url = curl_url();
+    std::string resolved;
+    char* text = nullptr;
+    if (url != nullptr && base != nullptr && curl_url_set(url, CURLUPART_URL, base, 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        resolved = text;
+    curl_free(text);
+    curl_url_cleanup(url);
+    return resolved;
+}
+
 // The library would add "Expect: 100-continue" to large bodies and wait for a reply servers
 // rarely send; an empty "Expect:" suppresses it. It writes Content-Length itself, from the body it
 // sends: a caller's own would stay on a redirect that drops the body (a 302 after a POST), and the
@@ -188,6 +203,9 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
     m_Origin = HttpURL::Origin(request.url);
     m_Secure = m_Origin.starts_with("https://");
     m_LeftOrigin = false;
+    m_LeftHttps = false;
+    m_StayOnOrigin = request.redirectsStayOnOrigin;
+    m_Status = 0;
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, m_Secure ? kSecureRedirectProtocols : kRedirectProtocols);
     if (request.redirectsStayOnOrigin) {
         curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &HttpHandle::StayOnOrigin);
@@ -210,9 +228,9 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
 // An https request's own protocol is always enabled, so only a redirect can name one that is not.
 void HttpHandle::FillError(URLError& error, CURLcode code) const {
     error.code = static_cast<int32_t>(code);
-    if (m_LeftOrigin)
+    if (m_LeftOrigin && !m_LeftHttps)
         error.description = "a redirect to another host is refused";
-    else if (m_Secure && code == CURLE_UNSUPPORTED_PROTOCOL)
+    else if (m_LeftHttps || (m_Secure && code == CURLE_UNSUPPORTED_PROTOCOL))
         error.description = "a redirect away from https is refused";
     else
         error.description = m_Message[0] != '\0' ? m_Message : curl_easy_strerror(code);
@@ -224,6 +242,22 @@ int HttpHandle::StayOnOrigin(void* handle, char*, char*, int, int) {
     curl_easy_getinfo(self.m_Easy.get(), CURLINFO_EFFECTIVE_URL, &url);
     self.m_LeftOrigin = url == nullptr || HttpURL::Origin(url) != self.m_Origin;
     return self.m_LeftOrigin ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
+bool HttpHandle::AcceptsHeaderLine(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+        m_Status = HttpParseStatus(line);
+        return true;
+    }
+    if (!m_StayOnOrigin || m_Status < 300 || m_Status >= 400 || line.size() < 9 ||
+        strncasecmp(line.data(), "Location:", 9) != 0)
+        return true;
+    char* current = nullptr;
+    curl_easy_getinfo(m_Easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+    const std::string target = ResolveAgainst(current, std::string(TrimSpaces(line.substr(9))));
+    m_LeftOrigin = target.empty() || HttpURL::Origin(target) != m_Origin;
+    m_LeftHttps = m_LeftOrigin && m_Secure && !target.starts_with("https://");
+    return !m_LeftOrigin;
 }
 
 void HttpHandle::FillResponse(URLResponse& response) const {

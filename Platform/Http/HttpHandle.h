@@ -31,6 +31,10 @@ public:
     void FillError(URLError& error, CURLcode code) const;
     // The transfer was stopped because a redirect left the request's origin.
     bool LeftOrigin() const { return m_LeftOrigin; }
+    // Each header line of each answer, as it arrives. False, for a request whose redirects stay on
+    // its origin, at a redirect's Location on another origin: the header callback then stops the
+    // transfer before the library follows it, so nothing connects to the other host.
+    bool AcceptsHeaderLine(std::string_view line);
     // Status, Content-Length and the address the redirects ended at.
     void FillResponse(URLResponse& response) const;
 
@@ -42,8 +46,8 @@ private:
         void operator()(curl_slist* list) const { curl_slist_free_all(list); }
     };
 
-    // Runs before each request goes out, after its connection is made: a redirect to another
-    // origin stops the transfer before a byte of it is sent.
+    // Runs before each request goes out, after its connection is made: should a redirect reach
+    // another origin past the header check, the transfer stops before a byte of it is sent.
     static int StayOnOrigin(void* handle, char* remoteAddress, char* localAddress, int remotePort, int localPort);
 
     std::unique_ptr<CURL, EasyDeleter> m_Easy;
@@ -51,7 +55,11 @@ private:
     char m_Message[CURL_ERROR_SIZE] = {};
     std::string m_Origin;
     bool m_Secure = false;
+    bool m_StayOnOrigin = false;
     bool m_LeftOrigin = false;
+    bool m_LeftHttps = false;
+    // The status of the answer whose header lines arrive.
+    int32_t m_Status = 0;
 };
 
 // Whether adding bytes to those held would pass the cap (0 or less: no cap).

@@ -176,8 +176,12 @@ struct HttpStream::Transfer {
     }
 
     static size_t OnHeader(char* bytes, size_t size, size_t count, void* data) {
-        static_cast<Transfer*>(data)->TakeHeaderLine(std::string_view(bytes, size * count));
-        return size * count;
+        auto* transfer = static_cast<Transfer*>(data);
+        const std::string_view line(bytes, size * count);
+        if (!transfer->easy->AcceptsHeaderLine(line))
+            return 0;
+        transfer->TakeHeaderLine(line);
+        return line.size();
     }
 
     static size_t OnBody(char* bytes, size_t size, size_t count, void* data) {

@@ -7,14 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace Orvex {
 namespace {
 
 // Items are bounded: a file larger than this is no keychain of ours.
-constexpr std::streamoff kMaxFileBytes = 1 << 20;
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::string ItemKey(const std::string& service, const std::string& account) {
     return nlohmann::json::array({service, account}).dump();
@@ -22,23 +20,18 @@ std::string ItemKey(const std::string& service, const std::string& account) {
 
 } // namespace
 
-Keychain::Keychain(std::string path) : m_Path(std::move(path)) {}
+Keychain::Keychain(std::string path) : m_Path(path), m_File(std::move(path), "Keychain: the file", kMaxFileBytes) {}
 
 bool Keychain::Read(Items& items) const {
     items.clear();
-    std::ifstream file(m_Path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return true;
-    if (file.tellg() > kMaxFileBytes) {
-        ReportErrorFormat(0, "Keychain: %s is too large to be a keychain", m_Path.c_str());
-        return false;
-    }
-    file.seekg(0);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const nlohmann::json parsed = BoundedJsonReader::Parse(text.str(), "keychain");
+    std::string text;
+    const StoredFile::Found found = m_File.Read(text);
+    if (found != StoredFile::Found::kRead)
+        return found == StoredFile::Found::kMissing;
+    const nlohmann::json parsed = BoundedJsonReader::Parse(text, "keychain");
     if (!parsed.is_object()) {
         ReportErrorFormat(0, "Keychain: %s cannot be read", m_Path.c_str());
+        m_File.SetDamaged();
         return false;
     }
     for (const auto& [key, value] : parsed.items()) {
@@ -50,8 +43,9 @@ bool Keychain::Read(Items& items) const {
 
 bool Keychain::Write(const Items& items) const {
     const std::string text = nlohmann::json(items).dump();
-    if (!WritePrivateFileAtomically(text.data(), text.size(), m_Path)) {
-        ReportErrorFormat(0, "Keychain: cannot write %s", m_Path.c_str());
+    if (!m_File.Write(text.data(), text.size())) {
+        if (!m_File.IsKept())
+            ReportErrorFormat(0, "Keychain: cannot write %s", m_Path.c_str());
         return false;
     }
     return true;
@@ -72,7 +66,8 @@ Keychain::Status Keychain::Get(const std::string& service, const std::string& ac
 Keychain::Status Keychain::Set(const std::string& service, const std::string& account, const std::string& secret) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     Items items;
-    if (!Read(items))
+    // A damaged file gives no items; the write moves it aside. An unreadable one refuses the write.
+    if (!Read(items) && m_File.IsKept())
         return Status::Failed;
     items[ItemKey(service, account)] = secret;
     return Write(items) ? Status::Success : Status::Failed;

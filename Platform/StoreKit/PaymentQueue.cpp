@@ -3,9 +3,10 @@
 
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Runtime/Core/Utilities/BoundedJsonReader.h"
-#include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/StoreReceipt.h"
+#include "Runtime/Core/Utilities/StoredFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +69,8 @@ std::optional<PaymentTransaction> FromEntry(const Json& entry, bool allowOrigina
 } // namespace
 
 PaymentQueue::PaymentQueue(std::string libraryFolder, std::string receiptKey)
-    : m_LibraryFolder(std::move(libraryFolder)), m_ReceiptKey(std::move(receiptKey)) {
+    : m_LibraryFolder(std::move(libraryFolder)), m_ReceiptKey(std::move(receiptKey)),
+      m_Ledger(LedgerPath(), "The store's ledger", kMaxLedgerBytes) {
     LoadLedger();
 }
 
@@ -86,13 +88,13 @@ std::string PaymentQueue::LedgerPath() const {
 
 void PaymentQueue::LoadLedger() {
     std::string text;
-    if (!ReadFileToString(text, LedgerPath()))
+    if (m_Ledger.Read(text) != StoredFile::Found::kRead)
         return;
-    const Json ledger =
-        text.size() <= kMaxLedgerBytes ? BoundedJsonReader::Parse(text, "store ledger") : Json();
+    const Json ledger = BoundedJsonReader::Parse(text, "store ledger");
     const Json entries = ledger.is_object() ? ledger.value("transactions", Json()) : Json();
     if (!entries.is_array() || entries.size() > kMaxLedgerEntries || !ledger.value("next", Json()).is_number_unsigned()) {
-        ReportError(0, "the store's ledger is not one of ours; its transactions are dropped");
+        ReportError(0, "the store's ledger is not one of ours; it is moved aside at the next save");
+        m_Ledger.SetDamaged();
         return;
     }
     m_NextTransaction = ledger["next"].get<uint64_t>();
@@ -108,7 +110,7 @@ void PaymentQueue::SaveLedger() const {
         entries.push_back(Entry(transaction));
     const std::string text = Json{{"next", m_NextTransaction}, {"transactions", entries}}.dump();
     CreateDirectoryIfMissing(m_LibraryFolder);
-    if (!WritePrivateFileAtomically(text.data(), text.size(), LedgerPath()))
+    if (!m_Ledger.Write(text.data(), text.size()) && !m_Ledger.IsKept())
         ReportError(0, "the store's ledger cannot be written");
 }
 

@@ -1,6 +1,7 @@
 // Platform/StoreKit/PaymentQueue.h
 #pragma once
 #include "Platform/StoreKit/PaymentTransaction.h"
+#include "Runtime/Core/Utilities/StoredFile.h"
 
 #include <functional>
 #include <map>
@@ -77,6 +78,8 @@ private:
     std::vector<PaymentTransactionObserver*> m_Observers;
     std::vector<PaymentTransaction> m_Unfinished;
     uint64_t m_NextTransaction = 1;
+    // The unfinished purchases: an unreadable ledger is kept, a damaged one moved aside before a save.
+    mutable StoredFile m_Ledger;
 };
 
 } // namespace Orvex

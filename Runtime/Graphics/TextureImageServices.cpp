@@ -65,9 +65,11 @@ bool DecodePvrtcLevel(int32_t format, int32_t width, int32_t height, const uint8
     return DecodePvrtcImage(format, width, height, source, bytes, destinationWidth, destinationHeight, destination);
 }
 
+// A level's size counts bits a pixel, which for an edge that is no multiple of 4 is less than its
+// whole blocks: such a level is refused rather than read past its end.
 bool DecodeEtc2Level(int32_t format, int32_t width, int32_t height, const uint8_t* source, int32_t destinationWidth,
                      int32_t destinationHeight, uint8_t* destination) {
-    const size_t bytes = GetEtc2ImageBytes(format, width, height);
+    const size_t bytes = static_cast<size_t>(CalculateImageSize(width, height, format));
     return DecodeEtc2Image(format, width, height, source, bytes, destinationWidth, destinationHeight, destination);
 }
 

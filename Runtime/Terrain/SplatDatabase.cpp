@@ -228,7 +228,9 @@ Texture2D* SplatDatabase::PrepareBaseMap(int32_t resolution) {
 }
 
 void SplatDatabase::GenerateBaseMap(bool registerTexture) {
-    const int32_t resolution = GetBaseMapResolution();
+    // Without layers the base map is one colour, whatever its stored size: a file cannot make it
+    // a large picture of nothing.
+    const int32_t resolution = m_Splats.empty() ? kMinResolution : GetBaseMapResolution();
     Texture2D* baseMap = PrepareBaseMap(resolution);
     if (baseMap == nullptr)
         return;

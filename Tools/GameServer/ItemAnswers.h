@@ -1,5 +1,7 @@
 // Tools/GameServer/ItemAnswers.h
 #pragma once
+#include "Tools/GameServer/PeerArithmetic.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -104,7 +106,7 @@ public:
     static constexpr int32_t kMostCrewLevel = 10;
     // The experience at which a crew level begins (the constant table's crew levels), and a crew
     // member's record at its level: crew_lv, crew_exp and crew_max_lv.
-    static int32_t CrewLevelStart(int32_t level) { return 50 * (level - 1) * level; }
+    static int32_t CrewLevelStart(int32_t level) { return SaturatedToInt32(50 * (int64_t{level} - 1) * level); }
     static Properties CrewRecord(int32_t level);
     // Every scout answers this result and changes nothing, as a refusing server would; 0 draws again.
     void ScriptScoutResult(int16_t result);

@@ -2,6 +2,7 @@
 #include "Tools/GameServer/LeagueAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/LeagueTable.h"
+#include "Tools/GameServer/PeerArithmetic.h"
 
 #include <utility>
 
@@ -291,7 +292,7 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
             properties.emplace_back(kLeagueNo, m_LeagueNo);
         if (success)
             properties.insert(properties.end(),
-                              {{kCloseTime, m_Summary.closeInSeconds != 0 ? ServerNow() + m_Summary.closeInSeconds : kDefinitionsClose},
+                              {{kCloseTime, m_Summary.closeInSeconds != 0 ? SaturatingAdd(ServerNow(), m_Summary.closeInSeconds) : kDefinitionsClose},
                                {kServerSideTime, ServerNow()}});
         PutProperties(writer, properties);
         const bool races = success && (m_Progress == 2) == amateur;

@@ -1,6 +1,7 @@
 // Tools/GameServer/MailAnswers.cpp
 #include "Tools/GameServer/MailAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/PeerArithmetic.h"
 
 #include <algorithm>
 
@@ -151,16 +152,17 @@ void MailAnswers::Read(const std::vector<int32_t>& messageNos, BodyWriter& write
             const auto at = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key);
             if (at == kMoneyKeys.end())
                 continue;
-            m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())] += amount;
-            items[key] += amount;
+            int32_t& balance = m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())];
+            balance = SaturatingAdd(balance, amount);
+            items[key] = SaturatingAdd(items[key], amount);
         }
         for (const auto& [cardNo, count] : message.cards) {
-            m_Cards[cardNo] += count;
+            m_Cards[cardNo] = SaturatingAdd(m_Cards[cardNo], count);
             cards.emplace_back(cardNo, m_Cards[cardNo]);
-            items[cardNo] += count;
+            items[cardNo] = SaturatingAdd(items[cardNo], count);
         }
         for (const auto& [key, count] : message.items)
-            items[key] += count;
+            items[key] = SaturatingAdd(items[key], count);
         m_Messages.erase(messageNo);
     }
     PutProperties(writer, MoneyRecordOf(m_Balances));

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/CarModels.h"
 
+#include "Tools/GameServer/PeerArithmetic.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <ctime>
@@ -221,7 +222,7 @@ void StageAnswers::PutMission(BodyWriter& writer, int16_t missionNo) const {
     const SpecialMission& mission = held->second;
     const auto now = static_cast<int32_t>(std::time(nullptr));
     PutProperties(writer, {{kMissionNo, missionNo},
-                           {kMissionCloseTime, now + mission.closeInSeconds},
+                           {kMissionCloseTime, SaturatingAdd(now, mission.closeInSeconds)},
                            {kDifficultyNo, mission.difficulty},
                            {kMissionBonusMax, mission.bonusMax},
                            {kMissionItemCount, mission.itemCount},

@@ -9,6 +9,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/clan/ClanClasses.h"
 #include "Assets/protocol/garage/player_card_info.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -330,6 +331,17 @@ TEST_F(ClanManagerTest, TimelineMessagesOfAnyShape) {
     const auto list = ClanManager::ParseTimeline(R"({"result":{"timelineList":[{"type":0,"msg":"a"},3,"x",{"type":5}]}})");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(*list, nlohmann::json::parse(R"([{"type":0,"msg":"a"},{"type":5}])")) << "entries not objects skipped";
+}
+
+// A member writes a timeline item's message text, so it is read within the bounds of any text from
+// outside: nested past them, it makes no message, however sound the rest.
+TEST_F(ClanManagerTest, TimelineMessagesNestedPastTheBoundsMakeNone) {
+    const auto item = [](const std::string& extra) {
+        return nlohmann::json{{"user_id", "u1"}, {"message", R"({"type":0,"msg":"hi")" + extra + "}"}};
+    };
+    ASSERT_TRUE(ClanManager::TimelineMsgOf(item("")));
+    const int depth = Orvex::BoundedJsonReader::kMaxDepth + 1;
+    EXPECT_FALSE(ClanManager::TimelineMsgOf(item(R"(,"deep":)" + std::string(depth, '[') + std::string(depth, ']'))));
 }
 
 } // namespace clan_manager_tests

@@ -1,8 +1,9 @@
 // Assets/lobby/Benchmarks/MessageListBenchmark.cpp
-// Building the mailbox's list of 500 messages again (each a row of an icon, two labels and a
-// running clock, the rows it replaces closed and destroyed at the frame's end, the clocks' ticks
-// run in each frame) against a plain loop
-// formatting the same texts: the title and summary out of their UTF-16 records, and the icon's name.
+// Building the mailbox's list of 1,000, 4,000 and 20,000 messages again, as a read does (each a row
+// of an icon, two labels and a running clock, the rows it replaces closed and destroyed at the
+// frame's end, the clocks' ticks run in each frame) against a plain loop formatting the same texts:
+// the title and summary out of their UTF-16 records, and the icon's name. Both grow as the count
+// does, so a broken or hostile server's long mailbox costs in proportion to its length.
 #include "Assets/data/MessageDataManager.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/MessageItemTrigger.h"
@@ -29,6 +30,7 @@
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +43,13 @@ namespace message_list_benchmark {
 using OrvexEngine::GameObject;
 using L = MessageScrollList;
 
-constexpr int kMessages = 500;
+// A run once builds the smallest list only.
+void MessageCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000);
+    if (!Orvex::IsBenchmarkRunOnce())
+        benchmark->Arg(4000)->Arg(20000);
+    benchmark->Complexity(benchmark::oN);
+}
 
 Orvex::ScriptAssemblyManager& StartMailEngine() {
     Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkGame(
@@ -51,10 +59,10 @@ Orvex::ScriptAssemblyManager& StartMailEngine() {
 }
 
 // A fifth each of the categories the icons tell apart.
-MessageDic Messages() {
+MessageDic Messages(int count) {
     MessageDic box;
     constexpr int32_t kCategories[] = {1, 2, 3, 5, 21};
-    for (int number = 0; number < kMessages; ++number) {
+    for (int number = 0; number < count; ++number) {
         auto message = brask::protocol::player_message_box_info::New();
         message->SetPropTable(MessageDataManager::kMessageCategory, kCategories[number % 5]);
         message->SetPropTable(L::kMessageTypeNo, 26 + number % 3);
@@ -89,7 +97,7 @@ GameObject MakeRowPrefab() {
 // Baseline: the rows' texts alone.
 void BM_FormatMessageTexts(benchmark::State& state) {
     StartMailEngine();
-    const MessageDic box = Messages();
+    const MessageDic box = Messages(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (const auto& [messageNo, message] : box) {
             benchmark::DoNotOptimize(ToUTF8(message->GetTextTable(L::kMessageTitle)));
@@ -98,8 +106,9 @@ void BM_FormatMessageTexts(benchmark::State& state) {
                                                  message->GetPropTable(L::kMessageTypeNo)));
         }
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FormatMessageTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormatMessageTexts)->Apply(MessageCounts)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildMessageList(benchmark::State& state) {
     Orvex::ScriptAssemblyManager& manager = StartMailEngine();
@@ -114,7 +123,8 @@ void BM_BuildMessageList(benchmark::State& state) {
     GameObject mailbox(MessageUIManager::kObjectName);
     mailbox.SetActive(false);
     MessageItemTrigger::msgUIManager = mailbox.AddComponent<MessageUIManager>();
-    const MessageDic box = Messages();
+    const int count = static_cast<int>(state.range(0));
+    const MessageDic box = Messages(count);
     const Orvex::FrameManagers frame;
     for (auto _ : state) {
         list->ShowMessageScrollList(box);
@@ -122,11 +132,12 @@ void BM_BuildMessageList(benchmark::State& state) {
     }
     const std::string title = Orvex::ManagedStringToUTF8(
         UITools::FindChildComponent<UILabel>(UIList::At(list->mScrollList, 7), "Label-Title")->text);
-    if (UIList::Count(list->mScrollList) != kMessages || title != "Weekly reward 7")
-        state.SkipWithError("the list does not hold its 500 filled rows");
+    if (UIList::Count(list->mScrollList) != count || title != "Weekly reward 7")
+        state.SkipWithError("the list does not hold its filled rows");
+    state.SetComplexityN(count);
     Orvex::DestroyAllGameObjectsAndScripts(manager);
 }
-BENCHMARK(BM_BuildMessageList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildMessageList)->Apply(MessageCounts)->Unit(benchmark::kMicrosecond);
 
 } // namespace message_list_benchmark
 } // namespace Game

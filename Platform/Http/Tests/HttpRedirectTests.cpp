@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +88,50 @@ TEST(HttpRedirect, ARequestKeptOnItsOriginFollowsNoRedirectAway) {
     const Sent followed = Send(within, anchors);
     ASSERT_TRUE(followed.answered) << followed.error.description;
     EXPECT_EQ(followed.response.url, first.GetURL("/answer"));
+}
+
+// A loopback port that listens and never answers: whatever connects to it waits in its queue.
+class SilentListener {
+public:
+    SilentListener() {
+        m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(m_Socket, 8);
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+    }
+    ~SilentListener() { close(m_Socket); }
+    int Port() const { return m_Port; }
+    bool WasConnected() const {
+        const int connection = accept(m_Socket, nullptr, nullptr);
+        if (connection < 0)
+            return false;
+        close(connection);
+        return true;
+    }
+
+private:
+    int m_Socket = -1;
+    int m_Port = 0;
+};
+
+// The redirect's target is checked as its answer arrives, before the library would follow it, so
+// no connection to the other host is ever opened.
+TEST(HttpRedirect, ARedirectAwayFromTheOriginOpensNoConnection) {
+    SilentListener other;
+    AssetHost first("");
+    first.SetBehaviour("/away", AssetHostBehaviour::Redirect(
+                                    "http://127.0.0.1:" + std::to_string(other.Port()) + "/answer", 302));
+    URLRequest away = Post(first.GetURL("/away"), "token=secret");
+    away.redirectsStayOnOrigin = true;
+    const Sent refused = Send(away, "");
+    EXPECT_FALSE(refused.answered);
+    EXPECT_EQ(refused.error.description, "a redirect to another host is refused");
+    EXPECT_FALSE(other.WasConnected());
 }
 
 // The length a caller gives is the body's; a 302 turns the POST into a GET without a body, which

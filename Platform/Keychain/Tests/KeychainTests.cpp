@@ -44,19 +44,22 @@ TEST(Keychain, TellsAMissingItemFromAFailure) {
     EXPECT_EQ(keychain.Get("hub", "access", secret), Keychain::Status::ItemNotFound);
     EXPECT_EQ(secret, "untouched");
 
+    // A damaged file is moved aside, whole, before the first change is written.
     WriteTestFile(folder.Path("broken"), "{ not json");
     Keychain broken(folder.Path("broken"));
     EXPECT_EQ(broken.Get("hub", "access", secret), Keychain::Status::Failed);
-    EXPECT_EQ(broken.Set("hub", "access", "A"), Keychain::Status::Failed);
-    EXPECT_EQ(ReadTestFile(folder.Path("broken")), "{ not json") << "a file it cannot read is left alone";
+    EXPECT_EQ(broken.Set("hub", "access", "A"), Keychain::Status::Success);
+    EXPECT_EQ(ReadTestFile(folder.Path("broken.damaged")), "{ not json");
+    EXPECT_EQ(broken.Get("hub", "access", secret), Keychain::Status::Success);
+    EXPECT_EQ(secret, "A");
 
     // Nesting deeper than any keychain of ours is refused as it is read, not walked.
     const std::string deep = "{\"hub\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     WriteTestFile(folder.Path("deep"), deep);
     Keychain nested(folder.Path("deep"));
     EXPECT_EQ(nested.Get("hub", "access", secret), Keychain::Status::Failed);
-    EXPECT_EQ(nested.Set("hub", "access", "A"), Keychain::Status::Failed);
-    EXPECT_EQ(ReadTestFile(folder.Path("deep")), deep);
+    EXPECT_EQ(nested.Set("hub", "access", "B"), Keychain::Status::Success);
+    EXPECT_EQ(ReadTestFile(folder.Path("deep.damaged")), deep);
 }
 
 TEST(KeychainUUIDStore, MakesOneUUIDAndKeepsItAcrossRestarts) {

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +179,29 @@ TEST_F(FileUtilities, PrivateFilesReplaceTheOldOneWholeAndLeaveNoTemporaryBehind
     ASSERT_TRUE(ListDirectory(m_Folder.Path(), entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "slot");
+}
+
+// The rename reaches the disk only with its folder's entries, so the folder is opened to be synced
+// once the file is in place.
+TEST_F(FileUtilities, PrivateFilesSyncTheirFolderAfterTheRename) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, m_Folder.Path().c_str(), IN_OPEN | IN_MOVED_TO), 0);
+    ASSERT_TRUE(WritePrivateFileAtomically("new", 3, m_Folder.Path("slot")));
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_MOVED_TO)
+                events.push_back("renamed");
+            else if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
+                events.push_back("folder opened");
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(events, (std::vector<std::string>{"renamed", "folder opened"}));
 }
 
 TEST_F(FileUtilities, PathTypesFollowLinks) {

@@ -50,6 +50,20 @@ bool ReadStatus(const std::string& path, bool followLinks, struct stat& status) 
     return (followLinks ? stat(resolved.c_str(), &status) : lstat(resolved.c_str(), &status)) == 0;
 }
 
+// The rename is in the folder's entries, which reach the disk only when the folder itself is
+// synced; without it a crash can bring back the old file or none.
+bool SyncFolderOf(const std::string& resolved) {
+    const size_t slash = resolved.find_last_of('/');
+    const std::string folder = slash == 0 ? "/" : resolved.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder its owner may write but not read cannot be synced; the file is in place all the same.
+    if (fd < 0)
+        return true;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 // A directory opens for reading too, but has no length to read.
 int64_t GetRegularFileLength(FILE* stream) {
     struct stat status;
@@ -216,7 +230,7 @@ bool WritePrivateFileAtomically(const void* data, size_t length, const std::stri
         ::unlink(temporary.c_str());
         return false;
     }
-    return true;
+    return SyncFolderOf(resolved);
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Orvex {
@@ -93,16 +94,24 @@ void DelayedCallManager::CallDelayed(Callback callback, PPtr<Object> object, flo
 }
 
 void DelayedCallManager::AddCall(const DelayedCall& call) {
-    m_CallQueue.insert(call);
-    ++m_CallsOfObject[call.object];
+    DelayedCall queued = call;
+    queued.sequence = m_NextSequence++;
+    std::vector<CallQueue::iterator>& ofObject = m_CallsOfObject[call.object];
+    queued.placeInObject = ofObject.size();
+    ofObject.push_back(m_CallQueue.insert(queued));
 }
 
 void DelayedCallManager::RemoveCall(CallQueue::iterator call) {
     if (m_NextIterator == call)
         ++m_NextIterator;
-    const auto count = m_CallsOfObject.find(call->object);
-    if (count != m_CallsOfObject.end() && --count->second == 0)
-        m_CallsOfObject.erase(count);
+    const auto calls = m_CallsOfObject.find(call->object);
+    std::vector<CallQueue::iterator>& ofObject = calls->second;
+    const size_t place = call->placeInObject;
+    ofObject[place] = ofObject.back();
+    ofObject[place]->placeInObject = place;
+    ofObject.pop_back();
+    if (ofObject.empty())
+        m_CallsOfObject.erase(calls);
     m_CallQueue.erase(call);
 }
 
@@ -155,17 +164,29 @@ void DelayedCallManager::RepeatCall(CallQueue::iterator call, int32_t frameCount
     RemoveCall(call);
 }
 
-// Clean-ups run after the walk, in queue order: one of them may cancel or queue calls itself.
+// Clean-ups run after the walk, in queue order: one of them may cancel or queue calls itself. Among
+// calls of one time the queue keeps the order they were queued in, so time, then sequence, is the
+// queue's order.
 template <class Matches>
-void DelayedCallManager::CancelMatching(Matches&& matches) {
+void DelayedCallManager::CancelMatching(int32_t instanceID, Matches&& matches) {
+    const auto calls = m_CallsOfObject.find(instanceID);
+    if (calls == m_CallsOfObject.end())
+        return;
+    DynamicArray<CallQueue::iterator> matched(kMemTempAlloc);
+    for (CallQueue::iterator call : calls->second) {
+        if (matches(*call))
+            matched.push_back(call);
+    }
+    if (matched.empty())
+        return;
+    std::sort(matched.begin(), matched.end(), [](CallQueue::iterator a, CallQueue::iterator b) {
+        const EarlierTime earlier;
+        return earlier(*a, *b) || (!earlier(*b, *a) && a->sequence < b->sequence);
+    });
     DynamicArray<DelayedCall> removed(kMemTempAlloc);
-    for (CallQueue::iterator call = m_CallQueue.begin(); call != m_CallQueue.end();) {
-        const CallQueue::iterator next = std::next(call);
-        if (matches(*call)) {
-            removed.push_back(*call);
-            RemoveCall(call);
-        }
-        call = next;
+    for (CallQueue::iterator call : matched) {
+        removed.push_back(*call);
+        RemoveCall(call);
     }
     for (const DelayedCall& call : removed)
         RunCleanup(call);
@@ -173,22 +194,15 @@ void DelayedCallManager::CancelMatching(Matches&& matches) {
 
 void DelayedCallManager::CancelCallDelayed(PPtr<Object> object, Callback callback, ShouldCancelCall match,
                                            void* matchData) {
-    const int32_t instanceID = object.GetInstanceID();
-    if (!HasCallsOf(instanceID))
-        return;
-    CancelMatching([&](const DelayedCall& call) {
-        return call.object == instanceID && call.callback == callback &&
-               (match == nullptr || match(call.userData, matchData) == 1);
+    CancelMatching(object.GetInstanceID(), [&](const DelayedCall& call) {
+        return call.callback == callback && (match == nullptr || match(call.userData, matchData) == 1);
     });
 }
 
 void DelayedCallManager::CancelCallDelayedEither(PPtr<Object> object, Callback callbackA,
                                                  Callback callbackB) {
-    const int32_t instanceID = object.GetInstanceID();
-    if (!HasCallsOf(instanceID))
-        return;
-    CancelMatching([&](const DelayedCall& call) {
-        return call.object == instanceID && (call.callback == callbackA || call.callback == callbackB);
+    CancelMatching(object.GetInstanceID(), [&](const DelayedCall& call) {
+        return call.callback == callbackA || call.callback == callbackB;
     });
 }
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace Orvex {
 
@@ -45,6 +46,10 @@ public:
         int32_t mode;
         // The pass counter when the call was queued: it never runs in that pass.
         int32_t timeStamp;
+        // Set as the call is queued: its place in the queue among calls of one time, and in its
+        // object's list of calls.
+        uint64_t sequence = 0;
+        mutable size_t placeInObject = 0;
     };
 
     DelayedCallManager(MemLabelId label, ObjectCreationMode mode);
@@ -109,18 +114,19 @@ private:
     void AddCall(const DelayedCall& call);
     // Moves m_NextIterator on first when it points at the entry.
     void RemoveCall(CallQueue::iterator call);
-    // Whether any call of the object waits, so that cancelling for an object without one (each
-    // behaviour's destruction cancels its own) needs no walk of the whole queue.
-    bool HasCallsOf(int32_t instanceID) const { return m_CallsOfObject.count(instanceID) != 0; }
     void RunCall(CallQueue::iterator call, Object* object, int32_t frameCount);
     void RepeatCall(CallQueue::iterator call, int32_t frameCount);
     template <class Matches>
-    void CancelMatching(Matches&& matches);
+    void CancelMatching(int32_t instanceID, Matches&& matches);
 
     CallQueue m_CallQueue;
     CallQueue::iterator m_NextIterator;
-    // The number of queued calls of each object that has any.
-    std::unordered_map<int32_t, int32_t> m_CallsOfObject;
+    // The queued calls of each object that has any, in no order: a cancel (each behaviour's
+    // destruction cancels its own, each coroutine's stop its wait) walks only its object's calls,
+    // never the whole queue, and a call leaves its list in constant time, so that many calls, of
+    // many objects or of one (a list's row clocks), cost in proportion to their number.
+    std::unordered_map<int32_t, std::vector<CallQueue::iterator>> m_CallsOfObject;
+    uint64_t m_NextSequence = 0;
     int32_t m_PassCounter = 0;
 };
 

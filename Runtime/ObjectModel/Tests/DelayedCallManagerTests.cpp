@@ -228,6 +228,19 @@ TEST_F(DelayedCallManagerTest, CancelRemovesOnlyWhatMatchesAndRunsTheirCleanups)
     EXPECT_EQ(m_Calls.GetQueuedCallCount(), 0u);
 }
 
+// Calls leave their object's list out of order (one cancelled first); a later cancel's clean-ups
+// still run in the queue's order: by time, and in the order queued among equal times.
+TEST_F(DelayedCallManagerTest, CancelRunsCleanupsInQueueOrder) {
+    Queue("c", 3.0f);
+    Queue("x", 2.0f, Mode::kRunAfterUpdate, 0.0f, &OtherCallback);
+    Queue("a", 1.0f);
+    Queue("b1", 2.0f);
+    Queue("b2", 2.0f);
+    m_Calls.CancelCallDelayed(PPtr<Object>(m_Object->GetInstanceID()), &OtherCallback, nullptr, nullptr);
+    m_Calls.CancelCallDelayed(PPtr<Object>(m_Object->GetInstanceID()), &RecordRun, nullptr, nullptr);
+    EXPECT_EQ(g_Cleaned, (Names{"x", "a", "b1", "b2", "c"}));
+}
+
 void CancelTheOthers(Object* object, void* userData) {
     RecordRun(object, userData);
     g_Calls->CancelCallDelayed(PPtr<Object>(object->GetInstanceID()), &RecordRun, nullptr, nullptr);

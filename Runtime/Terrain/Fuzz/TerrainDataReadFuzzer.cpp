@@ -30,7 +30,7 @@ TerrainData* ProduceTerrainData() {
 
 std::vector<uint8_t> g_Template;
 
-// One level of patches with a ramp, a layer, a detail patch and a tree.
+// One level of patches with a ramp, a layer at the least map sizes, a detail patch and a tree.
 void WriteTemplate() {
     TerrainData* data = ProduceTerrainData();
     Heightmap& heightmap = data->GetHeightmap();
@@ -39,6 +39,9 @@ void WriteTemplate() {
         heightmap.SetHeightValue(x, 0, int16_t(x * 100));
     heightmap.RecomputeInvalidPatches();
     data->GetSplatDatabase().GetSplatPrototypes().emplace_back();
+    // Small maps keep each input quick; a flip can still ask for any size.
+    data->GetSplatDatabase().SetAlphamapResolution(SplatDatabase::kMinResolution);
+    data->GetSplatDatabase().SetBaseMapResolution(SplatDatabase::kMinResolution);
     DetailPatch patch;
     patch.layerIndices.assign(3, 1);
     data->GetDetailDatabase().GetPatches().push_back(patch);

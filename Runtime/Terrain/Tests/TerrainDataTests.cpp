@@ -36,6 +36,18 @@ protected:
                                           [](int32_t x, int32_t z) { return int16_t(x * 100 + z); }));
         return *m_Made.back();
     }
+    // One level of patches with a ramp, a layer, a detail patch and a tree.
+    TerrainData& MakeOneOfEach() {
+        TerrainData& made = MakeTerrainData(1, Vector3f(1, 10, 1),
+                                            [](int32_t x, int32_t z) { return int16_t(z == 0 ? x * 100 : 0); });
+        m_Made.push_back(&made);
+        made.GetSplatDatabase().GetSplatPrototypes().emplace_back();
+        DetailPatch patch;
+        patch.layerIndices.assign(3, 1);
+        made.GetDetailDatabase().GetPatches().push_back(patch);
+        made.GetTreeDatabase().GetInstances().emplace_back();
+        return made;
+    }
     static std::vector<uint8_t> Write(TerrainData& data) {
         DynamicArray<uint8_t> bytes;
         EXPECT_TRUE(WriteObjectToVector(data, bytes, 0));
@@ -58,6 +70,17 @@ protected:
 
     std::vector<TerrainData*> m_Made;
 };
+
+// The bytes and blocks every engine allocator holds.
+std::pair<size_t, size_t> EngineAllocatorCounters() {
+    const MemoryManager& manager = GetMemoryManager();
+    std::pair<size_t, size_t> counters;
+    for (int32_t i = 0; i < manager.GetRegisteredAllocatorCount(); ++i) {
+        counters.first += manager.GetRegisteredAllocator(i)->GetUsedBytes();
+        counters.second += manager.GetRegisteredAllocator(i)->GetNumberOfAllocations();
+    }
+    return counters;
+}
 
 TEST_F(TerrainDataTest, RecordsTakeTheirStoredSizes) {
     struct Case {
@@ -145,15 +168,7 @@ TEST_F(TerrainDataTest, CountBeyondTheBytesLeftRefusesTheObjectNamingTheField) {
 // 65 layers and fails only further on, past a field that asks for the largest base map. Blending
 // those layers into it held the reading thread for half a minute.
 TEST_F(TerrainDataTest, ARefusedReadLeavesNoLayersForTheBaseMap) {
-    TerrainData& made = MakeTerrainData(1, Vector3f(1, 10, 1),
-                                        [](int32_t x, int32_t z) { return int16_t(z == 0 ? x * 100 : 0); });
-    m_Made.push_back(&made);
-    made.GetSplatDatabase().GetSplatPrototypes().emplace_back();
-    DetailPatch patch;
-    patch.layerIndices.assign(3, 1);
-    made.GetDetailDatabase().GetPatches().push_back(patch);
-    made.GetTreeDatabase().GetInstances().emplace_back();
-    std::vector<uint8_t> bytes = Write(made);
+    std::vector<uint8_t> bytes = Write(MakeOneOfEach());
     bytes[4] ^= 0x40;
     TerrainData& data = Make();
     ConsoleCapture console;
@@ -163,7 +178,25 @@ TEST_F(TerrainDataTest, ARefusedReadLeavesNoLayersForTheBaseMap) {
     EXPECT_TRUE(splats.GetAlphaTextures().empty());
     data.OnLoadedThreaded();
     ASSERT_NE(splats.GetBaseMap(), nullptr);
-    EXPECT_EQ(splats.GetBaseMap()->GetDataWidth(), SplatDatabase::kDefaultResolution);
+    EXPECT_EQ(splats.GetBaseMap()->GetDataWidth(), SplatDatabase::kMinResolution);
+}
+
+// The layers' count of a one-layer terrain, the first stored field, flipped so that the rest is read
+// out of line: the read refuses, but the loaded terrain made a base map of the largest edge from
+// a field the few bytes held, 89 MB with its mip maps for nothing to show. What loading the
+// damaged bytes makes stays within what a small terrain's maps take.
+TEST_F(TerrainDataTest, DamagedBytesMakeNoLargeBaseMap) {
+    const std::vector<uint8_t> sound = Write(MakeOneOfEach());
+    ConsoleCapture console;
+    for (uint8_t flip : {0x41, 0x42, 0x43, 0x44}) {
+        std::vector<uint8_t> bytes = sound;
+        bytes[0] ^= flip;
+        TerrainData& data = Make();
+        const size_t before = EngineAllocatorCounters().first;
+        Read(data, bytes);
+        data.OnLoadedThreaded();
+        EXPECT_LT(EngineAllocatorCounters().first - before, size_t(4) << 20) << int(flip);
+    }
 }
 
 // Four layers at the largest edge are the budget; past it the layers go, and so does the base map
@@ -362,17 +395,6 @@ TEST_F(TerrainDataTest, RecalculatedTreesStandOnTheEditedHeightmap) {
             heightmap.SetHeightValue(x, z, 8000);
     trees.RecalculateTreePositions();
     EXPECT_NEAR(trees.GetInstances()[0].position.y, 8000.0f / Heightmap::kMaxHeightValue, 1e-4f);
-}
-
-// The bytes and blocks every engine allocator holds.
-std::pair<size_t, size_t> EngineAllocatorCounters() {
-    const MemoryManager& manager = GetMemoryManager();
-    std::pair<size_t, size_t> counters;
-    for (int32_t i = 0; i < manager.GetRegisteredAllocatorCount(); ++i) {
-        counters.first += manager.GetRegisteredAllocator(i)->GetUsedBytes();
-        counters.second += manager.GetRegisteredAllocator(i)->GetNumberOfAllocations();
-    }
-    return counters;
 }
 
 // A terrain that loads makes what its file lacks (for a layer, an alpha texture with its mip maps,

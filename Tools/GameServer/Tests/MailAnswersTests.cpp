@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Orvex {
 // Named apart from its neighbours' helpers, which share its unity source.
 namespace mail_answers_tests {
@@ -68,6 +70,22 @@ TEST(MailAnswers, BoxListsEachMessagesCategoryThenItsKindAndLifetime) {
     const Bytes answer = *mail.AnswerBody(MailAnswers::RequestId(MailAnswers::Kind::kMessageBox), Request({{5, 1}}));
     const std::vector<Listed> expected = {{1, {{575, 2}}, "hello"}, {3, {{575, 5}, {572, 27}, {379, 60}}, "swap"}};
     EXPECT_EQ(ListedMessages(answer), expected);
+}
+
+// A seed may hold rewards at the fields' limits: reading them saturates the balance and the counts
+// there rather than wrapping.
+TEST(MailAnswers, RewardsAtTheirLimitsSaturate) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    MailAnswers mail;
+    mail.SetMessage(1, {3, {{576, u"a"}}, {{315, kMost}}, {{1101, kMost}}, {{730, kMost}}, {}});
+    mail.SetMessage(2, {3, {{576, u"b"}}, {{315, kMost}}, {{1101, kMost}}, {{730, kMost}}, {}});
+    const Bytes answer = *mail.AnswerBody(MailAnswers::RequestId(MailAnswers::Kind::kReadAll), Request({{5, 1}}));
+    BodyReader reader(answer);
+    int16_t result = 0;
+    PeerProperties answerInfo, money;
+    ASSERT_TRUE(reader.Read(result) && ReadProperties(reader, answerInfo) && ReadProperties(reader, money));
+    EXPECT_EQ(result, kSuccess);
+    EXPECT_EQ(ValueOf(money, 315), kMost);
 }
 
 // Over the link: the clan side's reply takes the invitation, and the mailbox no longer lists it.
