@@ -27,6 +27,7 @@ pairs=(
     "growth|camera cull + render, per-object growth 1k to 100k|Runtime/Camera/OrvexCameraBenchmarks|BM_CameraCullAndForwardRender/100000|BM_CameraCullAndForwardRender/1000|1.3"
     "ratio|UI kit late step, 40 unchanged panels / plain loop|Assets/ui/OrvexGameUIBenchmarks|BM_UnchangedPanelsLateStep|BM_WidgetVisibilityFlagsLoop|1.5"
     "ratio|list scroll step / transforms moved|Assets/ui/OrvexGameUIBenchmarks|BM_ScrolledListLateStep|BM_ListTransformsMovedLoop|-"
+    "ratio|file cache, 10,000 reads of 100 bytes / memcpy|Runtime/ObjectModel/Serialize/OrvexSerializeBenchmarks|BM_ReadObjectsThroughFileCache|BM_CopyObjectsWithMemcpy|-"
     "ratio|canvas batch 1k quads / memcpy|Runtime/UI/OrvexUIBenchmarks|BM_RebuildCanvasBatches/1000|BM_RebuildCanvasBatchesBaselineMemcpy/1000|20"
     "ratio|canvas batch 4k quads / memcpy|Runtime/UI/OrvexUIBenchmarks|BM_RebuildCanvasBatches/4000|BM_RebuildCanvasBatchesBaselineMemcpy/4000|20"
     "ratio|canvas batch 16k quads / memcpy|Runtime/UI/OrvexUIBenchmarks|BM_RebuildCanvasBatches/16000|BM_RebuildCanvasBatchesBaselineMemcpy/16000|20"
@@ -43,6 +44,8 @@ pairs=(
     "ratio|device draw repeated state / direct GL, ES 3.0|Runtime/GfxDevice/GLES/OrvexGfxGLES2DrawBenchmarks|BM_DeviceDrawRepeatedStateGLES30|BM_DirectGLDrawRepeatedStateGLES30Baseline|1.2"
     "ratio|physics manager step / a Bullet-only world|Runtime/Dynamics/OrvexDynamicsBenchmark|BM_PhysicsManagerSimulate|BM_BulletStepSimulation|1.2"
     "per|ranking row's clone of its template, us|Assets/missions/OrvexWorldRankBenchmarks|BM_CloneRowTemplate|500|10"
+    "per|ranking of 500 rows built, ms|Assets/missions/OrvexWorldRankBenchmarks|BM_ShowWorldRankingScrollList|1000|-"
+    "per|card list of 600 built, ms|Assets/garage/Benchmarks/OrvexGarageBenchmarks|BM_ShowCardScrollList|1000|-"
 )
 
 programs=()
