@@ -15,7 +15,7 @@ packages=(
     gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler bison re2c
     nlohmann-json3-dev libopenal-dev libvorbis-dev libxmp-dev libmpg123-dev libmp3lame-dev libicu-dev
     libbz2-dev bzip2 libenet-dev
-    libxml2-dev prosody
+    libxml2-dev prosody jq
     libfreetype-dev fonts-dejavu-core
 )
 

@@ -664,6 +664,7 @@ void CollectTerrainRenderers(uint32_t cullingMask, CullResults& results) {
 } // namespace
 
 void Camera::CustomCull(const CameraCullingParameters& request, CullResults& results) {
+    results.Reset();
     if (m_IsCulling) {
         ReportLogMessage("Recursive culling with the same camera is not possible.", 0, "", 0, kLogError,
                          GetInstanceID(), 0);
@@ -706,7 +707,7 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
     }
     CullScene(results.sceneCullParameters, results);
     if (InstanceIDToObjectThreadSafe(id) != this) {
-        results = CullResults();
+        results.Reset();
         return;
     }
     results.isValid = true;

@@ -16,8 +16,8 @@ namespace Orvex {
 class Shader;
 
 // What one camera's culling found for one frame: the visible renderers, the lights that reach the
-// view and the lights of each visible object. Made by the caller, filled by a cull, read by the
-// camera's render and the loops, then dropped.
+// view and the lights of each visible object. Made by the caller (the render manager keeps one
+// from frame to frame), started anew and filled by a cull, read by the camera's render and the loops.
 struct CullResults {
     VisibleIndexLists visibleIndices;
     // Per LOD group index, what the scene culling parameters point at.
@@ -41,6 +41,9 @@ struct CullResults {
 
     // The lights of visible node i.
     const int32_t* GetObjectLights(size_t node, int32_t& count) const;
+    // As new, but for the lists' memory, which a renderer that culls every frame reuses instead of
+    // faulting large lists in afresh.
+    void Reset();
 };
 
 } // namespace Orvex

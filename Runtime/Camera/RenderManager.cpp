@@ -69,6 +69,8 @@ RenderManager::RenderManager() : m_CurrentCameraRect(kInitialRect) {
     SetWindowRect(kInitialRect);
 }
 
+RenderManager::~RenderManager() = default;
+
 const RenderManager::CameraList& RenderManager::ResolveCameras(const CameraIDList& ids, CameraList& view) {
     view.clear();
     for (const int32_t id : ids)
@@ -160,6 +162,13 @@ bool RenderManager::HasRenderable(const Renderable* renderable, int32_t queue) c
     return std::any_of(first, last, [renderable](const auto& entry) { return entry.second == renderable; });
 }
 
+CullResults& RenderManager::KeptCullResults() {
+    const auto depth = static_cast<size_t>(std::max(m_RenderingDepth - 1, 0));
+    while (m_KeptCullResults.size() <= depth)
+        m_KeptCullResults.push_back(std::make_unique<CullResults>());
+    return *m_KeptCullResults[depth];
+}
+
 void RenderManager::RenderCameraList(const CameraIDList& cameras, bool onscreen) {
     // A copy: scripts may destroy or add cameras while others render.
     const CameraIDList ids = cameras;
@@ -171,7 +180,7 @@ void RenderManager::RenderCameraList(const CameraIDList& cameras, bool onscreen)
         Camera* camera = PPtr<Camera>::Resolve(id);
         m_CurrentCameraID = camera != nullptr ? id : 0;
         if (camera != nullptr && camera->GetEnabled()) {
-            CullResults results;
+            CullResults& results = KeptCullResults();
             camera->Cull(results);
             // Culling callbacks may have disabled or destroyed it.
             camera = PPtr<Camera>::Resolve(id);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
@@ -40,6 +41,7 @@ public:
     using CameraIDList = std::vector<int32_t>;
 
     RenderManager();
+    ~RenderManager();
 
     // Sorted in by depth, after cameras of equal depth.
     void AddCamera(Camera& camera);
@@ -90,6 +92,7 @@ private:
     void RemoveCameraID(int32_t id);
     void RenderCameraList(const CameraIDList& cameras, bool onscreen);
     Camera* FindOnscreenCamera(int32_t instanceID) const;
+    CullResults& KeptCullResults();
 
     int32_t m_CurrentCameraID = 0;
     CameraIDList m_Onscreen;
@@ -97,6 +100,9 @@ private:
     CameraIDList m_PendingAdditions;
     CameraIDList m_PendingRemovals;
     int32_t m_RenderingDepth = 0;
+    // One cull a depth of nested camera passes, kept so that a large scene's lists are not made
+    // and faulted in afresh for every camera every frame.
+    std::vector<std::unique_ptr<CullResults>> m_KeptCullResults;
     Rectf m_CurrentCameraRect;
     Renderables m_Renderables;
     mutable CameraList m_OnscreenView;

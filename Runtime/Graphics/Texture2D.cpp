@@ -3,7 +3,6 @@
 #include "Runtime/Core/Math/PowerOfTwo.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Threads/Mutex.h"
-#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -137,12 +136,8 @@ void Texture2D::OnLoaded(int32_t awakeMode) {
 
 void Texture2D::OnLoadedThreaded() {
     UploadQueue& queue = GetUploadQueue();
-    {
-        MutexLock hold(queue.lock);
-        queue.textures.push_back(this);
-    }
-    // Gives the main thread room to take the lock for its batch.
-    Thread::Sleep(0.001);
+    MutexLock hold(queue.lock);
+    queue.textures.push_back(this);
 }
 
 void Texture2D::UploadPendingTextures() {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace brask::protocol {
 namespace {
 
@@ -89,6 +91,29 @@ TEST(Record, EmptyRecordEncodesItsCountsAndEmptyNestedRecords) {
     EXPECT_EQ(empty.RuntimeTypeInfo().get_Name(), "brask.protocol.sample_answer");
     EXPECT_EQ(&empty.RuntimeTypeInfo(), &sample_answer::StaticTypeInfo());
     EXPECT_EQ(sample_answer::StaticTypeInfo().get_Protocol_version(), 1);
+}
+
+// Numbers go out in chunks of a few hundred bytes with the count leading the first: a list longer
+// than two chunks keeps one count and every value in order.
+TEST(Record, NumberListLongerThanItsChunksEncodesOneCountThenEveryValue) {
+    sample_answer answer;
+    std::vector<int16_t> numbers;
+    for (int16_t value = 0; value < 600; ++value)
+        numbers.push_back(int16_t(value * 7 - 2000));
+    answer.SetNumbers(numbers);
+    const std::vector<uint8_t> bytes = Encode(answer);
+
+    constexpr size_t kNumbersAt = 2 + 8 + 4 + 4;
+    uint32_t count = 0;
+    std::memcpy(&count, bytes.data() + kNumbersAt, sizeof(count));
+    EXPECT_EQ(count, numbers.size());
+    std::vector<int16_t> written(numbers.size());
+    std::memcpy(written.data(), bytes.data() + kNumbersAt + sizeof(count), written.size() * sizeof(int16_t));
+    EXPECT_EQ(written, numbers);
+
+    sample_answer decoded;
+    EXPECT_TRUE(Decode(decoded, bytes));
+    EXPECT_EQ(decoded.GetNumbers(), numbers);
 }
 
 TEST(Record, EveryCutOfAnEncodingFailsWithoutHarm) {

@@ -78,30 +78,44 @@ template <size_t kElementSize>
 class PackedChunk {
 public:
     static constexpr size_t kElements = 512 / kElementSize;
-    uint8_t* Slot(size_t index) { return m_Bytes + index * kElementSize; }
-    bool Write(Network::Stream& output, size_t elements) {
-        return Internal::SerializeRaw(output, m_Bytes, elements * kElementSize);
+    uint8_t* Slot(size_t index) { return m_Bytes + kCountBytes + index * kElementSize; }
+    // The count of the whole list or map leads the first chunk written, so that a short one goes
+    // out in a single stream call.
+    void LeadWithCount(uint32_t count) {
+        std::memcpy(m_Bytes, &count, kCountBytes);
+        m_Led = true;
     }
-    bool Read(RecordReader& input, size_t elements) { return input.ReadRaw(m_Bytes, elements * kElementSize); }
+    bool Write(Network::Stream& output, size_t elements) {
+        const size_t lead = m_Led ? kCountBytes : 0;
+        m_Led = false;
+        return Internal::SerializeRaw(output, Slot(0) - lead, lead + elements * kElementSize);
+    }
+    bool Read(RecordReader& input, size_t elements) { return input.ReadRaw(Slot(0), elements * kElementSize); }
 
 private:
-    uint8_t m_Bytes[kElements * kElementSize];
+    static constexpr size_t kCountBytes = sizeof(uint32_t);
+    uint8_t m_Bytes[kCountBytes + kElements * kElementSize];
+    bool m_Led = false;
 };
 
 template <typename E, typename Text = NoText>
 bool WriteList(Network::Stream& output, const std::vector<E>& list) {
-    if (!Internal::Serialize(output, static_cast<uint32_t>(list.size())))
-        return false;
     if constexpr (kPackedNumber<E>) {
-        for (size_t start = 0; start < list.size(); start += PackedChunk<sizeof(E)>::kElements) {
-            PackedChunk<sizeof(E)> chunk;
+        PackedChunk<sizeof(E)> chunk;
+        chunk.LeadWithCount(static_cast<uint32_t>(list.size()));
+        size_t start = 0;
+        do {
             const size_t elements = std::min(list.size() - start, PackedChunk<sizeof(E)>::kElements);
-            std::memcpy(chunk.Slot(0), list.data() + start, elements * sizeof(E));
+            if (elements > 0)
+                std::memcpy(chunk.Slot(0), list.data() + start, elements * sizeof(E));
             if (!chunk.Write(output, elements))
                 return false;
-        }
+            start += elements;
+        } while (start < list.size());
         return true;
     }
+    if (!Internal::Serialize(output, static_cast<uint32_t>(list.size())))
+        return false;
     for (const E& element : list) {
         if (!FieldCodec<E, Text>::Write(output, element))
             return false;
@@ -166,10 +180,9 @@ int32_t SizeList(const std::vector<E>& list) {
 
 template <typename K, typename V, typename Text = NoText>
 bool WriteMap(Network::Stream& output, const InsertionOrderedMap<K, V>& map) {
-    if (!Internal::Serialize(output, static_cast<uint32_t>(map.Count())))
-        return false;
     if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
         PackedChunk<sizeof(K) + sizeof(V)> chunk;
+        chunk.LeadWithCount(static_cast<uint32_t>(map.Count()));
         size_t elements = 0;
         for (const auto& [key, value] : map) {
             std::memcpy(chunk.Slot(elements), &key, sizeof(K));
@@ -182,6 +195,8 @@ bool WriteMap(Network::Stream& output, const InsertionOrderedMap<K, V>& map) {
         }
         return chunk.Write(output, elements);
     }
+    if (!Internal::Serialize(output, static_cast<uint32_t>(map.Count())))
+        return false;
     for (const auto& [key, value] : map) {
         if (!Internal::Serialize(output, key) || !FieldCodec<V, Text>::Write(output, value))
             return false;

@@ -378,8 +378,8 @@ struct QuadField {
     }
 };
 
-void CullAndRender(Camera& camera) {
-    CullResults results;
+// The results kept from render to render, as the render manager keeps them.
+void CullAndRender(Camera& camera, CullResults& results) {
     camera.Cull(results);
     camera.Render(results, Camera::kRenderSetTarget);
 }
@@ -388,9 +388,10 @@ void CullAndRender(Camera& camera) {
 // costs over ten renders and would be the only one timed, so it runs before the timing starts.
 void BM_CameraCullAndForwardRender(benchmark::State& state) {
     QuadField field(state.range(0));
-    CullAndRender(*field.camera);
+    CullResults results;
+    CullAndRender(*field.camera, results);
     for (auto _ : state)
-        CullAndRender(*field.camera);
+        CullAndRender(*field.camera, results);
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
@@ -480,9 +481,10 @@ void RenderQuadsUnderPointLights(benchmark::State& state, int32_t path) {
     InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     {
         QuadField field(state.range(0), path, 8);
-        CullAndRender(*field.camera);
+        CullResults results;
+        CullAndRender(*field.camera, results);
         for (auto _ : state)
-            CullAndRender(*field.camera);
+            CullAndRender(*field.camera, results);
     }
     InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     device.m_HandsOutSurfaces = false;
@@ -501,9 +503,10 @@ BENCHMARK(BM_CameraCullAndForwardRenderUnderPointLights)->Arg(1000);
 
 void BM_CameraCullAndVertexLitRender(benchmark::State& state) {
     QuadField field(state.range(0), Camera::kPathVertexLit);
-    CullAndRender(*field.camera);
+    CullResults results;
+    CullAndRender(*field.camera, results);
     for (auto _ : state)
-        CullAndRender(*field.camera);
+        CullAndRender(*field.camera, results);
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_CameraCullAndVertexLitRender)->Arg(1000);
@@ -633,10 +636,11 @@ void BM_ThreeBlittingFilters(benchmark::State& state) {
         Component& script = AddComponent<FlareLayer>(*camera.GetGameObject());
         camera.AddImageFilter({&script, &CopyingFilter, false}, false);
     }
-    CullAndRender(camera);
+    CullResults results;
+    CullAndRender(camera, results);
     g_FilterRuns = 0;
     for (auto _ : state)
-        CullAndRender(camera);
+        CullAndRender(camera, results);
     state.counters["filters_per_render"] =
         static_cast<double>(g_FilterRuns) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
@@ -645,9 +649,10 @@ BENCHMARK(BM_ThreeBlittingFilters);
 void BM_CameraRenderAndThreePlainBlits(benchmark::State& state) {
     FlareField field;
     Camera& camera = *field.plain.camera;
-    CullAndRender(camera);
+    CullResults results;
+    CullAndRender(camera, results);
     for (auto _ : state) {
-        CullAndRender(camera);
+        CullAndRender(camera, results);
         for (int i = 0; i < 3; ++i)
             GraphicsBlit(nullptr, nullptr);
     }

@@ -198,6 +198,33 @@ TEST_F(CameraCulling, DisabledCamerasCullOnlyStandalone) {
     EXPECT_EQ(standalone.visibleNodes.size(), 1u);
 }
 
+// The render manager culls into the same results every frame: each cull starts them anew, and one
+// that stops early leaves nothing of the frame before.
+TEST_F(CameraCulling, ResultsCulledAgainHoldOnlyTheLatestCull) {
+    TestRenderer& first = AddRenderer(Vector3f(0, 0, 10));
+    MakeLight("lamp", kLightPoint, Vector3f(0, 0, 12));
+    CullResults kept;
+    m_Camera->Cull(kept);
+    ASSERT_TRUE(kept.isValid);
+
+    m_Camera->SetEnabled(false);
+    m_Camera->Cull(kept);
+    EXPECT_FALSE(kept.isValid);
+    EXPECT_TRUE(kept.visibleNodes.empty());
+    EXPECT_TRUE(kept.activeLights.lights.empty());
+    EXPECT_TRUE(kept.objectLightOffsets.empty());
+
+    m_Camera->SetEnabled(true);
+    TestRenderer& second = AddRenderer(Vector3f(1, 0, 10));
+    m_Camera->Cull(kept);
+    CullResults fresh;
+    m_Camera->Cull(fresh);
+    EXPECT_EQ(Visible(kept), (std::vector<const BaseRenderer*>{&first, &second}));
+    EXPECT_EQ(kept.activeLights.lights.size(), fresh.activeLights.lights.size());
+    EXPECT_EQ(kept.objectLightOffsets, fresh.objectLightOffsets);
+    EXPECT_EQ(kept.objectLightIndices, fresh.objectLightIndices);
+}
+
 TEST_F(CameraCulling, ObjectsListTheLightsThatReachThem) {
     AddRenderer(Vector3f(0, 0, 10));
     AddRenderer(Vector3f(0, 0, 40));

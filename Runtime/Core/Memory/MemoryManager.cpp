@@ -27,8 +27,13 @@ constexpr size_t kThreadStackSize = 64 * 1024;
 constexpr size_t kMainThreadStackSize = 512 * 1024;
 constexpr size_t kOutOfMemoryReportReserve = 30720;
 constexpr int32_t kOutOfMemoryReportLine = 920;
-// The C library's own starting threshold for blocks served from a mapping of their own.
-constexpr int kSystemMappedBlockThreshold = 128 * 1024;
+// Blocks from this size up get a mapping of their own, which leaves the process when freed; smaller
+// ones are the frame's temporaries and scratch (an encode stream of a few hundred kilobytes, a cull
+// array), which the heap keeps to hand out again without faulting fresh pages on every call.
+constexpr int kSystemMappedBlockThreshold = 1024 * 1024;
+// Free space at the heap's top is given back past this much, so one scratch block freed there is
+// not trimmed away only to be grown again by the next call.
+constexpr int kHeapTopTrimThreshold = 2 * kSystemMappedBlockThreshold;
 
 // Raw static storage for an object built in place: the manager and its allocators never touch
 // the heap, so allocation works before any static constructor has run.
@@ -72,6 +77,7 @@ bool IsBuiltInLabel(MemLabelId label) {
 void KeepLargeBlocksMapped() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kSystemMappedBlockThreshold);
+    mallopt(M_TRIM_THRESHOLD, kHeapTopTrimThreshold);
 #endif
 }
 

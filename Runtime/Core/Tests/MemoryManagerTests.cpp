@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace Orvex {
 namespace {
 
@@ -164,6 +166,26 @@ TEST(MemoryManager, LargeBlockFreedAfterALargerOneLeavesTheProcess) {
     const long before = GetResidentKilobytes();
     TouchAndFree(12 * kMegabyte);
     EXPECT_LT(GetResidentKilobytes() - before, 4 * 1024);
+}
+
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// A scratch block of a few hundred kilobytes (an encode stream), freed and made again call after
+// call, comes back from the heap: in a mapping of its own, or trimmed from the heap's top, each
+// call faulted every one of its pages afresh.
+TEST(MemoryManager, ScratchBlockMadeAgainFaultsNoFreshPages) {
+    if (kPoisonsMemory)
+        GTEST_SKIP() << "the sanitizer's heap keeps freed blocks in its own quarantine";
+    for (const size_t scratch : {size_t(620 * 1024), size_t(960 * 1024)}) {
+        TouchAndFree(scratch);
+        const long before = MinorPageFaults();
+        TouchAndFree(scratch);
+        EXPECT_LT(MinorPageFaults() - before, 16) << scratch / 4096 << " pages";
+    }
 }
 
 TEST(TrackedAllocations, DoubleRegistrationIsReportedAndKeepsTheFirstRecord) {
