@@ -202,6 +202,7 @@ private:
     // The brake's, the nitro bolts' and the arrows' touch areas and the slider's box
     // (RaceTrackHudControls.cpp).
     bool AddControlTouchAreas(Orvex::GameObject& hud);
+    bool AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display);
     // An orthographic camera over the race that draws only the layer, above cameras of less depth.
     static void SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth);
     bool SetSceneFields();
