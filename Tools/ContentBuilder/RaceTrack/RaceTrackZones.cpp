@@ -1,6 +1,6 @@
 // The track's side: three pickup spawn points on the line, a boom gate and a door across it, an
-// auto-accelerator and a force-respawn zone on the outer apron, off the cars' line, the end
-// camera's view and the pickup prefab the game's settings hold.
+// auto-accelerator on the outer apron, off the cars' line, the ring of force-respawn zones beyond
+// the apron, the end camera's view and the pickup prefab the game's settings hold.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race/track/BoomGateTrigger.h"
@@ -17,6 +17,8 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Game {
@@ -27,6 +29,7 @@ constexpr float kPickupSize = 1.5f;
 constexpr float kDoorOffset = 3.0f;
 constexpr float kEndFieldOfView = 48.0f;
 constexpr float kEndFarClip = 900.0f;
+constexpr float kRespawnZoneHeight = 8.0f;
 
 template <typename Layout>
 Layout* ScriptOn(Orvex::GameObject& object) {
@@ -62,8 +65,7 @@ bool RaceTrack::AddTrackZones() {
     Orvex::GameObject* gate = ZoneOnLap("BoomGate", kBoomGateDegrees, 0.0f, "BoomGateTrigger");
     Orvex::GameObject* door = ZoneOnLap("Door", kDoorDegrees, 0.0f, "DoorTrigger");
     Orvex::GameObject* push = ZoneOnLap("AutoAccelerator", kApronDegrees, kApronOffset, "AutoAccelerator");
-    Orvex::GameObject* respawn = ZoneOnLap("ForceRespawn", kApronDegrees + kApronSpacing, kApronOffset, "ForceRespawn");
-    if (gate == nullptr || door == nullptr || push == nullptr || respawn == nullptr)
+    if (gate == nullptr || door == nullptr || push == nullptr || !AddRespawnRing())
         return false;
     Orvex::GameObject* boom = Make("Boom", PointOnLap(kBoomGateDegrees), {});
     Parent(*boom, *gate);
@@ -92,6 +94,27 @@ bool RaceTrack::AddTrackZones() {
     if (pickup == nullptr)
         return false;
     m_PickupPrefab = pickup->GetInstanceID();
+    return true;
+}
+
+// Each zone a box across its sector of the ring, from the apron's edge to the world's, wide enough
+// at the outer edge to meet its neighbours and tall enough to catch a car in the air.
+bool RaceTrack::AddRespawnRing() {
+    Orvex::GameObject* ring = Make("ForceRespawnZones", Orvex::Vector3f(0, 0, 0), {});
+    const float depth = kWorldHalfSize - kRespawnRingInner;
+    const float width = 2.0f * kWorldHalfSize * std::tan(std::numbers::pi_v<float> / kRespawnZones) + 1.0f;
+    for (int32_t zone = 0; zone < kRespawnZones; ++zone) {
+        const float degrees = 360.0f * static_cast<float>(zone) / kRespawnZones;
+        Orvex::GameObject* box = ZoneOnLap("ForceRespawn" + std::to_string(zone + 1), degrees,
+                                           kRespawnRingInner + depth * 0.5f - kRadius, "ForceRespawn");
+        if (box == nullptr)
+            return false;
+        box->GetTransformComponent()->SetRotation(
+            Orvex::EulerToQuaternion(Orvex::Vector3f(0.0f, -degrees * std::numbers::pi_v<float> / 180.0f, 0.0f)));
+        static_cast<Orvex::BoxCollider*>(box->QueryComponentExactType(Orvex::BoxCollider::kClassID))
+            ->SetSize(Orvex::Vector3f(width, kRespawnZoneHeight, depth));
+        Parent(*box, *ring);
+    }
     return true;
 }
 

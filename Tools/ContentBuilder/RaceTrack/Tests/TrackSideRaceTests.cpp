@@ -274,7 +274,7 @@ TEST(TrackSide, TheBoomGateOpensIn0375sAndTheDoorIn15sWhileACarIsInside) {
     EXPECT_EQ(gate->_numCarsInTrigger, 0);
 }
 
-TEST(TrackSide, TheZonesOnTheApronPushACarAndSendItBackUntilTheRaceEnds) {
+TEST(TrackSide, TheApronPushesACarAndTheRingBeyondSendsItBackUntilTheRaceEnds) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(Released(scene));
     Orvex::GameObject* carObject = scene.Car(1);
@@ -285,12 +285,13 @@ TEST(TrackSide, TheZonesOnTheApronPushACarAndSendItBackUntilTheRaceEnds) {
     EXPECT_EQ(car.accel, RaceTrack::kAutoAcceleration);
     EXPECT_EQ(car.accelRemainTime, RaceTrack::kAutoAccelerationSeconds);
 
-    PlaceCar(carObject, RaceTrack::PointOnLap(RaceTrack::kApronDegrees + RaceTrack::kApronSpacing, RaceTrack::kApronOffset));
+    PlaceCar(carObject, RaceTrack::PointOnLap(300.0f, RaceTrack::kRespawnRingInner + 2.0f - RaceTrack::kRadius));
     scene.RunFrame();
     EXPECT_TRUE(car.isResetting);
 
     scene.Controller().RaceFinish();
-    EXPECT_FALSE(scene.Track().Find("ForceRespawn")->IsActive());
+    for (int32_t zone = 1; zone <= RaceTrack::kRespawnZones; ++zone)
+        EXPECT_FALSE(scene.Track().Find("ForceRespawn" + std::to_string(zone))->IsActive()) << zone;
 }
 
 TEST(TrackSide, AnAcceleratorOfTheOtherDirectionSwitchesItselfOff) {
