@@ -333,6 +333,9 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources, Orvex::Font* font) {
 
     scripts = scripts && AddDriverObjects(*hud);
     scripts = scripts && AddTrackZones();
+    // Among the game data's assets, where the game's settings name it.
+    if (scripts)
+        resources.AddResource(kPickupResource, Orvex::PPtr<Orvex::Object>(m_PickupPrefab));
     scripts = scripts && AddResultPrefabs(resources);
     return scripts && SetSceneFields();
 }

@@ -127,7 +127,9 @@ public:
     // One more active scene object with one script, gone with the track; null, with a line, when
     // the class is missing.
     Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
-    // The pickup the game's settings place: a trigger with its pickup's transmitter.
+    // The pickup the game's settings place: a trigger with its pickup's transmitter, among the
+    // resources at that path.
+    static constexpr const char* kPickupResource = "race/pickup";
     Orvex::GameObject* PickupPrefab() const;
     // The cars' collider material the game's settings hand the car generator, and the hull the
     // car prefab's convex mesh collider starts with (a model's "CarCollider" replaces it).
