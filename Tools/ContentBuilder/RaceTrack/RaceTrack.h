@@ -299,6 +299,7 @@ private:
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     bool AddRespawnRing();
+    bool AddCrowd();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
     bool AddPickupCollider(Orvex::GameObject& pickup);
     // The cars' skins, crew cards, shared emitters and spray prefabs.

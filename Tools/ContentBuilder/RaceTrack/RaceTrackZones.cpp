@@ -1,13 +1,24 @@
 // The track's side: three pickup spawn points on the line, a boom gate and a door across it, an
 // auto-accelerator on the outer apron, off the cars' line, the ring of force-respawn zones beyond
-// the apron, the end camera's view and the pickup prefab the game's settings hold.
+// the apron, the crowd by the line, which cheers on its animation's events, the end camera's view
+// and the pickup prefab the game's settings hold.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race/track/BoomGateTrigger.h"
 #include "Assets/race/track/DoorTrigger.h"
 #include "Assets/race/track/AutoAccelerator.h"
 #include "Assets/race/track/PickupTransmitter.h"
+#include "Assets/race/track/AudioEvent.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/ToneClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -30,6 +41,12 @@ constexpr float kDoorOffset = 3.0f;
 constexpr float kEndFieldOfView = 48.0f;
 constexpr float kEndFarClip = 900.0f;
 constexpr float kRespawnZoneHeight = 8.0f;
+// The crowd on the outer apron by the line, and how often it cheers.
+constexpr float kCrowdOffset = RaceTrack::kRoadHalfWidth + 5.0f;
+constexpr const char* kCrowdCheer = "CrowdCheer";
+constexpr double kCheerFrequency = 520.0;
+constexpr float kCheerEvery = 8.0f;
+constexpr float kCheerAt = 1.0f;
 
 template <typename Layout>
 Layout* ScriptOn(Orvex::GameObject& object) {
@@ -65,7 +82,7 @@ bool RaceTrack::AddTrackZones() {
     Orvex::GameObject* gate = ZoneOnLap("BoomGate", kBoomGateDegrees, 0.0f, "BoomGateTrigger");
     Orvex::GameObject* door = ZoneOnLap("Door", kDoorDegrees, 0.0f, "DoorTrigger");
     Orvex::GameObject* push = ZoneOnLap("AutoAccelerator", kApronDegrees, kApronOffset, "AutoAccelerator");
-    if (gate == nullptr || door == nullptr || push == nullptr || !AddRespawnRing())
+    if (gate == nullptr || door == nullptr || push == nullptr || !AddRespawnRing() || !AddCrowd())
         return false;
     Orvex::GameObject* boom = Make("Boom", PointOnLap(kBoomGateDegrees), {});
     Parent(*boom, *gate);
@@ -115,6 +132,38 @@ bool RaceTrack::AddRespawnRing() {
             ->SetSize(Orvex::Vector3f(width, kRespawnZoneHeight, depth));
         Parent(*box, *ring);
     }
+    return true;
+}
+
+// The crowd's animation plays its clip over and over, each time starting the crowd's sounds (all
+// of them, mask 0) through its clip-event receiver.
+bool RaceTrack::AddCrowd() {
+    Orvex::GameObject* crowd = Make("Crowd", PointOnLap(0.0f, kCrowdOffset), {"AudioSource"});
+    auto* events = crowd != nullptr ? AttachScript(*crowd, kRaceTrackAssemblyName, "AudioEvent") : nullptr;
+    Orvex::AudioClip* cheer = MakeToneClip(kCrowdCheer, kCheerFrequency);
+    m_Assets.push_back(cheer->GetInstanceID());
+    Orvex::AnimationEvent start;
+    start.time = kCheerAt;
+    start.functionName = "StartSounds";
+    Orvex::AnimationClip* clip = Orvex::MakeTimelineClip(kCrowdCheer, kCheerEvery, {start});
+    Orvex::AnimatorController* controller = clip != nullptr ? Orvex::MakeOnceController(kCrowdCheer, *clip) : nullptr;
+    if (clip != nullptr)
+        m_Assets.push_back(clip->GetInstanceID());
+    if (events == nullptr || controller == nullptr)
+        return false;
+    clip->GetRuntimeClip()->m_LoopTime = true;
+    m_Assets.push_back(controller->GetInstanceID());
+    // Bound as a loaded one is, for the races that play the track without writing it.
+    controller->OnLoaded(0);
+    auto* source = static_cast<Orvex::AudioSource*>(crowd->QueryComponentExactType(Orvex::AudioSource::kClassID));
+    source->SetAudioClip(cheer);
+    source->SetPlayOnAwake(false);
+    ScriptOn<AudioEvent>(*crowd)->audioSource = ArrayOfHandles<OrvexEngine::AudioSource>({source});
+    std::string error;
+    auto* animator = static_cast<Orvex::Animator*>(Orvex::AddComponentByName(*crowd, "Animator", error));
+    if (animator == nullptr)
+        return false;
+    animator->SetController(Orvex::PPtr<Orvex::RuntimeAnimatorController>(controller->GetInstanceID()));
     return true;
 }
 

@@ -380,5 +380,26 @@ TEST(TrackSide, AParticleClipEventPlaysAndStopsTheSystemsItsBitsSelect) {
     EXPECT_EQ(Playing(event->particleEffect), std::vector<int32_t>{2});
 }
 
+// The crowd by the line cheers on its animation clip's event, a second into each play of the
+// clip, and the cheer is heard in the mix.
+TEST(TrackSide, TheCrowdsClipStartsItsCheerASecondIntoEachPlay) {
+    // Before the track, whose cheer it loads.
+    LoopbackAudio audio;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    const OrvexEngine::AudioSource cheer =
+        OrvexEngine::GameObject::Find("Crowd").GetComponent<OrvexEngine::AudioSource>();
+    const auto playing = [&] { return LoopbackAudio::Describe(cheer).ends_with("playing"); };
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(scene.RunUntil(playing, 100));
+    EXPECT_NEAR(scene.Time(), 1.0f, 0.05f);
+    EXPECT_EQ(LoopbackAudio::Describe(cheer), "CrowdCheer 1.00 1.00 once playing");
+    EXPECT_GT(audio.Level(), 0.01);
+    ASSERT_TRUE(scene.RunUntil([&] { return !playing(); }, 100));
+    EXPECT_LT(audio.Level(), 0.001);
+    ASSERT_TRUE(scene.RunUntil(playing, 500));
+    EXPECT_NEAR(scene.Time(), 9.0f, 0.05f);
+}
+
 } // namespace
 } // namespace Game::TrackSideTests
