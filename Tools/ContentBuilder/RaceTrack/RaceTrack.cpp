@@ -126,8 +126,12 @@ Orvex::Vector3f RaceTrack::PointOnLap(float degrees, float laneOffset) {
                            static_cast<float>(-radius * std::cos(angle)));
 }
 
+float RaceTrack::SlotDegrees(int32_t slot) {
+    return kFirstRowDegrees + kGridRowDegrees * static_cast<float>(slot / 2);
+}
+
 Orvex::Vector3f RaceTrack::GridSlot(int32_t slot, bool reverse) {
-    const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
+    const float behind = SlotDegrees(slot);
     const float lane = (slot % 2 == 0 ? -1.0f : 1.0f) * kLaneWidth;
     return PointOnLap(reverse ? behind : -behind, lane);
 }

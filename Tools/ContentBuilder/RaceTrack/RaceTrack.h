@@ -138,7 +138,14 @@ public:
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
     static Orvex::Vector3f PointOnLap(float degrees, float laneOffset = 0.0f);
-    // Slots two by two behind the line, 3 degrees a row, the reverse grid mirrored.
+    // Slots two by two behind the line, the reverse grid mirrored. The computer drivers all steer
+    // for the same point of their line at the start; with each row a line point behind the one
+    // ahead, a row reaches that point as the row ahead leaves it, and the cars fall in one behind
+    // another instead of meeting there.
+    static constexpr float kFirstRowDegrees = 3.0f;
+    static constexpr float kGridRowDegrees = 360.0f / kLinePoints;
+    // How far behind the line the slot stands, in degrees of the lap.
+    static float SlotDegrees(int32_t slot);
     static Orvex::Vector3f GridSlot(int32_t slot, bool reverse);
     // A car on the slot stands level and faces the way its grid races.
     static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
