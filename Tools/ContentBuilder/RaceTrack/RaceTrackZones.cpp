@@ -139,7 +139,7 @@ bool RaceTrack::AddRespawnRing() {
 // of them, mask 0) through its clip-event receiver.
 bool RaceTrack::AddCrowd() {
     Orvex::GameObject* crowd = Make("Crowd", PointOnLap(0.0f, kCrowdOffset), {"AudioSource"});
-    auto* events = crowd != nullptr ? AttachScript(*crowd, kRaceTrackAssemblyName, "AudioEvent") : nullptr;
+    Orvex::ScriptBehaviour* events = AttachScript(*crowd, kRaceTrackAssemblyName, "AudioEvent");
     Orvex::AudioClip* cheer = MakeToneClip(kCrowdCheer, kCheerFrequency);
     m_Assets.push_back(cheer->GetInstanceID());
     Orvex::AnimationEvent start;
