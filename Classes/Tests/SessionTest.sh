@@ -240,6 +240,7 @@ verdict "the practice race is driven to its finish, its time shown as the new re
 echo "figure: the practice race drove $(sed -n 's/^Session: prac-drive drove \([0-9]*\) frames$/\1/p' "$work/out") frames to its finish ($mode)"
 goOrange="221 111 0"
 nitro="250 160 30"
+nitroCharge="255 230 60"
 # The auto race's mark, where the steering would be.
 autoGreen="40 200 70"
 # The player's car 2011 as the builder paints its skin: the model's pink and the glass of its
@@ -251,7 +252,8 @@ if [ "$mode" = window ]; then
     stage="770 150 870 215 holds $goOrange  370 42 470 72 light"
     racecar="445 550 540 585 holds $orange  40 136 176 232 holds $yellow"
     items="520 600 620 636 holds $orange  385 600 485 636 holds $orange  138 582 190 598 dark"
-    race="580 614 712 634 holds $nitro  880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light  35 668 138 714 holds $autoGreen"
+    gauge="580 614 712 634"
+    race="880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light  35 668 138 714 holds $autoGreen"
     racingCar="285 405 385 500 holds $carPaint  285 405 385 500 holds $carGlass"
     rank="290 590 445 630 holds $nitro  290 590 445 630 light"
     result="350 555 480 600 holds $orange  350 555 480 600 light"
@@ -261,7 +263,8 @@ else
     stage="915 145 1015 210 holds $goOrange  530 40 625 70 light"
     racecar="595 535 700 570 holds $orange  205 131 341 228 holds $yellow"
     items="670 585 775 620 holds $orange  540 585 645 620 holds $orange  300 570 350 585 dark"
-    race="730 600 865 618 holds $nitro  1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light  33 652 135 698 holds $autoGreen"
+    gauge="730 600 865 618"
+    race="1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light  33 652 135 698 holds $autoGreen"
     racingCar="440 395 545 490 holds $carPaint  440 395 545 490 holds $carGlass"
     rank="450 575 600 615 holds $nitro  450 575 600 615 light"
     result="510 540 640 585 holds $orange  510 540 640 585 light"
@@ -272,6 +275,11 @@ check stage.png "the stage shows its title and its first race's Go" $stage
 check racecar.png "the race's car choice shows START and the chosen car framed" $racecar
 check items.png "the race items show GO and AUTO by the coins" $items
 check race.png "the race shows its display: the auto mark, nitro, brake and the speed" $race
+# The nitro gauge's fill, orange, or the charge's yellow while a pickup the car drove through flashes it.
+gauge_failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/race.png" $gauge holds $nitro)
+[ -n "$gauge_failure" ] &&
+    gauge_failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/race.png" $gauge holds $nitroCharge)
+verdict "the race shows its nitro gauge filled" "$gauge_failure"
 check race.png "the race shows the player's toy car: its paint and its windows" $racingCar
 check rank.png "the rank panel shows its next button, captioned" $rank
 check result.png "the mission page shows its OK, captioned" $result

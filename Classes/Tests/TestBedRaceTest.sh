@@ -50,8 +50,9 @@ url=$(sed -n 's/^AssetHost: serving .* at //p' "$work/testhost")
 mkdir -p "$(dirname "$settings")"
 (umask 077; printf 'first_run_nickname = racer\ntest_bed_path = %s/testbed/\n' "${url%/}" >"$settings")
 
-# What a race scene that does not load whole shows, and a screen that lacks a described widget.
-faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name|Hud/HUD_UI: |Initial/UI/Camera/Panel/Dialog: "
+# What a race scene that does not load whole shows, a screen that lacks a described widget, and a
+# race without the game's pickup.
+faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name|Hud/HUD_UI: |Initial/UI/Camera/Panel/Dialog: |The pickups are not placed"
 mkdir -p "$work/shots"
 driving=()
 finger=()

@@ -34,9 +34,13 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&H::goMissionRank>("Camera/Anchor/MissionRank", kHidden),
     Bind<&H::panelTutorial>("Camera/Anchor/Tutorial", kHidden),
 };
-// The mission rank panel's next button, shown once the panel has grown in.
+// The mission rank panel's next button, shown once the panel has grown in; the pause button, and
+// the pause panel's way back to the race and its end of the race.
 inline constexpr ScreenButton kButtons[] = {
     Click<&H::OnMissionRankNextButtonClicked>("Camera/Anchor/MissionRank/NextButton"),
+    Click<&H::OnPause>("Camera/Anchor/PauseButton"),
+    Click<&H::OnPauseClose>("Camera/Anchor/Pause/Back/Sprite"),
+    Click<&H::OnRaceEnd>("Camera/Anchor/Pause/RaceEnd/Sprite"),
 };
 } // namespace HudScreen
 

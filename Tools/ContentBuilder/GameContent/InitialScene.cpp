@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -10,6 +11,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -84,9 +86,20 @@ bool AddCarShaders(DemoContent& content, ScriptBehaviour& settings) {
            DemoContent::SetScriptReference(settings, "ghostCarShader", GetOrCreateScriptingObject(shader));
 }
 
+// The settings' pickup prefabs, the track's pickup alone, and a slot of its sound, which it has none of.
+void AddPickupPrefab(DemoContent& content, ScriptBehaviour& settings, const FirstLevelAsset& pickup) {
+    content.AddExternals({pickup.object}, pickup.file, {{pickup.object, pickup.pathID}});
+    auto& options = DemoData::LayoutOf<Game::GameSettings>(settings);
+    options.pickupPrefabs = reinterpret_cast<Game::ArrayOf<OrvexEngine::GameObject>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<OrvexEngine::GameObject>(), 1));
+    *options.pickupPrefabs->begin() = DemoData::HandleOf<OrvexEngine::GameObject>(*pickup.object);
+    options.pickupSounds = reinterpret_cast<Game::ArrayOf<OrvexEngine::Object>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<OrvexEngine::Object>(), 1));
+}
+
 } // namespace
 
-bool WriteInitialScene(const std::string& path) {
+bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab) {
     DemoContent content;
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
@@ -152,6 +165,7 @@ bool WriteInitialScene(const std::string& path) {
     if (!AddMotionBlurShader(content, *components[components.size() - 2]) ||
         !AddCarShaders(content, *components[components.size() - 2]))
         return false;
+    AddPickupPrefab(content, *components[components.size() - 2], pickupPrefab);
     if (!DemoData::AddTitleWidgets(content, *camera, *panel, art, components) ||
         !DemoData::AddDownloadProgressWidgets(content, *progress, *progressScript, components) ||
         !DemoData::AddLoadingScreen(content, components))

@@ -1,67 +1,16 @@
 #include "Tools/ContentBuilder/GameContent/SoundEffectClips.h"
 
-#include "Platform/SoundKit/KitTypes.h"
 #include "Runtime/Audio/AudioClip.h"
-
-#include <cmath>
-#include <cstdint>
-#include <numbers>
+#include "Tools/ContentBuilder/RaceTrack/ToneClip.h"
 
 namespace Orvex {
-namespace {
-
-constexpr uint32_t kRate = 22050;
-// A tenth of a second.
-constexpr uint32_t kSamples = kRate / 10;
-
-void PutWord(std::vector<uint8_t>& bytes, uint32_t value, int size) {
-    for (int byte = 0; byte < size; ++byte)
-        bytes.push_back(static_cast<uint8_t>(value >> (8 * byte)));
-}
-
-void PutTag(std::vector<uint8_t>& bytes, const char (&tag)[5]) {
-    bytes.insert(bytes.end(), tag, tag + 4);
-}
-
-// A mono 16-bit PCM file of a tone that fades out, higher for a higher number.
-std::vector<uint8_t> ToneFile(int effect) {
-    constexpr uint32_t kDataBytes = kSamples * 2;
-    std::vector<uint8_t> bytes;
-    PutTag(bytes, "RIFF");
-    PutWord(bytes, 36 + kDataBytes, 4);
-    PutTag(bytes, "WAVE");
-    PutTag(bytes, "fmt ");
-    PutWord(bytes, 16, 4);
-    PutWord(bytes, 1, 2); // PCM
-    PutWord(bytes, 1, 2); // one channel
-    PutWord(bytes, kRate, 4);
-    PutWord(bytes, kRate * 2, 4);
-    PutWord(bytes, 2, 2);
-    PutWord(bytes, 16, 2);
-    PutTag(bytes, "data");
-    PutWord(bytes, kDataBytes, 4);
-    const double frequency = 220.0 + 20.0 * effect;
-    for (uint32_t sample = 0; sample < kSamples; ++sample) {
-        const double fade = 1.0 - static_cast<double>(sample) / kSamples;
-        const double value = 0.4 * fade * std::sin(2.0 * std::numbers::pi * frequency * sample / kRate);
-        PutWord(bytes, static_cast<uint16_t>(static_cast<int16_t>(value * 32767.0)), 2);
-    }
-    return bytes;
-}
-
-} // namespace
 
 std::vector<SoundEffectClip> MakeSoundEffectClips() {
     std::vector<SoundEffectClip> clips;
     for (int effect = 1; effect <= kLastSoundEffect; ++effect) {
-        auto* clip = static_cast<AudioClip*>(Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        const std::vector<uint8_t> file = ToneFile(effect);
-        // A 2D sample loaded whole; without a playback device the kit makes no sound of it, but the
-        // clip keeps the bytes it stores.
-        clip->InitFromMemory(file.data(), file.size(), false, 0, SoundKit::kTypeWav);
+        // Higher for a higher number.
         const std::string name = std::to_string(effect);
-        clip->SetName(name.c_str());
-        clips.push_back({"soundeffect/" + name, clip});
+        clips.push_back({"soundeffect/" + name, Game::MakeToneClip(name.c_str(), 220.0 + 20.0 * effect)});
     }
     return clips;
 }

@@ -202,7 +202,9 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
     if (!servedFolder.empty() && !WriteTrackBundle(trackBundle, assetPathIDs, servedFolder))
         return false;
     // Written while the managers this scene made still name the script classes.
-    return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
+    GameObject* pickup = track.PickupPrefab();
+    return WriteInitialScene(AppendPathName(folder, kInitialFile),
+                             {pickup, kSharedAssetsFile, DemoContent::PathIDIn(assetPathIDs, *pickup)}) &&
            WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
 }
 

@@ -57,6 +57,9 @@ constexpr float kLaneWidth = 2.5f;
 // What the player sees: green grass, a grey road of pieces round the line, and the skies.
 constexpr std::array<uint8_t, 4> kGrassColour = {64, 140, 60, 255};
 constexpr int32_t kRoadPieces = 32;
+constexpr std::array<uint8_t, 4> kWallColour = {150, 75, 50, 255};
+constexpr float kWallHeight = 1.0f;
+constexpr float kWallThickness = 0.5f;
 constexpr float kTopViewPitch = 55.0f;
 constexpr float kStartCamDegrees = 16.0f;
 constexpr float kGridLookDegrees = 4.0f;
@@ -123,8 +126,12 @@ Orvex::Vector3f RaceTrack::PointOnLap(float degrees, float laneOffset) {
                            static_cast<float>(-radius * std::cos(angle)));
 }
 
+float RaceTrack::SlotDegrees(int32_t slot) {
+    return kFirstRowDegrees + kGridRowDegrees * static_cast<float>(slot / 2);
+}
+
 Orvex::Vector3f RaceTrack::GridSlot(int32_t slot, bool reverse) {
-    const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
+    const float behind = SlotDegrees(slot);
     const float lane = (slot % 2 == 0 ? -1.0f : 1.0f) * kLaneWidth;
     return PointOnLap(reverse ? behind : -behind, lane);
 }
@@ -324,13 +331,15 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources, Orvex::Font* font) {
     Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider", "MeshFilter", "MeshRenderer"});
     ground->SetLayer(kGroundLayer);
     static_cast<Orvex::BoxCollider*>(ground->QueryComponentExactType(Orvex::BoxCollider::kClassID))
-        ->SetSize(Orvex::Vector3f(4 * kRadius, 1, 4 * kRadius));
-    scripts = scripts && Dress(*ground, Orvex::Vector3f(2 * kRadius, 0.5f, 2 * kRadius), kGrassColour) && AddRoad();
-    Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 1, 0), {});
-    wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
+        ->SetSize(Orvex::Vector3f(2 * kWorldHalfSize, 1, 2 * kWorldHalfSize));
+    scripts = scripts && Dress(*ground, Orvex::Vector3f(kWorldHalfSize, 0.5f, kWorldHalfSize), kGrassColour) &&
+              AddRoad() && AddWall();
 
     scripts = scripts && AddDriverObjects(*hud);
     scripts = scripts && AddTrackZones();
+    // Among the game data's assets, where the game's settings name it.
+    if (scripts)
+        resources.AddResource(kPickupResource, Orvex::PPtr<Orvex::Object>(m_PickupPrefab));
     scripts = scripts && AddResultPrefabs(resources);
     return scripts && SetSceneFields();
 }
@@ -419,6 +428,32 @@ bool RaceTrack::AddRoad() {
         if (!Dress(*slab, Orvex::Vector3f(length * 0.5f, kRoadHeight, kRoadHalfWidth), kRoadColour))
             return false;
         Parent(*slab, *road);
+    }
+    return true;
+}
+
+// Low enough for the camera to look over, high enough to stop a car, just inside the road's edge.
+bool RaceTrack::AddWall() {
+    Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 0, 0), {});
+    const uint32_t layer = static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls"));
+    wall->SetLayer(layer);
+    const float radius = -kRoadHalfWidth - kWallThickness * 0.5f;
+    const float length = 2.0f * std::numbers::pi_v<float> * (kRadius + radius) / kRoadPieces + 0.5f;
+    const Orvex::Vector3f halfSize(length * 0.5f, kWallHeight * 0.5f, kWallThickness * 0.5f);
+    for (int32_t piece = 0; piece < kRoadPieces; ++piece) {
+        const float degrees = 360.0f * static_cast<float>(piece) / kRoadPieces;
+        Orvex::Vector3f at = PointOnLap(degrees, radius);
+        at.y = kWallHeight * 0.5f;
+        Orvex::GameObject* block =
+            Make("Wall" + std::to_string(piece), at, {"BoxCollider", "MeshFilter", "MeshRenderer"});
+        block->SetLayer(layer);
+        block->GetTransformComponent()->SetRotation(
+            Orvex::EulerToQuaternion(Orvex::Vector3f(0.0f, -degrees * std::numbers::pi_v<float> / 180.0f, 0.0f)));
+        static_cast<Orvex::BoxCollider*>(block->QueryComponentExactType(Orvex::BoxCollider::kClassID))
+            ->SetSize(halfSize * 2.0f);
+        if (!Dress(*block, halfSize, kWallColour))
+            return false;
+        Parent(*block, *wall);
     }
     return true;
 }

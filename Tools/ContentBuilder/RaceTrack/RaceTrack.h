@@ -63,6 +63,9 @@ public:
     static constexpr float kMarkerSize = 12.0f;
     // The road's half width either side of the oval's line.
     static constexpr float kRoadHalfWidth = 7.0f;
+    // The track's world: the grass square, which ends where its ground collider does, so that a car
+    // driven past it falls and is put back.
+    static constexpr float kWorldHalfSize = 2 * kRadius;
     static constexpr int32_t kGroundLayer = 16;
     // The display's, the result screens' and the tutorial's layers, which their own cameras draw.
     static constexpr int32_t kHudLayer = 8;
@@ -87,14 +90,17 @@ public:
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
     static constexpr const char* kSteeringSlider = "Camera/PanelSlider/Slider";
     // The track side: "PickupZone1".. on the line, the boom gate and the door across it, the
-    // auto-accelerator and the force-respawn zone on the outer apron, clear of the cars' line.
+    // auto-accelerator on the outer apron, clear of the cars' line, and beyond the apron a ring of
+    // force-respawn zones "ForceRespawn1".. out to the world's edge, which put a car that ran off
+    // the road back at its last marker.
     static constexpr int32_t kPickupZones = 3;
     static constexpr float kPickupZoneDegrees[kPickupZones] = {100.0f, 190.0f, 280.0f};
     static constexpr float kBoomGateDegrees = 150.0f;
     static constexpr float kDoorDegrees = 240.0f;
     static constexpr float kApronDegrees = 60.0f;
-    static constexpr float kApronSpacing = 240.0f;
     static constexpr float kApronOffset = 16.0f;
+    static constexpr int32_t kRespawnZones = 24;
+    static constexpr float kRespawnRingInner = kRadius + 22.0f;
     static constexpr float kAutoAcceleration = 5.0f;
     static constexpr float kAutoAccelerationSeconds = 1.0f;
 
@@ -121,7 +127,9 @@ public:
     // One more active scene object with one script, gone with the track; null, with a line, when
     // the class is missing.
     Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
-    // The pickup the game's settings place: a trigger with its pickup's transmitter.
+    // The pickup the game's settings place: a trigger with its pickup's transmitter, among the
+    // resources at that path.
+    static constexpr const char* kPickupResource = "race/pickup";
     Orvex::GameObject* PickupPrefab() const;
     // The cars' collider material the game's settings hand the car generator, and the hull the
     // car prefab's convex mesh collider starts with (a model's "CarCollider" replaces it).
@@ -130,7 +138,14 @@ public:
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
     static Orvex::Vector3f PointOnLap(float degrees, float laneOffset = 0.0f);
-    // Slots two by two behind the line, 3 degrees a row, the reverse grid mirrored.
+    // Slots two by two behind the line, the reverse grid mirrored. The computer drivers all steer
+    // for the same point of their line at the start; with each row a line point behind the one
+    // ahead, a row reaches that point as the row ahead leaves it, and the cars fall in one behind
+    // another instead of meeting there.
+    static constexpr float kFirstRowDegrees = 3.0f;
+    static constexpr float kGridRowDegrees = 360.0f / kLinePoints;
+    // How far behind the line the slot stands, in degrees of the lap.
+    static float SlotDegrees(int32_t slot);
     static Orvex::Vector3f GridSlot(int32_t slot, bool reverse);
     // A car on the slot stands level and faces the way its grid races.
     static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
@@ -165,6 +180,9 @@ private:
     // A box mesh of that size on the object's filter and a plain material of the colour on its renderer.
     bool Dress(Orvex::GameObject& object, const Orvex::Vector3f& halfSize, const std::array<uint8_t, 4>& colour);
     bool AddRoad();
+    // The wall along the road's inner edge, a piece a road piece, on the layer the computer drivers'
+    // wall rays see.
+    bool AddWall();
     // A camera pose at the position looking at the target.
     void MakePose(const std::string& name, const Orvex::Vector3f& position, const Orvex::Vector3f& target);
     // A legacy emitter that emits only when asked, with an animator that ages its particles and a
@@ -202,6 +220,7 @@ private:
     // The brake's, the nitro bolts' and the arrows' touch areas and the slider's box
     // (RaceTrackHudControls.cpp).
     bool AddControlTouchAreas(Orvex::GameObject& hud);
+    bool AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display);
     // An orthographic camera over the race that draws only the layer, above cameras of less depth.
     static void SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth);
     bool SetSceneFields();
@@ -286,6 +305,8 @@ private:
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
+    bool AddRespawnRing();
+    bool AddCrowd();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
     bool AddPickupCollider(Orvex::GameObject& pickup);
     // The cars' skins, crew cards, shared emitters and spray prefabs.

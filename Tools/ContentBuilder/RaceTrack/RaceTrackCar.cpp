@@ -97,7 +97,7 @@ T* ComponentOf(Orvex::GameObject& object) {
 } // namespace
 
 Orvex::Quaternionf RaceTrack::SlotRotation(int32_t slot, bool reverse) {
-    const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
+    const float behind = SlotDegrees(slot);
     return HeadingOnLap(reverse ? behind : -behind, reverse);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
@@ -31,6 +32,18 @@ namespace Game {
 namespace {
 
 constexpr const char* kPanel = RaceTrack::kHudPanel;
+
+// Where the pause buttons stand in the display camera's units, and the size of their touch boxes.
+struct PauseButtonPlace {
+    const char* path;
+    float y;
+    float width;
+    float height;
+};
+constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 335.0f, 140.0f, 90.0f},
+                                              {"Camera/Anchor/Pause/Back/Sprite", 120.0f, 300.0f, 90.0f},
+                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, 300.0f, 90.0f}};
+constexpr float kRetryY = -120.0f;
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -133,14 +146,14 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
 
     // The pause panel, the options and the tutorial, hidden until asked for.
     display->goPause = object("Camera/Anchor/Pause");
-    for (const char* button : {"Retry", "RaceEnd"}) {
-        const std::string path = std::string("Camera/Anchor/Pause/") + button + "/Sprite";
-        Orvex::GameObject* sprite = PrefabChild(hud, path);
-        const char* const collider[] = {"BoxCollider", nullptr};
-        Orvex::AddComponentsByName(*sprite, collider);
-        widget(path, "UIButton", static_cast<Orvex::ScriptBehaviourLayout*>(nullptr));
-        label(path + "/Label");
-    }
+    const std::string retry = "Camera/Anchor/Pause/Retry/Sprite";
+    const char* const collider[] = {"BoxCollider", nullptr};
+    Orvex::AddComponentsByName(*PrefabChild(hud, retry), collider);
+    PrefabChild(hud, retry)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, kRetryY, 0.0f));
+    widget(retry, "UIButton", static_cast<Orvex::ScriptBehaviourLayout*>(nullptr));
+    label(retry + "/Label");
+    label("Camera/Anchor/Pause/RaceEnd/Sprite/Label");
+    scripts = scripts && AddPauseButtons(hud, *display);
     const std::string option = "Camera/Anchor/Option/";
     display->goOption = object("Camera/Anchor/Option");
     display->sliderSensitivity = slider(option + "Controls/Sensitivity");
@@ -252,6 +265,26 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
     }
     return scripts && DressDisplay(hud, *display) && AddControlTouchAreas(hud);
+}
+
+// The display's pause button over the middle of its top panel, and the pause panel's way back to
+// the race and its end of the race above its retry, each answering the display. Their pictures
+// are the display's looks.
+bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) {
+    for (const ScreenButton& described : HudScreen::kButtons) {
+        const PauseButtonPlace* place = nullptr;
+        for (const PauseButtonPlace& candidate : kPauseButtons)
+            place = std::string(candidate.path) == described.path ? &candidate : place;
+        if (place == nullptr)
+            continue;
+        Orvex::GameObject& object = *PrefabChild(hud, described.path);
+        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, place->y, 0.0f));
+        auto* button = LayoutOf<UIButton>(AttachScript(object, kUIAssemblyName, "UIButton"));
+        if (button == nullptr || *described.method == nullptr ||
+            WireButton(object, *button, &display, *described.method, place->width, place->height) == nullptr)
+            return false;
+    }
+    return true;
 }
 
 } // namespace Game

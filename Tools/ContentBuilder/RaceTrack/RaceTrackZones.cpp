@@ -1,13 +1,24 @@
 // The track's side: three pickup spawn points on the line, a boom gate and a door across it, an
-// auto-accelerator and a force-respawn zone on the outer apron, off the cars' line, the end
-// camera's view and the pickup prefab the game's settings hold.
+// auto-accelerator on the outer apron, off the cars' line, the ring of force-respawn zones beyond
+// the apron, the crowd by the line, which cheers on its animation's events, the end camera's view
+// and the pickup prefab the game's settings hold.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race/track/BoomGateTrigger.h"
 #include "Assets/race/track/DoorTrigger.h"
 #include "Assets/race/track/AutoAccelerator.h"
 #include "Assets/race/track/PickupTransmitter.h"
+#include "Assets/race/track/AudioEvent.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/ToneClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -17,6 +28,8 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Game {
@@ -27,6 +40,13 @@ constexpr float kPickupSize = 1.5f;
 constexpr float kDoorOffset = 3.0f;
 constexpr float kEndFieldOfView = 48.0f;
 constexpr float kEndFarClip = 900.0f;
+constexpr float kRespawnZoneHeight = 8.0f;
+// The crowd on the outer apron by the line, and how often it cheers.
+constexpr float kCrowdOffset = RaceTrack::kRoadHalfWidth + 5.0f;
+constexpr const char* kCrowdCheer = "CrowdCheer";
+constexpr double kCheerFrequency = 520.0;
+constexpr float kCheerEvery = 8.0f;
+constexpr float kCheerAt = 1.0f;
 
 template <typename Layout>
 Layout* ScriptOn(Orvex::GameObject& object) {
@@ -62,8 +82,7 @@ bool RaceTrack::AddTrackZones() {
     Orvex::GameObject* gate = ZoneOnLap("BoomGate", kBoomGateDegrees, 0.0f, "BoomGateTrigger");
     Orvex::GameObject* door = ZoneOnLap("Door", kDoorDegrees, 0.0f, "DoorTrigger");
     Orvex::GameObject* push = ZoneOnLap("AutoAccelerator", kApronDegrees, kApronOffset, "AutoAccelerator");
-    Orvex::GameObject* respawn = ZoneOnLap("ForceRespawn", kApronDegrees + kApronSpacing, kApronOffset, "ForceRespawn");
-    if (gate == nullptr || door == nullptr || push == nullptr || respawn == nullptr)
+    if (gate == nullptr || door == nullptr || push == nullptr || !AddRespawnRing() || !AddCrowd())
         return false;
     Orvex::GameObject* boom = Make("Boom", PointOnLap(kBoomGateDegrees), {});
     Parent(*boom, *gate);
@@ -92,6 +111,59 @@ bool RaceTrack::AddTrackZones() {
     if (pickup == nullptr)
         return false;
     m_PickupPrefab = pickup->GetInstanceID();
+    return true;
+}
+
+// Each zone a box across its sector of the ring, from the apron's edge to the world's, wide enough
+// at the outer edge to meet its neighbours and tall enough to catch a car in the air.
+bool RaceTrack::AddRespawnRing() {
+    Orvex::GameObject* ring = Make("ForceRespawnZones", Orvex::Vector3f(0, 0, 0), {});
+    const float depth = kWorldHalfSize - kRespawnRingInner;
+    const float width = 2.0f * kWorldHalfSize * std::tan(std::numbers::pi_v<float> / kRespawnZones) + 1.0f;
+    for (int32_t zone = 0; zone < kRespawnZones; ++zone) {
+        const float degrees = 360.0f * static_cast<float>(zone) / kRespawnZones;
+        Orvex::GameObject* box = ZoneOnLap("ForceRespawn" + std::to_string(zone + 1), degrees,
+                                           kRespawnRingInner + depth * 0.5f - kRadius, "ForceRespawn");
+        if (box == nullptr)
+            return false;
+        box->GetTransformComponent()->SetRotation(
+            Orvex::EulerToQuaternion(Orvex::Vector3f(0.0f, -degrees * std::numbers::pi_v<float> / 180.0f, 0.0f)));
+        static_cast<Orvex::BoxCollider*>(box->QueryComponentExactType(Orvex::BoxCollider::kClassID))
+            ->SetSize(Orvex::Vector3f(width, kRespawnZoneHeight, depth));
+        Parent(*box, *ring);
+    }
+    return true;
+}
+
+// The crowd's animation plays its clip over and over, each time starting the crowd's sounds (all
+// of them, mask 0) through its clip-event receiver.
+bool RaceTrack::AddCrowd() {
+    Orvex::GameObject* crowd = Make("Crowd", PointOnLap(0.0f, kCrowdOffset), {"AudioSource"});
+    Orvex::ScriptBehaviour* events = AttachScript(*crowd, kRaceTrackAssemblyName, "AudioEvent");
+    Orvex::AudioClip* cheer = MakeToneClip(kCrowdCheer, kCheerFrequency);
+    m_Assets.push_back(cheer->GetInstanceID());
+    Orvex::AnimationEvent start;
+    start.time = kCheerAt;
+    start.functionName = "StartSounds";
+    Orvex::AnimationClip* clip = Orvex::MakeTimelineClip(kCrowdCheer, kCheerEvery, {start});
+    Orvex::AnimatorController* controller = clip != nullptr ? Orvex::MakeOnceController(kCrowdCheer, *clip) : nullptr;
+    if (clip != nullptr)
+        m_Assets.push_back(clip->GetInstanceID());
+    if (events == nullptr || controller == nullptr)
+        return false;
+    clip->GetRuntimeClip()->m_LoopTime = true;
+    m_Assets.push_back(controller->GetInstanceID());
+    // Bound as a loaded one is, for the races that play the track without writing it.
+    controller->OnLoaded(0);
+    auto* source = static_cast<Orvex::AudioSource*>(crowd->QueryComponentExactType(Orvex::AudioSource::kClassID));
+    source->SetAudioClip(cheer);
+    source->SetPlayOnAwake(false);
+    ScriptOn<AudioEvent>(*crowd)->audioSource = ArrayOfHandles<OrvexEngine::AudioSource>({source});
+    std::string error;
+    auto* animator = static_cast<Orvex::Animator*>(Orvex::AddComponentByName(*crowd, "Animator", error));
+    if (animator == nullptr)
+        return false;
+    animator->SetController(Orvex::PPtr<Orvex::RuntimeAnimatorController>(controller->GetInstanceID()));
     return true;
 }
 

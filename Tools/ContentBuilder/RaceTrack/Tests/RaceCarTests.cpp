@@ -472,6 +472,45 @@ TEST(RaceCar, FourPlayersWithAGhostSpawnThreeCarsAndTheGhostAfterThem) {
     EXPECT_NEAR((ghost.transform().position() - first).magnitude(), 0.0f, 0.5f);
 }
 
+// The computer drivers leave the grid one row after the other: the toy cars of the game's peer,
+// light and fast at every level it tunes them to (the grip, drive and top speed of its first
+// model grow by a tenth a level), come off the start without a car riding onto another or two
+// closer than a car's width.
+TEST(RaceCar, TheComputerCarsLeaveTheGridRowByRowAtEveryLevel) {
+    constexpr int32_t kStartFrames = 100;
+    constexpr float kCarWidth = 1.34f;
+    for (const int32_t level : {1, 11, 21, 30}) {
+        const float tuned = 1.0f + static_cast<float>(level - 1) / 10.0f;
+        auto race = DrivableRace(RaceTrack::kCars);
+        for (const std::shared_ptr<RaceCarData>& car : race->raceCarData) {
+            car->mass = 0.1f;
+            car->drag = 0.25f;
+            car->angularDrag = 4.0f;
+            car->steer = 320.0f;
+            car->nitroPower = 8.0f;
+            car->gripP1 = car->gripP2 = car->gripP3 = 1.4f * tuned;
+            car->accelP1 = car->accelP2 = car->accelP3 = 1.2f * tuned;
+            car->speedP1 = car->speedP2 = car->speedP3 = 26.0f * tuned;
+        }
+        RaceScene scene(race);
+        scene.AddGameSettings();
+        ASSERT_TRUE(Released(scene)) << level;
+        float closest = 1e9f;
+        float highest = 0.0f;
+        for (int32_t frame = 0; frame < kStartFrames; ++frame) {
+            scene.RunFrame();
+            for (int32_t car = 1; car < RaceTrack::kCars; ++car) {
+                const OrvexEngine::Vector3 at = LogicOf(scene, car).carTrans.position();
+                highest = std::max(highest, at.y);
+                for (int32_t other = car + 1; other < RaceTrack::kCars; ++other)
+                    closest = std::min(closest, (LogicOf(scene, other).carTrans.position() - at).magnitude());
+            }
+        }
+        EXPECT_LT(highest, 0.1f) << "level " << level;
+        EXPECT_GT(closest, kCarWidth) << "level " << level;
+    }
+}
+
 TEST(RaceCar, EachCarCollidesWithTheHullOfItsModelsColliderInTheGamesMaterial) {
     auto race = DrivableRace(2);
     RaceScene scene(race, 2);

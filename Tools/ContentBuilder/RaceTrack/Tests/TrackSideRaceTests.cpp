@@ -274,7 +274,7 @@ TEST(TrackSide, TheBoomGateOpensIn0375sAndTheDoorIn15sWhileACarIsInside) {
     EXPECT_EQ(gate->_numCarsInTrigger, 0);
 }
 
-TEST(TrackSide, TheZonesOnTheApronPushACarAndSendItBackUntilTheRaceEnds) {
+TEST(TrackSide, TheApronPushesACarAndTheRingBeyondSendsItBackUntilTheRaceEnds) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(Released(scene));
     Orvex::GameObject* carObject = scene.Car(1);
@@ -285,12 +285,13 @@ TEST(TrackSide, TheZonesOnTheApronPushACarAndSendItBackUntilTheRaceEnds) {
     EXPECT_EQ(car.accel, RaceTrack::kAutoAcceleration);
     EXPECT_EQ(car.accelRemainTime, RaceTrack::kAutoAccelerationSeconds);
 
-    PlaceCar(carObject, RaceTrack::PointOnLap(RaceTrack::kApronDegrees + RaceTrack::kApronSpacing, RaceTrack::kApronOffset));
+    PlaceCar(carObject, RaceTrack::PointOnLap(300.0f, RaceTrack::kRespawnRingInner + 2.0f - RaceTrack::kRadius));
     scene.RunFrame();
     EXPECT_TRUE(car.isResetting);
 
     scene.Controller().RaceFinish();
-    EXPECT_FALSE(scene.Track().Find("ForceRespawn")->IsActive());
+    for (int32_t zone = 1; zone <= RaceTrack::kRespawnZones; ++zone)
+        EXPECT_FALSE(scene.Track().Find("ForceRespawn" + std::to_string(zone))->IsActive()) << zone;
 }
 
 TEST(TrackSide, AnAcceleratorOfTheOtherDirectionSwitchesItselfOff) {
@@ -377,6 +378,27 @@ TEST(TrackSide, AParticleClipEventPlaysAndStopsTheSystemsItsBitsSelect) {
     EXPECT_EQ(Native(event->particleEffect->begin()[1]).GetParticleCount(), 0u);
     event->StopParticles(0b1);
     EXPECT_EQ(Playing(event->particleEffect), std::vector<int32_t>{2});
+}
+
+// The crowd by the line cheers on its animation clip's event, a second into each play of the
+// clip, and the cheer is heard in the mix.
+TEST(TrackSide, TheCrowdsClipStartsItsCheerASecondIntoEachPlay) {
+    // Before the track, whose cheer it loads.
+    LoopbackAudio audio;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    const OrvexEngine::AudioSource cheer =
+        OrvexEngine::GameObject::Find("Crowd").GetComponent<OrvexEngine::AudioSource>();
+    const auto playing = [&] { return LoopbackAudio::Describe(cheer).ends_with("playing"); };
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(scene.RunUntil(playing, 100));
+    EXPECT_NEAR(scene.Time(), 1.0f, 0.05f);
+    EXPECT_EQ(LoopbackAudio::Describe(cheer), "CrowdCheer 1.00 1.00 once playing");
+    EXPECT_GT(audio.Level(), 0.01);
+    ASSERT_TRUE(scene.RunUntil([&] { return !playing(); }, 100));
+    EXPECT_LT(audio.Level(), 0.001);
+    ASSERT_TRUE(scene.RunUntil(playing, 500));
+    EXPECT_NEAR(scene.Time(), 9.0f, 0.05f);
 }
 
 } // namespace
