@@ -109,5 +109,26 @@ TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromIt
     })) << "the closed board leaves the screen";
 }
 
+// The device's back key closes the board as its close button does; closed, the board leaves the
+// key to the game.
+TEST_F(HubPagesOnScreenTest, TheBackKeyClosesTheBoardThenGoesToTheGame) {
+    if (Orvex::ProcessVirtualDisplay() == nullptr)
+        ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to show web pages on");
+    setenv("DISPLAY", Orvex::ProcessVirtualDisplay()->GetName().c_str(), 1);
+    MVAuth& auth = Create();
+    LoginOutcome login;
+    SignIn(login);
+    const Json categories = Json::array({Json{{"category_id", 1}, {"name", "news"}, {"last_time", -5}}});
+    m_Hub.SetBoardCategories(categories);
+    m_Second.SetBoardCategories(categories);
+    int closed = 0;
+    auth.showArticlePageWithCompletionHandler(0, [&closed](MirvenError::Ptr) { ++closed; });
+    ASSERT_TRUE(PageReads("String(document.querySelectorAll('li').length)", "1"));
+    ASSERT_TRUE(m_App.PressBackKey()) << "the board takes the key";
+    ASSERT_TRUE(TurnUntil([&] { return closed == 1; }));
+    EXPECT_FALSE(m_App.PressBackKey()) << "the closed board leaves the key to the game";
+    EXPECT_EQ(closed, 1);
+}
+
 } // namespace
 } // namespace Mirven
