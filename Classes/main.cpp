@@ -77,6 +77,7 @@ extern "C" const char* __lsan_default_options() {
 namespace {
 
 constexpr const char* kGameSettingsFileName = "game.settings";
+constexpr const char* kRunLogFileName = "Pipkar.log";
 
 std::unique_ptr<Orvex::PlayerShellOperations>
 MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
@@ -165,6 +166,20 @@ bool LoadGameSettings() {
     return true;
 }
 
+// The run's log in the library folder, started afresh each run: the lines only a user looking into
+// a run needs. Without a library folder, or where it cannot be written, they stay on the terminal.
+void OpenRunLog() {
+    const std::string library = Orvex::GetLibraryFolder();
+    if (library.empty())
+        return;
+    const std::string folder = Orvex::AppendPathName(library, "Logs");
+    const std::string path = Orvex::AppendPathName(folder, kRunLogFileName);
+    if (Orvex::CreateDirectoryIfMissing(folder) && Orvex::OpenLogFile(path))
+        Orvex::PrintfConsole("Log: %s\n", path.c_str());
+    else
+        std::fprintf(stderr, "warning: the log %s cannot be written; its lines stay here\n", path.c_str());
+}
+
 // The store's catalogue beside its ledger, "identifier price locale" a line, as the run's script
 // writes it from the game server's products; a line of other fields is skipped.
 void AddStoreCatalogue(Orvex::PaymentQueue& queue, const std::string& library) {
@@ -234,6 +249,7 @@ int main(int argc, char** argv) {
         return 1;
     InstallStoreQueue();
     SetVerboseConsole(HasOption("verbose"));
+    OpenRunLog();
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 
@@ -242,7 +258,7 @@ int main(int argc, char** argv) {
     {
         TempString overview;
         GetMemoryManager().AppendMemoryOverview(overview);
-        PrintfConsole("%s", overview.c_str());
+        PrintfLogFile("%s", overview.c_str());
     }
     if (HasOption("fetch")) {
         TerminationSignals::StopHolding();

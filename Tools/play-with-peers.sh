@@ -75,7 +75,11 @@ setting_lines_except() {
     fi
 }
 
-mkdir -p "$library"
+# A home the program cannot keep anything in is told in one line, before any server starts.
+if ! mkdir -p "$library" 2>/dev/null || [ ! -w "$library" ]; then
+    echo "error: the game keeps its settings in $library, which cannot be written; set HOME (or XDG_DATA_HOME) to a folder you can write" >&2
+    exit 1
+fi
 if [ -f "$settings" ]; then
     chmod 0600 "$settings"
 fi

@@ -19,7 +19,7 @@ void PartytrackPlugIn::SendEvent(Activity activityName) {
     if (!Party::PartytrackData::instance().IsFirstTime(activityName))
         return;
     const auto eventId = static_cast<int32_t>(activityName);
-    Orvex::PrintfConsole("Tracking event: %d\n", eventId);
+    Orvex::PrintfLogFile("Tracking event: %d\n", eventId);
     MirvenHubPlugin::FirstTimeExperienceEvent("", std::string(ActivityName(activityName)), "", 1);
     Orvex::AttributionTracker::Instance().SendEvent(eventId);
 }

@@ -95,7 +95,7 @@ int32_t Grade(int32_t cardNo) {
 // through yet leaves the screen usable.
 void GachaUIManager::StartGacha() {
     using namespace gacha_draw;
-    if (!mIsEnableKey || (mIsGachaTutorial && !mIsTutorialEnableKey))
+    if (!DrawGateOpen() || (mIsGachaTutorial && !mIsTutorialEnableKey))
         return;
     mIsEnableKey = false;
     mIsWithClover = false;
@@ -132,7 +132,7 @@ bool GachaUIManager::PriceShort(int32_t costNo, int32_t cost) {
 
 void GachaUIManager::StartGachaWithClover() {
     using namespace gacha_draw;
-    if (!mIsEnableKey)
+    if (!DrawGateOpen())
         return;
     mIsEnableKey = false;
     const brask::protocol::game_gacha_info& info = *mGachaInfo.Get();
@@ -150,12 +150,16 @@ void GachaUIManager::StartGachaWithClover() {
 }
 
 void GachaUIManager::StartSequenceGacha() {
-    if (!mIsEnableKey || mSequenceGachaCount <= 0)
+    if (!DrawGateOpen() || mSequenceGachaCount <= 0)
         return;
     mIsEnableKey = false;
     mIsSequenceGacha = true;
     PartytrackPlugIn::SendEvent(Activity::FIRST_COUPON_BUY);
     RequestDraw(false, mSequenceGachaCount);
+}
+
+bool GachaUIManager::DrawGateOpen() const {
+    return mIsEnableKey && !GachaWidgets::IsShown(panelGachaEffect);
 }
 
 void GachaUIManager::RequestDraw(bool isWithClover, int32_t count) {

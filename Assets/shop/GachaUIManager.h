@@ -355,6 +355,9 @@ private:
     void SwitchTab(int16_t tab);
     void StartEventClock();
     void StopEventClock();
+    // A draw starts only with the gate open and no reveal up: the reveal's result buttons open the
+    // gate while the draw buttons behind them still take touches.
+    bool DrawGateOpen() const;
     void RequestDraw(bool isWithClover, int32_t count);
     void ShowShineStage();
     void ShowHighGradeLayer();

@@ -136,6 +136,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part("Panel-Tutorial/Step3", kHidden),
     Bind<&C::panelGachaEffect>("Panel-Effect", kHidden),
     Bind<&C::labelStart>("Panel-Effect/Label-Start", kHidden),
+    Part<UILabel>("Panel-Effect/Label-Start/Label"),
     Bind<&C::targetCarTexture>("Panel-Effect/Texture-Car", kHidden),
     Part("Panel-Effect/Dust", kHidden),
     Part("Panel-Effect/Effect0", kHidden),

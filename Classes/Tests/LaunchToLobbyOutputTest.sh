@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game against its own loopback servers from its launch to the lobby prints only the lines a
 # list of patterns allows (one extended regular expression a line, matched whole), and the docs show
-# that list as it is.
+# that list as it is; the memory overview, the tracking events and the downloads' cache lines are in
+# the run's log in the library folder instead.
 #
 #   LaunchToLobbyOutputTest.sh <build folder> <program> <patterns> <docs page>
 #
@@ -14,6 +15,7 @@ patterns=$3
 docs=$4
 . "$(dirname "$0")/PlayerTestHome.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
+log="$XDG_DATA_HOME/com.mirven.pipkar/Library/Logs/Pipkar.log"
 mkdir -p "$(dirname "$settings")"
 (umask 077; echo 'first_run_nickname = racer' >"$settings")
 
@@ -30,6 +32,15 @@ elif [ -n "$unlisted" ]; then
     failure="lines no pattern allows:"$'\n'"$unlisted"
 fi
 verdict "the run to the lobby prints only listed lines" "$failure"
+
+failure=""
+for line in '^Memory overview$' '^Tracking event: [0-9]+$' '^starting www download: ' ' cached to ' '^loading from cache: '; do
+    if ! grep -q -E "$line" "$log" 2>/dev/null; then
+        failure="no line matching $line"
+        break
+    fi
+done
+verdict "the run's log holds the memory overview, the tracking events and the downloads' lines" "$failure"
 
 sed -n '/^```text$/,/^```$/p' "$docs" | sed '1d;$d' >"$work/shown"
 if ! diff -u "$patterns" "$work/shown"; then

@@ -23,7 +23,8 @@ settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 # play <case> <milestones of the nickname's registration>: one run, which must end with status 0
 # past the player's data.
 play() {
-    run_until "The main menu shows the screen UIMain/Main" -- "$script" "$build" -batchmode
+    # Verbose, so that the tracking events of the run's log show beside its status lines.
+    run_until "The main menu shows the screen UIMain/Main" -- "$script" "$build" -batchmode -verbose
     local status=$? failure=""
     if [ "$status" -ne 0 ]; then
         failure="exit status $status"

@@ -18,8 +18,9 @@ script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 milestones="$XDG_DATA_HOME/com.mirven.pipkar/Documents/FirstTimeData.se"
 
+# Verbose, so that the tracking events of the run's log show in order among its status lines.
 play() {
-    run_until "Status: loading user data..." -- "$script" "$build" -batchmode
+    run_until "Status: loading user data..." -- "$script" "$build" -batchmode -verbose
 }
 
 mkdir -p "$(dirname "$settings")"

@@ -145,6 +145,9 @@ void MVPageController::AddToWindow() {
     if (m_WebView)
         m_WebView->ApplyHidden(false);
     Orvex::Application* application = Orvex::Application::GetShared();
+    // The back key closes the page, as the close button does, and the game behind does not see it.
+    if (application != nullptr)
+        application->SetBackKeyTaker(this, [this] { closePage(); });
     if (application != nullptr && !m_OrientationObserver)
         m_OrientationObserver = application->GetNotificationCenter().AddObserver(
             Orvex::UIApplicationDidChangeStatusBarOrientationNotification, nullptr, [this](const Orvex::Notification&) {
@@ -156,6 +159,8 @@ void MVPageController::AddToWindow() {
 }
 
 void MVPageController::RemoveFromWindow() {
+    if (Orvex::Application* application = Orvex::Application::GetShared())
+        application->ClearBackKeyTaker(this);
     if (m_View)
         m_View->RemoveFromSuperview();
     if (m_WebView)

@@ -164,6 +164,27 @@ bool Application::OpenURL(const std::string& url) {
     return m_OpenURLHandler && m_OpenURLHandler(url);
 }
 
+void Application::SetBackKeyTaker(const void* owner, BackKeyTaker taker) {
+    m_BackKeyOwner = owner;
+    m_BackKeyTaker = std::move(taker);
+}
+
+void Application::ClearBackKeyTaker(const void* owner) {
+    if (owner != m_BackKeyOwner)
+        return;
+    m_BackKeyOwner = nullptr;
+    m_BackKeyTaker = nullptr;
+}
+
+// The taker may clear itself as it runs, so it runs from a copy.
+bool Application::PressBackKey() {
+    if (!m_BackKeyTaker)
+        return false;
+    const BackKeyTaker taker = m_BackKeyTaker;
+    taker();
+    return true;
+}
+
 bool Application::CanOpenURL(const std::string& url) const {
     const std::string scheme = url.substr(0, url.find(':'));
     return url.find(':') != std::string::npos &&

@@ -97,6 +97,14 @@ public:
     bool CanOpenURL(const std::string& url) const;
     void SetOpenableSchemes(std::vector<std::string> schemes) { m_OpenableSchemes = std::move(schemes); }
 
+    // The device's back key goes first to a view shown over the game (a hub page) while it is up,
+    // so that the game behind does not act on the same press; a taker is cleared only by its owner.
+    using BackKeyTaker = std::function<void()>;
+    void SetBackKeyTaker(const void* owner, BackKeyTaker taker);
+    void ClearBackKeyTaker(const void* owner);
+    // True when a taker took the press.
+    bool PressBackKey();
+
     // Interface orientation 1 to 4 of the status bar; other values read as 1.
     int GetStatusBarOrientation() const { return m_StatusBarOrientation; }
     // The shared application's; portrait (1) without one.
@@ -135,6 +143,8 @@ private:
     std::optional<PropertyValue> m_LaunchRemote;
     bool m_Terminated = false;
     OpenURLHandler m_OpenURLHandler;
+    const void* m_BackKeyOwner = nullptr;
+    BackKeyTaker m_BackKeyTaker;
     std::vector<std::string> m_OpenedURLs;
     std::vector<std::string> m_OpenableSchemes;
     LocalNotificationSchedule m_LocalNotifications;

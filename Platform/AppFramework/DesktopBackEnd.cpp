@@ -292,6 +292,16 @@ void DesktopBackEnd::HandleKey(const SDL_Event& event) {
             device.SetOrientation(orientation >= 1 && orientation <= 4 ? kNextQuarterTurn[orientation] : 1);
         return;
     }
+    // Escape is the device's back key: a page shown over the game takes it, press and release.
+    if (key == SDLK_ESCAPE && !m_TextInputActive) {
+        Application* application = Application::GetShared();
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
+            m_BackKeyTaken = application != nullptr && application->PressBackKey();
+        if (m_BackKeyTaken) {
+            m_BackKeyTaken = event.type == SDL_KEYDOWN;
+            return;
+        }
+    }
     // While a text field has the keyboard, keys type; otherwise they are the game's, as an attached
     // keyboard's are.
     if (!m_TextInputActive && event.key.repeat == 0)

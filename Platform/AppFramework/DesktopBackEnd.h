@@ -71,6 +71,8 @@ private:
     std::unique_ptr<EglContext> m_WindowContext;
     std::unique_ptr<TouchDispatcher> m_Touches;
     bool m_TextInputActive = false;
+    // The back key's press went to a page, so its release does too.
+    bool m_BackKeyTaken = false;
     bool m_Active = false;
     bool m_InBackground = false;
 };

@@ -106,7 +106,7 @@ bool WWWCached::CheckDownloadDone() {
     const bool failed = m_Download->GetError() != nullptr;
     if (caching && !failed) {
         m_LoadingBack = true;
-        PrintfConsole("loading from cache: %s\n", HttpURL::ForDisplay(m_URL).c_str());
+        PrintfLogFile("loading from cache: %s\n", HttpURL::ForDisplay(m_URL).c_str());
         if (StartCacheRead())
             ReleaseDownload();
         else
@@ -153,7 +153,7 @@ bool WWWCached::CheckCacheReadDone() {
 
 void WWWCached::StartDownload(bool cacheWriting) {
     ReleaseDownload();
-    PrintfConsole("starting www download: %s\n", HttpURL::ForDisplay(m_URL).c_str());
+    PrintfLogFile("starting www download: %s\n", HttpURL::ForDisplay(m_URL).c_str());
     m_Download = WWW::Create(m_URL.c_str(), nullptr, 0, WWWHeaders(), cacheWriting, m_CacheVersion, m_RequestedCRC);
     m_Download->SetThreadPriority(m_ThreadPriority);
 }

@@ -179,8 +179,11 @@ constexpr size_t kPNGSignatureBytes = 8;
 
 } // namespace
 
+// A picture of another kind (a PNG tried as a JPEG first) is refused before the library, which would
+// print its complaint about it, sees it.
 bool DecodeJPEG(const void* data, size_t size, ImageDecodeTarget& target) {
-    if (data == nullptr || size == 0)
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (bytes == nullptr || size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return false;
     JPEGDecoder decoder{};
     return RunJPEGDecoder(decoder, data, size, target);

@@ -134,7 +134,7 @@ const char* DiskCacheWriter::Finish() {
 
     for (const std::string& name : names)
         ExcludeFileFromBackup(AppendPathName(entryFolder, name).c_str());
-    PrintfConsole("%s cached to %s\n", HttpURL::ForDisplay(m_CacheURL).c_str(), entryFolder.c_str());
+    PrintfLogFile("%s cached to %s\n", HttpURL::ForDisplay(m_CacheURL).c_str(), entryFolder.c_str());
     cache.AddEntryFromFolder(entryFolder, m_BytesWritten);
     return nullptr;
 }

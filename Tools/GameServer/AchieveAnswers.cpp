@@ -80,11 +80,10 @@ bool AchieveAnswers::SetTable(Table table) {
 }
 
 void AchieveAnswers::SetDefaultTable() {
-    SetTable({{{{kAchieveNo, 1}, {kCostNo, kCoin}, {kCostCount, 500}, {kThreshold, 1}, {kAchieveCount, 1}, {kIndex, 1}},
-               {{kAchieveNo, 2}, {kCostNo, kCoin}, {kCostCount, 1000}, {kThreshold, 10}, {kAchieveCount, 4}, {kIndex, 2}}},
-              {{{kAchieveNo, 101}, {kCostNo, kTrophyKey}, {kCostCount, 5}, {kThreshold, 3}, {kAchieveCount, 3}, {kIndex, 1}}},
-              {{{kAchieveNo, 201}, {kCostNo, kTrophyKey}, {kCostCount, 10}, {kThreshold, 1}, {kAchieveCount, 1},
-                {kAchieveCompleted, 1}, {kIndex, 1}}},
+    SetTable({{{{kAchieveNo, 1}, {kCostNo, kCoin}, {kCostCount, 500}, {kThreshold, 1}, {kAchieveCount, 0}, {kIndex, 1}},
+               {{kAchieveNo, 2}, {kCostNo, kCoin}, {kCostCount, 1000}, {kThreshold, 10}, {kAchieveCount, 0}, {kIndex, 2}}},
+              {{{kAchieveNo, 101}, {kCostNo, kTrophyKey}, {kCostCount, 5}, {kThreshold, 3}, {kAchieveCount, 0}, {kIndex, 1}}},
+              {{{kAchieveNo, 201}, {kCostNo, kTrophyKey}, {kCostCount, 10}, {kThreshold, 1}, {kAchieveCount, 0}, {kIndex, 1}}},
               {},
               {}});
 }

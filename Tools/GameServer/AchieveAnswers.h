@@ -46,7 +46,7 @@ public:
     void SetBalances(std::vector<int32_t> balances);
     // False, keeping the table held, when an entry's cost_no (512) is neither coin nor trophy.
     bool SetTable(Table table);
-    // One entry of each kind: claimable coins, claimable stars, in progress and claimed.
+    // A new player's table: coin and star entries, none of them begun.
     void SetDefaultTable();
 
     // The encoded answer to a request body of the achievements; nullopt for another message.

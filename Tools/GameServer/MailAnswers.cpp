@@ -69,6 +69,16 @@ void MailAnswers::SetMessage(int32_t messageNo, Message message) {
     m_Messages[messageNo] = std::move(message);
 }
 
+void MailAnswers::SetMessages(std::map<int32_t, Message> messages) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Messages = std::move(messages);
+}
+
+std::map<int32_t, MailAnswers::Message> MailAnswers::GetMessages() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Messages;
+}
+
 void MailAnswers::SetDefaultMailbox() {
     constexpr int32_t kWeek = 7 * 24 * 3600;
     SetMessage(1, {1, {{kTitle, u"Welcome bonus"}, {kSummary, u"500 coins to start with"}}, {{315, 500}}, {}, {},

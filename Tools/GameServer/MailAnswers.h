@@ -39,6 +39,7 @@ public:
         PeerProperties cards;
         PeerProperties items;
         PeerProperties properties;
+        bool operator==(const Message&) const = default;
     };
     struct Request {
         Kind kind = Kind::kMessageBox;
@@ -51,6 +52,9 @@ public:
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
     void SetMessage(int32_t messageNo, Message message);
+    // The whole mailbox, message number to message, as a restarted peer takes it back.
+    void SetMessages(std::map<int32_t, Message> messages);
+    std::map<int32_t, Message> GetMessages();
     // A reward message of 500 coins, an exchange message of two cards, a plain mail, and a clan
     // invitation under kDefaultInvitation.
     void SetDefaultMailbox();

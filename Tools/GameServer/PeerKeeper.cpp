@@ -84,6 +84,10 @@ void PeerKeeper::Restore(LobbyListener& lobby) const {
     lobby.Cups().SetSeasonPoints(m_State.cupPoints);
     lobby.ShareBattery(m_State.battery);
     lobby.Stage().SetProgress(m_State.stageProgress);
+    if (m_State.mailbox)
+        lobby.Mail().SetMessages(*m_State.mailbox);
+    if (m_State.achievements)
+        lobby.Achieve().SetTable(*m_State.achievements);
 }
 
 std::set<int64_t> PeerKeeper::KnownPlayers() const {
@@ -135,6 +139,8 @@ PeerState PeerKeeper::Collect() const {
     state.cupPoints = m_Lobby->Cups().GetSeasonPoints();
     state.battery = m_Lobby->SharedBattery().value_or(state.battery);
     state.stageProgress = m_Lobby->Stage().GetProgress();
+    state.mailbox = m_Lobby->Mail().GetMessages();
+    state.achievements = m_Lobby->Achieve().GetTable();
     return state;
 }
 

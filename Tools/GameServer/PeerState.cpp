@@ -107,6 +107,66 @@ StageProgress StageProgressFrom(const json& root) {
     return progress;
 }
 
+using Mailbox = std::map<int32_t, MailAnswers::Message>;
+
+// A text as its UTF-16 code units, so any text survives a read unchanged.
+json TextsJson(const std::vector<std::pair<int16_t, std::u16string>>& texts) {
+    json list = json::array();
+    for (const auto& [key, text] : texts)
+        list.push_back({key, std::vector<uint16_t>(text.begin(), text.end())});
+    return list;
+}
+
+std::vector<std::pair<int16_t, std::u16string>> TextsFrom(const json& list) {
+    std::vector<std::pair<int16_t, std::u16string>> texts;
+    for (const json& text : list.get_ref<const json::array_t&>()) {
+        const auto units = text.at(1).get<std::vector<uint16_t>>();
+        texts.emplace_back(text.at(0).get<int16_t>(), std::u16string(units.begin(), units.end()));
+    }
+    return texts;
+}
+
+json MailboxJson(const Mailbox& mailbox) {
+    json list = json::array();
+    for (const auto& [messageNo, message] : mailbox)
+        list.push_back({{"messageNo", messageNo}, {"category", message.category}, {"texts", TextsJson(message.texts)},
+                        {"money", PropertiesJson(message.money)}, {"cards", PropertiesJson(message.cards)},
+                        {"items", PropertiesJson(message.items)}, {"properties", PropertiesJson(message.properties)}});
+    return list;
+}
+
+Mailbox MailboxFrom(const json& list) {
+    Mailbox mailbox;
+    for (const json& message : list.get_ref<const json::array_t&>())
+        mailbox[message.at("messageNo").get<int32_t>()] = {
+            message.at("category").get<int32_t>(), TextsFrom(message.at("texts")),
+            PropertiesFrom(message.at("money")),   PropertiesFrom(message.at("cards")),
+            PropertiesFrom(message.at("items")),   PropertiesFrom(message.at("properties"))};
+    return mailbox;
+}
+
+// Each category a list of entries' properties.
+json AchievementsJson(const AchieveAnswers::Table& table) {
+    json categories = json::array();
+    for (const std::vector<PeerProperties>& category : table) {
+        json entries = json::array();
+        for (const PeerProperties& entry : category)
+            entries.push_back(PropertiesJson(entry));
+        categories.push_back(entries);
+    }
+    return categories;
+}
+
+AchieveAnswers::Table AchievementsFrom(const json& categories) {
+    AchieveAnswers::Table table;
+    for (const json& category : categories.get_ref<const json::array_t&>()) {
+        std::vector<PeerProperties>& entries = table.emplace_back();
+        for (const json& entry : category.get_ref<const json::array_t&>())
+            entries.push_back(PropertiesFrom(entry));
+    }
+    return table;
+}
+
 json ToJson(const PeerState& state) {
     json root = {{"level", state.level}, {"clanRole", state.clanRole}, {"balances", state.balances},
                  {"daysAttended", state.daysAttended}, {"transactions", state.transactions},
@@ -125,11 +185,8 @@ json ToJson(const PeerState& state) {
     root["language"] = state.language;
     root["clan"] = json();
     if (state.clan) {
-        json texts = json::array();
-        for (const auto& [key, text] : state.clan->texts)
-            texts.push_back({key, std::vector<uint16_t>(text.begin(), text.end())});
         root["clan"] = {{"properties", PropertiesJson(state.clan->properties)}, {"playerNo", state.clan->playerNo},
-                        {"texts", texts}, {"authority", state.clan->authority}};
+                        {"texts", TextsJson(state.clan->texts)}, {"authority", state.clan->authority}};
     }
     root["leagueRecords"] = json::array();
     for (const auto& [raceNo, record] : state.leagueRecords)
@@ -143,6 +200,8 @@ json ToJson(const PeerState& state) {
     root["cupPoints"] = state.cupPoints;
     root["battery"] = {state.battery.count, state.battery.chargeTime};
     root["stageProgress"] = StageProgressJson(state.stageProgress);
+    root["mailbox"] = state.mailbox ? MailboxJson(*state.mailbox) : json();
+    root["achievements"] = state.achievements ? AchievementsJson(*state.achievements) : json();
     root["confirmed"] = json::array();
     for (const auto& [playerNo, confirmed] : state.confirmed)
         root["confirmed"].push_back({{"playerNo", playerNo}, {"requestId", confirmed.requestId},
@@ -170,13 +229,8 @@ PeerState FromJson(const json& root) {
         state.nickname = nickname.get<std::string>();
     state.language = root.at("language").get<int32_t>();
     if (const json& clan = root.at("clan"); !clan.is_null()) {
-        PeerState::Clan read{PropertiesFrom(clan.at("properties")), clan.at("playerNo").get<int64_t>(), {},
-                             clan.at("authority").get<int32_t>()};
-        for (const json& text : clan.at("texts").get_ref<const json::array_t&>()) {
-            const auto units = text.at(1).get<std::vector<uint16_t>>();
-            read.texts.emplace_back(text.at(0).get<int16_t>(), std::u16string(units.begin(), units.end()));
-        }
-        state.clan = std::move(read);
+        state.clan = PeerState::Clan{PropertiesFrom(clan.at("properties")), clan.at("playerNo").get<int64_t>(),
+                                     TextsFrom(clan.at("texts")), clan.at("authority").get<int32_t>()};
     }
     state.leagueProgress = root.at("leagueProgress").get<int32_t>();
     state.leagueNo = root.at("leagueNo").get<int32_t>();
@@ -196,6 +250,10 @@ PeerState FromJson(const json& root) {
         state.cupPoints = points->get<int32_t>();
     if (const auto progress = root.find("stageProgress"); progress != root.end())
         state.stageProgress = StageProgressFrom(*progress);
+    if (const auto mailbox = root.find("mailbox"); mailbox != root.end() && !mailbox->is_null())
+        state.mailbox = MailboxFrom(*mailbox);
+    if (const auto achievements = root.find("achievements"); achievements != root.end() && !achievements->is_null())
+        state.achievements = AchievementsFrom(*achievements);
     for (const json& confirmed : root.at("confirmed").get_ref<const json::array_t&>())
         state.confirmed[confirmed.at("playerNo").get<int64_t>()] = {confirmed.at("requestId").get<uint32_t>(),
                                                                    Bytes(confirmed.at("request").get<std::string>()),

@@ -5,8 +5,11 @@
 // the store transactions credited, the nickname and language set in the options, the player's clan,
 // league and its races' records, cup chances, cup best times, the cup races started and not yet
 // finished and the cup season's points, the battery, the mission road's progress with its race
-// started and not yet finished, and each player's last confirmed answer with the request's bytes,
+// started and not yet finished, the mailbox's messages not yet received, the achievements with their
+// progress and claims, and each player's last confirmed answer with the request's bytes,
 // so that a re-send of that request after a lost answer is answered again rather than applied twice.
+#include "Tools/GameServer/AchieveAnswers.h"
+#include "Tools/GameServer/MailAnswers.h"
 #include "Tools/GameServer/PeerBattery.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/StageProgress.h"
@@ -84,6 +87,11 @@ struct PeerState {
     // The mission road as the stage answers hold it; a state file written before it was kept holds
     // none, and is read as a player who has entered no stage.
     StageProgress stageProgress;
+    // The mailbox (message number to message) and the achievements' table as their answers hold
+    // them; a state file written before they were kept holds neither, and the peer's new mailbox
+    // and table stand.
+    std::optional<std::map<int32_t, MailAnswers::Message>> mailbox;
+    std::optional<AchieveAnswers::Table> achievements;
     // Player number to its last confirmed answer.
     std::map<int64_t, Confirmed> confirmed;
 

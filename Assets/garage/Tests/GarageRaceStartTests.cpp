@@ -12,6 +12,7 @@
 #include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CupManager.h"
@@ -824,13 +825,7 @@ TEST_F(GarageRaceTest, TheItemShopShowsTheOfferAndTheUnlockedSlots) {
 
 // The shop names the item it describes in the game's own texts, never by its key.
 TEST_F(GarageRaceTest, TheItemShopDescribesItsFirstItemInTheGamesTexts) {
-    // The texts given back however the test ends, for the tests after it that read keys.
-    struct EnglishTexts {
-        Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
-        const Localization::Dictionary before = texts;
-        EnglishTexts() { texts = Localization::Parse(Orvex::GameEnglishText()); }
-        ~EnglishTexts() { texts = before; }
-    } english;
+    const ServedEnglishTexts english;
     Peer().Items().SetRaceItems(490, {{22603, {{prop::cost_count, 200}}}, {22601, {{prop::cost_count, 100}}}});
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);

@@ -7,6 +7,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/ui/UILabel.h"
@@ -146,10 +147,11 @@ TEST_F(GarageTuningTest, ACarAtItsCapIsRefusedWithWhatCanStillRaiseIt) {
         int32_t cap;
         const char* text;
     } cases[] = {{30, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"}, {60, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1"}};
+    const ServedEnglishTexts english;
     for (const auto& c : cases) {
         TuneCar({{kLevel, c.cap}, {kMaxLevel, c.cap}});
         ASSERT_TRUE(m_Scene.RunUntil([this] { return PopupReading::SingleShown(Popup()); })) << c.cap;
-        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), english.Of(c.text));
         EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
         ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
         EXPECT_TRUE(m_Garage->mIsEnableKey);
@@ -166,6 +168,7 @@ TEST_F(GarageTuningTest, TheCardListStaysClosedForACarAtItsCap) {
     } cases[] = {{kCar, 30, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"},
                  {kCar, 60, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1"},
                  {1041, 60, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"}};
+    const ServedEnglishTexts english;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.carNo * 100 + c.cap);
         TableCar(c.carNo, {}, {30, 40, 50, 60});
@@ -175,8 +178,8 @@ TEST_F(GarageTuningTest, TheCardListStaysClosedForACarAtItsCap) {
         HoldCar(Peer(), c.carNo, {{kLevel, c.cap}, {kMaxLevel, c.cap}});
         ASSERT_TRUE(m_Scene.PressButton<&C::OpenTuningCardList>());
         ASSERT_TRUE(m_Scene.RunUntil([this] { return PopupReading::SingleShown(Popup()); }));
-        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "BTN_LABEL_TUNING");
-        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "Tuning");
+        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), english.Of(c.text));
         EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
         ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
         BackToMain();
@@ -188,9 +191,10 @@ TEST_F(GarageTuningTest, StartingWithoutCardsOrCoinsAsksNothingAndTheButtonGives
     TableCardBasis(kCard, 40);
     HoldCards(Peer(), kCard, 1);
     TuneCar({{kLevel, 1}, {kMaxLevel, 30}});
+    const ServedEnglishTexts english;
     ASSERT_TRUE(m_Scene.PressButton<&C::StartTuning>());
     ASSERT_TRUE(m_Scene.RunUntil([this] { return PopupReading::SingleShown(Popup()); }));
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "POPUP_TUNING_EMPTY_DISABLE_DESC");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Choose the cards to tune with.");
     EXPECT_FALSE(m_Garage->mIsEnableKey);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(m_Garage->mIsEnableKey);
@@ -199,7 +203,7 @@ TEST_F(GarageTuningTest, StartingWithoutCardsOrCoinsAsksNothingAndTheButtonGives
     m_Garage->mCost = 100001;
     ASSERT_TRUE(m_Scene.PressButton<&C::StartTuning>());
     ASSERT_TRUE(m_Scene.RunUntil([this] { return PopupReading::ChooseShown(Popup()); }));
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseDesc), "POPUP_INSUFFICIENT_COIN_DESC");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseDesc), english.Of("POPUP_INSUFFICIENT_COIN_DESC"));
     EXPECT_FALSE(m_Garage->mIsEnableKey);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
     EXPECT_TRUE(m_Garage->mIsEnableKey);

@@ -238,6 +238,32 @@ TEST(GachaReveal, ADrawOnAFullMeterOfTheLuckyTabsOpensTheBoosterPopupAsTheResult
     }
 }
 
+size_t Draws(GachaScene& scene) {
+    size_t draws = 0;
+    for (const auto& request : scene.Lobby().Peer().Items().GetRequests())
+        draws += request.kind == Orvex::ItemAnswers::Kind::kGachaRun ? 1 : 0;
+    return draws;
+}
+
+// The reveal waits under its prompt; the draw button behind it, pressed at the prompt and again on
+// the revealed card, starts no second draw: the peer is asked once and takes one price.
+TEST(GachaReveal, APressOnTheDrawButtonDuringARevealIsNoSecondPaidDraw) {
+    GachaScene scene;
+    C* gacha = OpenOnPremium(scene, 2011);
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Main/Page2/Button"));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Probe().Shown<&C::labelStart>(); }));
+    EXPECT_EQ(scene.Probe().PartText("Panel-Effect/Label-Start/Label"), "Tap to open the card");
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Main/Page2/Button"));
+    ASSERT_TRUE(scene.Probe().PressButton<&C::SkipAnimation>());
+    ASSERT_TRUE(scene.RunUntil([&] { return gacha->mGachaState == C::STATE_GACHA_NEW_CARD && gacha->mIsEnableKey; }));
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Main/Page2/Button"));
+    EXPECT_TRUE(gacha->mIsEnableKey) << "no draw closed the gate";
+    scene.RunFrames(60);
+    EXPECT_EQ(Draws(scene), 1u);
+    EXPECT_EQ(scene.Lobby().Peer().Items().GetBalances()[0], 70) << "one price of 30 stars taken";
+}
+
 TEST(GachaReveal, DrawingAgainShortOfCloversDrawsWithoutThem) {
     GachaScene scene;
     scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});

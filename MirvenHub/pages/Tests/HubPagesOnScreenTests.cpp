@@ -45,19 +45,23 @@ protected:
             return page->webView()->EvaluateJavaScript(script) == expected;
         });
     }
+    // Signed in on the test's X server, both hub endpoints serving the board's categories.
+    MVAuth& SignInWithBoard(const Json& categories) {
+        setenv("DISPLAY", Orvex::ProcessVirtualDisplay()->GetName().c_str(), 1);
+        MVAuth& auth = Create();
+        LoginOutcome login;
+        SignIn(login);
+        m_Hub.SetBoardCategories(categories);
+        m_Second.SetBoardCategories(categories);
+        return auth;
+    }
 };
 
 TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromItsOwnPage) {
     if (Orvex::ProcessVirtualDisplay() == nullptr)
         ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to show web pages on");
-    setenv("DISPLAY", Orvex::ProcessVirtualDisplay()->GetName().c_str(), 1);
-    MVAuth& auth = Create();
-    LoginOutcome login;
-    SignIn(login);
-    const Json categories = Json::array({Json{{"category_id", 1}, {"name", "news"}, {"last_time", -5}},
-                                         Json{{"category_id", 2}, {"name", "events"}, {"last_time", 1}}});
-    m_Hub.SetBoardCategories(categories);
-    m_Second.SetBoardCategories(categories);
+    MVAuth& auth = SignInWithBoard(Json::array({Json{{"category_id", 1}, {"name", "news"}, {"last_time", -5}},
+                                                Json{{"category_id", 2}, {"name", "events"}, {"last_time", 1}}}));
     int closed = 0;
     auth.showArticlePageWithCompletionHandler(0, [&closed](MirvenError::Ptr) { ++closed; });
     ASSERT_TRUE(PageReads("String(document.querySelectorAll('li').length)", "2"));
@@ -107,6 +111,21 @@ TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromIt
         Orvex::WebView::PumpEvents();
         return screen.At(160, 400) != kBoardGround;
     })) << "the closed board leaves the screen";
+}
+
+// The device's back key closes the board as its close button does; closed, the board leaves the
+// key to the game.
+TEST_F(HubPagesOnScreenTest, TheBackKeyClosesTheBoardThenGoesToTheGame) {
+    if (Orvex::ProcessVirtualDisplay() == nullptr)
+        ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to show web pages on");
+    MVAuth& auth = SignInWithBoard(Json::array({Json{{"category_id", 1}, {"name", "news"}, {"last_time", -5}}}));
+    int closed = 0;
+    auth.showArticlePageWithCompletionHandler(0, [&closed](MirvenError::Ptr) { ++closed; });
+    ASSERT_TRUE(PageReads("String(document.querySelectorAll('li').length)", "1"));
+    ASSERT_TRUE(m_App.PressBackKey()) << "the board takes the key";
+    ASSERT_TRUE(TurnUntil([&] { return closed == 1; }));
+    EXPECT_FALSE(m_App.PressBackKey()) << "the closed board leaves the key to the game";
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

@@ -4,11 +4,55 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A run's log takes the lines meant for it, off the console unless the console is verbose; with no
+// log open they stay on the console.
+TEST(Log, LogFileLinesGoToTheOpenLogAndToAVerboseConsole) {
+    const std::string path = testing::TempDir() + "run-log-" + std::to_string(::getpid()) + ".log";
+    struct Case {
+        bool open;
+        bool verbose;
+        const char* console;
+        const char* file;
+    };
+    const Case cases[] = {
+        {false, false, "Tracking event: 7\n", ""},
+        {true, false, "", "Tracking event: 7\n"},
+        {true, true, "Tracking event: 7\n", "Tracking event: 7\n"},
+    };
+    for (const Case& c : cases) {
+        std::remove(path.c_str());
+        if (c.open) {
+            ASSERT_TRUE(OpenLogFile(path));
+        }
+        SetVerboseConsole(c.verbose);
+        ConsoleCapture console;
+        PrintfLogFile("Tracking event: %d\n", 7);
+        CloseLogFile();
+        SetVerboseConsole(false);
+        EXPECT_EQ(console.GetText(), c.console) << c.open << c.verbose;
+        EXPECT_EQ(FileText(path), c.file) << c.open << c.verbose;
+    }
+    std::remove(path.c_str());
+    EXPECT_FALSE(OpenLogFile(testing::TempDir() + "no-such-folder/run.log"));
+}
 
 TEST(Log, ReportsTakeTheMultiLineFormats) {
     struct Case {

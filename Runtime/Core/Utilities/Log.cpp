@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace Orvex {
 
@@ -15,6 +16,9 @@ std::atomic<LogPreprocessHook> g_PreprocessHook{nullptr};
 std::atomic<LogEntryHook> g_EntryHook{nullptr};
 std::atomic<FILE*> g_OutputStream{nullptr};
 std::atomic<bool> g_VerboseConsole{false};
+// The run's log file; its lines come from the loading and web threads too.
+std::mutex g_LogFileMutex;
+FILE* g_LogFile = nullptr;
 // Set while this thread is inside WriteLogMessage, so a hook that logs cannot recurse.
 thread_local bool t_InsideLog = false;
 
@@ -154,6 +158,44 @@ ORVEX_DEFINE_CONSOLE_PRINTER(PrintfConsoleWarning, kConsoleWarning)
 ORVEX_DEFINE_CONSOLE_PRINTER(PrintfConsoleLog, kConsoleLog)
 
 #undef ORVEX_DEFINE_CONSOLE_PRINTER
+
+bool OpenLogFile(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr)
+        return false;
+    std::lock_guard<std::mutex> lock(g_LogFileMutex);
+    if (g_LogFile != nullptr)
+        std::fclose(g_LogFile);
+    g_LogFile = file;
+    return true;
+}
+
+void CloseLogFile() {
+    std::lock_guard<std::mutex> lock(g_LogFileMutex);
+    if (g_LogFile != nullptr)
+        std::fclose(g_LogFile);
+    g_LogFile = nullptr;
+}
+
+int PrintfLogFile(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(g_LogFileMutex);
+        if (g_LogFile != nullptr) {
+            va_list fileArguments;
+            va_copy(fileArguments, arguments);
+            std::vfprintf(g_LogFile, format, fileArguments);
+            va_end(fileArguments);
+            std::fflush(g_LogFile);
+            written = true;
+        }
+    }
+    const int result = !written || IsVerboseConsole() ? PrintConsoleKind(kConsolePrintf, format, arguments) : 0;
+    va_end(arguments);
+    return result;
+}
 
 void SetVerboseConsole(bool verbose) {
     g_VerboseConsole.store(verbose);

@@ -69,8 +69,14 @@ int PrintfConsoleWarning(const char* format, ...) __attribute__((format(printf, 
 int PrintfConsoleLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Prints a long text line by line; a maxLineLength of -1 means 1023.
 void PrintMessageLines(const char* text, int maxLineLength = -1);
+// The lines only a user looking into a run needs (the memory overview, tracking events, cache
+// paths, decoders' notes) go to the run's log file once one is open, and to the console as well
+// with the verbose console; with no log file open they go to the console.
+bool OpenLogFile(const std::string& path);
+void CloseLogFile();
+int PrintfLogFile(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Whether the console also takes the lines only a user looking into a run needs (the graphics
-// driver's extension list); off unless the program is asked for them.
+// driver's extension list, the log file's lines); off unless the program is asked for them.
 void SetVerboseConsole(bool verbose);
 bool IsVerboseConsole();
 

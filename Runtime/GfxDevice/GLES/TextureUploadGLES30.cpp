@@ -81,7 +81,7 @@ const char* TextureUploadGLES30::GetCompressionFamilyName(int32_t format) {
 }
 
 void TextureUploadGLES30::PrintConversionWarning(int32_t format, int32_t targetFormat) {
-    PrintfConsole("WARNING: no native support for texture format %d, converting to %d!\n", format,
+    PrintfLogFile("WARNING: no native support for texture format %d, converting to %d!\n", format,
                   targetFormat);
 }
 

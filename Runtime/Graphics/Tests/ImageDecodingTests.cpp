@@ -83,6 +83,16 @@ TEST(JPEGDecoding, RefusesFourComponentsAndWhatIsNotJPEG) {
     }
 }
 
+// The loader tries a picture as a JPEG before a PNG: a PNG is refused without the library's complaint
+// on the terminal.
+TEST(JPEGDecoding, RefusesAPNGWithoutAWord) {
+    ImageBuffer image(2, 2, kTexFormatRGBA32);
+    testing::internal::CaptureStderr();
+    const bool decoded = DecodeJPEGIntoImage(image, Fixtures::kPalettedPng, sizeof(Fixtures::kPalettedPng));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(decoded);
+}
+
 // The red and blue fixture cut halfway through its scan data, which follows the start-of-scan
 // segment of three components (14 bytes) and precedes the end marker.
 size_t CutInsideTheScan() {

@@ -499,6 +499,69 @@ TEST_F(PeerKeeperRuns, MissionProgressSurvivesRestartsAndIsAnsweredInTheStageTab
     EXPECT_EQ(ValueOf(answered.current, 605), 2);
 }
 
+// The main screen's request of the mailbox or the achievements, with the money record held.
+Bytes LobbyRequest(KeptPeer& peer, const PeerProperties& header) {
+    BodyWriter writer;
+    PutProperties(writer, header);
+    PutProperties(writer, MoneyRecordOf(peer.lobby->SharedBalances()));
+    return writer.Take();
+}
+
+// The welcome message's 500 coins, received in one run, are not in the next run's mailbox nor paid
+// again there; the messages left unread are still there.
+TEST_F(PeerKeeperRuns, AMailRewardReceivedBeforeARestartIsNotPaidAgain) {
+    constexpr int32_t kWelcome = 1;
+    int32_t coins = 0;
+    {
+        KeptPeer first(m_Path);
+        coins = first.lobby->SharedBalances()[kCoins];
+        PeerClient client(first.lobby->GetPort(), kKey);
+        ASSERT_TRUE(client.Exchange(MailAnswers::RequestId(MailAnswers::Kind::kRead),
+                                    LobbyRequest(first, {{571, kWelcome}, {5, 1}})));
+        EXPECT_EQ(first.lobby->SharedBalances()[kCoins], coins + 500);
+    }
+    KeptPeer second(m_Path);
+    EXPECT_EQ(second.lobby->Mail().GetMessageNumbers(), (std::vector<int32_t>{2, 3, MailAnswers::kDefaultInvitation}));
+    PeerClient client(second.lobby->GetPort(), kKey);
+    const std::optional<Bytes> again = client.Exchange(MailAnswers::RequestId(MailAnswers::Kind::kRead),
+                                                       LobbyRequest(second, {{571, kWelcome}, {5, 1}}));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(static_cast<int16_t>((*again)[0] | (*again)[1] << 8), MailAnswers::kRefused);
+    ASSERT_TRUE(client.Exchange(MailAnswers::RequestId(MailAnswers::Kind::kReadAll), LobbyRequest(second, {{5, 1}})));
+    EXPECT_EQ(second.lobby->SharedBalances()[kCoins], coins + 500) << "the plain mail pays nothing";
+}
+
+// A new player's achievements are none of them begun; an achievement reached and claimed in one run
+// is held claimed by the next, whose claim of it is refused and pays nothing.
+TEST_F(PeerKeeperRuns, AnAchievementClaimedBeforeARestartIsNotPaidAgain) {
+    const uint32_t claim = AchieveAnswers::RequestId(AchieveAnswers::Kind::kClaim);
+    int32_t coins = 0;
+    {
+        KeptPeer first(m_Path);
+        for (const std::vector<PeerProperties>& category : first.lobby->Achieve().GetTable())
+            for (const PeerProperties& entry : category) {
+                EXPECT_EQ(ValueOf(entry, AchieveAnswers::kAchieveCount), 0) << ValueOf(entry, AchieveAnswers::kAchieveNo);
+                EXPECT_EQ(ValueOf(entry, AchieveAnswers::kAchieveCompleted), 0);
+            }
+        AchieveAnswers::Table reached = first.lobby->Achieve().GetTable();
+        SetPropertyOf(reached[0][0], AchieveAnswers::kAchieveCount, 1);
+        ASSERT_TRUE(first.lobby->Achieve().SetTable(reached));
+        coins = first.lobby->SharedBalances()[kCoins];
+        PeerClient client(first.lobby->GetPort(), kKey);
+        ASSERT_TRUE(client.Exchange(claim, LobbyRequest(first, {{504, 1}, {560, 1}, {5, 1}})));
+        EXPECT_EQ(first.lobby->SharedBalances()[kCoins], coins + 500);
+    }
+    KeptPeer second(m_Path);
+    const PeerProperties entry = second.lobby->Achieve().GetTable()[0][0];
+    EXPECT_EQ(ValueOf(entry, AchieveAnswers::kAchieveCount), 1);
+    EXPECT_EQ(ValueOf(entry, AchieveAnswers::kAchieveCompleted), 1);
+    PeerClient client(second.lobby->GetPort(), kKey);
+    const std::optional<Bytes> again = client.Exchange(claim, LobbyRequest(second, {{504, 1}, {560, 1}, {5, 1}}));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(static_cast<int16_t>((*again)[0] | (*again)[1] << 8), AchieveAnswers::kRefused);
+    EXPECT_EQ(second.lobby->SharedBalances()[kCoins], coins + 500);
+}
+
 // A state file written before the mission road's progress was kept is read as a player who has
 // entered no stage, the rest of it as written; one written before its started race was kept, as the
 // progress with no race under way.
