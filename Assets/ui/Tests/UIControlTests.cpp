@@ -236,6 +236,39 @@ TEST(UIEventCamera, ATapGoesToTheDeeperPanelsButtonWhateverTheWidgetsOwnDepths) 
     EXPECT_EQ(g_Heard, (Heard{"OnButton Popup"}));
 }
 
+// A shown pop-up takes the taps on its own buttons; a tap beside it, on the screen behind, goes to
+// nothing, even where the screen's button is nearer; once it hides, the screen takes taps again.
+// A pop-up over another (a deeper panel) holds the taps alone.
+TEST(UIEventCamera, ATapBesideAShownPopupReachesNothingBehindIt) {
+    ControlScreen screen;
+    const auto popupIn = [&](const char* name, int32_t panelDepth, float y) {
+        auto* panel = screen.Add<UIPanel>(name, {"UIPanel", "UIModal"}, nullptr, 0, y);
+        panel->depth = panelDepth;
+        UIButtonMessage* button = screen.AddButton((std::string(name) + "OK").c_str(), 0, y);
+        ScriptBehaviour(button).transform().parent(ScriptBehaviour(panel).transform());
+        return ScriptBehaviour(panel).gameObject();
+    };
+    UIButtonMessage* garage = screen.AddButton("Garage", 200, 0);
+    ScriptBehaviour(garage).transform().localPosition({200, 0, -1});
+    screen.AddButton("Battle", 0, 0);
+    const GameObject notice = popupIn("Notice", 2, 0);
+    screen.Tap(210, 5);
+    screen.Tap(10, 5);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton NoticeOK"}));
+
+    g_Heard.clear();
+    const GameObject confirm = popupIn("Confirm", 3, 100);
+    screen.Tap(10, 5);
+    screen.Tap(10, 105);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton ConfirmOK"})) << "the pop-up in front holds the taps";
+
+    g_Heard.clear();
+    confirm.SetActive(false);
+    notice.SetActive(false);
+    screen.Tap(210, 5);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton Garage"}));
+}
+
 TEST(UIEventCamera, NothingGetsThroughAClosedGateUntilItsLastHandleGoes) {
     ControlScreen screen;
     screen.AddButton("Play", 0, 0);
