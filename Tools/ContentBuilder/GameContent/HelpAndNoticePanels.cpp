@@ -109,6 +109,11 @@ bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBe
     DemoData::TitleArt art;
     if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
         return false;
+    // A press beside the window reaches nothing behind it.
+    ScriptBehaviour* modal = content.AddScript(*root, Game::kUIAssemblyName, "", "UIModal");
+    if (modal == nullptr)
+        return false;
+    components.push_back(modal);
     PanelBuilder build(content, art, components);
     GameObject* page = content.AddGameObject("Page", root);
     page->SetActive(true);
