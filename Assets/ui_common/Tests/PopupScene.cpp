@@ -85,7 +85,7 @@ PopupScene::PopupScene()
     for (const ScreenButton& button : kPopupUIScreen.buttons)
         AddButton(ChildAt(root, button.path), button, *m_Popup, index++);
     for (const ScreenWidget& widget : kPopupUIScreen.widgets) {
-        if (widget.state == kPopup)
+        if (widget.state == kModal)
             ChildAt(root, widget.path).AddComponent<UIModal>();
         if (widget.state != kShown)
             ChildAt(root, widget.path).SetActive(false);

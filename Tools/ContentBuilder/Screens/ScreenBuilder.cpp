@@ -77,7 +77,7 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
     const ScreenWidget& widget = *entry.widget;
     if (widget.state != kShown)
         object.SetActive(false);
-    if (widget.state == kPopup) {
+    if (widget.state == kModal) {
         Orvex::ManagedClass* modal = ManagedClassFor<UIModal*>();
         if (modal == nullptr || m_Content.AddScreenScript(object, *modal) == nullptr)
             return Fail("cannot make a pop-up of ", entry.path);
