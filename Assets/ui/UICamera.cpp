@@ -17,7 +17,6 @@
 #include <cmath>
 #include <map>
 #include <utility>
-#include <vector>
 
 namespace Game {
 
@@ -76,7 +75,7 @@ GameObject UICamera::Raycast(Vector2Layout screenPoint) {
         OrvexEngine::Physics::RaycastAll(ray, reach, eventReceiverMask & camera.cullingMask()));
     // The nearest collider; among colliders as near, the one drawn on top. A press beside a shown
     // pop-up goes to nothing rather than to the screen behind it.
-    const std::vector<OrvexEngine::Transform> popups = UIModal::FrontPopups();
+    const UIModal::Front popups = UIModal::FrontPopups();
     const Orvex::RaycastHitLayout* front = nullptr;
     std::pair<int32_t, int32_t> frontDepth{};
     for (const Orvex::RaycastHitLayout& hit : *hits) {

@@ -6,35 +6,43 @@
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
-#include <climits>
-
 namespace Game {
+namespace {
 
-std::vector<OrvexEngine::Transform> UIModal::FrontPopups() {
-    std::vector<OrvexEngine::Transform> front;
-    int32_t frontDepth = INT_MIN;
+int32_t PanelDepth(const OrvexEngine::Transform& transform) {
+    const UIPanel* panel = UIPanel::Of(transform);
+    return panel != nullptr ? panel->depth : 0;
+}
+
+} // namespace
+
+UIModal::Front UIModal::FrontPopups() {
+    Front front;
     auto* modals = static_cast<ArrayOf<UIModal*>*>(OrvexEngine::Object::FindObjectsOfType<UIModal>());
     for (UIModal* modal : *modals) {
         const OrvexEngine::ScriptBehaviour behaviour(modal);
         if (!behaviour || !behaviour.isActiveAndEnabled())
             continue;
-        const UIPanel* panel = UIPanel::Of(behaviour.transform());
-        const int32_t depth = panel != nullptr ? panel->depth : 0;
-        if (depth > frontDepth)
-            front.clear();
-        if (depth >= frontDepth) {
-            frontDepth = depth;
-            front.push_back(behaviour.transform());
-        }
+        const int32_t depth = PanelDepth(behaviour.transform());
+        if (!front.popups.empty() && depth < front.depth)
+            continue;
+        if (front.popups.empty() || depth > front.depth)
+            front.popups.clear();
+        front.depth = depth;
+        front.popups.push_back(behaviour.transform());
     }
     return front;
 }
 
-bool UIModal::Reaches(const OrvexEngine::GameObject& object, const std::vector<OrvexEngine::Transform>& front) {
-    if (front.empty())
+bool UIModal::Reaches(const OrvexEngine::GameObject& object, const Front& front) {
+    if (front.popups.empty())
         return true;
-    for (OrvexEngine::Transform at = object ? object.transform() : OrvexEngine::Transform(); at; at = at.parent()) {
-        for (const OrvexEngine::Transform& popup : front) {
+    if (!object)
+        return false;
+    if (PanelDepth(object.transform()) > front.depth)
+        return true;
+    for (OrvexEngine::Transform at = object.transform(); at; at = at.parent()) {
+        for (const OrvexEngine::Transform& popup : front.popups) {
             if (at == popup)
                 return true;
         }
