@@ -18,6 +18,10 @@
 //   pressby <path> <camera>   the same through the event camera at the other path, for a widget
 //                             under no camera (the request-error pop-up, kept across scenes)
 //   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
+//   pressunder <path>         a press as press puts it, on the widget's place whatever stands over
+//                             it: beside a pop-up, to see that nothing behind the pop-up takes it
+//   stays   <path>            the widget shows through the step's whole bound of frames; the step
+//                             fails the frame it hides
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
 //   drive   <left> <right> <until>
@@ -355,6 +359,14 @@ private:
         } else if (action == "press") {
             if (PressWhenStill(step.Argument(0)))
                 Done();
+        } else if (action == "pressunder") {
+            if (PressWhenStill(step.Argument(0), OrvexEngine::Camera(), true))
+                Done();
+        } else if (action == "stays") {
+            if (!Showing(Found(step.Argument(0))))
+                Fail(step, step.Argument(0) + " is gone at frame " + std::to_string(m_StepFrames));
+            else if (m_StepFrames >= step.frames)
+                Done();
         } else if (action == "taps") {
             if (Showing(Found(step.Argument(1))))
                 Done();
@@ -614,8 +626,9 @@ private:
     }
 
     // Whether the finger went down on the widget at the path, through the camera given or else the
-    // one that draws it.
-    bool PressWhenStill(const std::string& path, OrvexEngine::Camera through = OrvexEngine::Camera()) {
+    // one that draws it; only where nothing stands over it unless asked to press under cover.
+    bool PressWhenStill(const std::string& path, OrvexEngine::Camera through = OrvexEngine::Camera(),
+                        bool underCover = false) {
         const OrvexEngine::GameObject target = Found(path);
         const OrvexEngine::Camera camera =
             Showing(target) ? (through ? through : DrawingCamera(target)) : OrvexEngine::Camera();
@@ -631,7 +644,7 @@ private:
         if (++m_StillFrames < kStillFrames)
             return false;
         const OrvexEngine::GameObject hit = events->Raycast(*point);
-        m_Covered = !Holds(target, hit);
+        m_Covered = !underCover && !Holds(target, hit);
         if (m_Covered) {
             m_CoveredBy = hit ? Orvex::ManagedStringToUTF8(hit.name()) : "nothing";
             return false;
