@@ -68,12 +68,12 @@ UIHelp* MenuHelp() {
     return menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
 }
 
-void ShowFirstHelp(TIP tip, HELP_TITLE title) {
+void ShowFirstHelp(TIP tip, HELP_TITLE title, OrvexEngine::GameObject screen) {
     RankData* marks = RankData::get_instance();
     if (marks == nullptr || marks->IsToolTipShow(tip))
         return;
     if (UIHelp* help = MenuHelp())
-        help->Show(title);
+        help->Show(title, screen);
     marks->SetToolTipShow(tip);
 }
 

@@ -73,8 +73,8 @@ void OpenSingle(ClanScreenLayout& screen, const char* title, const std::string& 
 void DestroyBeforeMenu(UIAtlas* atlas);
 // The main scene's shared help window, on "UI Root"; null when the scene has none.
 UIHelp* MenuHelp();
-// The first-visit help of the tip, once per installation.
-void ShowFirstHelp(TIP tip, HELP_TITLE title);
+// The first-visit help of the tip, once per installation, over the screen and closing with it.
+void ShowFirstHelp(TIP tip, HELP_TITLE title, OrvexEngine::GameObject screen);
 // The help window closed as its close button does, when it shows.
 void CloseHelp();
 // The entry into the clan area, reported once per installation.

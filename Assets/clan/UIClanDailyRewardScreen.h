@@ -13,7 +13,7 @@ using C = UIClanDailyReward;
 inline constexpr const char* kBody = "Panel";
 inline constexpr const char* kReward = "Panel/LabelReward";
 inline constexpr ScreenWidget kWidgets[] = {
-    Part(kBody, kHidden),
+    Part(kBody, kModal),
     Part<UILabel>(kReward),
 };
 inline constexpr ScreenButton kButtons[] = {

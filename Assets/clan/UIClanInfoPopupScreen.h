@@ -17,7 +17,7 @@ inline constexpr const char* kLabels[] = {
     "Panel/MemberCount/Sprite/Value", "Panel/LimitRank/Value/Label",
 };
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&P::goPanel>("Panel", kHidden),
+    Bind<&P::goPanel>("Panel", kModal),
     Part("Panel/Point"),
     Part("Panel/Ranking"),
     Part("Panel/Public"),

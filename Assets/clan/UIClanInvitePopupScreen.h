@@ -12,7 +12,7 @@ namespace UIClanInvitePopupScreen {
 using P = UIClanInvitePopup;
 inline constexpr const char* kInvite = "Panel/Invite";
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&P::trPanel>("Panel", kHidden),
+    Bind<&P::trPanel>("Panel", kModal),
     Bind<&P::inputNickname>("Panel/Nickname"),
 };
 inline constexpr ScreenButton kButtons[] = {

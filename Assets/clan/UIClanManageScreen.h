@@ -16,7 +16,7 @@ namespace UIClanManageScreen {
 using P = UIClanManage;
 inline constexpr const char* kLevelInput = "Panel/ClanLimitLevel/Input";
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&P::trPanel>("Panel", kHidden),
+    Bind<&P::trPanel>("Panel", kModal),
     Bind<&P::inputWelcome>("Panel/Welcome"),
     Part<UILabel>("Panel/Welcome/Label"),
     Part<UILabel>("Panel/Welcome/RemainBreakUpTime", kHidden),

@@ -15,7 +15,7 @@ using P = UIClanMemberManage;
 inline constexpr const char* kToggles[] = {"Panel/MasterToggle", "Panel/SubMasterToggle", "Panel/HighClannerToggle",
                                            "Panel/NormalClannerToggle"};
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&P::trPanel>("Panel", kHidden),
+    Bind<&P::trPanel>("Panel", kModal),
     Part("Panel/Nickname"),
     Bind<&P::labelNickname>("Panel/Nickname/Label"),
     Bind<&P::toggleMaster>(kToggles[0]),

@@ -160,7 +160,7 @@ void UIClanMissionMain::InitClanMissionUIManager() {
     if (RankData* marks = RankData::get_instance();
         marks != nullptr && !marks->IsToolTipShow(TIP::CLAN_MISSION)) {
         mIsEnableKey = true;
-        ClanFrame::ShowFirstHelp(TIP::CLAN_MISSION, HELP_TITLE::CLAN_MISSION);
+        ClanFrame::ShowFirstHelp(TIP::CLAN_MISSION, HELP_TITLE::CLAN_MISSION, OrvexEngine::ScriptBehaviour(this).gameObject());
     }
 }
 

@@ -36,7 +36,7 @@ inline constexpr const char* kEnemyPoint = "ClanPoint/EnemyPoint";
 inline constexpr const char* kUnearned = "Unearned";
 
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&C::trPanel>("Panel", kHidden),
+    Bind<&C::trPanel>("Panel", kModal),
     CLAN_RESULT_POPUP_SIDE_WIDGETS("MyClanInfo"),
     CLAN_RESULT_POPUP_SIDE_WIDGETS("EnemyClanInfo"),
     Part("Panel/UnknownEnemy", kHidden),

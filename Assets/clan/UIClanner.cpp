@@ -258,7 +258,7 @@ void UIClanner::FillClan() {
         goTimeline = UITools::AddChild(OrvexEngine::ScriptBehaviour(this).gameObject(), prefTimeline);
         Orvex::GetModuleInterface<ClanMainScreenParts>().AttachTimeline(goTimeline, this);
     }
-    ClanFrame::ShowFirstHelp(CLAN, HELP_TITLE::CLAN_MAIN);
+    ClanFrame::ShowFirstHelp(CLAN, HELP_TITLE::CLAN_MAIN, OrvexEngine::ScriptBehaviour(this).gameObject());
 }
 
 void UIClanner::MakeRaceButton(void (UIClanner::*handler)()) {

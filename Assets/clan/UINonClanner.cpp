@@ -16,7 +16,7 @@ void UINonClanner::Start2() {
     enableClick = true;
     ClanFrame::DestroyBeforeMenu(atlasClan);
     ClanFrame::SendEntryEvent();
-    ClanFrame::ShowFirstHelp(CLAN_CREATE, HELP_TITLE::CLAN_START);
+    ClanFrame::ShowFirstHelp(CLAN_CREATE, HELP_TITLE::CLAN_START, OrvexEngine::ScriptBehaviour(this).gameObject());
     AddBackEvent();
 }
 

@@ -63,7 +63,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>("Panel_content/List/Content4/Label-Name"),
     Part<FriendItemTrigger>("Panel_content/List/Content5", kHidden),
     Part<UILabel>("Panel_content/List/Content5/Label-Name"),
-    Bind<&C::panelInvitePopup>("Panel_invite_popup", kHidden),
+    Bind<&C::panelInvitePopup>("Panel_invite_popup", kModal),
     Part("Panel_invite_popup/Popup-Single"),
     Part<UISprite>("Panel_invite_popup/Popup-Single/Icon"),
     Bind<&C::inputNickName>("Panel_invite_popup/Popup-Single/Input_nickname"),

@@ -70,12 +70,12 @@ UIHelp* MainHelp() {
     return menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
 }
 
-void ShowHelpOnFirstUse() {
+void ShowHelpOnFirstUse(OrvexEngine::GameObject garage) {
     RankData* marks = RankData::get_instance();
     if (marks == nullptr || marks->IsToolTipShow(CHARGE_GAS))
         return;
     if (UIHelp* help = MainHelp())
-        help->Show(HELP_TITLE::GASOLINE_CHARGE);
+        help->Show(HELP_TITLE::GASOLINE_CHARGE, garage);
     marks->SetToolTipShow(CHARGE_GAS);
 }
 
@@ -94,7 +94,7 @@ void GarageUIManager::ChargeGasoline() {
     using namespace garage_gasoline;
     if (mSelectCarNo == 0 || !mIsEnableKey || garageDataManager == nullptr)
         return;
-    ShowHelpOnFirstUse();
+    ShowHelpOnFirstUse(OrvexEngine::ScriptBehaviour(this).gameObject());
     const std::shared_ptr<brask::protocol::player_car_info> car = garageDataManager->GetPlayerCarInfo(mSelectCarNo);
     mMaxGas = car != nullptr ? car->GetPropTable(prop::car_max_gasoline) : 0;
     mCurGas = car != nullptr ? car->GetPropTable(prop::car_gasoline) : 0;

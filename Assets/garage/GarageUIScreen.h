@@ -164,7 +164,7 @@ inline constexpr ScreenWidget kActionsWidgets[] = {
     Bind<&C::tableBreakResult>("Panel-BreakResult/Table"),
     Bind<&C::resultItem>("Panel-BreakResult/ResultItem", kHidden),
     Bind<&C::labelSellCardCost>("Panel-CardList/Label-SellCost"),
-    Bind<&C::panelSellPopup>("Panel-SellPopup", kHidden),
+    Bind<&C::panelSellPopup>("Panel-SellPopup", kModal),
     Bind<&C::inputObj>("Panel-SellPopup/Input-Count"),
     Bind<&C::labelPartsCount>("Panel-SellPopup/Label-PartsCount"),
     Bind<&C::labelSellPrice>("Panel-SellPopup/Label-Price"),
@@ -542,7 +542,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::panelSkip>("Panel-Skip", kHidden),
     Bind<&C::panelCompound>("Panel-Compound", kHidden),
     Bind<&C::panelEvolve>("Panel-Evolve", kHidden),
-    Bind<&C::panelEvolveBusterPopup>("Panel-EvolveBusterPopup", kHidden),
+    Bind<&C::panelEvolveBusterPopup>("Panel-EvolveBusterPopup", kModal),
     Bind<&C::panelTutorial>("Panel-Tutorial", kHidden),
 };
 inline constexpr ScreenButton kButtons[] = {

@@ -26,9 +26,12 @@
 
 namespace Game {
 
-enum class WidgetState : uint8_t { kShown, kHidden };
+// A pop-up starts hidden and, while it shows, holds the screens' input: a press beside it reaches
+// nothing behind it.
+enum class WidgetState : uint8_t { kShown, kHidden, kModal };
 inline constexpr WidgetState kShown = WidgetState::kShown;
 inline constexpr WidgetState kHidden = WidgetState::kHidden;
+inline constexpr WidgetState kModal = WidgetState::kModal;
 
 // Required unless the controller tests the widget for null before each use.
 enum class WidgetNeed : uint8_t { kRequired, kOptional };

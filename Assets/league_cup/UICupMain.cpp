@@ -290,7 +290,7 @@ void UICupMain::OnCupRankSummay(int32_t result) {
         MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
         UIHelp* help = menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
         if (help != nullptr)
-            help->Show(HELP_TITLE::CUP_MAIN);
+            help->Show(HELP_TITLE::CUP_MAIN, OrvexEngine::ScriptBehaviour(this).gameObject());
         marks->SetToolTipShow(CHALLENGE);
     }
     PartytrackPlugIn::SendEvent(Activity::FIRST_CUP_ENTER);

@@ -86,7 +86,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_spStartButton_Pressed>("Panel_bot/Button_start/Sprite_pressed", kHidden),
     Bind<&C::m_goLastResultButton>(kLastResult, kHidden),
     Bind<&C::m_spLastResultButton_Pressed>("Panel_bot/Button_lastResult/Sprite_pressed", kHidden),
-    Bind<&C::m_goCupPointPopup>("PointPopup", kHidden),
+    Bind<&C::m_goCupPointPopup>("PointPopup", kModal),
     Bind<&C::m_goItems>("PointPopup/Items"),
     Part("PointPopup/Items/Column_1"),
     Part("PointPopup/Items/Column_2"),

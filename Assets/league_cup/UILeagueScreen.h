@@ -209,7 +209,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>("PanelGrade/prefab_league_stay/emblem_cover/Label"),
     Part<UILabel>("PanelGrade/prefab_league_stay/Grade_Label"),
     // The final result.
-    Bind<&C::trPanelFinalReward>("PanelFinalReward", kHidden),
+    Bind<&C::trPanelFinalReward>("PanelFinalReward", kModal),
     Part<UILabel>("PanelFinalReward/Title/Class"),
     Part<UILabel>("PanelFinalReward/Title/Label"),
     Part<UISprite>("PanelFinalReward/Reward/RankLine/Rank"),
@@ -222,7 +222,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part("PanelFinalReward/Reward/Coin", kHidden),
     Part<UILabel>("PanelFinalReward/Reward/Coin/Label"),
     // The daily reward and its rank pop-up.
-    Bind<&C::trPanelDailyReward>("PanelDailyReward", kHidden),
+    Bind<&C::trPanelDailyReward>("PanelDailyReward", kModal),
     Part<UILabel>("PanelDailyReward/Desc1"),
     Part("PanelDailyReward/Coin", kHidden),
     Part<UILabel>("PanelDailyReward/Coin/Label"),
@@ -234,13 +234,13 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>("PanelDailyReward/Trophy/Label"),
     Part("PanelDailyReward/Evol", kHidden),
     Part<UILabel>("PanelDailyReward/Evol/Label"),
-    Bind<&C::trPanelDailyRewardPopup>("PanelDailyRewardPopup", kHidden),
+    Bind<&C::trPanelDailyRewardPopup>("PanelDailyRewardPopup", kModal),
     Part<UILabel>("PanelDailyRewardPopup/Remain/RemainTime/Sprite/Hour"),
     Part<UILabel>("PanelDailyRewardPopup/Remain/RemainTime/Sprite/Min"),
     Part<SendClockManager>("PanelDailyRewardPopup/Remain/RemainTime/SandGlass"),
     // The class rewards and the season rewards.
-    Bind<&C::trPanelClassReward>("PanelClassReward", kHidden),
-    Bind<&C::m_goSeasonRewardPopup>("SeasonRewardPopup", kHidden),
+    Bind<&C::trPanelClassReward>("PanelClassReward", kModal),
+    Bind<&C::m_goSeasonRewardPopup>("SeasonRewardPopup", kModal),
 };
 
 inline constexpr ScreenButton kButtons[] = {

@@ -213,7 +213,7 @@ Orvex::ManagedCoroutine UILeague::OnSetLeagueSummary() {
 
     if (!records->IsToolTipShow(TIP::LEAGUE)) {
         if (UIHelp* help = MainHelp())
-            help->Show(HELP_TITLE::LEAGUE_MAIN);
+            help->Show(HELP_TITLE::LEAGUE_MAIN, self);
         records->SetToolTipShow(TIP::LEAGUE);
         co_return;
     }

@@ -44,7 +44,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_lbCategory_5_badgeCnt>("Panel-Achieve/Category/Toggle_5/Sprite_badge/Label_count"),
     Bind<&C::panelAchieveScrollView>("Panel-Achieve/ScrollView"),
     Bind<&C::achieveScrollList>("Panel-Achieve/ScrollView/Grid"),
-    Bind<&C::panelGetAchievePopup>("Panel-GetAchievePopup", kHidden),
+    Bind<&C::panelGetAchievePopup>("Panel-GetAchievePopup", kModal),
     Part<UISprite>("Panel-GetAchievePopup/CoinIcon"),
     Part<UISprite>("Panel-GetAchievePopup/GemIcon"),
     Part<UILabel>("Panel-GetAchievePopup/Label-Title"),

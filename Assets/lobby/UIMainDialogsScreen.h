@@ -8,10 +8,10 @@ namespace Game {
 namespace UIMainDialogsScreen {
 using C = UIMain;
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&C::m_goEvaluationPopup>("EvaluationPopup", kHidden),
+    Bind<&C::m_goEvaluationPopup>("EvaluationPopup", kModal),
     Bind<&C::m_goEvalAppleOkButton>("EvaluationPopup/Button_appleOk"),
     Bind<&C::m_goEvalGoogleOkButton>("EvaluationPopup/Button_googleOk", kHidden),
-    Bind<&C::m_plEventCodePopup>("EventCodePopup", kHidden),
+    Bind<&C::m_plEventCodePopup>("EventCodePopup", kModal),
     Bind<&C::m_lbEventDesc>("EventCodePopup/Label_desc"),
     Bind<&C::m_ipCodeInput_1>("EventCodePopup/Input_1"),
     Bind<&C::m_ipCodeInput_2>("EventCodePopup/Input_2"),

@@ -102,7 +102,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UISprite>("Panel-ClearInfo/BonusTrophy/Trophy1/Sprite_check", kHidden),
     Part<UISprite>("Panel-ClearInfo/BonusTrophy/Trophy2/Sprite_check", kHidden),
     Part<UISprite>("Panel-ClearInfo/BonusTrophy/Trophy3/Sprite_check", kHidden),
-    Bind<&C::m_goSPMBonusPopup>("Panel-SPMBonus", kHidden),
+    Bind<&C::m_goSPMBonusPopup>("Panel-SPMBonus", kModal),
     Bind<&C::m_lbSPMBonusDesc>("Panel-SPMBonus/Label_desc"),
     Bind<&C::m_spSPMBonusGoods>("Panel-SPMBonus/Sprite_goods"),
     Bind<&C::m_goSPMBonusOkPressed>("Panel-SPMBonus/Button_ok/Sprite_pressed", kHidden),

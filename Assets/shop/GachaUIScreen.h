@@ -118,7 +118,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>("Panel-CoinShop/Button-Info/Label"),
     Part("Panel-CoinShop/Button-Buy"),
     Part<UILabel>("Panel-CoinShop/Button-Buy/Label"),
-    Bind<&C::panelBoosterPopup>("Panel-Booster", kHidden),
+    Bind<&C::panelBoosterPopup>("Panel-Booster", kModal),
     Part<UISprite>("Panel-Booster/Item"),
     Part<UILabel>("Panel-Booster/Label-ItemName"),
     Part<UILabel>("Panel-Booster/DescBG/Label"),

@@ -5,6 +5,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UIMessages.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -72,11 +73,16 @@ GameObject UICamera::Raycast(Vector2Layout screenPoint) {
     const float reach = camera.farClipPlane() - camera.nearClipPlane();
     auto* hits = static_cast<ArrayOf<Orvex::RaycastHitLayout>*>(
         OrvexEngine::Physics::RaycastAll(ray, reach, eventReceiverMask & camera.cullingMask()));
-    // The nearest collider; among colliders as near, the one drawn on top.
+    // The nearest collider; among colliders as near, the one drawn on top. A press beside a shown
+    // pop-up goes to nothing rather than to the screen behind it.
+    const UIModal::Front popups = UIModal::FrontPopups();
     const Orvex::RaycastHitLayout* front = nullptr;
     std::pair<int32_t, int32_t> frontDepth{};
     for (const Orvex::RaycastHitLayout& hit : *hits) {
-        const std::pair<int32_t, int32_t> depth = DrawOrderOf(OrvexEngine::Collider(hit.m_Collider).gameObject());
+        const GameObject object = OrvexEngine::Collider(hit.m_Collider).gameObject();
+        if (!UIModal::Reaches(object, popups))
+            continue;
+        const std::pair<int32_t, int32_t> depth = DrawOrderOf(object);
         if (front == nullptr || hit.m_Distance < front->m_Distance - kSameDistance ||
             (hit.m_Distance < front->m_Distance + kSameDistance && depth > frontDepth)) {
             front = &hit;

@@ -5,7 +5,8 @@
 // receiver mask, through a ray of its camera: "OnPress" with true at the start and false at the
 // end, "OnDrag" with the screen delta while the finger moves, and "OnClick" when the finger comes
 // up over the object it went down on without having dragged far. Nothing goes anywhere while the
-// input gate is closed; a press the gate closed on ends without a click.
+// input gate is closed; a press the gate closed on ends without a click. While a pop-up (UIModal)
+// shows, only colliders below the front-most one, or drawn in front of it, are hit.
 #include "Assets/kit/NativeHandle.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"

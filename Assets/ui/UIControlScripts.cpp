@@ -19,6 +19,7 @@
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIMessages.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIPlaySound.h"
 #include "Assets/ui/UIPlayTween.h"
 #include "Assets/ui/UIPopupList.h"
@@ -166,6 +167,7 @@ void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIDragScrollView::scrollView>("scrollView")
         .Message<&UIDragScrollView::OnPress>(UIMessages::OnPress)
         .Message<&UIDragScrollView::OnDrag>(UIMessages::OnDrag);
+    DefineClass<UIModal, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIModal");
     DefineClass<UICenterOnChild, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICenterOnChild")
         .Field<&UICenterOnChild::m_CenteredObject>("m_CenteredObject")
         .Method<&UICenterOnChild::Recenter>("Recenter")

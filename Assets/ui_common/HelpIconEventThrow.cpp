@@ -71,7 +71,7 @@ Orvex::ManagedCoroutine HelpIconEventThrow::ChangeSprite() {
     if (target)
         target.SendMessage("OnHelp", ScriptArgument(helpTitle), OrvexEngine::SendMessageOptions::RequireReceiver);
     else if (UIHelp* window = SharedWindow())
-        window->Show(static_cast<HELP_TITLE>(helpTitle));
+        window->Show(static_cast<HELP_TITLE>(helpTitle), Behaviour(this).gameObject());
     enableClick = true;
 }
 

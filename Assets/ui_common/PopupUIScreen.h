@@ -39,8 +39,8 @@ inline constexpr const char* kChooseClose = "ChoosePopup/Button-Close";
 inline constexpr const char* kChooseCloseMark = "ChoosePopup/Button-Close/Label";
 
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&C::singlePopup>(kSingle, kHidden),
-    Bind<&C::choosePopup>(kChoose, kHidden),
+    Bind<&C::singlePopup>(kSingle, kModal),
+    Bind<&C::choosePopup>(kChoose, kModal),
     Part<UILabel>(kSingleTitle),
     Part<UILabel>(kSingleDesc),
     Part<UISprite>(kGiftBox, kHidden),

@@ -57,8 +57,9 @@ void UIHelp::Construct() {
     orange = {1.0f, 188.0f / 255.0f, 0.0f, 1.0f};
 }
 
-void UIHelp::Show(HELP_TITLE helpTitle) {
+void UIHelp::Show(HELP_TITLE helpTitle, OrvexEngine::GameObject over) {
     isShowTip = true;
+    m_goShownOver = over;
     const PageCounts& pages = dicPageCount.Get(kPageCounts);
     const auto found = pages.find(helpTitle);
     maxPage = found != pages.end() ? found->second : 0;
@@ -72,6 +73,12 @@ void UIHelp::Show(HELP_TITLE helpTitle) {
     ChangeButton();
     enableClick = true;
     TellClanScreen("OnHelpShow");
+}
+
+void UIHelp::Update() {
+    const bool over = m_goShownOver.ToManagedObject() != nullptr;
+    if (isShowTip && over && (!m_goShownOver || !m_goShownOver.activeInHierarchy()))
+        OnClose();
 }
 
 void UIHelp::Show() {
@@ -121,6 +128,7 @@ void UIHelp::OnClose() {
 Orvex::ManagedCoroutine UIHelp::ChangeCloseButton() {
     OrvexEngine::ScriptBehaviour(this).gameObject().SetActive(false);
     isShowTip = false;
+    m_goShownOver = {};
     co_return;
 }
 
@@ -142,6 +150,8 @@ ORVEX_SCRIPT_CLASS(UIHelp) {
         ORVEX_FIELD(enableClick)
         ORVEX_FIELD(mHelpTitle)
         ORVEX_FIELD(orange)
+        ORVEX_FIELD(m_goShownOver)
+        .Message<&Self::Update>(Messages::Update)
         ORVEX_METHOD(OnLeft)
         ORVEX_METHOD(OnRight)
         ORVEX_METHOD(OnClose)

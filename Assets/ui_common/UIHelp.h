@@ -2,7 +2,8 @@
 #pragma once
 // The main scene's paged help window: a topic's title, one page of its text, the page counter
 // ("2/3") and the arrows, orange where they lead somewhere and grey where they do not. The clan
-// screen hears "OnHelpShow" and "OnHelpClose" to move its chest camera out of the way.
+// screen hears "OnHelpShow" and "OnHelpClose" to move its chest camera out of the way. Shown over a
+// screen, the window closes with it.
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/ui_common/HelpTitle.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -35,14 +36,16 @@ struct UIHelp : Orvex::ScriptBehaviourLayout {
     bool enableClick;
     int32_t mHelpTitle;
     Orvex::ColorLayout orange;
+    // The screen the window shows over; none for a window that stays until its close.
+    OrvexEngine::GameObject m_goShownOver;
 
     void Construct();
     void Finalize() { dicPageCount.Release(); }
-    void Start() {}
-    void Update() {}
+    // Closes the window once the screen it shows over is gone or hidden.
+    void Update();
 
-    // Opens the window on page 1 of the topic.
-    void Show(HELP_TITLE helpTitle);
+    // Opens the window on page 1 of the topic, over the screen given.
+    void Show(HELP_TITLE helpTitle, OrvexEngine::GameObject over = {});
     // The current page again: counter, text, and clicks accepted.
     void Show();
     void OnLeft();

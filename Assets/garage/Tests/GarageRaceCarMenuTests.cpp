@@ -4,6 +4,7 @@
 // suits, the tuning mark; the menu again after a charge, unless the item shop forced the charge.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
+#include "Assets/data/RankData.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
@@ -156,6 +157,8 @@ TEST_F(GarageRaceCarMenuTest, TheCardReadsTheCarsLevelGasolineTracksAndTuning) {
 
 TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForcedIt) {
     Open();
+    // The charge's first-use help read already, so that nothing stands over the charge's buttons.
+    RankData::get_instance()->SetToolTipShow(TIP::CHARGE_GAS);
     // An on-road car for an on-road race, which the rebuilt list keeps selected.
     TableCar(2011, {{472, 1}}, {20, 30});
     DataManager::GetStore()->allCarList.push_back(2011);

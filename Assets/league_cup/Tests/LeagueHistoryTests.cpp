@@ -3,6 +3,7 @@
 // the player's past seasons and their standings.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
 #include "Assets/garage/UICarInfoPopupManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
@@ -105,6 +106,8 @@ protected:
         m_Scene.AddScreenPrefab("prefabs/uileague/leaguehistory", &Orvex::AddLeagueHistoryScreenPrefab);
         m_Scene.AddScreenPrefab("prefabs/uileague/leaguehistorydetail", &Orvex::AddLeagueHistoryDetailScreenPrefab);
         m_League.MarkClassShown();
+        // The first visit's help read already: the history's pages are pressed with nothing over them.
+        RankData::get_instance()->SetToolTipShow(TIP::LEAGUE);
         m_League.Seeded() = LeagueScene::GroupOfSix(m_League.PlayerNo());
         if (!m_League.PressLeague())
             return false;

@@ -89,6 +89,7 @@ constexpr int32_t kPeerTimeOutMs = 20000;
 constexpr int16_t kPlayerLevelKey = 313;
 constexpr int16_t kStarKey = 314;
 constexpr int16_t kCoinKey = 315;
+constexpr int16_t kReviewOpenLevelKey = 20011;
 
 class LobbySceneEnvironment : public testing::Environment {
 public:
@@ -238,6 +239,9 @@ void LobbyScene::Seed() {
     store.playerNickName = m_Player.nickname;
     store.tutorial = m_Player.tutorial;
     store.gameConfigInfo = brask::protocol::game_config_info::New();
+    // The review prompt opens from level 5, as the game's own peer has it, unless a test says
+    // otherwise: a lobby a test opens at a lower level has no prompt over it.
+    store.gameConfigInfo->SetPropTable(kReviewOpenLevelKey, 5);
     for (const auto& [key, value] : m_Player.config)
         store.gameConfigInfo->SetPropTable(key, value);
     PlayerDataManager* player = DataManager::get_instance()->GetPlayerManager();

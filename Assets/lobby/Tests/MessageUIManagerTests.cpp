@@ -209,10 +209,11 @@ protected:
         } prefabs[] = {{"prefabs/message/message", Orvex::AddMessageScreenPrefab(*m_Prefabs)},
                        {"prefabs/uiclan/claninfopopup", Orvex::AddClanInfoPopupPrefab(*m_Prefabs)}};
         for (const auto& built : prefabs) {
+            ASSERT_NE(built.prefab, nullptr) << built.resource << " is not built";
+            // A prefab left out still stands below the holder: loose, it would start as a shown card.
+            built.prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
             if (!m_WithClanInfoPopup && std::string_view(built.resource) == "prefabs/uiclan/claninfopopup")
                 continue;
-            ASSERT_NE(built.prefab, nullptr) << built.resource << " is not built";
-            built.prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
             Resources().AddResource(Orvex::EngineString(built.resource), Orvex::PPtr<Orvex::Object>(built.prefab->GetInstanceID()));
         }
     }

@@ -199,6 +199,8 @@ TEST_F(UIMainMenuTest, LeagueWithoutASeasonAsksBeforeTheAmateurLeague) {
     EXPECT_EQ(Loaded(), std::vector<std::string>{"LeagueAmateur(Clone)"});
 }
 
+// While the notice shows, a press on the lobby's Garage beside it opens nothing; once it is closed,
+// the lobby takes presses again.
 TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheLobbyUsable) {
     GameManager::isEnableInviteFriend = true;
     AddScreen("UIDualGarage", "DualGarage");
@@ -211,6 +213,10 @@ TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheL
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleCloseMark), "X") << "a close button a player sees";
     EXPECT_TRUE(lobby.enableClick);
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
+    m_Scene.RunFrames(kChangeFrames);
+    EXPECT_TRUE(Loaded().empty()) << "a press beside the notice reached the lobby";
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"DualGarage(Clone)"});

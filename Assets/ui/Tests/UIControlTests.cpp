@@ -236,6 +236,44 @@ TEST(UIEventCamera, ATapGoesToTheDeeperPanelsButtonWhateverTheWidgetsOwnDepths) 
     EXPECT_EQ(g_Heard, (Heard{"OnButton Popup"}));
 }
 
+// A shown pop-up takes the taps on its own buttons; a tap beside it, on the screen behind, goes to
+// nothing, even where the screen's button is nearer; a screen drawn in front of it (a deeper panel)
+// still takes its taps; once it hides, the screen behind takes taps again. A pop-up over another
+// holds the taps alone.
+TEST(UIEventCamera, ATapBesideAShownPopupReachesNothingBehindIt) {
+    ControlScreen screen;
+    // A button in a panel of its own at that depth, the panel a pop-up when asked.
+    const auto buttonIn = [&](const char* name, int32_t panelDepth, bool popup, float x, float y) {
+        auto* panel = screen.Add<UIPanel>((std::string(name) + "Panel").c_str(),
+                                          {"UIPanel", popup ? "UIModal" : "UIWidget"}, nullptr, 0, 0);
+        panel->depth = panelDepth;
+        UIButtonMessage* button = screen.AddButton(name, x, y);
+        ScriptBehaviour(button).transform().parent(ScriptBehaviour(panel).transform());
+        return ScriptBehaviour(panel).gameObject();
+    };
+    UIButtonMessage* garage = screen.AddButton("Garage", 200, 0);
+    ScriptBehaviour(garage).transform().localPosition({200, 0, -1});
+    screen.AddButton("Battle", 0, 0);
+    buttonIn("Shop", 5, false, -200, -100);
+    const GameObject notice = buttonIn("NoticeOK", 2, true, 0, 0);
+    screen.Tap(210, 5);
+    screen.Tap(10, 5);
+    screen.Tap(-190, -95);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton NoticeOK", "OnButton Shop"}));
+
+    g_Heard.clear();
+    const GameObject confirm = buttonIn("ConfirmOK", 3, true, -200, 100);
+    screen.Tap(10, 5);
+    screen.Tap(-190, 105);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton ConfirmOK"})) << "the pop-up in front holds the taps";
+
+    g_Heard.clear();
+    confirm.SetActive(false);
+    notice.SetActive(false);
+    screen.Tap(210, 5);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton Garage"}));
+}
+
 TEST(UIEventCamera, NothingGetsThroughAClosedGateUntilItsLastHandleGoes) {
     ControlScreen screen;
     screen.AddButton("Play", 0, 0);

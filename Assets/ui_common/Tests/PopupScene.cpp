@@ -7,6 +7,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -83,9 +84,12 @@ PopupScene::PopupScene()
     int index = 0;
     for (const ScreenButton& button : kPopupUIScreen.buttons)
         AddButton(ChildAt(root, button.path), button, *m_Popup, index++);
-    for (const ScreenWidget& widget : kPopupUIScreen.widgets)
-        if (widget.state == kHidden)
+    for (const ScreenWidget& widget : kPopupUIScreen.widgets) {
+        if (widget.state == kModal)
+            ChildAt(root, widget.path).AddComponent<UIModal>();
+        if (widget.state != kShown)
             ChildAt(root, widget.path).SetActive(false);
+    }
     // Start runs in the first frame; a wait counts from the second.
     m_Scene.RunFrames(2);
 }

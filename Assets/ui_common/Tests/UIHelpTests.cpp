@@ -126,6 +126,29 @@ TEST_F(UIHelpTest, ANewTopicOverAnOpenOneStartsAtItsFirstPageAndTheCloseHidesThe
     EXPECT_FALSE(m_Help->isShowTip);
 }
 
+// Shown over a screen, the window goes when that screen hides or is destroyed; shown over none, it
+// stays until its close.
+TEST_F(UIHelpTest, TheWindowClosesWithTheScreenItShowsOver) {
+    for (const bool destroyed : {false, true}) {
+        const OrvexEngine::GameObject cup{OrvexEngine::String("Cup")};
+        m_Help->Show(HELP_TITLE::CUP_MAIN, cup);
+        m_Scene.RunFrame();
+        EXPECT_TRUE(WindowShown()) << destroyed;
+        if (destroyed)
+            OrvexEngine::Object::DestroyImmediate(cup);
+        else
+            cup.SetActive(false);
+        m_Scene.RunFrame();
+        EXPECT_FALSE(WindowShown()) << destroyed;
+        EXPECT_FALSE(m_Help->isShowTip) << destroyed;
+        if (!destroyed)
+            OrvexEngine::Object::DestroyImmediate(cup);
+    }
+    m_Help->Show(HELP_TITLE::CUP_MAIN);
+    m_Scene.RunFrames(2);
+    EXPECT_TRUE(WindowShown());
+}
+
 TEST(HelpIcon, StandsTenPixelsRightOfTheTitleItIsMovedBeside) {
     KitScene scene{kUICommonAssemblyName, "", {kUIAssemblyName}};
     auto* sprite = static_cast<UISprite*>(scene.AddObject("HelpIcon", {"UISprite"}, "", kUIAssemblyName));

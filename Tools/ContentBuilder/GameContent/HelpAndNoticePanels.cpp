@@ -9,6 +9,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <string>
@@ -23,7 +24,10 @@ using DemoData::WidgetLook;
 constexpr int32_t kHelpDepth = 180;
 constexpr int32_t kNoticeDepth = 170;
 constexpr int32_t kFontSize = 22;
-constexpr WidgetLook kHelpBackground{0, 0, 640, 440, 1};
+// The window holds its title at the top, a page's line of text below it (the longest page draws
+// about 640 units wide), and the arrows and counter at the bottom.
+constexpr int32_t kHelpWidth = 760;
+constexpr int32_t kHelpHeight = 440;
 constexpr WidgetLook kArrowLook{0, 0, 56, 56, 3, {0.5f, 0.5f, 0.5f, 1}};
 // The banner's strip over the lobby's top edge, between its player bar (top at 362) and the top of
 // the 800 units every window shows, so that it covers none of the lobby; a notice slides down into
@@ -49,11 +53,12 @@ public:
         return widget != nullptr;
     }
     // A label the owner's field refers to, when a field is named.
-    bool Label(GameObject& parent, const char* name, ScriptBehaviour* owner, const char* field, const WidgetLook& look) {
+    bool Label(GameObject& parent, const char* name, ScriptBehaviour* owner, const char* field, const WidgetLook& look,
+               const char* text = "") {
         ScriptBehaviour* label = Widget(parent, name, "UILabel");
         if (label == nullptr || (field != nullptr && !DemoContent::SetScriptReference(*owner, field, *label)))
             return false;
-        DemoData::DressLabel(*label, m_Art, "", kFontSize, look);
+        DemoData::DressLabel(*label, m_Art, text, kFontSize, look);
         return true;
     }
     // A button sending the owner's method, its object in the owner's field, its look the sprite
@@ -109,18 +114,27 @@ bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBe
     DemoData::TitleArt art;
     if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
         return false;
+    // A press beside the window reaches nothing behind it.
+    ScriptBehaviour* modal = content.AddScript(*root, Game::kUIAssemblyName, "", "UIModal");
+    if (modal == nullptr)
+        return false;
+    components.push_back(modal);
     PanelBuilder build(content, art, components);
     GameObject* page = content.AddGameObject("Page", root);
     page->SetActive(true);
+    // A label draws its text from its box's top left corner.
+    GameObject* close = nullptr;
     const bool made =
-        build.Sprite(*root, "Sprite_bg", DemoData::kSpriteDialog, kHelpBackground) &&
-        build.Label(*root, "Label_title", help, "labelTitle", {0, 190, 560, 30, 2, DemoData::kTextColor}) &&
-        build.Label(*root, "Label_contents", help, "labelContents", {0, 140, 560, 280, 2, DemoData::kTextColor}) &&
+        DemoData::AddPopupPanel(content, *root, art, kHelpWidth, kHelpHeight, 1, components) &&
+        build.Label(*root, "Label_title", help, "labelTitle", {-30, 185, 640, 30, 2, DemoData::kTextColor}) &&
+        build.Label(*root, "Label_contents", help, "labelContents", {0, 30, 700, 240, 2, DemoData::kTextColor}) &&
         DemoContent::SetScriptReference(*help, "trPage", *page) &&
-        build.Label(*page, "Label_page", help, "labelPage", {0, -180, 120, 26, 2, DemoData::kTextColor}) &&
-        build.Button(*root, "Button_left", *help, "OnLeft", "trLeftArrow", "Arrow", {-120, -180, 56, 56, 3}) &&
-        build.Button(*root, "Button_right", *help, "OnRight", "trRightArrow", "Arrow", {120, -180, 56, 56, 3}) &&
-        build.Button(*root, "Button_close", *help, "OnClose", "trClose", "Sprite_bg", {280, 190, 48, 48, 3});
+        build.Label(*page, "Label_page", help, "labelPage", {12, -170, 60, 26, 2, DemoData::kTextColor}) &&
+        build.Button(*root, "Button_left", *help, "OnLeft", "trLeftArrow", "Arrow", {-120, -170, 56, 56, 3}) &&
+        build.Button(*root, "Button_right", *help, "OnRight", "trRightArrow", "Arrow", {120, -170, 56, 56, 3}) &&
+        (close = build.Button(*root, "Button_close", *help, "OnClose", "trClose", "Sprite_bg", {345, 185, 48, 48, 3})) !=
+            nullptr &&
+        build.Label(*close, "Label", nullptr, nullptr, {12, 12, 30, 26, 4, DemoData::kTextColor}, "X");
     root->SetActive(false);
     return made;
 }

@@ -11,6 +11,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 
 namespace Orvex {
 
@@ -95,15 +96,8 @@ bool LobbyLayout::Localize(ScriptBehaviour* label, const char* key) {
 }
 
 bool LobbyLayout::PopupGround(GameObject& popup, int32_t width, int32_t height, int32_t depth, int32_t panelDepth) {
-    constexpr ColorLayout kDim{0.0f, 0.0f, 0.0f, 0.55f};
-    constexpr ColorLayout kFrame{0.22f, 0.3f, 0.45f, 1.0f};
-    constexpr int32_t kFrameWidth = 6;
-    DecorationSprite(popup, "Sprite_dim", DemoData::kSpriteWhite,
-                     {0, 0, kScreenCoverWidth, kScreenCoverHeight, depth - 2, kDim});
-    DecorationSprite(popup, "Sprite_frame", DemoData::kSpriteWhite,
-                     {0, 0, width + 2 * kFrameWidth, height + 2 * kFrameWidth, depth - 1, kFrame});
-    DecorationSprite(popup, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, width, height, depth});
-    return DrawAsPanel(popup, panelDepth);
+    return DemoData::AddPopupPanel(m_Prefab, popup, m_Art, width, height, depth, m_Components) &&
+           DrawAsPanel(popup, panelDepth);
 }
 
 bool LobbyLayout::ScreenGround(int32_t panelDepth) {

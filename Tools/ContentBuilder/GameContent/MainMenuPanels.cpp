@@ -7,6 +7,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/CarInfoPopupPanel.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 #include "Tools/ContentBuilder/GameContent/ShopPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
@@ -23,6 +24,7 @@ using DemoData::WidgetLook;
 // within the depths whose panels' draw calls keep queues of their own (below 200), so that the
 // pop-up's texts draw over its background.
 constexpr int32_t kPopupDepth = 190;
+// The forms' panel holds their title, text, buttons and close, with a margin.
 constexpr WidgetLook kBackground{0, 0, 460, 300, 1};
 
 namespace P = Game::PopupUIScreen;
@@ -46,7 +48,8 @@ public:
 
     bool Form(const char* path) {
         GameObject* form = m_Builder.Place(path);
-        return form != nullptr && Ground(*form, DemoData::kSpriteDialog, kBackground);
+        return form != nullptr && DemoData::AddPopupPanel(m_Content, *form, m_Art, kBackground.width,
+                                                          kBackground.height, kBackground.depth, m_Components);
     }
     bool Label(const char* path, const WidgetLook& look, const char* text = "") {
         ScriptBehaviour* label = Widget(m_Builder.Place(path));

@@ -1,6 +1,8 @@
 // Tools/ContentBuilder/Screens/ScreenBuilder.cpp
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIModal.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -73,8 +75,13 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
     if (entry.button != nullptr)
         return MakeButton(object, *entry.button, entry.path, look);
     const ScreenWidget& widget = *entry.widget;
-    if (widget.state == kHidden)
+    if (widget.state != kShown)
         object.SetActive(false);
+    if (widget.state == kModal) {
+        Orvex::ManagedClass* modal = ManagedClassFor<UIModal*>();
+        if (modal == nullptr || m_Content.AddScreenScript(object, *modal) == nullptr)
+            return Fail("cannot make a pop-up of ", entry.path);
+    }
     Orvex::ScriptBehaviour* component = nullptr;
     if (widget.widgetClass != nullptr) {
         Orvex::ManagedClass* klass = widget.widgetClass();

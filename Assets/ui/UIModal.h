@@ -1,0 +1,31 @@
+// Assets/ui/UIModal.h
+#pragma once
+// Marks a pop-up that holds the screens' input while it shows: the event camera sends a touch only
+// to colliders below the front-most shown pop-ups (those of the deepest panel) or drawn in front of
+// them, so that a press beside one reaches nothing behind it.
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Game {
+
+struct UIModal : Orvex::ScriptBehaviourLayout {
+    // The front-most shown pop-ups and the depth of the panel they draw in; no pop-ups when none
+    // shows.
+    struct Front {
+        std::vector<OrvexEngine::Transform> popups;
+        int32_t depth = 0;
+    };
+
+    // Looked up at each touch rather than kept, so that a pop-up destroyed with its scene is never
+    // held.
+    static Front FrontPopups();
+    // Whether a touch may reach the object: no pop-up is in front, or it stands below one that is,
+    // or it draws in a deeper panel than theirs.
+    static bool Reaches(const OrvexEngine::GameObject& object, const Front& front);
+};
+
+} // namespace Game
