@@ -62,11 +62,20 @@ bool Survives(const std::string& laid, const std::filesystem::path& file) {
     return before.is_object() && !after.is_discarded() && HoldsEveryProperty(before, after);
 }
 
+// Each save syncs its file and folder to the disk; in memory those syncs cost nothing, so the folder
+// is in the memory file system where there is one.
+std::filesystem::path FolderOfTheRun() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    return base / ("record-store-fuzz-" + std::to_string(getpid()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("record-store-fuzz-" + std::to_string(getpid()));
+    static const std::filesystem::path folder = FolderOfTheRun();
     if (size == 0)
         return 0;
     std::filesystem::remove_all(folder);

@@ -7,6 +7,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/HudWidgets.h"
+#include "Assets/race/control/RaceSetupTables.h"
 #include "Assets/race/control/TaggedObjects.h"
 #include "Assets/race/drivers/Spawner.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
@@ -28,41 +29,16 @@
 namespace Game {
 namespace {
 
-constexpr int32_t kRaceGridSlots = 8;
 constexpr int32_t kRainWeather = 2;
 constexpr int32_t kRaceTutorialStage = 3;
 constexpr float kPendingPollSeconds = 0.2f;
 constexpr float kIntroductionSeconds = 1.0f;
 
-bool NeedsMissionParameter(RaceMode mode) {
-    return mode == RaceMode::Normal || mode == RaceMode::Boss || mode == RaceMode::TimeExtend ||
-           mode == RaceMode::Reverse || mode == RaceMode::ClanMission;
-}
-
-// Why the record cannot make this race, or empty when it can.
-std::string FaultOfRaceData(const RaceData& race) {
-    const auto cars = static_cast<size_t>(race.numOfPlayer);
-    if (race.numOfPlayer < 1 || race.numOfPlayer > kRaceGridSlots)
-        return "a race of " + std::to_string(race.numOfPlayer) + " cars";
-    if (race.startPosition.size() < cars || race.finishedPosition.size() < cars || race.raceTime.size() < cars ||
-        race.bestLapTime.size() < cars)
-        return "per-car tables shorter than its " + std::to_string(cars) + " cars";
-    for (size_t car = 0; car < cars; ++car) {
-        if (race.startPosition[car] < 0 || race.startPosition[car] >= race.numOfPlayer)
-            return "car " + std::to_string(car) + " on grid slot " + std::to_string(race.startPosition[car]);
-    }
-    if (race.raceCarData.size() < cars)
-        return "no record for each of its cars";
-    if (NeedsMissionParameter(race.raceMode) && race.missionParams.empty())
-        return "no mission parameters";
-    return {};
-}
-
 } // namespace
 
 bool BaseGameLogic::CheckRaceData() {
     const std::string fault =
-        State().raceData == nullptr ? std::string("no race record") : FaultOfRaceData(Race());
+        State().raceData == nullptr ? std::string("no race record") : RaceSetupTables::FaultOfRace(Race());
     if (fault.empty())
         return true;
     OrvexEngine::Debug::LogError(Orvex::ManagedStringFromUTF8(("The race cannot be set up: " + fault).c_str()));

@@ -18,6 +18,38 @@ namespace Game {
 
 using namespace brask::protocol;
 
+namespace {
+
+constexpr int32_t kRaceGridSlots = 8;
+
+bool NeedsMissionParameter(RaceMode mode) {
+    return mode == RaceMode::Normal || mode == RaceMode::Boss || mode == RaceMode::TimeExtend ||
+           mode == RaceMode::Reverse || mode == RaceMode::ClanMission;
+}
+
+} // namespace
+
+std::string RaceSetupTables::FaultOfRace(const RaceData& race) {
+    const auto cars = static_cast<size_t>(race.numOfPlayer);
+    if (race.numOfPlayer < 1 || race.numOfPlayer > kRaceGridSlots)
+        return "a race of " + std::to_string(race.numOfPlayer) + " cars";
+    // Only the player's last lap ends some races, and no lap count reaches a negative one.
+    if (race.numOfLap < 0)
+        return "a race of " + std::to_string(race.numOfLap) + " laps";
+    if (race.startPosition.size() < cars || race.finishedPosition.size() < cars || race.raceTime.size() < cars ||
+        race.bestLapTime.size() < cars)
+        return "per-car tables shorter than its " + std::to_string(cars) + " cars";
+    for (size_t car = 0; car < cars; ++car) {
+        if (race.startPosition[car] < 0 || race.startPosition[car] >= race.numOfPlayer)
+            return "car " + std::to_string(car) + " on grid slot " + std::to_string(race.startPosition[car]);
+    }
+    if (race.raceCarData.size() < cars)
+        return "no record for each of its cars";
+    if (NeedsMissionParameter(race.raceMode) && race.missionParams.empty())
+        return "no mission parameters";
+    return {};
+}
+
 void RaceSetupTables::ReportMissing(const char* mode, const std::string& what) {
     Orvex::ReportErrorFormat(0, "%s: %s is missing; the race is not started", mode, what.c_str());
 }

@@ -41,6 +41,8 @@ public:
     static std::shared_ptr<brask::protocol::game_car_level_stat_info> LevelStat(
         const brask::protocol::game_car_info& car, int32_t carNo, int32_t level, const char* mode);
     static std::shared_ptr<brask::protocol::player_crew_set_info> CrewSet(const DataStore& store, const char* mode);
+    // Why the record cannot make a race the scene can run to its end, or empty when it can.
+    static std::string FaultOfRace(const RaceData& race);
     // Logs "<mode>: <what> is missing; the race is not started".
     static void ReportMissing(const char* mode, const std::string& what);
     // A number of the tables' 16-bit keys; false for one outside their range.

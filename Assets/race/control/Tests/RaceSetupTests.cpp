@@ -40,6 +40,7 @@
 #include "Assets/protocol/stage/game_stage_race_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/RaceDoors.h"
+#include "Assets/race/control/RaceSetupTables.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -557,6 +558,29 @@ TEST_F(RankedRaceTest, ACupRacesItsClassesLastCupAndAMissingClassKeepsTrackZero)
     EXPECT_EQ(Race().trackNo, 0);
     EXPECT_EQ(Race().cupNo, 0);
     EXPECT_TRUE(Transitioned()) << "a missing class is no failure";
+}
+
+// A server's cup class may name any track and laps: the set-up takes them as they come, and the race
+// scene refuses a record no lap count can finish, going back to the main screen, where the player
+// can go on; an unknown track number races the one track there is.
+TEST_F(RankedRaceTest, ACupOfNegativeLapsIsRefusedByTheRaceScene) {
+    m_Scene->AddObject("Cups", {});
+    CupManager* cups = OrvexEngine::GameObject::Find("Cups").AddComponent<CupManager>();
+    struct Case {
+        int32_t laps;
+        const char* fault;
+    };
+    const Case cases[] = {{-1, "a race of -1 laps"}, {2, ""}};
+    for (const Case& c : cases) {
+        auto cupClass = game_cup_class_info::New();
+        cupClass->SetCupTable(4, WithProps<game_cup_info>({{P::track_no, 9999}, {P::direction, 1}, {P::lap, c.laps}}));
+        cups->State().m_CupClassInfo = game_cup_class_table_info::New();
+        cups->State().m_CupClassInfo->SetClassTable(1, cupClass);
+        Manager().InitializeCup(kPlayerCar, 1, FourPlayers<player_cup_position_car_info>(),
+                                player_cup_class_rank_table_info(), Ghost(0), 0, 0, 0, kNoItems, nullptr);
+        EXPECT_EQ(Race().trackNo, 9999);
+        EXPECT_EQ(RaceSetupTables::FaultOfRace(Race()), c.fault) << c.laps;
+    }
 }
 
 TEST_F(RankedRaceTest, AnExpertCupIsACupRaceWithTheExpertRankTable) {
