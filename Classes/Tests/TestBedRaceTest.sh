@@ -106,7 +106,8 @@ player="204 204 204"
 brake="567 1170 brake 210 36 36"
 pad="214 218 226"
 case "$mode" in
-wheel) controls="$brake  333 1037 wheel 30 36 52" ;;
+# The wheel stands where the driver reads its centre.
+wheel) controls="$brake  131 1037 wheel 30 36 52" ;;
 # An arrow not held, in the band at the lower left.
 arrows) controls="$brake  0 1130 300 1270 holds $pad" ;;
 # The slider stands tilted down to the right, as the display turns it: its groove's left part.
