@@ -20,7 +20,7 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
             ++used;
         }
         m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut,
-                                          entry.scaleX, entry.scaleY);
+                                          entry.scaleX, entry.scaleY, entry.turnCos, entry.turnSin);
         if (entry.owner != nullptr)
             m_BatchOfOwner.emplace_back(entry.owner, used - 1);
     }

@@ -25,6 +25,8 @@ struct UIDrawEntry {
     float scaleX = 1, scaleY = 1;
     // The widget it stands for, so that the batch that drew it can be told.
     const void* owner = nullptr;
+    // The widget's turn about its origin in the panel, by its cosine and sine.
+    float turnCos = 1, turnSin = 0;
 };
 
 struct UIDrawBatch {

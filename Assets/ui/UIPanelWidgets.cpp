@@ -12,6 +12,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -59,6 +60,22 @@ std::pair<float, float> ScaleIn(Transform widget, Transform space) {
         y *= scale.y;
     }
     return {x, y};
+}
+
+// The widget's turn about the panel's z axis, as the cosine and sine of its x axis there. A turn
+// too small to move a vertex by a rounding's worth counts as none, so that unturned widgets keep
+// their exact places.
+std::pair<float, float> TurnIn(Transform widget, Transform space) {
+    constexpr float kNoTurn = 1e-6f;
+    const OrvexEngine::Vector3 axis = space.InverseTransformDirection(widget.right());
+    const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+    if (length <= 0)
+        return {1, 0};
+    const float turnCos = axis.x / length;
+    const float turnSin = axis.y / length;
+    if (std::fabs(turnSin) < kNoTurn && turnCos > 0)
+        return {1, 0};
+    return {turnCos, turnSin};
 }
 
 // What a fill reads of a widget's own fields: its colour, depth and size, which lie together (the
@@ -205,11 +222,15 @@ bool UIPanelWidgets::Fill(Widget& widget) {
 bool UIPanelWidgets::Place(Widget& widget, Transform space) {
     const OrvexEngine::Vector3 at = space.InverseTransformPoint(widget.transform.position());
     const auto [scaleX, scaleY] = ScaleIn(widget.transform, space);
-    const bool moved = at.x != widget.x || at.y != widget.y || scaleX != widget.scaleX || scaleY != widget.scaleY;
+    const auto [turnCos, turnSin] = TurnIn(widget.transform, space);
+    const bool moved = at.x != widget.x || at.y != widget.y || scaleX != widget.scaleX || scaleY != widget.scaleY ||
+                       turnCos != widget.turnCos || turnSin != widget.turnSin;
     widget.x = at.x;
     widget.y = at.y;
     widget.scaleX = scaleX;
     widget.scaleY = scaleY;
+    widget.turnCos = turnCos;
+    widget.turnSin = turnSin;
     return moved && widget.key != 0;
 }
 
@@ -287,7 +308,7 @@ std::vector<UIDrawEntry> UIPanelWidgets::GetEntries() const {
         if (widget.key != 0)
             entries.push_back(
                 {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1,
-                 widget.scaleX, widget.scaleY, widget.widget});
+                 widget.scaleX, widget.scaleY, widget.widget, widget.turnCos, widget.turnSin});
     return entries;
 }
 

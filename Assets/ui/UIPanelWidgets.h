@@ -57,6 +57,7 @@ private:
         int32_t depth = 0;
         float x = 0, y = 0;
         float scaleX = 1, scaleY = 1;
+        float turnCos = 1, turnSin = 0;
         // The atlas of a sprite, in m_Atlases; the texture a texture widget drew without a texture
         // of its own; the glyph source of a label and its rebuilds then.
         size_t atlas = 0;

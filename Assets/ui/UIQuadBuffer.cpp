@@ -1,6 +1,7 @@
 // Assets/ui/UIQuadBuffer.cpp
 #include "Assets/ui/UIQuadBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -42,8 +43,16 @@ void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32L
 }
 
 void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha,
-                          const UIRect* clip, float scaleX, float scaleY) {
+                          const UIRect* clip, float scaleX, float scaleY, float turnCos, float turnSin) {
+    const bool turnedWidget = turnCos != 1 || turnSin != 0;
+    // Scale, then turn, then offset: x' = a x + b y + e, y' = c x + d y + f.
+    const float place[6] = {turnCos * scaleX, -turnSin * scaleY, turnSin * scaleX,
+                            turnCos * scaleY, offsetX,            offsetY};
     for (size_t quad = 0; quad < other.QuadCount(); ++quad) {
+        if (turnedWidget) {
+            AppendTurned(other, quad, place, alpha, clip);
+            continue;
+        }
         const size_t first = quad * 4;
         const Orvex::Vector3Layout& low = other.m_Positions[first];
         const Orvex::Vector3Layout& high = other.m_Positions[first + 2];
@@ -56,6 +65,31 @@ void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offset
         AddQuad({low.x * scaleX + offsetX, low.y * scaleY + offsetY, high.x * scaleX + offsetX,
                  high.y * scaleY + offsetY},
                 {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y}, color, clip, turned);
+    }
+}
+
+void UIQuadBuffer::AppendTurned(const UIQuadBuffer& other, size_t quad, const float (&place)[6], float alpha,
+                                const UIRect* clip) {
+    const size_t first = quad * 4;
+    Orvex::Vector3Layout corners[4];
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const Orvex::Vector3Layout& at = other.m_Positions[first + corner];
+        corners[corner] = {place[0] * at.x + place[1] * at.y + place[4], place[2] * at.x + place[3] * at.y + place[5], 0};
+    }
+    if (clip != nullptr) {
+        UIRect bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Orvex::Vector3Layout& corner : corners)
+            bounds = {std::min(bounds.minX, corner.x), std::min(bounds.minY, corner.y), std::max(bounds.maxX, corner.x),
+                      std::max(bounds.maxY, corner.y)};
+        if (bounds.Intersect(*clip).IsEmpty())
+            return;
+    }
+    for (size_t corner = 0; corner < 4; ++corner) {
+        m_Positions.push_back(corners[corner]);
+        m_UVs.push_back(other.m_UVs[first + corner]);
+        Orvex::Color32Layout color = other.m_Colors[first + corner];
+        color.a = static_cast<uint8_t>(std::lround(color.a * alpha));
+        m_Colors.push_back(color);
     }
 }
 

@@ -16,10 +16,12 @@ public:
     // A turned quad's u runs along its height and its v along its width, as a glyph stored turned.
     void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
                  const UIRect* clip = nullptr, bool turned = false);
-    // Appends the other's quads, scaled about their origin, then offset, and scaled in alpha; cut to
-    // the clip.
+    // Appends the other's quads, scaled about their origin, turned about it by the angle whose
+    // cosine and sine are given, then offset, and scaled in alpha; cut to the clip. A turned quad is
+    // no longer a rectangle of the clip's axes, so it is kept or left out whole: left out only when
+    // it lies wholly outside the clip.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip,
-                float scaleX = 1, float scaleY = 1);
+                float scaleX = 1, float scaleY = 1, float turnCos = 1, float turnSin = 0);
     void Clear();
 
     size_t QuadCount() const { return m_Positions.size() / 4; }
@@ -30,6 +32,9 @@ public:
     std::vector<int32_t> MakeTriangles() const;
 
 private:
+    void AppendTurned(const UIQuadBuffer& other, size_t quad, const float (&place)[6], float alpha,
+                      const UIRect* clip);
+
     std::vector<Orvex::Vector3Layout> m_Positions;
     std::vector<Orvex::Vector2Layout> m_UVs;
     std::vector<Orvex::Color32Layout> m_Colors;

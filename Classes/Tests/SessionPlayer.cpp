@@ -30,6 +30,17 @@
 //                             or right control while the road ahead (the next of the track's lap
 //                             markers before the player's car) turns that way, and off while it
 //                             runs straight on; prints "Session: <name> drove <frames> frames"
+//   steer   <wheel> <until> [<nitro> [<frames> <picture>]]
+//                             the race steered on the display's wheel by the window's pointer, held
+//                             on it and moved each frame to show the way the road ahead lies from
+//                             the car on the screen, until the widget <until> shows; with a nitro
+//                             button, the pointer holds it on the straights while nitro is left;
+//                             the frame after that many frames of the step is written as the
+//                             picture, the race going on;
+//                             prints "Session: <name> steered <frames> frames, <n> of them on the
+//                             nitro"
+//   key     <name> down|up    the key of that X name ("space", "f") goes down or up
+//   wait    <looks>           nothing done for that many looks
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
 //   shot    <name>            once the screen has stood 30 frames since the step before was done,
@@ -78,6 +89,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -315,6 +327,7 @@ public:
 private:
     // What the game must have seen of the window's input before the player goes on.
     enum class Awaited { Nothing, FingerDown, FingerUp, BackDown, BackUp, Typed };
+    enum class SteerHold { Nothing, Wheel, Nitro };
 
     bool Start() {
         const char* path = std::getenv("PIPKAR_SESSION_SCRIPT");
@@ -395,6 +408,13 @@ private:
             Hold(step);
         } else if (action == "drive") {
             Drive(step);
+        } else if (action == "steer") {
+            Steer(step);
+        } else if (action == "key") {
+            Key(step);
+        } else if (action == "wait") {
+            if (m_StepFrames >= std::atoi(step.Argument(0).c_str()))
+                Done();
         } else if (action == "kill") {
             Kill(step);
         } else if (action == "pressby") {
@@ -445,6 +465,26 @@ private:
         } else if (OrvexEngine::Object(events)) {
             events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
         }
+    }
+
+    // A key of the keyboard down or up, by its X name: the window's, or the shell's attached
+    // keyboard headless.
+    void Key(const SessionStep& step) {
+        const std::string& name = step.Argument(0);
+        const bool down = step.Argument(1) == "down";
+        if (!down && step.Argument(1) != "up") {
+            Fail(step, "a key goes down or up, not " + step.Argument(1));
+            return;
+        }
+        if (!m_Window) {
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            Orvex::HardwareKeyboard::Instance().Press(lower, down);
+        } else if (!(down ? m_Window->PressKey(name) : m_Window->ReleaseKey(name))) {
+            Fail(step, "the window's keyboard has no key " + name);
+            return;
+        }
+        Done();
     }
 
     void BackKey(bool down) {
@@ -530,23 +570,39 @@ private:
     }
 
     // Which way the road ahead turns from the player's car: -1 left, 1 right, 0 straight on or no
-    // race. The car heads where it has been moving, as a player sees it go; the road is the line
-    // through the track's lap markers, whose next point is the nearest marker a few metres or more
-    // before the car.
+    // race.
     int32_t RoadAhead() {
-        constexpr float kAhead = 3.0f;
-        // Moves shorter than this give no heading: the car stands, or the frame has not moved it.
-        constexpr float kMoved = 0.01f;
         // Within this of straight on, the car runs on: a finger on and off every frame would only
         // weave.
         constexpr float kStraightOn = 0.2f;
+        const std::optional<RoadPoint> next = NextOnTheRoad();
+        if (!next)
+            return 0;
+        const float turn = std::atan2(next->across, next->along);
+        return turn < -kStraightOn ? -1 : turn > kStraightOn ? 1 : 0;
+    }
+
+    // The next point of the road before the player's car, and where it lies from the car across
+    // its heading (to its right) and along it. The car heads where it has been moving, as a player
+    // sees it go; the road is the line through the track's lap markers, whose next point is the
+    // nearest marker a few metres or more before the car. None before the race or the car moves.
+    struct RoadPoint {
+        OrvexEngine::Vector3 car;
+        OrvexEngine::Vector3 marker;
+        float across = 0;
+        float along = 0;
+    };
+    std::optional<RoadPoint> NextOnTheRoad() {
+        constexpr float kAhead = 3.0f;
+        // Moves shorter than this give no heading: the car stands, or the frame has not moved it.
+        constexpr float kMoved = 0.01f;
         const OrvexEngine::GameObject map = Found("Hud/HUD_UI/Camera/Anchor/MiniMap");
         UIMiniMapHandler* miniMap = map ? map.GetComponent<UIMiniMapHandler>() : nullptr;
         const OrvexEngine::GameObject markers = Found("LapMarkers");
         // The display's map follows the player's car in its first slot.
         if (miniMap == nullptr || miniMap->cars == nullptr ||
             miniMap->cars->begin() == miniMap->cars->end() || !*miniMap->cars->begin() || !markers)
-            return 0;
+            return std::nullopt;
         const OrvexEngine::Vector3 at = miniMap->cars->begin()->position();
         if (m_DriveFrom) {
             const float dx = at.x - m_DriveFrom->x;
@@ -557,23 +613,125 @@ private:
         }
         m_DriveFrom = at;
         if (!m_DriveHeading)
-            return 0;
-        std::optional<Orvex::Vector2Layout> next;
+            return std::nullopt;
+        std::optional<RoadPoint> next;
         for (int32_t i = 0; i < markers.transform().childCount(); ++i) {
             const OrvexEngine::Vector3 marker = markers.transform().GetChild(i).position();
             const float dx = marker.x - at.x;
             const float dz = marker.z - at.z;
-            // Across the heading, to its right, and along it.
-            const Orvex::Vector2Layout there{dx * m_DriveHeading->y - dz * m_DriveHeading->x,
-                                             dx * m_DriveHeading->x + dz * m_DriveHeading->y};
-            if (there.y > kAhead &&
-                (!next || there.x * there.x + there.y * there.y < next->x * next->x + next->y * next->y))
+            const RoadPoint there{at, marker, dx * m_DriveHeading->y - dz * m_DriveHeading->x,
+                                  dx * m_DriveHeading->x + dz * m_DriveHeading->y};
+            if (there.along > kAhead && (!next || there.across * there.across + there.along * there.along <
+                                                      next->across * next->across + next->along * next->along))
                 next = there;
         }
-        if (!next)
-            return 0;
-        const float turn = std::atan2(next->x, next->y);
-        return turn < -kStraightOn ? -1 : turn > kStraightOn ? 1 : 0;
+        return next;
+    }
+
+    // The pointer held on the wheel at the point that shows, from the wheel's centre, the way on the
+    // screen from the car to the road's next point, moved there every look as the car goes. With a
+    // nitro button, a player with one pointer lets go of the wheel on a straight to hold the nitro
+    // while the tank has some, and takes the wheel again where the road turns. The pointer is let go
+    // once the widget the step waits for shows.
+    void Steer(const SessionStep& step) {
+        // The road's turn, in radians, under which it counts as a straight, and over which the
+        // wheel is taken again: apart, so that the pointer does not hop between them every look.
+        constexpr float kTakeNitro = 0.2f;
+        constexpr float kLeaveNitro = 0.45f;
+        if (!m_Window) {
+            Fail(step, "the wheel is steered only by the window's pointer");
+            return;
+        }
+        const bool arrived = Showing(Found(step.Argument(1)));
+        if (!arrived && !step.Argument(4).empty() && m_StepFrames == std::atoi(step.Argument(3).c_str()))
+            ShootNow(step.Argument(4));
+        const std::optional<RoadPoint> next = arrived ? std::nullopt : NextOnTheRoad();
+        SteerHold wanted = arrived ? SteerHold::Nothing : SteerHold::Wheel;
+        // The grid faces down the straight: a car not under way yet has nowhere to turn.
+        if (!arrived && !step.Argument(2).empty() && NitroLeft()) {
+            const float turn = next ? std::fabs(std::atan2(next->across, next->along)) : 0.0f;
+            if (turn < (m_SteerHold == SteerHold::Nitro ? kLeaveNitro : kTakeNitro))
+                wanted = SteerHold::Nitro;
+        }
+        if (m_SteerHold != SteerHold::Nothing && wanted != m_SteerHold) {
+            m_SteerHold = SteerHold::Nothing;
+            m_Window->ReleaseButton();
+            Await(Awaited::FingerUp);
+            return;
+        }
+        if (arrived) {
+            Orvex::PrintfConsole("Session: %s steered %d frames, %d of them on the nitro\n", step.name.c_str(),
+                                 m_StepFrames, m_NitroLooks);
+            m_NitroLooks = 0;
+            m_DriveFrom.reset();
+            m_DriveHeading.reset();
+            Done();
+            return;
+        }
+        if (wanted == SteerHold::Nitro) {
+            ++m_NitroLooks;
+            if (m_SteerHold == SteerHold::Nothing && PointerOn(step.Argument(2)))
+                m_SteerHold = SteerHold::Nitro;
+            return;
+        }
+        if (next && PointerOnTheWheel(step.Argument(0), *next) && m_SteerHold == SteerHold::Nothing) {
+            m_SteerHold = SteerHold::Wheel;
+            m_Window->PressButton();
+            Await(Awaited::FingerDown);
+        }
+    }
+
+    // The pointer moved to the wheel's point that shows the way to the road's next point; false
+    // when there is no wheel or no way to show.
+    bool PointerOnTheWheel(const std::string& path, const RoadPoint& next) {
+        // How far from the wheel's centre the pointer holds, in parts of the screen's shorter side.
+        constexpr float kGrip = 0.08f;
+        const OrvexEngine::GameObject wheel = Found(path);
+        const OrvexEngine::GameObject eye = Found("Main Camera");
+        const std::optional<Orvex::Vector2Layout> centre =
+            Showing(wheel) ? ScreenPoint(DrawingCamera(wheel), wheel) : std::nullopt;
+        if (!centre || !eye || !eye.camera())
+            return false;
+        const OrvexEngine::Vector3 from = eye.camera().WorldToScreenPoint(next.car);
+        const OrvexEngine::Vector3 to = eye.camera().WorldToScreenPoint(next.marker);
+        const float dx = to.x - from.x;
+        const float dy = to.y - from.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 0)
+            return false;
+        const float grip =
+            kGrip * static_cast<float>(std::min(OrvexEngine::Screen::width(), OrvexEngine::Screen::height()));
+        const std::optional<Orvex::Point> at =
+            Orvex::WindowInput::FromGameScreen({centre->x + dx / length * grip, centre->y + dy / length * grip});
+        if (!at)
+            return false;
+        m_Window->MovePointer(*at);
+        return true;
+    }
+
+    // The window's button pressed on the control at the path, where it shows uncovered.
+    bool PointerOn(const std::string& path) {
+        const OrvexEngine::GameObject control = Found(path);
+        const OrvexEngine::Camera camera = Showing(control) ? DrawingCamera(control) : OrvexEngine::Camera();
+        UICamera* events = camera ? camera.gameObject().GetComponent<UICamera>() : nullptr;
+        const std::optional<Orvex::Vector2Layout> point =
+            events != nullptr ? ScreenPoint(camera, control) : std::nullopt;
+        if (!point || !Holds(control, events->Raycast(*point)))
+            return false;
+        FingerDown(events, *point);
+        return true;
+    }
+
+    // The coming frame as the named picture, without waiting for the screen to settle.
+    static void ShootNow(const std::string& name) {
+        if (const char* folder = std::getenv("PIPKAR_SESSION_SHOTS"))
+            Orvex::RequestScreenshot(std::string(folder) + "/" + name + ".png", 1);
+    }
+
+    // What the display's nitro gauge shows is left of the tank.
+    static bool NitroLeft() {
+        const OrvexEngine::GameObject gauge = Found("Hud/HUD_UI/Camera/Anchor/Panel/Nitro/Percent");
+        return Showing(gauge) && LabelText(gauge) != "0%";
     }
 
     // A finger of the given phase on the control at the path, through the event camera that draws
@@ -728,6 +886,8 @@ private:
             return "the picture was not written" + bound;
         if (step.action == "drive")
             return step.Argument(2) + " did not show" + bound;
+        if (step.action == "steer")
+            return step.Argument(1) + " did not show" + bound;
         if (step.action == "taps" && Showing(Found(step.Argument(0))))
             return step.Argument(1) + " did not show" + bound;
         if ((step.action == "press" || step.action == "taps" || step.action == "hold") && m_Covered)
@@ -776,6 +936,9 @@ private:
     int32_t m_DriveSide = 0;
     std::optional<OrvexEngine::Vector3> m_DriveFrom;
     std::optional<Orvex::Vector2Layout> m_DriveHeading;
+    // What the window's pointer holds while it steers, and for how many looks it held the nitro.
+    SteerHold m_SteerHold = SteerHold::Nothing;
+    int32_t m_NitroLooks = 0;
     Orvex::Vector2Layout m_Point{};
     bool m_BackDown = false;
     // The widget to press showed, still, under another.

@@ -107,10 +107,12 @@ player="204 204 204"
 brake="567 1170 brake 210 36 36"
 pad="214 218 226"
 case "$mode" in
-wheel) controls="$brake  333 1037 wheel 30 36 52" ;;
+# The wheel stands where the driver reads its centre.
+wheel) controls="$brake  131 1037 wheel 30 36 52" ;;
 # An arrow not held, in the band at the lower left.
 arrows) controls="$brake  0 1130 300 1270 holds $pad" ;;
-slider) controls="$brake  150 1200 slider $pad" ;;
+# The slider stands tilted down to the right, as the display turns it: its groove's left part.
+slider) controls="$brake  200 1148 slider $pad" ;;
 *) controls="$brake  150 1200 auto-drive 40 200 70" ;;
 esac
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"

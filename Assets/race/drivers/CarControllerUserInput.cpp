@@ -7,6 +7,7 @@
 #include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/drivers/HudSlider.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/Utils.h"
 #include "Assets/ui/EventDelegate.h"
@@ -29,8 +30,8 @@ using OrvexEngine::TouchPhase;
 using OrvexEngine::Vector3;
 
 constexpr float kWheelCentreY = 2.0f / 9.0f;
-constexpr float kWheelCentreX = 0.175f;
-constexpr float kHDWheelCentreX = 37.0f / 300.0f;
+constexpr float kWheelCentreX = UIUserInputs::kWheelCentreX;
+constexpr float kHDWheelCentreX = UIUserInputs::kHDWheelCentreX;
 constexpr float kHDWheelCentreY = 37.0f / 180.0f;
 // A difference of this many degrees between the wheel and the car's heading is full lock.
 constexpr float kFullLockDegrees = 60.0f;

@@ -148,13 +148,20 @@ void UIUserInputs::PlaceControls() {
         UIWidget* widget = WidgetOf(static_cast<Control>(row));
         if (widget == nullptr || (row == kArrows && arrowsFitted))
             continue;
-        const float x = widget->leftAnchorRelative * width - width / 2.0f +
-                        static_cast<float>(widget->leftAnchorAbsolute + widget->rightAnchorAbsolute) / 2.0f;
+        const float x = row == kWheel ? WheelX(width)
+                                      : widget->leftAnchorRelative * width - width / 2.0f +
+                                            static_cast<float>(widget->leftAnchorAbsolute + widget->rightAnchorAbsolute) / 2.0f;
         const OrvexEngine::Transform transform = OrvexEngine::ScriptBehaviour(widget).transform();
         const OrvexEngine::Vector3 at = transform.localPosition();
         if (at.x != x)
             transform.localPosition({x, at.y, at.z});
     }
+}
+
+float UIUserInputs::WheelX(float width) {
+    const GameSettings* settings = GameSettings::GetInstance();
+    const float centre = settings != nullptr && settings->isHDController ? kHDWheelCentreX : kWheelCentreX;
+    return ((settings != nullptr && settings->flip) ? 1.0f - centre : centre) * width - width / 2.0f;
 }
 
 bool UIUserInputs::FitArrows(float width) {

@@ -21,6 +21,11 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     enum Control : int32_t { kNitroBolts, kBrake, kWheel, kSlider, kArrows, kAuto, kControls };
 
     static inline int32_t nitrosRemaining = 3;
+    // The wheel's centre as the player's driver reads its touches, in parts of the screen's width
+    // from the layout's side: the phone's wheel and the large controller's. The wheel is drawn
+    // there, so that a finger or a pointer on the drawn wheel steers as it shows.
+    static constexpr float kWheelCentreX = 0.175f;
+    static constexpr float kHDWheelCentreX = 37.0f / 300.0f;
 
     OrvexEngine::GameObject go_uiButtonBreak;
     OrvexEngine::GameObject go_uiButtonDirectionalWheel;
@@ -52,6 +57,8 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     // in, which are parts of the screen's width, across a view that many units wide; false for
     // arrows without halves, which their anchors place.
     bool FitArrows(float width);
+    // The wheel's x in the view's units, where the driver reads its centre.
+    static float WheelX(float width);
     Orvex::ManagedCoroutine ChangeSliderSize();
     Orvex::ManagedCoroutine ChangeWheelPos();
     void SetMaxNitros(int32_t newMax);

@@ -53,6 +53,29 @@ TEST(UIQuadBuffer, ATurnedQuadKeepsItsTurnThroughAnAppendAndACut) {
     EXPECT_EQ(uvsOf(cut), half);
 }
 
+// A widget turned a quarter about its origin: its corners turn with their texture coordinates, and
+// under a clip it is kept whole or, wholly outside, left out.
+TEST(UIQuadBuffer, AQuadTurnedWithItsWidgetKeepsItsCornersTexelsAndIsClippedWhole) {
+    UIQuadBuffer quad;
+    quad.AddQuad({0, 0, 20, 10}, {0, 0, 1, 1}, kWhite);
+    UIQuadBuffer turned;
+    turned.Append(quad, 100, 0, 1, nullptr, 1, 1, 0, 1);
+    const std::vector<std::pair<float, float>> corners = {{100, 0}, {90, 0}, {90, 20}, {100, 20}};
+    std::vector<std::pair<float, float>> drawn;
+    for (const Orvex::Vector3Layout& at : turned.GetPositions())
+        drawn.emplace_back(at.x, at.y);
+    EXPECT_EQ(drawn, corners) << "(x, y) turned to (-y, x), then offset";
+    EXPECT_EQ(turned.GetUVs()[2].x, 1);
+    EXPECT_EQ(turned.GetUVs()[2].y, 1) << "the far corner keeps the far texel";
+    const UIRect across{95, 10, 200, 200};
+    const UIRect beside{0, 0, 80, 80};
+    UIQuadBuffer clipped;
+    clipped.Append(quad, 100, 0, 1, &across, 1, 1, 0, 1);
+    clipped.Append(quad, 100, 0, 1, &beside, 1, 1, 0, 1);
+    ASSERT_EQ(clipped.QuadCount(), 1u);
+    EXPECT_EQ(clipped.GetPositions()[1].x, 90) << "kept whole, not cut";
+}
+
 TEST(UIPanelFill, OrdersByDepthBatchesByMaterialAndFadesByThePanelsAlpha) {
     const UIQuadBuffer quad = UnitQuad();
     UIPanelFill fill;

@@ -7,6 +7,7 @@
 #include "Assets/ui/Tests/UITestScreen.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,29 @@ TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) 
     AddWhite(inner, 20, 0, {0, 1, 0, 1});
     DrawFrame();
     ExpectPixel(24, 0, {0, 64, 0, 255}, "a quarter of the green");
+}
+
+// The wheel and every widget turned by its transform, or by a parent's, draw turned: a quarter turn
+// to the left stands the 32 x 8 button on end, its left half below and its right half above.
+TEST_F(UIScreenGLES, AWidgetDrawsTurnedByItsTransformsRotationAndItsParents) {
+    for (const bool byParent : {false, true}) {
+        SCOPED_TRACE(byParent ? "turned by its parent" : "turned itself");
+        void* holder = m_Screen->Add<UIWidget>("Holder", {"UIWidget"}, m_Screen->m_Panel, 0, 0);
+        UISprite* sprite = m_Screen->AddSprite(holder, 0, 0, 0);
+        const OrvexEngine::Transform turned =
+            byParent ? ScriptBehaviour(sprite).transform().parent() : ScriptBehaviour(sprite).transform();
+        turned.localEulerAngles({0, 0, 90});
+        DrawFrame();
+        ExpectPixel(0, -12, kButtonLeft, "the left half, turned below");
+        ExpectPixel(0, 12, kButtonRight, "the right half, turned above");
+        ExpectPixel(12, 0, kBlack, "where the unturned right half was");
+        // Turned back, it lies as it was made.
+        turned.localEulerAngles({0, 0, 0});
+        DrawFrame();
+        ExpectPixel(12, 0, kButtonRight, "the right half, unturned");
+        ExpectPixel(0, 12, kBlack, "above the unturned button");
+        OrvexEngine::Object::DestroyImmediate(ScriptBehaviour(sprite).transform().parent().gameObject());
+    }
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The races a new player drives in the program's window under an X server of its own, through the
+# X server's own mouse and keyboard (Classes/Tests/WindowRaces.txt, played by the planted player of
+# Classes/Tests/SessionPlayer.cpp) against the loopback peers: a mission race from the garage's START
+# on the display's wheel, a league race of three laps on the wheel with Space and F, and a mission
+# race on the display's arrows, each to its result page. Its pictures are kept in
+# <build folder>/window-races/.
+#
+#   WindowRacesTest.sh <build folder> <program>
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+export PIPKAR_PROGRAM=$2
+export PIPKAR_SESSION_SCRIPT="$(dirname "$0")/WindowRaces.txt"
+# The league's races are three laps long; the mission stages keep their own laps.
+export PIPKAR_PEER_SEED="$(dirname "$0")/WindowRacesSeed.json"
+. "$(dirname "$0")/PlayerTestHome.sh"
+export PIPKAR_SESSION_SHOTS="$build/window-races"
+mkdir -p "$PIPKAR_SESSION_SHOTS"
+rm -f "$PIPKAR_SESSION_SHOTS"/*.png
+ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
+
+"$(dirname "$0")/../../Tools/run-in-virtual-display.sh" "$(dirname "$0")/../../Tools/play-with-peers.sh" "$build" \
+    >"$work/out" 2>&1
+failure=$(session_failure $? "$PIPKAR_SESSION_SCRIPT")
+verdict "every race is driven to its result page in its order" "$failure"
+failure=""
+grep -q -E '^Session: [0-9]+ steps in the window$' "$work/out" ||
+    failure="the races were not driven on the window's mouse and keyboard"
+verdict "the races are driven on the window's mouse and keyboard" "$failure"
+
+# The league race runs its three laps to the finish and its result page shows the race's time.
+failure=""
+for line in 'league-laps shows "1/3"' 'league-finish-laps shows "3/3"'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+grep -q -x -E 'Session: league-result-time shows "[0-9]{2}:[0-9]{2}\.[0-9]{3}"' "$work/out" ||
+    failure="the league page shows no time: $(grep -m 1 '^Session: league-result-time ' "$work/out")"
+verdict "the league race on the wheel runs its three laps to its result page" "$failure"
+
+# Space held from the start brakes: the car gains no speed while it is held; F flips the controls,
+# the wheel then on the right and the brake on the left.
+speed() { sed -n "s/^Session: $1 shows \"\([0-9]*\) km\/h\"$/\1/p" "$work/out"; }
+early=$(speed league-brake-speed)
+later=$(speed league-brake-later)
+failure=""
+if [ -z "$early" ] || [ -z "$later" ] || [ "$later" -gt $((early + 5)) ]; then
+    failure="with Space held the speed read-out goes from ${early:-nothing} to ${later:-nothing} km/h"
+fi
+verdict "Space held brakes the car" "$failure"
+echo "figure: with Space held from the start, ${early:-?} km/h, then ${later:-?} km/h"
+flipped="845 597 wheel-hub 30 36 52  105 670 brake 210 36 36"
+check league-flip.png "F flips the controls: the wheel on the right, the brake on the left" $flipped
+
+# Each mission race's page says how the mission went.
+failure=""
+for race in wheel arrows; do
+    grep -q -x -E "Session: $race-result-says shows \"(Mission cleared!|Mission failed)\"" "$work/out" ||
+        failure="the $race race's page says $(grep -m 1 "^Session: $race-result-says " "$work/out")"
+done
+verdict "each mission race, on the wheel and on the arrows, ends on its result page" "$failure"
+for race in wheel arrows; do
+    echo "figure: the $race mission race: $(sed -n "s/^Session: $race-result-says shows \"\(.*\)\"$/\1/p" "$work/out"), won by $(sed -n "s/^Session: $race-first shows \"\(.*\)\"$/\1/p" "$work/out")"
+done
+echo "figure: $(sed -n 's/^Session: \(.*steer\) steered \(.*\)$/\1 steered \2/p' "$work/out" | paste -sd ';' -); $(sed -n 's/^Session: arrows-drive drove \(.*\)$/arrows-drive drove \1/p' "$work/out")"
+
+# The pictures: mid-race, the player's car on the road about the middle of the screen, the wheel's
+# hub where the driver reads its centre.
+road="90 90 100"
+skin="240 110 150"
+onRoad="412 260 612 460 holds $skin  412 260 612 460 holds $road"
+check wheel-race.png "mid-race the car is on the road under the display, the wheel drawn" $onRoad 179 597 hub 30 36 52
+check league-race.png "the league race goes on on the road, the car under the display" $onRoad
+[ "$failures" -eq 0 ] && echo "all passed"
+exit $((failures > 0))
