@@ -66,11 +66,16 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
 }
 
 Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture) {
-    Texture2D* texture =
-        MakeTexture(name, picture.width, picture.height, [](int32_t, int32_t) { return UIArtColor{0, 0, 0, 0}; });
-    if (texture != nullptr)
-        PaintPictureCells({&picture, 1}, 0, texture->GetRawImageData(), picture.width, picture.height);
-    return texture;
+    VectorPicture drawn(picture.width, picture.height);
+    picture.paint(drawn);
+    return MakeVectorPicture(name, drawn);
+}
+
+Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture) {
+    return MakeTexture(name, picture.Width(), picture.Height(), [&](int32_t x, int32_t y) {
+        const VectorPicture::Rgba colour = picture.At(x, y);
+        return UIArtColor{colour[0], colour[1], colour[2], colour[3]};
+    });
 }
 
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {

@@ -11,6 +11,7 @@
 namespace Orvex {
 
 struct PictureCell;
+class VectorPicture;
 
 class Material;
 class Shader;
@@ -28,6 +29,7 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
                              int32_t frameTexels);
 // The drawn picture alone, at its own size.
 Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture);
+Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture);
 // One cell a colour, left to right; cell i spans x from i * kUIArtCell over the whole height.
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells);
 // Four quarters of their own colours, each inside a frame of the frame colour: quarter 0 at the

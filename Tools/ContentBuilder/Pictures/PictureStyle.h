@@ -31,6 +31,8 @@ void Badge(VectorPicture& picture, Point centre, float radius, Rgba fill);
 void Tile(VectorPicture& picture, Point centre, Point halfSize, float corner, Rgba fill);
 // A five-pointed star.
 void Star(VectorPicture& picture, Point centre, float outer, float inner, Rgba colour);
+// A toy car from the side, facing right, as long as given, its wheels on the line at.y.
+void ToyCar(VectorPicture& picture, Point at, float length, Rgba body);
 // A gear of the teeth given round a hole.
 void Gear(VectorPicture& picture, Point centre, float radius, int32_t teeth, Rgba colour, Rgba hole);
 

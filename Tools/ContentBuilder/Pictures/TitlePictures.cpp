@@ -9,24 +9,6 @@ namespace {
 
 using namespace PictureStyle;
 
-// A toy car from the side, facing right, its length given; its wheels on the line y.
-void ToyCar(VectorPicture& picture, Point at, float length, Rgba body) {
-    const float unit = length / 10;
-    picture.Box({at.x, at.y + 2.2f * unit}, {5 * unit, 1.6f * unit}, 1.2f * unit, Darker(body, 0.6f));
-    picture.Box({at.x, at.y + 2.4f * unit}, {4.7f * unit, 1.3f * unit}, 1.0f * unit, body);
-    picture.Polygon({{at.x - 2.8f * unit, at.y + 3.6f * unit}, {at.x - 1.6f * unit, at.y + 5.6f * unit},
-                     {at.x + 1.6f * unit, at.y + 5.6f * unit}, {at.x + 3 * unit, at.y + 3.6f * unit}},
-                    body);
-    picture.Polygon({{at.x - 2 * unit, at.y + 3.8f * unit}, {at.x - 1.2f * unit, at.y + 5.1f * unit},
-                     {at.x + 1.3f * unit, at.y + 5.1f * unit}, {at.x + 2.2f * unit, at.y + 3.8f * unit}},
-                    Rgba{44, 54, 74, 255});
-    for (const float wheel : {-3.0f, 3.0f}) {
-        picture.Disc({at.x + wheel * unit, at.y + 1.2f * unit}, 1.3f * unit, kInk);
-        picture.Disc({at.x + wheel * unit, at.y + 1.2f * unit}, 0.55f * unit, Rgba{200, 204, 214, 255});
-    }
-    picture.Disc({at.x + 4.5f * unit, at.y + 2.8f * unit}, 0.45f * unit, kGoldLight);
-}
-
 void ChequeredFlag(VectorPicture& picture, Point pole, float square) {
     picture.Line({pole.x, pole.y}, {pole.x, pole.y + 6 * square}, 1.5f, kInk);
     for (int32_t row = 0; row < 3; ++row)

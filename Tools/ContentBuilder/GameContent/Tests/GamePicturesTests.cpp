@@ -5,6 +5,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
 #include "Tools/ContentBuilder/GameContent/GameAtlases.h"
+#include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,25 @@ TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) 
         const auto [copy, added] = seen.emplace(texels, picture.sprite);
         EXPECT_TRUE(added) << picture.sprite << " is a copy of " << copy->second;
         DestroySingleObject(texture);
+    }
+}
+
+// The garage's icons for every model the loopback tables may hold: grades 1 to 6, models 1 to 30.
+TEST_F(GamePictures, EveryCarsIconAndPartsCardIsDrawnAndNoTwoModelsLookAlike) {
+    for (Texture2D* (*make)(int32_t) : {&MakeCarIcon, &MakePartsIcon}) {
+        std::map<std::vector<uint8_t>, int32_t> seen;
+        for (int32_t grade = 1; grade <= 6; ++grade)
+            for (int32_t model = 1; model <= 30; ++model) {
+                const int32_t number = grade * 1000 + model * 10 + 1;
+                Texture2D* icon = make(number);
+                ASSERT_NE(icon, nullptr) << number;
+                const uint8_t* texels = icon->GetRawImageData();
+                const std::vector<uint8_t> all(texels, texels + 4 * icon->GetDataWidth() * icon->GetDataHeight());
+                EXPECT_FALSE(IsOneColour(all)) << icon->GetName();
+                const auto [copy, added] = seen.emplace(all, number);
+                EXPECT_TRUE(added) << icon->GetName() << " looks as " << copy->second << "'s";
+                DestroySingleObject(icon);
+            }
     }
 }
 
