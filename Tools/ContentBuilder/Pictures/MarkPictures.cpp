@@ -1,5 +1,6 @@
 // The small marks beside a row or a button: a rank's rise and fall, a day's gain and loss, the new
-// and notice badges, the tick, evolution and a unique car's mark, 32 texels square.
+// and notice badges, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
+// of a reward taken, 32 texels square.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -22,19 +23,21 @@ void PaintRankDown(VectorPicture& picture) {
     PaintRankArrow(picture, kRed, -1);
 }
 
-// A day's gain: a thick chevron over a bar in a round badge; its loss the chevron turned down.
+// A day's gain: an arrow, its head over a stem, edged darker; its loss the arrow turned down.
 void PaintChange(VectorPicture& picture, Rgba fill, float way) {
-    Badge(picture, {16, 16}, 15, fill);
     const auto y = [way](float up) { return 16 + way * (up - 16); };
-    picture.Line({9, y(14)}, {16, y(22)}, 4, kWhite);
-    picture.Line({16, y(22)}, {23, y(14)}, 4, kWhite);
-    picture.Line({16, y(21)}, {16, y(8)}, 4, kWhite);
+    picture.Polygon({{16, y(31)}, {30, y(15)}, {21.5f, y(15)}, {21.5f, y(1)}, {10.5f, y(1)}, {10.5f, y(15)},
+                     {2, y(15)}},
+                    Darker(fill, 0.6f));
+    picture.Polygon({{16, y(28)}, {26, y(16.5f)}, {19.5f, y(16.5f)}, {19.5f, y(3)}, {12.5f, y(3)},
+                     {12.5f, y(16.5f)}, {6, y(16.5f)}},
+                    fill);
 }
 void PaintGain(VectorPicture& picture) {
-    PaintChange(picture, {0, 170, 0, 255}, 1);
+    PaintChange(picture, {0, 197, 0, 255}, 1);
 }
 void PaintLoss(VectorPicture& picture) {
-    PaintChange(picture, {210, 30, 30, 255}, -1);
+    PaintChange(picture, {255, 0, 0, 255}, -1);
 }
 
 // What is new: a red starburst with a white spark.
@@ -79,12 +82,30 @@ void PaintUnique(VectorPicture& picture) {
     picture.Polygon({{16, 28}, {21, 22}, {11, 22}}, Lighter(kPink, 0.5f));
 }
 
+// The chat's mark of a clan's own line: a blue speech bubble with the clan's shield.
+void PaintClanChatMark(VectorPicture& picture) {
+    picture.Box({16, 18}, {15, 12}, 7, Darker(kBlue, 0.6f));
+    picture.Box({16, 18}, {13, 10}, 6, kBlue);
+    picture.Polygon({{6, 9}, {4, 1}, {13, 7}}, Darker(kBlue, 0.6f));
+    picture.Polygon({{10, 25}, {16, 27}, {22, 25}, {21, 16}, {16, 10}, {11, 16}}, kWhite);
+}
+
+// A stamp pressed on a reward taken: a ring round a tick, light so that its widget's tint colours it.
+void PaintStamp(VectorPicture& picture) {
+    constexpr Rgba kInkOfStamp{245, 245, 245, 255};
+    picture.Ring({16, 16}, 15, 3, kInkOfStamp);
+    picture.Ring({16, 16}, 10.5f, 1.5f, kInkOfStamp);
+    picture.Line({11, 16}, {15, 12}, 3, kInkOfStamp);
+    picture.Line({15, 12}, {22, 20}, 3, kInkOfStamp);
+}
+
 constexpr PictureCell kMarks[] = {
     {"comm_rank_up", kMarkSide, kMarkSide, &PaintRankUp},      {"comm_rank_down", kMarkSide, kMarkSide, &PaintRankDown},
     {"comm_24p_inc", kMarkSide, kMarkSide, &PaintGain},        {"comm_24p_dec", kMarkSide, kMarkSide, &PaintLoss},
     {"mn_new", kMarkSide, kMarkSide, &PaintNew},               {"comm_popup_notice", kMarkSide, kMarkSide, &PaintNotice},
     {"comm_popup_non", kMarkSide, kMarkSide, &PaintNoNotice},  {"check", kMarkSide, kMarkSide, &PaintCheck},
-    {"evo_icon", kMarkSide, kMarkSide, &PaintEvolution},       {"unique", kMarkSide, kMarkSide, &PaintUnique}};
+    {"evo_icon", kMarkSide, kMarkSide, &PaintEvolution},       {"unique", kMarkSide, kMarkSide, &PaintUnique},
+    {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp}};
 
 } // namespace
 
