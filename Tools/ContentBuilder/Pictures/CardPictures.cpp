@@ -52,8 +52,8 @@ void PaintSellOk(VectorPicture& picture) {
 }
 void PaintSellRibbon(VectorPicture& picture) {
     constexpr Rgba kRibbon{230, 220, 200, 255};
-    picture.Polygon({{1, 24}, {31, 24}, {27, 16}, {31, 8}, {1, 8}, {5, 16}}, Darker(kRibbon, 0.7f));
-    picture.Polygon({{4, 22}, {28, 22}, {25, 16}, {28, 10}, {4, 10}, {7, 16}}, kRibbon);
+    picture.Polygon({{1, 24}, {31, 24}, {29, 16}, {31, 8}, {1, 8}, {3, 16}}, Darker(kRibbon, 0.7f));
+    picture.Polygon({{3.5f, 22}, {28.5f, 22}, {27, 16}, {28.5f, 10}, {3.5f, 10}, {5, 16}}, kRibbon);
 }
 void PaintWing(VectorPicture& picture, Rgba colour) {
     for (int32_t feather = 0; feather < 4; ++feather) {

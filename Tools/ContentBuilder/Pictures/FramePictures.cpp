@@ -21,28 +21,30 @@ void PaintButton(VectorPicture& picture) {
     picture.Line({9, 25.5f}, {23, 25.5f}, 2, Lighter(kFace, 0.45f));
 }
 
-// A panel's ground: pale, edged in slate, a thin light line inside the edge.
+// A panel's ground: pale to its edge, with a slate line a little inside it, so that a panel laid
+// as a pale margin round another keeps its margin pale.
 void PaintDialog(VectorPicture& picture) {
     constexpr Rgba kGround{226, 230, 238, 255};
-    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
-    picture.Box(kMiddle, {13.5f, 13.5f}, 5.5f, kWhite);
-    picture.Box(kMiddle, {12.5f, 12.5f}, 4.5f, kGround);
+    picture.Box(kMiddle, {16, 16}, 0, kGround);
+    picture.Box(kMiddle, {8, 8}, 3, Rgba{96, 110, 140, 255});
+    picture.Box(kMiddle, {6.5f, 6.5f}, 1.5f, kGround);
 }
 
-// A card's ground in the colour of its kind, edged darker, with a pale window for its picture.
-void PaintCard(VectorPicture& picture, Rgba edge) {
+// A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.
+void PaintCard(VectorPicture& picture, Rgba ground, Rgba edge) {
     picture.Box(kMiddle, {15.5f, 15.5f}, 6, Darker(edge, 0.6f));
     picture.Box(kMiddle, {13.5f, 13.5f}, 5, edge);
-    picture.Box(kMiddle, {10, 10}, 3, Rgba{236, 238, 244, 255});
+    picture.Box(kMiddle, {11.5f, 11.5f}, 4, Lighter(ground, 0.5f));
+    picture.Box(kMiddle, {10.5f, 10.5f}, 3, ground);
 }
 void PaintNormalCard(VectorPicture& picture) {
-    PaintCard(picture, {120, 140, 170, 255});
+    PaintCard(picture, {200, 200, 210, 255}, {120, 140, 170, 255});
 }
 void PaintSpecialCard(VectorPicture& picture) {
-    PaintCard(picture, kGold);
+    PaintCard(picture, {240, 200, 40, 255}, {196, 132, 24, 255});
 }
 void PaintMiniCard(VectorPicture& picture) {
-    PaintCard(picture, {170, 170, 185, 255});
+    PaintCard(picture, {170, 170, 180, 255}, {110, 115, 130, 255});
 }
 
 constexpr PictureCell kFrames[] = {
