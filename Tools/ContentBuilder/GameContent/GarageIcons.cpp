@@ -30,9 +30,7 @@ Texture2D* MakeIcon(const std::string& name, const VectorPicture& picture) {
 
 // The model's body colour, from its grade and model, so that no two models look alike.
 Rgba BodyOf(int32_t number) {
-    const int32_t model = number / 1000 * kModelsPerGrade + number / 10 % 100;
-    return {static_cast<uint8_t>(60 + model * 37 % 190), static_cast<uint8_t>(60 + model * 71 % 190),
-            static_cast<uint8_t>(60 + model * 113 % 190), 255};
+    return {static_cast<uint8_t>(40 * (number / 1000)), static_cast<uint8_t>(number / 10 % 100 * 12), 200, 255};
 }
 
 } // namespace

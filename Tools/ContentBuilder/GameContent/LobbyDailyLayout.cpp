@@ -10,7 +10,6 @@ namespace Orvex {
 namespace lobby_daily_layout {
 
 using DemoData::kSpriteButton;
-using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
@@ -88,7 +87,7 @@ bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour*
         PrintfConsole("UIMain/Main: the daily quest's sand clock cannot be made\n");
         return false;
     }
-    layout.DecorationSprite(*icon, "Sprite_icon", kSpriteButton, {0, 0, 28, 28, kBoardDepth + 1});
+    layout.DecorationSprite(*icon, "Sprite_icon", "main_icon_quest", {0, 0, 28, 28, kBoardDepth + 1});
     auto& fields = DemoData::LayoutOf<Game::SendClockManager>(*clock);
     fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
     fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minute);
@@ -102,10 +101,11 @@ bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour*
 bool PlaceQuest(LobbyLayout& layout) {
     if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, -20, 96, 96})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 96, 96, 2});
+        layout.DecorationSprite(*button, "Sprite_icon", "main_icon_quest", {0, 22, 36, 36, 3});
         layout.DecorationLabel(*button, "Label_caption", "Quest", 18, {0, -26, 88, 20, 3, kTextColor});
     }
     if (GameObject* mark = layout.Place("PanelMid/DailyQuestButton/Sprite_state_end", {30, 30}))
-        layout.DecorationSprite(*mark, "Sprite_mark", kSpriteDialog, {0, 0, 28, 28, 4});
+        layout.DecorationSprite(*mark, "Sprite_mark", "check", {0, 0, 28, 28, 4});
     GameObject* panel = layout.Place("PanelDailyQuest", {0, 0});
     if (panel == nullptr || !layout.PopupGround(*panel, 640, 360, kBoardDepth, kBoardPanelDepth))
         return false;

@@ -108,6 +108,13 @@ void Cone(VectorPicture& picture, float dy, Rgba colour) {
     if (dy == 0)
         picture.Line({14, 18}, {26, 18}, 3, kCutOut);
 }
+void Hourglass(VectorPicture& picture, float dy, Rgba colour) {
+    picture.Box({20, 36 + dy}, {12, 2}, 1, colour);
+    picture.Box({20, 4 + dy}, {12, 2}, 1, colour);
+    picture.Polygon({{10, 34 + dy}, {30, 34 + dy}, {22, 20 + dy}, {30, 6 + dy}, {10, 6 + dy}, {18, 20 + dy}}, colour);
+    if (dy == 0)
+        picture.Polygon({{14, 9}, {26, 9}, {20, 16}}, kCutOut);
+}
 void Ticket(VectorPicture& picture, float dy, Rgba colour) {
     picture.Box({20, 20 + dy}, {16, 10}, 3, colour);
     if (dy == 0)
@@ -133,7 +140,8 @@ constexpr PictureCell kIcons[] = {
     {"main_icon_cars", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Car>},
     {"main_icon_crew", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Helmet>},
     {"main_icon_practice", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Cone>},
-    {"main_icon_code", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Ticket>}};
+    {"main_icon_code", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Ticket>},
+    {"main_icon_quest", kLobbyIconSide, kLobbyIconSide, &PaintSign<&Hourglass>}};
 
 } // namespace
 

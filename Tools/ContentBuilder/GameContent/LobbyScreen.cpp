@@ -14,7 +14,6 @@ namespace Orvex {
 namespace {
 
 using DemoData::kSpriteButton;
-using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 using DemoData::WidgetLook;
@@ -31,6 +30,8 @@ constexpr int32_t kGroupButtonSize = 80;
 constexpr float kMoreGroupY = 189.0f;
 constexpr float kLoginHeight = 44.0f;
 
+// What is new behind a button: a red starburst at its corner.
+constexpr const char* kBadgeSprite = "mn_new";
 // A button's icon stands in its upper half, clear of the caption and of the face's middle.
 constexpr WidgetLook kIconLook{0, 22, 36, 36, 3};
 
@@ -86,10 +87,10 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
         if (*caption != '\0')
             layout.DecorationLabel(object, "Label", caption, 14, {0, -24, 40, 14, 3, kLightText});
     }
-    layout.Sprite("PanelTop/Button_message/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
+    layout.Sprite("PanelTop/Button_message/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
     layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
-    layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
+    layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_option/Label", "Options", 12, {0, -24, 48, 14, 3, kLightText});
     // The log-in buttons in a row under the bar's right end, clear of the captions above them.
     for (const auto& [path, caption, x] : {std::tuple{"PanelTop/Button_googleLogin", "Link", 360.0f},
@@ -129,7 +130,7 @@ void PlaceLockableButton(LobbyLayout& layout, const std::string& name, const cha
     layout.Decoration(lockedParent.c_str(), {0, 0});
     if (GameObject* shine = layout.Place((open + "/shine").c_str()))
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
-    layout.Sprite((open + "/Sprite_badge").c_str(), kSpriteDialog, BadgeLook());
+    layout.Sprite((open + "/Sprite_badge").c_str(), kBadgeSprite, BadgeLook());
     PlaceButton(layout, locked.c_str(), caption, x, 0, icon);
     layout.Label((locked + "/Label_openLv").c_str(), "", 18, {0, 8, 80, 20, 4, kTextColor});
 }
@@ -142,14 +143,14 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     PlaceButton(layout, "PanelBot/Mission", "Mission", -440, 0, "main_icon_mission");
     if (GameObject* shine = layout.Place("PanelBot/Mission/shine"))
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
-    layout.Sprite("PanelBot/Mission/Sprite_badge", kSpriteDialog, BadgeLook());
+    layout.Sprite("PanelBot/Mission/Sprite_badge", kBadgeSprite, BadgeLook());
     PlaceLockableButton(layout, "League", "League", -330, "main_icon_league");
-    layout.Sprite("PanelBot/League/Sprite_badge_reward", kSpriteDialog, {-kBadgeOffset, kBadgeOffset, 24, 24, 4});
+    layout.Sprite("PanelBot/League/Sprite_badge_reward", kBadgeSprite, {-kBadgeOffset, kBadgeOffset, 24, 24, 4});
     PlaceLockableButton(layout, "Cup", "Cup", -220, "main_icon_cup");
     PlaceLockableButton(layout, "Clan", "Clan", -110, "main_icon_clan");
     PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0, "main_icon_match");
     PlaceButton(layout, "PanelBot/Friend", "", 110, 0, "main_icon_friends");
-    layout.Sprite("PanelBot/Friend/Sprite_badge", kSpriteDialog, BadgeLook());
+    layout.Sprite("PanelBot/Friend/Sprite_badge", kBadgeSprite, BadgeLook());
     layout.Label("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
     PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0, "main_icon_cars");
     // Buttons whose objects no description names, only their captions and badges.
@@ -165,7 +166,7 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     layout.DecorationLabel(layout.Decoration("PanelBot/Board", {440, 0}), "Label_caption", "News", 18,
                            {0, -26, 80, 20, 3, kTextColor});
     if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
-        layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
+        layout.DecorationSprite(*board, "Sprite_mark", kBadgeSprite, {0, 0, 24, 24, 4});
     // The group opens above the bar's right end, clear of the operator, its lowest button just over
     // the bar. The screen moves the practice button and the ground to where the shown buttons are;
     // the ground's top follows them, its sprite hanging below its object.

@@ -1,4 +1,4 @@
-// The frames that panels, buttons and cards stretch: each drawn in a 32-texel square whose edge,
+// The frames that panels, buttons, tabs and cards stretch: each drawn in a 32-texel square whose edge,
 // 10 texels deep, keeps its size on the widget while the flat middle stretches.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
@@ -30,6 +30,13 @@ void PaintDialog(VectorPicture& picture) {
     picture.Box(kMiddle, {6.5f, 6.5f}, 1.5f, kGround);
 }
 
+// A tab not chosen: pale inside a thin slate edge; the chosen one is drawn over it as a button.
+void PaintTab(VectorPicture& picture) {
+    constexpr Rgba kGround{226, 230, 238, 255};
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
+    picture.Box(kMiddle, {14, 14}, 5.5f, kGround);
+}
+
 // A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.
 void PaintCard(VectorPicture& picture, Rgba ground, Rgba edge) {
     picture.Box(kMiddle, {15.5f, 15.5f}, 6, Darker(edge, 0.6f));
@@ -50,7 +57,7 @@ void PaintMiniCard(VectorPicture& picture) {
 constexpr PictureCell kFrames[] = {
     {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
     {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
-    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}};
+    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge}};
 
 } // namespace
 

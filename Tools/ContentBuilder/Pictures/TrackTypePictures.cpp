@@ -1,6 +1,7 @@
 // The track conditions a race is run in, as the cup, garage, gacha and mission lists show them:
-// a tile of the condition's colour with its sign: a road for on-road, bumps for off-road, drops
-// for rain, a sun for dry, a bar for no second condition.
+// a tile of the condition's colour with its signs along its bottom and top, its middle left in
+// the colour: a road for on-road, bumps for off-road, drops for rain, a sun for dry, bars for no
+// second condition.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -10,29 +11,30 @@ using namespace PictureStyle;
 
 constexpr int32_t kTrackSide = 32;
 
+// Along the bottom: a road running away, or the bumps of a dirt track.
 void Road(VectorPicture& picture) {
-    picture.Polygon({{6, 5}, {26, 5}, {19, 27}, {13, 27}}, Rgba{60, 64, 76, 255});
-    for (const float y : {8.0f, 15.0f, 22.0f})
-        picture.Box({16, y}, {1, 2}, 0.5f, kWhite);
+    picture.Polygon({{5, 4}, {27, 4}, {20, 11}, {12, 11}}, Rgba{60, 64, 76, 255});
+    picture.Box({16, 7.5f}, {1, 2}, 0.5f, kWhite);
 }
 void Bumps(VectorPicture& picture) {
-    for (const Point bump : {Point{9, 6}, {23, 6}, {16, 13}})
-        picture.Disc(bump, 6, Rgba{110, 70, 35, 255});
+    for (const Point bump : {Point{9, 4}, {16, 6}, {23, 4}})
+        picture.Disc(bump, 4.5f, Rgba{110, 70, 35, 255});
 }
+// Along the top: drops of rain, or the sun.
 void Drops(VectorPicture& picture, float x) {
-    for (const Point drop : {Point{x, 24}, {x + 7, 19}}) {
-        picture.Disc(drop, 2.5f, kWhite);
-        picture.Polygon({{drop.x - 2.4f, drop.y + 0.5f}, {drop.x, drop.y + 6}, {drop.x + 2.4f, drop.y + 0.5f}}, kWhite);
+    for (const Point drop : {Point{x, 23}, {x + 7, 22}}) {
+        picture.Disc(drop, 2, kWhite);
+        picture.Polygon({{drop.x - 1.9f, drop.y + 0.4f}, {drop.x, drop.y + 5}, {drop.x + 1.9f, drop.y + 0.4f}}, kWhite);
     }
 }
 void Sun(VectorPicture& picture, Point centre) {
     for (int32_t ray = 0; ray < 4; ++ray) {
-        const float d = 7;
+        const float d = 5;
         const Point ends[] = {{d, 0}, {0, d}, {0.7f * d, 0.7f * d}, {0.7f * d, -0.7f * d}};
         picture.Line({centre.x - ends[ray].x, centre.y - ends[ray].y}, {centre.x + ends[ray].x, centre.y + ends[ray].y},
                      1.5f, Rgba{255, 220, 60, 255});
     }
-    picture.Disc(centre, 4, Rgba{255, 220, 60, 255});
+    picture.Disc(centre, 3, Rgba{255, 220, 60, 255});
 }
 
 void PaintOffRoad(VectorPicture& picture) {
@@ -47,26 +49,28 @@ void PaintRainRoad(VectorPicture& picture) {
 void PaintDryOffRoad(VectorPicture& picture) {
     Tile(picture, {16, 16}, {15, 15}, 5, {170, 130, 90, 255});
     Bumps(picture);
-    Sun(picture, {22, 23});
+    Sun(picture, {22, 24});
 }
 void PaintDryRoad(VectorPicture& picture) {
     Tile(picture, {16, 16}, {15, 15}, 5, {90, 90, 100, 255});
     Road(picture);
-    Sun(picture, {23, 23});
+    Sun(picture, {22, 24});
 }
 void PaintRain(VectorPicture& picture) {
     Tile(picture, {16, 16}, {15, 15}, 5, {120, 160, 200, 255});
-    Drops(picture, 9);
-    picture.Disc({13, 11}, 5, kWhite);
-    picture.Disc({20, 11}, 4, kWhite);
+    Drops(picture, 12);
+    for (const float x : {9.0f, 16.0f, 23.0f})
+        picture.Box({x, 7}, {2.5f, 1.2f}, 1, kWhite);
 }
 void PaintDry(VectorPicture& picture) {
     Tile(picture, {16, 16}, {15, 15}, 5, {200, 150, 100, 255});
-    Sun(picture, {16, 16});
+    Sun(picture, {16, 24});
+    picture.Box({16, 7}, {9, 1.5f}, 1, Rgba{150, 100, 60, 255});
 }
 void PaintNoCondition(VectorPicture& picture) {
     Tile(picture, {16, 16}, {15, 15}, 5, {60, 60, 60, 255});
-    picture.Box({16, 16}, {8, 2}, 1, Rgba{150, 150, 160, 255});
+    picture.Box({16, 7}, {8, 1.5f}, 1, Rgba{150, 150, 160, 255});
+    picture.Box({16, 25}, {8, 1.5f}, 1, Rgba{150, 150, 160, 255});
 }
 
 constexpr PictureCell kTrackTypes[] = {
