@@ -128,14 +128,19 @@ void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint
     for (const PictureCell& cell : pictures) {
         VectorPicture picture(cell.width, cell.height);
         cell.paint(picture);
-        for (int32_t y = 0; y < cell.height; ++y)
-            for (int32_t x = 0; x < cell.width; ++x) {
-                const VectorPicture::Rgba colour = picture.At(x, y);
-                std::copy(colour.begin(), colour.end(),
-                          texels + 4 * ((textureHeight - cell.height + y) * textureWidth + left + x));
-            }
+        PaintPicture(picture, left, texels, textureWidth, textureHeight);
         left += cell.width;
     }
+}
+
+void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+                  int32_t textureHeight) {
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const VectorPicture::Rgba colour = picture.At(x, y);
+            std::copy(colour.begin(), colour.end(),
+                      texels + 4 * ((textureHeight - picture.Height() + y) * textureWidth + left + x));
+        }
 }
 
 } // namespace Orvex

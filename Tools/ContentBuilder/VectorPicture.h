@@ -63,17 +63,23 @@ private:
 };
 
 // A picture cell of an atlas: its sprite's name, its size, what draws it and the depth of its
-// frame's edge, which a stretched sprite keeps at its size (0 for a picture stretched whole).
+// frame's edge, which a stretched sprite keeps at its size (0 for a picture stretched whole). A
+// picture whose colour is its atlas's (a grade's, which atlases give colours of their own) is
+// drawn in that colour by paintIn where the atlas names one.
 struct PictureCell {
     const char* sprite;
     int32_t width, height;
     void (*paint)(VectorPicture&);
     int32_t border = 0;
+    void (*paintIn)(VectorPicture&, VectorPicture::Rgba) = nullptr;
 };
 
 // The pictures side by side from the column left of an RGBA texture, each at its top rows (a
 // sprite's rows run down from the texture's top, its texels' rows up from its bottom).
 void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint8_t* texels, int32_t textureWidth,
                        int32_t textureHeight);
+// One picture already drawn, at the column left, as PaintPictureCells lays each.
+void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+                  int32_t textureHeight);
 
 } // namespace Orvex

@@ -46,6 +46,16 @@ bool OneCellASprite(const char* atlas, size_t sprites, size_t cells) {
     return false;
 }
 
+// The sprite's picture at its column, in its cell's colour where the picture takes its atlas's.
+void PaintCellPicture(const PictureCell& cell, UIArtColor colour, int32_t left, Texture2D& texture) {
+    VectorPicture picture(cell.width, cell.height);
+    if (cell.paintIn != nullptr)
+        cell.paintIn(picture, {colour.r, colour.g, colour.b, colour.a});
+    else
+        cell.paint(picture);
+    PaintPicture(picture, left, texture.GetRawImageData(), texture.GetDataWidth(), texture.GetDataHeight());
+}
+
 // The texture's width and height: the cells side by side, as high as the highest.
 std::pair<int32_t, int32_t> ExtentOf(const std::vector<UIArtSpriteCell>& layout) {
     int32_t height = 0;
@@ -115,9 +125,11 @@ Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const>
     if (texture == nullptr)
         return nullptr;
     for (size_t cell = 0; cell < layout.size(); ++cell) {
-        const PictureCell* picture = cell < sprites.size() ? FindSpritePicture(sprites[cell]) : &extra[cell - sprites.size()];
-        if (picture != nullptr)
-            PaintPictureCells({picture, 1}, layout[cell].left, texture->GetRawImageData(), width, height);
+        if (cell >= sprites.size())
+            PaintPictureCells({&extra[cell - sprites.size()], 1}, layout[cell].left, texture->GetRawImageData(), width,
+                              height);
+        else if (const PictureCell* picture = FindSpritePicture(sprites[cell]))
+            PaintCellPicture(*picture, cells[cell], layout[cell].left, *texture);
     }
     return texture;
 }
@@ -200,7 +212,7 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* co
         return nullptr;
     for (size_t index = 0; index < cells.size(); ++index)
         if (const PictureCell* picture = FindSpritePicture(sprites[index]))
-            PaintPictureCells({picture, 1}, layout[index].left, texture->GetRawImageData(), width, height);
+            PaintCellPicture(*picture, cells[index].color, layout[index].left, *texture);
     return texture;
 }
 

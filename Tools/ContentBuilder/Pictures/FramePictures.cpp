@@ -21,20 +21,21 @@ void PaintButton(VectorPicture& picture) {
     picture.Line({9, 25.5f}, {23, 25.5f}, 2, Lighter(kFace, 0.45f));
 }
 
-// A panel's ground: pale to its edge, with a slate line a little inside it, so that a panel laid
-// as a pale margin round another keeps its margin pale.
+// A panel's ground: pale inside a thin slate edge, so that a panel laid as a pale margin round
+// another keeps its margin pale.
 void PaintDialog(VectorPicture& picture) {
     constexpr Rgba kGround{226, 230, 238, 255};
-    picture.Box(kMiddle, {16, 16}, 0, kGround);
-    picture.Box(kMiddle, {8, 8}, 3, Rgba{96, 110, 140, 255});
-    picture.Box(kMiddle, {6.5f, 6.5f}, 1.5f, kGround);
+    picture.Box(kMiddle, {15.5f, 15.5f}, 6, Rgba{96, 110, 140, 255});
+    picture.Box(kMiddle, {14, 14}, 4.5f, kGround);
 }
 
-// A tab not chosen: pale inside a thin slate edge; the chosen one is drawn over it as a button.
+// A tab not chosen: pale inside a thin slate edge, a shade along its foot; the chosen one is
+// drawn over it as a button.
 void PaintTab(VectorPicture& picture) {
     constexpr Rgba kGround{226, 230, 238, 255};
     picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
-    picture.Box(kMiddle, {14, 14}, 5.5f, kGround);
+    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kGround, 0.85f));
+    picture.Box({16, 17}, {14, 13}, 5.5f, kGround);
 }
 
 // A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.

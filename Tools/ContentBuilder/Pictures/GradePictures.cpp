@@ -1,6 +1,6 @@
-// The grades' marks, from the lowest (grey) to the highest (red), in every atlas the same: a
-// rounded tile of the grade's colour with a shine along its top, which its widget stretches
-// behind a grade's letter or round a card. A grade reads by its colour and by its studs, one more
+// The grades' marks, from the lowest (grey) to the highest (red), in every atlas the same shape: a
+// rounded tile of the grade's colour (the atlas's own where it gives one) with a shine along its
+// top, which its widget stretches behind a grade's letter or round a card. A grade reads by its colour and by its studs, one more
 // for each grade, so that it tells itself apart without its colour too.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
@@ -13,8 +13,7 @@ constexpr Rgba kGradeColours[] = {{150, 150, 160, 255}, {80, 180, 80, 255},  {60
                                   {150, 70, 200, 255},  {240, 150, 40, 255}, {220, 50, 50, 255}};
 
 template <int32_t Grade>
-void PaintGrade(VectorPicture& picture) {
-    const Rgba fill = kGradeColours[Grade];
+void PaintGradeIn(VectorPicture& picture, Rgba fill) {
     picture.Box({16, 16}, {15.5f, 15.5f}, 7, Darker(fill, 0.55f));
     picture.Box({16, 16}, {13.5f, 13.5f}, 5.5f, fill);
     picture.Box({16, 26}, {9, 1.5f}, 1.5f, Lighter(fill, 0.45f));
@@ -22,10 +21,14 @@ void PaintGrade(VectorPicture& picture) {
     for (int32_t stud = 0; stud <= Grade; ++stud)
         picture.Disc({16 + (stud - Grade / 2.0f) * 4, 5.5f}, 1.4f, Lighter(fill, 0.6f));
 }
+template <int32_t Grade>
+void PaintGrade(VectorPicture& picture) {
+    PaintGradeIn<Grade>(picture, kGradeColours[Grade]);
+}
 
-constexpr PictureCell kGrades[] = {{"popup_c0", 32, 32, &PaintGrade<0>, 8}, {"popup_c1", 32, 32, &PaintGrade<1>, 8},
-                                   {"popup_c2", 32, 32, &PaintGrade<2>, 8}, {"popup_c3", 32, 32, &PaintGrade<3>, 8},
-                                   {"popup_c4", 32, 32, &PaintGrade<4>, 8}, {"popup_c5", 32, 32, &PaintGrade<5>, 8}};
+constexpr PictureCell kGrades[] = {{"popup_c0", 32, 32, &PaintGrade<0>, 8, &PaintGradeIn<0>}, {"popup_c1", 32, 32, &PaintGrade<1>, 8, &PaintGradeIn<1>},
+                                   {"popup_c2", 32, 32, &PaintGrade<2>, 8, &PaintGradeIn<2>}, {"popup_c3", 32, 32, &PaintGrade<3>, 8, &PaintGradeIn<3>},
+                                   {"popup_c4", 32, 32, &PaintGrade<4>, 8, &PaintGradeIn<4>}, {"popup_c5", 32, 32, &PaintGrade<5>, 8, &PaintGradeIn<5>}};
 
 } // namespace
 
