@@ -1,7 +1,8 @@
 // The grades' marks, from the lowest (grey) to the highest (red), in every atlas the same shape: a
 // rounded tile of the grade's colour (the atlas's own where it gives one) with a shine along its
-// top, which its widget stretches behind a grade's letter or round a card. A grade reads by its colour and by its studs, one more
-// for each grade, so that it tells itself apart without its colour too.
+// top, which its widget stretches behind a grade's letter or round a card. A grade reads by its
+// colour and by the bar along its foot, longer for each grade, so that it tells itself apart
+// without its colour too.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -17,9 +18,8 @@ void PaintGradeIn(VectorPicture& picture, Rgba fill) {
     picture.Box({16, 16}, {15.5f, 15.5f}, 7, Darker(fill, 0.55f));
     picture.Box({16, 16}, {13.5f, 13.5f}, 5.5f, fill);
     picture.Box({16, 26}, {9, 1.5f}, 1.5f, Lighter(fill, 0.45f));
-    // The studs along the bottom edge, which the stretched middle leaves at their size.
-    for (int32_t stud = 0; stud <= Grade; ++stud)
-        picture.Disc({16 + (stud - Grade / 2.0f) * 4, 5.5f}, 1.4f, Lighter(fill, 0.6f));
+    // A notch for each grade along the bottom edge, which the stretched middle leaves at its size.
+    picture.Box({16, 5.5f}, {1.2f + 2.0f * Grade, 1}, 1, Lighter(fill, 0.6f));
 }
 template <int32_t Grade>
 void PaintGrade(VectorPicture& picture) {

@@ -16,7 +16,6 @@ constexpr Point kStageMiddle{48, 48};
 void StageDisc(VectorPicture& picture, Rgba fill) {
     picture.Disc(kStageMiddle, 44, kWhite);
     picture.Disc(kStageMiddle, 38, fill);
-    picture.Disc({36, 62}, 7, Lighter(fill, 0.35f));
 }
 
 void PaintLockedStage(VectorPicture& picture) {

@@ -26,14 +26,12 @@ Rgba Lighter(Rgba colour, float amount) {
 void Badge(VectorPicture& picture, Point centre, float radius, Rgba fill) {
     picture.Disc(centre, radius - 0.5f, Darker(fill, 0.6f));
     picture.Disc(centre, radius - 2.5f, fill);
-    picture.Disc({centre.x, centre.y + radius * 0.45f}, radius * 0.42f, Lighter(fill, 0.35f));
-    picture.Disc({centre.x, centre.y + radius * 0.2f}, radius * 0.5f, fill);
+    picture.Disc({centre.x - radius * 0.45f, centre.y + radius * 0.45f}, radius * 0.16f, Lighter(fill, 0.45f));
 }
 
 void Tile(VectorPicture& picture, Point centre, Point halfSize, float corner, Rgba fill) {
     picture.Box(centre, {halfSize.x - 0.5f, halfSize.y - 0.5f}, corner, Darker(fill, 0.6f));
     picture.Box(centre, {halfSize.x - 2.5f, halfSize.y - 2.5f}, corner - 2, fill);
-    picture.Box({centre.x, centre.y + halfSize.y - 6}, {halfSize.x - 6, 1.5f}, 1.5f, Lighter(fill, 0.4f));
 }
 
 void Star(VectorPicture& picture, Point centre, float outer, float inner, Rgba colour) {

@@ -25,9 +25,9 @@ constexpr Rgba kBlue{60, 120, 220, 255};
 Rgba Darker(Rgba colour, float factor);
 Rgba Lighter(Rgba colour, float amount);
 
-// A round badge: a dark rim, the fill and a lighter cap at its top.
+// A round badge: a dark rim, the fill and a light spot at its upper left.
 void Badge(VectorPicture& picture, Point centre, float radius, Rgba fill);
-// A rounded tile in the same manner, the ground of a square icon.
+// A rounded tile edged darker, the ground of a square icon.
 void Tile(VectorPicture& picture, Point centre, Point halfSize, float corner, Rgba fill);
 // A five-pointed star.
 void Star(VectorPicture& picture, Point centre, float outer, float inner, Rgba colour);
