@@ -179,12 +179,14 @@ orvex_layer(Classes                       USES Game Platform/Media Platform/AdKi
                                           Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls
                                           Assets/shop)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/Pictures USES Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Assets/ui Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
+                                            Tools/ContentBuilder/Pictures
                                             Assets/race Assets/race_ui/hud
                                             Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls
                                             Tools/ContentBuilder/Screens TEST_SUPPORT)
@@ -200,6 +202,7 @@ orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
+                                             Tools/ContentBuilder/Pictures
                                              Assets/garage Assets/missions Assets/league_cup Assets/crew
                                              Tools/GameServer TEST_SUPPORT)
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.

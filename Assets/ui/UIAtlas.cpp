@@ -22,13 +22,15 @@ bool SameText(const Orvex::ManagedString* a, const Orvex::ManagedString* b) {
 
 } // namespace
 
-UIAtlasSprite* UIAtlasSprite::New(const char* spriteName, float x, float y, float width, float height) {
+UIAtlasSprite* UIAtlasSprite::New(const char* spriteName, float x, float y, float width, float height,
+                                  float border) {
     auto* sprite = static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
     sprite->name = OrvexEngine::String(spriteName);
     sprite->x = x;
     sprite->y = y;
     sprite->width = width;
     sprite->height = height;
+    sprite->border = border;
     return sprite;
 }
 
@@ -41,7 +43,7 @@ std::optional<UISpriteRect> UIAtlas::GetSprite(const Orvex::ManagedString* sprit
         return std::nullopt;
     for (UIAtlasSprite* sprite : *sprites)
         if (sprite != nullptr && SameText(sprite->name, spriteName))
-            return UISpriteRect{sprite->x, sprite->y, sprite->width, sprite->height};
+            return UISpriteRect{sprite->x, sprite->y, sprite->width, sprite->height, sprite->border};
     return std::nullopt;
 }
 

@@ -19,9 +19,12 @@ struct UIAtlasSprite : Orvex::ManagedObject {
     float y;
     float width;
     float height;
+    // Texels along each side that keep their size when the sprite is stretched (a frame's edge);
+    // 0 stretches the whole sprite.
+    float border;
 
     // A sprite of that name and rectangle, for an atlas made in code.
-    static UIAtlasSprite* New(const char* spriteName, float x, float y, float width, float height);
+    static UIAtlasSprite* New(const char* spriteName, float x, float y, float width, float height, float border = 0);
 };
 
 struct UIAtlas : Orvex::ScriptBehaviourLayout {

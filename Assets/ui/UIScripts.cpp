@@ -78,7 +78,8 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIAtlasSprite::x>("x")
         .SerializedField<&UIAtlasSprite::y>("y")
         .SerializedField<&UIAtlasSprite::width>("width")
-        .SerializedField<&UIAtlasSprite::height>("height");
+        .SerializedField<&UIAtlasSprite::height>("height")
+        .SerializedField<&UIAtlasSprite::border>("border");
     DefineClass<UIAtlas, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIAtlas")
         .SerializedField<&UIAtlas::spriteMaterial>("spriteMaterial")
         .SerializedField<&UIAtlas::sprites>("sprites");

@@ -7,6 +7,8 @@ namespace Game {
 
 struct UISpriteRect {
     float x = 0, y = 0, width = 0, height = 0;
+    // The frame's edge in texels, which a stretched sprite keeps at its size.
+    float border = 0;
 
     // Texture coordinates have v up from the bottom row, the texels' rows go down from the top.
     UIRect UVIn(float textureWidth, float textureHeight) const {

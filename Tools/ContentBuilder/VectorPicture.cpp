@@ -26,22 +26,33 @@ void VectorPicture::Add(Shape shape, Point low, Point high) {
 }
 
 void VectorPicture::Disc(Point centre, float radius, Rgba colour) {
+    centre = {centre.x * m_Scale, centre.y * m_Scale};
+    radius *= m_Scale;
     Add({Kind::kDisc, colour, centre, {}, radius}, {centre.x - radius, centre.y - radius},
         {centre.x + radius, centre.y + radius});
 }
 
 void VectorPicture::Ring(Point centre, float radius, float width, Rgba colour) {
+    centre = {centre.x * m_Scale, centre.y * m_Scale};
+    radius *= m_Scale;
+    width *= m_Scale;
     Add({Kind::kRing, colour, centre, {}, radius, width}, {centre.x - radius, centre.y - radius},
         {centre.x + radius, centre.y + radius});
 }
 
 void VectorPicture::Line(Point from, Point to, float width, Rgba colour) {
+    from = {from.x * m_Scale, from.y * m_Scale};
+    to = {to.x * m_Scale, to.y * m_Scale};
+    width *= m_Scale;
     const float half = width / 2;
     Add({Kind::kLine, colour, from, to, 0, width}, {std::min(from.x, to.x) - half, std::min(from.y, to.y) - half},
         {std::max(from.x, to.x) + half, std::max(from.y, to.y) + half});
 }
 
 void VectorPicture::Box(Point centre, Point halfSize, float radius, Rgba colour) {
+    centre = {centre.x * m_Scale, centre.y * m_Scale};
+    halfSize = {halfSize.x * m_Scale, halfSize.y * m_Scale};
+    radius *= m_Scale;
     Add({Kind::kBox, colour, centre, halfSize, radius}, {centre.x - halfSize.x, centre.y - halfSize.y},
         {centre.x + halfSize.x, centre.y + halfSize.y});
 }
@@ -50,9 +61,11 @@ void VectorPicture::Polygon(std::initializer_list<Point> corners, Rgba colour) {
     Shape shape{Kind::kPolygon, colour, {}, {}};
     shape.firstCorner = m_Corners.size();
     shape.corners = corners.size();
-    m_Corners.insert(m_Corners.end(), corners);
-    Point low = *corners.begin(), high = low;
-    for (const Point corner : corners) {
+    for (const Point corner : corners)
+        m_Corners.push_back({corner.x * m_Scale, corner.y * m_Scale});
+    Point low = m_Corners[shape.firstCorner], high = low;
+    for (size_t at = shape.firstCorner; at < m_Corners.size(); ++at) {
+        const Point corner = m_Corners[at];
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
         high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
@@ -115,14 +128,19 @@ void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint
     for (const PictureCell& cell : pictures) {
         VectorPicture picture(cell.width, cell.height);
         cell.paint(picture);
-        for (int32_t y = 0; y < cell.height; ++y)
-            for (int32_t x = 0; x < cell.width; ++x) {
-                const VectorPicture::Rgba colour = picture.At(x, y);
-                std::copy(colour.begin(), colour.end(),
-                          texels + 4 * ((textureHeight - cell.height + y) * textureWidth + left + x));
-            }
+        PaintPicture(picture, left, texels, textureWidth, textureHeight);
         left += cell.width;
     }
+}
+
+void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+                  int32_t textureHeight) {
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const VectorPicture::Rgba colour = picture.At(x, y);
+            std::copy(colour.begin(), colour.end(),
+                      texels + 4 * ((textureHeight - picture.Height() + y) * textureWidth + left + x));
+        }
 }
 
 } // namespace Orvex

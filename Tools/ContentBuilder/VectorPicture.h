@@ -21,6 +21,10 @@ public:
 
     VectorPicture(int32_t width, int32_t height) : m_Width(width), m_Height(height) {}
 
+    // The shapes added after this are scaled about the picture's corner, so that a picture drawn
+    // for one size fills a smaller cell.
+    void SetScale(float scale) { m_Scale = scale; }
+
     void Disc(Point centre, float radius, Rgba colour);
     // The band between radius - width and radius.
     void Ring(Point centre, float radius, float width, Rgba colour);
@@ -53,20 +57,29 @@ private:
     float Distance(const Shape& shape, Point p) const;
 
     int32_t m_Width, m_Height;
+    float m_Scale = 1;
     std::vector<Shape> m_Shapes;
     std::vector<Point> m_Corners;
 };
 
-// A picture cell of an atlas: its sprite's name, its size and what draws it.
+// A picture cell of an atlas: its sprite's name, its size, what draws it and the depth of its
+// frame's edge, which a stretched sprite keeps at its size (0 for a picture stretched whole). A
+// picture whose colour is its atlas's (a grade's, which atlases give colours of their own) is
+// drawn in that colour by paintIn where the atlas names one.
 struct PictureCell {
     const char* sprite;
     int32_t width, height;
     void (*paint)(VectorPicture&);
+    int32_t border = 0;
+    void (*paintIn)(VectorPicture&, VectorPicture::Rgba) = nullptr;
 };
 
 // The pictures side by side from the column left of an RGBA texture, each at its top rows (a
 // sprite's rows run down from the texture's top, its texels' rows up from its bottom).
 void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint8_t* texels, int32_t textureWidth,
                        int32_t textureHeight);
+// One picture already drawn, at the column left, as PaintPictureCells lays each.
+void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+                  int32_t textureHeight);
 
 } // namespace Orvex

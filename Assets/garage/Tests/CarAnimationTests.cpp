@@ -252,23 +252,30 @@ protected:
         ForgetStatics();
     }
     void TearDown() override {
+        if (m_White)
+            OrvexEngine::Object::DestroyImmediate(m_White);
         GarageFrameTest::TearDown();
         ForgetStatics();
     }
-    // Centred on the burst, whose sparks the kit's test shader draws as well.
+    // Centred on the burst, whose sparks the kit's test shader draws as well, over a white texture
+    // of their own as the built shader's default gives them.
     void FrameTheBurst() {
         Frame(OrvexEngine::ScriptBehaviour(Screen()).gameObject(), *Screen()->atlasGarageV2,
               Screen()->particleObj.gameObject());
-        Screen()->particleObj.GetComponent<OrvexEngine::Renderer>().sharedMaterial().shader(m_Shader->GetShader());
+        const OrvexEngine::Material sparks = Screen()->particleObj.GetComponent<OrvexEngine::Renderer>().sharedMaterial();
+        sparks.shader(m_Shader->GetShader());
+        m_White = OrvexEngine::Texture2D::New(1, 1);
+        m_White.SetPixel(0, 0, {1, 1, 1, 1});
+        m_White.Apply();
+        sparks.mainTexture(m_White);
     }
+    OrvexEngine::Texture2D m_White;
 };
 
 // The result view's pale ground, as the content builder draws it.
 constexpr Orvex::GLESTestPixel kResultGround{200, 200, 210, 255};
 
-// The sparks' gold (1, 0.85, 0.3) over the pale ground: red and green well above blue. The test
-// shader stands in for the built one without its white default texture, so the sparks take the
-// shade of whatever texel they meet, not their exact colour.
+// The sparks' gold (1, 0.85, 0.3) over the pale ground: red and green well above blue.
 bool Gold(const Orvex::GLESTestPixel& pixel) {
     return pixel[0] - pixel[2] > 100 && pixel[1] - pixel[2] > 80;
 }

@@ -97,6 +97,38 @@ TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
     EXPECT_EQ(screen.m_Panel->GetMesh(GridGlyphSource::kTextureID).vertexCount(), 20);
 }
 
+// The button sprite, 32 x 8 texels at (16, 0) of the 64 x 32 atlas, framed 2 texels deep and
+// stretched to 100 x 40: its corners stay 2 wide, its middle takes the rest.
+TEST(UIScreen, AFramedSpriteKeepsItsEdgeAtItsTexelsSizeWhenStretched) {
+    UIScreen screen;
+    screen.m_Atlas->sprites->begin()[0]->border = 2;
+    UISprite* sprite = screen.AddSprite(screen.m_Panel, 0, 0, 0);
+    sprite->width = 100;
+    sprite->height = 40;
+    screen.m_Panel->Refill();
+    const UIDrawBatch* sprites = BatchOf(*screen.m_Panel, screen.AtlasID());
+    ASSERT_NE(sprites, nullptr);
+    ASSERT_EQ(sprites->quads.QuadCount(), 9u);
+    const auto& positions = sprites->quads.GetPositions();
+    const auto& uvs = sprites->quads.GetUVs();
+    struct Case {
+        size_t vertex;
+        float x, y, u, v;
+    };
+    // Vertices counter-clockwise from each quad's bottom left: the first corner's, the middle's.
+    const Case cases[] = {{0, -50, -20, 16 / 64.0f, 0.75f},
+                          {2, -48, -18, 18 / 64.0f, 0.75f + 2 / 32.0f},
+                          {4 * 4, -48, -18, 18 / 64.0f, 0.75f + 2 / 32.0f},
+                          {4 * 4 + 2, 48, 18, 46 / 64.0f, 1 - 2 / 32.0f},
+                          {8 * 4 + 2, 50, 20, 48 / 64.0f, 1}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(positions[c.vertex].x, c.x) << c.vertex;
+        EXPECT_FLOAT_EQ(positions[c.vertex].y, c.y) << c.vertex;
+        EXPECT_FLOAT_EQ(uvs[c.vertex].x, c.u) << c.vertex;
+        EXPECT_FLOAT_EQ(uvs[c.vertex].y, c.v) << c.vertex;
+    }
+}
+
 TEST(UIScreen, EachBatchIsDrawnByAHiddenChildOnThePanelsLayerWithItsOwnQueuedMaterial) {
     UIScreen screen;
     const OrvexEngine::GameObject panel = ScriptBehaviour(screen.m_Panel).gameObject();

@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
 
 #include "Assets/ui/UITexture.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Orvex {
 namespace {
@@ -37,6 +39,31 @@ Texture2D* MakeTexture(const char* name, int32_t width, int32_t height, Paint pa
     return texture;
 }
 
+bool OneCellASprite(const char* atlas, size_t sprites, size_t cells) {
+    if (sprites == cells)
+        return true;
+    PrintfConsole("The atlas %s names %zu sprites for %zu cells\n", atlas, sprites, cells);
+    return false;
+}
+
+// The sprite's picture at its column, in its cell's colour where the picture takes its atlas's.
+void PaintCellPicture(const PictureCell& cell, UIArtColor colour, int32_t left, Texture2D& texture) {
+    VectorPicture picture(cell.width, cell.height);
+    if (cell.paintIn != nullptr)
+        cell.paintIn(picture, {colour.r, colour.g, colour.b, colour.a});
+    else
+        cell.paint(picture);
+    PaintPicture(picture, left, texture.GetRawImageData(), texture.GetDataWidth(), texture.GetDataHeight());
+}
+
+// The texture's width and height: the cells side by side, as high as the highest.
+std::pair<int32_t, int32_t> ExtentOf(const std::vector<UIArtSpriteCell>& layout) {
+    int32_t height = 0;
+    for (const UIArtSpriteCell& cell : layout)
+        height = std::max(height, cell.height);
+    return {layout.empty() ? 0 : layout.back().left + layout.back().width, height};
+}
+
 } // namespace
 
 Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UIArtColor fill, UIArtColor frame,
@@ -48,25 +75,62 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
     });
 }
 
+Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture) {
+    VectorPicture drawn(picture.width, picture.height);
+    picture.paint(drawn);
+    return MakeVectorPicture(name, drawn);
+}
+
+Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture) {
+    return MakeTexture(name, picture.Width(), picture.Height(), [&](int32_t x, int32_t y) {
+        const VectorPicture::Rgba colour = picture.At(x, y);
+        return UIArtColor{colour[0], colour[1], colour[2], colour[3]};
+    });
+}
+
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {
     const auto width = static_cast<int32_t>(cells.size()) * kUIArtCell;
     return MakeTexture(name, width, kUIArtCell, [&](int32_t x, int32_t) { return cells[x / kUIArtCell]; });
 }
 
-Texture2D* MakePictureAtlasTexture(const char* name, std::span<const UIArtColor> cells,
-                                   std::span<const PictureCell> pictures) {
-    const auto flatWidth = static_cast<int32_t>(cells.size()) * kUIArtCell;
-    int32_t width = flatWidth;
-    int32_t height = kUIArtCell;
-    for (const PictureCell& picture : pictures) {
-        width += picture.width;
-        height = std::max(height, picture.height);
-    }
+std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
+                                               std::span<const PictureCell> extra) {
+    std::vector<UIArtSpriteCell> cells;
+    int32_t left = 0;
+    const auto add = [&](const PictureCell* picture) {
+        cells.push_back(picture != nullptr ? UIArtSpriteCell{left, picture->width, picture->height, picture->border}
+                                           : UIArtSpriteCell{left, kUIArtCell, kUIArtCell, 0});
+        left += cells.back().width;
+    };
+    for (const char* sprite : sprites)
+        add(FindSpritePicture(sprite));
+    for (const PictureCell& picture : extra)
+        add(&picture);
+    return cells;
+}
+
+Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const> sprites,
+                                  std::span<const UIArtColor> cells, std::span<const PictureCell> extra) {
+    if (!OneCellASprite(name, sprites.size(), cells.size()))
+        return nullptr;
+    const std::vector<UIArtSpriteCell> layout = LayOutSpriteCells(sprites, extra);
+    const auto [width, height] = ExtentOf(layout);
+    // The flat cells' colours by column; the pictures' columns start clear.
     Texture2D* texture = MakeTexture(name, width, height, [&](int32_t x, int32_t) {
-        return x < flatWidth ? cells[x / kUIArtCell] : UIArtColor{0, 0, 0, 0};
+        for (size_t cell = 0; cell < sprites.size(); ++cell)
+            if (x < layout[cell].left + layout[cell].width)
+                return FindSpritePicture(sprites[cell]) == nullptr ? cells[cell] : UIArtColor{0, 0, 0, 0};
+        return UIArtColor{0, 0, 0, 0};
     });
-    if (texture != nullptr)
-        PaintPictureCells(pictures, flatWidth, texture->GetRawImageData(), width, height);
+    if (texture == nullptr)
+        return nullptr;
+    for (size_t cell = 0; cell < layout.size(); ++cell) {
+        if (cell >= sprites.size())
+            PaintPictureCells({&extra[cell - sprites.size()], 1}, layout[cell].left, texture->GetRawImageData(), width,
+                              height);
+        else if (const PictureCell* picture = FindSpritePicture(sprites[cell]))
+            PaintCellPicture(*picture, cells[cell], layout[cell].left, *texture);
+    }
     return texture;
 }
 
@@ -85,21 +149,34 @@ Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height,
     });
 }
 
-Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtShapedCell> cells) {
-    int32_t width = 0;
-    int32_t height = 0;
-    for (const UIArtShapedCell& cell : cells) {
-        width += cell.side;
-        height = std::max(height, cell.side);
+std::vector<UIArtSpriteCell> LayOutShapedCells(std::span<const char* const> sprites,
+                                               std::span<const UIArtShapedCell> cells) {
+    std::vector<UIArtSpriteCell> layout;
+    int32_t left = 0;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const PictureCell* picture = cell < sprites.size() ? FindSpritePicture(sprites[cell]) : nullptr;
+        layout.push_back(picture != nullptr ? UIArtSpriteCell{left, picture->width, picture->height, picture->border}
+                                            : UIArtSpriteCell{left, cells[cell].side, cells[cell].side, 0});
+        left += layout.back().width;
     }
+    return layout;
+}
+
+Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* const> sprites,
+                                      std::span<const UIArtShapedCell> cells) {
+    if (!OneCellASprite(name, sprites.size(), cells.size()))
+        return nullptr;
+    const std::vector<UIArtSpriteCell> layout = LayOutShapedCells(sprites, cells);
+    const auto [width, height] = ExtentOf(layout);
     constexpr UIArtColor kClear{0, 0, 0, 0};
-    return MakeTexture(name, width, height, [&](int32_t x, int32_t y) {
-        int32_t start = 0;
-        for (const UIArtShapedCell& cell : cells) {
-            if (x >= start + cell.side) {
-                start += cell.side;
+    Texture2D* texture = MakeTexture(name, width, height, [&](int32_t x, int32_t y) {
+        for (size_t index = 0; index < cells.size(); ++index) {
+            const UIArtShapedCell& cell = cells[index];
+            const int32_t start = layout[index].left;
+            if (x >= start + layout[index].width)
                 continue;
-            }
+            if (FindSpritePicture(sprites[index]) != nullptr)
+                return kClear;
             if (cell.shape == UIArtShape::kFlat)
                 return cell.color;
             // Centred in the cell's square at the top of the texture and, mirrored, at its bottom,
@@ -131,6 +208,12 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtSha
         }
         return kClear;
     });
+    if (texture == nullptr)
+        return nullptr;
+    for (size_t index = 0; index < cells.size(); ++index)
+        if (const PictureCell* picture = FindSpritePicture(sprites[index]))
+            PaintCellPicture(*picture, cells[index].color, layout[index].left, *texture);
+    return texture;
 }
 
 Shader* MakeUIShader() {

@@ -6,10 +6,12 @@
 // destroy; null, with a line, when a texture cannot be made.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Orvex {
 
 struct PictureCell;
+class VectorPicture;
 
 class Material;
 class Shader;
@@ -25,6 +27,9 @@ constexpr int32_t kUIArtCell = 16;
 // The fill colour inside a frame of the other colour, frame texels wide.
 Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UIArtColor fill, UIArtColor frame,
                              int32_t frameTexels);
+// The drawn picture alone, at its own size.
+Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture);
+Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture);
 // One cell a colour, left to right; cell i spans x from i * kUIArtCell over the whole height.
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells);
 // Four quarters of their own colours, each inside a frame of the frame colour: quarter 0 at the
@@ -32,10 +37,19 @@ Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> ce
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
                                 UIArtColor frame, int32_t frameTexels);
 
-// The flat cells left to right as MakeCellAtlasTexture lays them, then the drawn pictures beside
-// them, each at the texture's top; the flat cells span the whole height.
-Texture2D* MakePictureAtlasTexture(const char* name, std::span<const UIArtColor> cells,
-                                   std::span<const PictureCell> pictures);
+// Where a sprite lies in an atlas of named sprites: the column it starts at, its size and the depth
+// of its frame's edge.
+struct UIArtSpriteCell {
+    int32_t left, width, height, border;
+};
+// The sprites left to right: the drawn picture of the sprite's name where there is one, else a
+// flat cell of the sprite's colour, kUIArtCell wide; then the extra pictures.
+std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
+                                               std::span<const PictureCell> extra = {});
+// The atlas as LayOutSpriteCells lays it: each picture at the texture's top, each flat cell over
+// the whole height, so that its sprite reads it whichever row it starts at.
+Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const> sprites,
+                                  std::span<const UIArtColor> cells, std::span<const PictureCell> extra = {});
 
 // A cell of an atlas whose cells have sides of their own: a flat square, a disc (clear outside its
 // circle, a light rim inside its edge), a ring (the rim alone), a frame (a square's edge of the
@@ -49,7 +63,11 @@ struct UIArtShapedCell {
 };
 // The cells left to right, each spanning the texture's whole height (the largest side): a flat
 // cell is its colour from top to bottom, so that its sprite reads it whichever row it starts at.
-Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtShapedCell> cells);
+// A sprite the builder draws a picture for takes its picture's place and size instead.
+std::vector<UIArtSpriteCell> LayOutShapedCells(std::span<const char* const> sprites,
+                                               std::span<const UIArtShapedCell> cells);
+Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* const> sprites,
+                                      std::span<const UIArtShapedCell> cells);
 
 // "Unlit/Transparent Colored" as text, which the player parses on load against its device.
 Shader* MakeUIShader();

@@ -1,5 +1,6 @@
 // The game's content: its bundle data, or with -startup the start-up bundles, the crew portraits
-// and their list the asset host serves (listing the track bundles given too). With a served folder
+// and their list the asset host serves (listing the track bundles given too), and beside the served
+// folder, in "ContactSheet", every atlas's sprites by name for a person to look over. With a served folder
 // the game's data comes with the race track's served bundle. A run in which what it runs of
 // scripts logs an error or exception exits 1, naming the first.
 //
@@ -8,13 +9,26 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
+#include "Tools/ContentBuilder/GameContent/GameAtlases.h"
 #include "Tools/ContentBuilder/GameContent/GameData.h"
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 #include "Tools/ContentBuilder/LogFailureWatch.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+namespace {
+
+bool WriteContactSheetBeside(const std::string& served) {
+    const std::filesystem::path folder = std::filesystem::path(served).parent_path() / "ContactSheet";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && Orvex::WriteContactSheet(folder.string());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace Orvex;
@@ -32,7 +46,8 @@ int main(int argc, char** argv) {
         Game::RegisterLobbyScripts();
         // The objects are authored, not played; what their scripts still run must not fail.
         const LogFailureWatch watch;
-        written = startup ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc))
+        written = startup ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc)) &&
+                                WriteContactSheetBeside(argv[2])
                           : WriteGameData(argv[1], argc == 3 ? argv[2] : "");
         const std::string step = std::string(argv[0]) + " " + argv[1];
         written = watch.Passed(step.c_str()) && written;

@@ -486,7 +486,7 @@ bool DressParts(LobbyLayout& layout, MenuScreenContent& content, GameObject& roo
         GameObject* object = ObjectAt(content, root, path);
         ScriptBehaviour* toggle = ScriptAt(content, root, path);
         if (object == nullptr || toggle == nullptr ||
-            layout.DecorationSprite(*object, "Sprite_ground", kSpriteDialog, {0, 0, 150, 50, 10}) == nullptr)
+            layout.DecorationSprite(*object, "Sprite_ground", "tab", {0, 0, 150, 50, 10}) == nullptr)
             return false;
         ScriptBehaviour* chosen = layout.DecorationSprite(*object, "Sprite_chosen", kSpriteButton, {0, 0, 150, 50, 11});
         if (chosen == nullptr)

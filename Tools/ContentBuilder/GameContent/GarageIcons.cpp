@@ -6,35 +6,55 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
-#include <cstring>
 #include <string>
 
 namespace Orvex {
 namespace {
 
-constexpr int32_t kIconSize = 8;
+constexpr int32_t kIconWidth = 24;
+constexpr int32_t kIconHeight = 16;
 constexpr int32_t kGrades = 6;
 constexpr int32_t kModelsPerGrade = 30;
 
-using Colour = uint8_t[4];
+using PictureStyle::Rgba;
 
-// A square of the rim's colour whose middle, two pixels in, has the middle's.
-Texture2D* MakeIcon(const std::string& name, const Colour& rim, const Colour& middle) {
-    Texture2D* icon = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
-    if (icon == nullptr || !icon->InitTexture(kIconSize, kIconSize, kTexFormatRGBA32, 0, 1)) {
+Texture2D* MakeIcon(const std::string& name, const VectorPicture& picture) {
+    Texture2D* icon = MakeVectorPicture(name.c_str(), picture);
+    if (icon == nullptr)
         PrintfConsole("The garage icon %s cannot be made\n", name.c_str());
-        return nullptr;
-    }
-    icon->SetName(name.c_str());
-    uint8_t* pixel = icon->GetRawImageData();
-    for (int32_t y = 0; y < kIconSize; ++y)
-        for (int32_t x = 0; x < kIconSize; ++x, pixel += 4) {
-            const bool inner = x >= 2 && y >= 2 && x < kIconSize - 2 && y < kIconSize - 2;
-            std::memcpy(pixel, inner ? middle : rim, 4);
-        }
     return icon;
 }
+
+// The model's body colour, from its grade and model, so that no two models look alike.
+Rgba BodyOf(int32_t number) {
+    return {static_cast<uint8_t>(40 * (number / 1000)), static_cast<uint8_t>(number / 10 % 100 * 12), 200, 255};
+}
+
+} // namespace
+
+// The car as its lists show it: the toy car's side in its own colour, on a clear ground.
+Texture2D* MakeCarIcon(int32_t number) {
+    VectorPicture picture(kIconWidth, kIconHeight);
+    PictureStyle::ToyCar(picture, {12, 2}, 22, BodyOf(number));
+    return MakeIcon(std::to_string(number), picture);
+}
+
+// The car's parts card: the grade's colour round a pale window with the car's side in it.
+Texture2D* MakePartsIcon(int32_t number) {
+    constexpr Rgba kGradeColours[] = {{150, 150, 160, 255}, {80, 180, 80, 255},  {60, 120, 220, 255},
+                                      {150, 70, 200, 255},  {240, 150, 40, 255}, {220, 50, 50, 255}};
+    const Rgba grade = kGradeColours[number / 1000 - 1];
+    VectorPicture picture(kIconWidth, kIconHeight);
+    picture.Box({12, 8}, {12, 8}, 3, grade);
+    picture.Box({12, 8.5f}, {10, 6}, 2, Rgba{236, 238, 244, 255});
+    PictureStyle::ToyCar(picture, {12, 3}, 17, BodyOf(number));
+    return MakeIcon("parts_car_" + std::to_string(number), picture);
+}
+
+namespace {
 
 // Adds an icon for every model's normal form, named and coloured by its number.
 template <typename Icon>
@@ -56,20 +76,13 @@ bool AddIcons(DemoContent& assets, ResourceManager& resources, Icon makeIcon) {
 
 bool AddGarageCarIcons(DemoContent& assets, ResourceManager& resources) {
     return AddIcons(assets, resources, [](int32_t carNo) {
-        const std::string name = std::to_string(carNo);
-        const Colour colour = {static_cast<uint8_t>(40 * (carNo / 1000)), static_cast<uint8_t>(carNo / 10 % 100 * 12),
-                               200, 255};
-        return std::pair{"caricon/" + name, MakeIcon(name, colour, colour)};
+        return std::pair{"caricon/" + std::to_string(carNo), MakeCarIcon(carNo)};
     });
 }
 
 bool AddGaragePartsIcons(DemoContent& assets, ResourceManager& resources) {
     return AddIcons(assets, resources, [](int32_t cardNo) {
-        const std::string name = "parts_car_" + std::to_string(cardNo);
-        const auto grade = static_cast<uint8_t>(cardNo / 1000);
-        const Colour rim = {static_cast<uint8_t>(200 - 30 * grade), 90, static_cast<uint8_t>(30 * grade), 255};
-        const Colour middle = {static_cast<uint8_t>(rim[0] + 50), 200, static_cast<uint8_t>(rim[2] + 50), 255};
-        return std::pair{"partscar/" + name, MakeIcon(name, rim, middle)};
+        return std::pair{"partscar/parts_car_" + std::to_string(cardNo), MakePartsIcon(cardNo)};
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 
 #include <iterator>
+#include <vector>
 
 namespace Orvex::LobbyArt {
 namespace {
@@ -72,7 +73,23 @@ constexpr PictureCell kPictures[] = {{kOperatorSprite, 96, 160, &PaintDeveloperO
 } // namespace
 
 std::span<const PictureCell> Pictures() {
-    return kPictures;
+    static const std::vector<PictureCell> pictures = [] {
+        std::vector<PictureCell> all(std::begin(kPictures), std::end(kPictures));
+        all.insert(all.end(), Icons().begin(), Icons().end());
+        return all;
+    }();
+    return pictures;
+}
+
+std::vector<const char*> SpriteNames() {
+    std::vector<const char*> names(std::begin(kMainSprites), std::end(kMainSprites));
+    for (const PictureCell& picture : Pictures())
+        names.push_back(picture.sprite);
+    return names;
+}
+
+Texture2D* MakeTexture() {
+    return MakeSpriteAtlasTexture("MainAtlas", kMainSprites, kMainCells, Pictures());
 }
 
 } // namespace Orvex::LobbyArt

@@ -10,7 +10,6 @@ namespace Orvex {
 namespace lobby_daily_layout {
 
 using DemoData::kSpriteButton;
-using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
@@ -45,13 +44,18 @@ void PlaceDayBox(LobbyLayout& layout) {
     layout.Label((box + "Label_reward_cnt").c_str(), "", 18, {-10, -24, 60, 20, kBoardDepth + 4, kTextColor});
     layout.Label((box + "Label_day_cnt").c_str(), "", 16, {-38, 32, 36, 18, kBoardDepth + 4, kTextColor});
     layout.Place((box + "Rewards").c_str());
-    for (const char* reward : {"Sprite_reward_coin", "Sprite_reward_trophy", "Sprite_reward_coupon",
-                               "Sprite_reward_gasoline", "Sprite_reward_clover", "Sprite_reward_exp"})
-        layout.Sprite((box + "Rewards/" + reward).c_str(), kSpriteButton, {0, 8, 48, 48, kBoardDepth + 2});
+    // Each reward's icon; experience's is its grade's, which the screen names.
+    for (const auto& [reward, icon] : {std::pair{"Sprite_reward_coin", "comm_class_coin"},
+                                       std::pair{"Sprite_reward_trophy", "comm_class_cup"},
+                                       std::pair{"Sprite_reward_coupon", "comm_class_coupon"},
+                                       std::pair{"Sprite_reward_gasoline", "comm_class_gas"},
+                                       std::pair{"Sprite_reward_clover", "comm_class_clover"},
+                                       std::pair{"Sprite_reward_exp", "comm_class_c0"}})
+        layout.Sprite((box + "Rewards/" + reward).c_str(), icon, {0, 8, 48, 48, kBoardDepth + 2});
     layout.Place((box + "Texture_car_icon").c_str(), {0, 8});
     layout.Sprite((box + "Texture_car_icon/Sprite_grade").c_str(), kSpriteWhite, {-40, 24, 20, 20, kBoardDepth + 3});
     layout.Sprite((box + "Sprite_dim").c_str(), kSpriteWhite, {0, 0, 120, 84, kBoardDepth + 5, kDimColor});
-    layout.Sprite((box + "Sprite_reward_stamp").c_str(), kSpriteDialog, {0, 0, 64, 64, kBoardDepth + 6, kStampColor});
+    layout.Sprite((box + "Sprite_reward_stamp").c_str(), "comm_stamp", {0, 0, 64, 64, kBoardDepth + 6, kStampColor});
 }
 
 bool PlaceBoard(LobbyLayout& layout) {
@@ -83,7 +87,7 @@ bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour*
         PrintfConsole("UIMain/Main: the daily quest's sand clock cannot be made\n");
         return false;
     }
-    layout.DecorationSprite(*icon, "Sprite_icon", kSpriteButton, {0, 0, 28, 28, kBoardDepth + 1});
+    layout.DecorationSprite(*icon, "Sprite_icon", "main_icon_quest", {0, 0, 28, 28, kBoardDepth + 1});
     auto& fields = DemoData::LayoutOf<Game::SendClockManager>(*clock);
     fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
     fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minute);
@@ -97,10 +101,11 @@ bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour*
 bool PlaceQuest(LobbyLayout& layout) {
     if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, -20, 96, 96})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 96, 96, 2});
+        layout.DecorationSprite(*button, "Sprite_icon", "main_icon_quest", {0, 22, 36, 36, 3});
         layout.DecorationLabel(*button, "Label_caption", "Quest", 18, {0, -26, 88, 20, 3, kTextColor});
     }
     if (GameObject* mark = layout.Place("PanelMid/DailyQuestButton/Sprite_state_end", {30, 30}))
-        layout.DecorationSprite(*mark, "Sprite_mark", kSpriteDialog, {0, 0, 28, 28, 4});
+        layout.DecorationSprite(*mark, "Sprite_mark", "check", {0, 0, 28, 28, 4});
     GameObject* panel = layout.Place("PanelDailyQuest", {0, 0});
     if (panel == nullptr || !layout.PopupGround(*panel, 640, 360, kBoardDepth, kBoardPanelDepth))
         return false;

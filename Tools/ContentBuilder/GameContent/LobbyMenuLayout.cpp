@@ -21,6 +21,7 @@ struct MenuButton {
     // The caption's text key; none for a button the bar draws.
     const char* caption;
     float x, y;
+    const char* icon = nullptr;
 };
 
 // The buttons the bar draws already, which take their taps here, where they stand.
@@ -29,9 +30,9 @@ constexpr MenuButton kDrawnButtons[] = {
 // The menu's own buttons: the more group's toggle in the bar's free middle (the local match's
 // button stays hidden there), and beside the track the crew and the clan mission.
 constexpr MenuButton kMenuButtons[] = {
-    {"PanelBot/More", "MAIN_BTN_MORE", 0, 0},
-    {"PanelMid/Crew", "MAIN_BTN_CREW", -440, 200},
-    {"PanelMid/Co-Mission", "MAIN_BTN_CLANRACE", -440, 90}};
+    {"PanelBot/More", "MAIN_BTN_MORE", 0, 0, "main_icon_more"},
+    {"PanelMid/Crew", "MAIN_BTN_CREW", -440, 200, "main_icon_crew"},
+    {"PanelMid/Co-Mission", "MAIN_BTN_CLANRACE", -440, 90, "main_icon_clan"}};
 constexpr struct {
     const char* path;
     float x;
@@ -46,6 +47,7 @@ bool PlaceMenuButton(LobbyLayout& layout, const MenuButton& button) {
     if (object == nullptr)
         return false;
     layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kMenuButtonSize), int32_t(kMenuButtonSize), 2});
+    layout.DecorationSprite(*object, "Sprite_icon", button.icon, {0, 22, 36, 36, 3});
     if (*button.caption == 0)
         return true;
     return layout.Localize(layout.DecorationLabel(*object, "Label_caption", button.caption, 18, kMenuCaption),

@@ -14,13 +14,14 @@ namespace Orvex {
 namespace {
 
 using DemoData::kSpriteButton;
-using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 using DemoData::WidgetLook;
 
 constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kLightText{1.0f, 1.0f, 1.0f, 1.0f};
+// The panels' pale, unframed: the ground reaches the screen's edges.
+constexpr ColorLayout kGroundColor{226 / 255.0f, 230 / 255.0f, 238 / 255.0f, 1.0f};
 constexpr int32_t kButtonSize = 96;
 constexpr float kBadgeOffset = 36.0f;
 constexpr float kLoginWidth = 84.0f;
@@ -29,24 +30,32 @@ constexpr int32_t kGroupButtonSize = 80;
 constexpr float kMoreGroupY = 189.0f;
 constexpr float kLoginHeight = 44.0f;
 
-// A menu button: its object, a button sprite and its caption, drawn by the layout alone. A label
-// stands at the middle of its box and writes from the box's left edge.
-GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
+// What is new behind a button: a red starburst at its corner.
+constexpr const char* kBadgeSprite = "mn_new";
+// A button's icon stands in its upper half, clear of the caption and of the face's middle.
+constexpr WidgetLook kIconLook{0, 22, 36, 36, 3};
+
+// A menu button: its object, a button sprite, its icon and its caption, drawn by the layout alone.
+// A label stands at the middle of its box and writes from the box's left edge.
+GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y,
+                        const char* icon) {
     GameObject* button = layout.Place(path, {x, y, float(kButtonSize), float(kButtonSize)});
     if (button == nullptr)
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kButtonSize, kButtonSize, 2});
+    layout.DecorationSprite(*button, "Sprite_icon", icon, kIconLook);
     if (*caption != 0)
         layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, -26, 88, 20, 3, kTextColor});
     return button;
 }
 
 // A button of the more group, smaller than the bar's so that the group's steps hold it.
-void PlaceGroupButton(LobbyLayout& layout, const char* path, const char* caption, float y) {
+void PlaceGroupButton(LobbyLayout& layout, const char* path, const char* caption, float y, const char* icon) {
     GameObject* button = layout.Place(path, {0, y, float(kGroupButtonSize), float(kGroupButtonSize)});
     if (button == nullptr)
         return;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kGroupButtonSize, kGroupButtonSize, 2});
+    layout.DecorationSprite(*button, "Sprite_icon", icon, {0, 16, 30, 30, 3});
     layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, -22, 76, 20, 3, kTextColor});
 }
 
@@ -63,23 +72,25 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
     layout.Label("PanelTop/Label_level", "", 24, {-430, 12, 50, 24, 2, kLightText});
     layout.Place("PanelTop/Slider_exp", {-400, 0});
     layout.Label("PanelTop/Label_name", "", 24, {-290, 12, 220, 24, 2, kLightText});
-    layout.DecorationLabel(*top, "Label_gemTitle", "Stars", 18, {-70, 12, 60, 20, 2, kLightText});
+    layout.DecorationSprite(*top, "Sprite_gem", "comm_class_star", {-52, 12, 30, 30, 2});
     layout.Label("PanelTop/Label_gem", "", 24, {20, 12, 110, 24, 2, kLightText});
-    layout.DecorationLabel(*top, "Label_coinTitle", "Coins", 18, {130, 12, 60, 20, 2, kLightText});
+    layout.DecorationSprite(*top, "Sprite_coin", "comm_class_coin", {148, 12, 30, 30, 2});
     layout.Label("PanelTop/Label_coin", "", 24, {230, 12, 130, 24, 2, kLightText});
     // The achievements' caption is the layout's own: the screen names none for it.
-    for (const auto& [button, x, caption] : {std::tuple{"PanelTop/Button_message", 360.0f, ""},
-                                             std::tuple{"PanelTop/Button_achieve", 410.0f, "Goals"},
-                                             std::tuple{"PanelTop/Button_option", 460.0f, ""}}) {
+    for (const auto& [button, x, caption, icon] :
+         {std::tuple{"PanelTop/Button_message", 360.0f, "", "main_icon_mail"},
+          std::tuple{"PanelTop/Button_achieve", 410.0f, "Goals", "main_icon_goals"},
+          std::tuple{"PanelTop/Button_option", 460.0f, "", "main_icon_options"}}) {
         GameObject& object = layout.Decoration(button, {x, 0});
         layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, 44, 44, 2});
+        layout.DecorationSprite(object, "Sprite_icon", icon, {0, 2, 30, 30, 3});
         if (*caption != '\0')
             layout.DecorationLabel(object, "Label", caption, 14, {0, -24, 40, 14, 3, kLightText});
     }
-    layout.Sprite("PanelTop/Button_message/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
+    layout.Sprite("PanelTop/Button_message/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
     layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
-    layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
+    layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_option/Label", "Options", 12, {0, -24, 48, 14, 3, kLightText});
     // The log-in buttons in a row under the bar's right end, clear of the captions above them.
     for (const auto& [path, caption, x] : {std::tuple{"PanelTop/Button_googleLogin", "Link", 360.0f},
@@ -109,17 +120,18 @@ void PlaceMiddle(LobbyLayout& layout) {
 }
 
 // A button with its first-visit shine and new-badge, and its locked form with the opening level.
-void PlaceLockableButton(LobbyLayout& layout, const std::string& name, const char* caption, float x) {
+void PlaceLockableButton(LobbyLayout& layout, const std::string& name, const char* caption, float x,
+                         const char* icon) {
     const std::string open = "PanelBot/" + name;
     const std::string lockedParent = open + "_lock";
     const std::string locked = lockedParent + "/Button";
-    PlaceButton(layout, open.c_str(), caption, x, 0);
+    PlaceButton(layout, open.c_str(), caption, x, 0, icon);
     // The locked form's parent, which the player's taps name, stands where the bar is.
     layout.Decoration(lockedParent.c_str(), {0, 0});
     if (GameObject* shine = layout.Place((open + "/shine").c_str()))
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
-    layout.Sprite((open + "/Sprite_badge").c_str(), kSpriteDialog, BadgeLook());
-    PlaceButton(layout, locked.c_str(), caption, x, 0);
+    layout.Sprite((open + "/Sprite_badge").c_str(), kBadgeSprite, BadgeLook());
+    PlaceButton(layout, locked.c_str(), caption, x, 0, icon);
     layout.Label((locked + "/Label_openLv").c_str(), "", 18, {0, 8, 80, 20, 4, kTextColor});
 }
 
@@ -128,39 +140,42 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     if (bottom == nullptr)
         return false;
     layout.DecorationSprite(*bottom, "Sprite_bar", kSpriteWhite, {0, 0, 1000, 120, 1, kBarColor});
-    PlaceButton(layout, "PanelBot/Mission", "Mission", -440, 0);
+    PlaceButton(layout, "PanelBot/Mission", "Mission", -440, 0, "main_icon_mission");
     if (GameObject* shine = layout.Place("PanelBot/Mission/shine"))
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
-    layout.Sprite("PanelBot/Mission/Sprite_badge", kSpriteDialog, BadgeLook());
-    PlaceLockableButton(layout, "League", "League", -330);
-    layout.Sprite("PanelBot/League/Sprite_badge_reward", kSpriteDialog, {-kBadgeOffset, kBadgeOffset, 24, 24, 4});
-    PlaceLockableButton(layout, "Cup", "Cup", -220);
-    PlaceLockableButton(layout, "Clan", "Clan", -110);
-    PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0);
-    PlaceButton(layout, "PanelBot/Friend", "", 110, 0);
-    layout.Sprite("PanelBot/Friend/Sprite_badge", kSpriteDialog, BadgeLook());
+    layout.Sprite("PanelBot/Mission/Sprite_badge", kBadgeSprite, BadgeLook());
+    PlaceLockableButton(layout, "League", "League", -330, "main_icon_league");
+    layout.Sprite("PanelBot/League/Sprite_badge_reward", kBadgeSprite, {-kBadgeOffset, kBadgeOffset, 24, 24, 4});
+    PlaceLockableButton(layout, "Cup", "Cup", -220, "main_icon_cup");
+    PlaceLockableButton(layout, "Clan", "Clan", -110, "main_icon_clan");
+    PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0, "main_icon_match");
+    PlaceButton(layout, "PanelBot/Friend", "", 110, 0, "main_icon_friends");
+    layout.Sprite("PanelBot/Friend/Sprite_badge", kBadgeSprite, BadgeLook());
     layout.Label("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
-    PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0);
+    PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0, "main_icon_cars");
     // Buttons whose objects no description names, only their captions and badges.
-    for (const auto& [name, x] : {std::pair{"PanelBot/Parts", 220.0f}, std::pair{"PanelBot/Garage", 330.0f},
-                                  std::pair{"PanelBot/Board", 440.0f}})
-        layout.DecorationSprite(layout.Decoration(name, {x, 0}), "Sprite_bg", kSpriteButton,
-                                {0, 0, kButtonSize, kButtonSize, 2});
+    for (const auto& [name, x, icon] : {std::tuple{"PanelBot/Parts", 220.0f, "main_icon_parts"},
+                                        std::tuple{"PanelBot/Garage", 330.0f, "main_icon_garage"},
+                                        std::tuple{"PanelBot/Board", 440.0f, "main_icon_news"}}) {
+        GameObject& button = layout.Decoration(name, {x, 0});
+        layout.DecorationSprite(button, "Sprite_bg", kSpriteButton, {0, 0, kButtonSize, kButtonSize, 2});
+        layout.DecorationSprite(button, "Sprite_icon", icon, kIconLook);
+    }
     layout.Label("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
     layout.Label("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
     layout.DecorationLabel(layout.Decoration("PanelBot/Board", {440, 0}), "Label_caption", "News", 18,
                            {0, -26, 80, 20, 3, kTextColor});
     if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
-        layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
+        layout.DecorationSprite(*board, "Sprite_mark", kBadgeSprite, {0, 0, 24, 24, 4});
     // The group opens above the bar's right end, clear of the operator, its lowest button just over
     // the bar. The screen moves the practice button and the ground to where the shown buttons are;
     // the ground's top follows them, its sprite hanging below its object.
     layout.Place("PanelBot/MoreGroup", {450, kMoreGroupY});
     if (GameObject* background = layout.Place("PanelBot/MoreGroup/Bg"))
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 78, 92, 178, 1, kBarColor});
-    PlaceGroupButton(layout, "PanelBot/MoreGroup/Collection", "Cars", -78.52f);
-    PlaceGroupButton(layout, "PanelBot/MoreGroup/Practice", "Practice", 6.4f);
-    PlaceGroupButton(layout, "PanelBot/MoreGroup/EventCode", "Code", 91.32f);
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/Collection", "Cars", -78.52f, "main_icon_cars");
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/Practice", "Practice", 6.4f, "main_icon_practice");
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/EventCode", "Code", 91.32f, "main_icon_code");
     return true;
 }
 
@@ -191,7 +206,7 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     // The screen stretches its ground, the layout's size, to what the UI camera shows.
     if (GameObject* background = layout.Place("PanelBG"))
-        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
+        layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kGroundColor});
     const bool placed = PlacePlayerPanel(layout) && PlaceMenuBar(layout);
     PlaceMiddle(layout);
     if (!PlaceTopics(layout) || !placed || !builder.Finish() || !AddNoticeBanner(prefab, *root, components))

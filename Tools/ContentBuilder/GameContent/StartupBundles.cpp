@@ -1,5 +1,7 @@
 // Tools/ContentBuilder/GameContent/StartupBundles.cpp
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
+#include "Tools/ContentBuilder/GameContent/GameAtlases.h"
+#include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 
 #include "Assets/data/CrewDataManager.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
@@ -916,80 +918,33 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The achievement screen's "AchievementAtlas": the title atlas's cells, so that its sprites keep
-// their places; the lobby's "MainAtlas" those and its pictures; the mailbox's "MessageAtlas" and
-// the garage's "DualGarageV2Atlas" their own. A screen whose texture the bundle lacks stops at its load.
+// Every screen's atlas texture by the name its screen loads: the achievement screen's, the lobby's
+// "MainAtlas", the mailbox's, the garage's and the rest. A screen whose texture the bundle lacks
+// stops at its load.
 std::string AtlasTextureContainer() {
-    const struct {
-        const char* name;
-        std::span<const UIArtColor> cells;
-    } atlases[] = {{"AchievementAtlas", DemoData::kTitleAtlasCells},
-                   {"MessageAtlas", kMessageAtlasCells},
-                   {"DualGarageV2Atlas", kGarageAtlasCells},
-                   // The gacha screen
-                   {"GachaAtlas", kGachaAtlasCells},
-
-                   // World rankings
-                   {"UILeagueWorldRank", WorldRankAtlasCells()},
-
-                   // The league screens
-                   {"UILeagueAtlas", DemoData::kTitleAtlasCells},
-
-                   // The cup screens
-                   {kCupAtlasName, kCupAtlasCells},
-
-                   // The clan screens: frame, main screen, chest, no-clan, creation and search
-                   {"UIClanAtlas", DemoData::kTitleAtlasCells},
-
-                   // The clan missions
-                   {"ClanMissionAtlas", DemoData::kTitleAtlasCells},
-
-                   // The friend screens
-                   {"FriendAtlas", kFriendAtlasCells},
-    };
-    // The mission, practice and crew screens' atlases, whose cells have shapes, in the cells of their
-    // prefabs.
-    const struct {
-        const char* name;
-        std::span<const UIArtShapedCell> cells;
-    } shaped[] = {{MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells},
-                  {MissionArt::kPracticeAtlasName, MissionArt::kMissionAtlasCells},
-                  {"CrewSystemAtlas", kCrewAtlasCells}};
     std::vector<NamedObject*> textures;
-    const auto keep = [&textures](Texture2D* texture, const char* name) {
+    for (const GameAtlas& atlas : GameAtlases()) {
+        Texture2D* texture = atlas.make();
         if (texture == nullptr) {
-            PrintfConsole("The atlas texture %s cannot be made\n", name);
+            PrintfConsole("The atlas texture %s cannot be made\n", atlas.name);
             for (NamedObject* made : textures)
                 DestroySingleObject(made);
-            return false;
+            return std::string();
         }
         textures.push_back(texture);
-        return true;
-    };
-    for (const auto& atlas : atlases)
-        if (!keep(MakeCellAtlasTexture(atlas.name, atlas.cells), atlas.name))
-            return std::string();
-    for (const auto& atlas : shaped)
-        if (!keep(MakeShapedCellAtlasTexture(atlas.name, atlas.cells), atlas.name))
-            return std::string();
-    if (!keep(MakePictureAtlasTexture("MainAtlas", DemoData::kTitleAtlasCells, LobbyArt::Pictures()), "MainAtlas"))
-        return std::string();
+    }
     return BundleContainer("CAB-UIAtlasTexture", textures);
 }
 
-// The builder's track's thumbnails, "league_stage_1" and the small "league_stage_1_s": framed
-// pictures of the track's colours.
+// The builder's track's thumbnails, "league_stage_1" and the small "league_stage_1_s": the track's
+// loop of road on grass.
 std::string TrackThumbnailContainer() {
     std::vector<NamedObject*> pictures;
-    const struct {
-        const char* name;
-        int32_t width, height;
-    } thumbnails[] = {{"league_stage_1", 64, 32}, {"league_stage_1_s", 32, 16}};
-    for (const auto& thumbnail : thumbnails) {
-        Texture2D* picture = MakeFramedPicture(thumbnail.name, thumbnail.width, thumbnail.height, {70, 140, 70, 255},
-                                               {40, 40, 40, 255}, 2);
+    for (const char* name : {"league_stage_1", "league_stage_1_s"}) {
+        const PictureCell* drawn = FindTitlePicture(name);
+        Texture2D* picture = drawn != nullptr ? MakeDrawnPicture(name, *drawn) : nullptr;
         if (picture == nullptr) {
-            PrintfConsole("The thumbnail %s cannot be made\n", thumbnail.name);
+            PrintfConsole("The thumbnail %s cannot be made\n", name);
             for (NamedObject* made : pictures)
                 DestroySingleObject(made);
             return std::string();

@@ -29,8 +29,10 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <string>
@@ -137,12 +139,17 @@ bool AddTouchBox(Content& content, GameObject& gameObject, float width, float he
     return true;
 }
 
-// A painted picture of its own on the texture widget, with its material over the kit's shader.
+// The widget's drawn picture of its own on the texture widget, with its material over the kit's
+// shader; false, with a line, when the builder draws none of the widget's name.
 template <typename Content>
-bool DressPicture(Content& content, ScriptBehaviour& widget, const TitleArt& art, UIArtColor fill, UIArtColor frame,
-                  const WidgetLook& look) {
+bool DressPicture(Content& content, ScriptBehaviour& widget, const TitleArt& art, const WidgetLook& look) {
     const std::string name = std::string(widget.GetGameObject()->GetName()) + " Picture";
-    Texture2D* texture = MakeFramedPicture(name.c_str(), look.width / 4, look.height / 4, fill, frame, 2);
+    const PictureCell* drawn = FindTitlePicture(widget.GetGameObject()->GetName());
+    if (drawn == nullptr) {
+        PrintfConsole("No picture is drawn for %s\n", widget.GetGameObject()->GetName());
+        return false;
+    }
+    Texture2D* texture = MakeDrawnPicture(name.c_str(), *drawn);
     if (texture == nullptr)
         return false;
     content.AddObject(*texture);
@@ -164,11 +171,11 @@ constexpr WidgetLook kStartButton{0, -60, 240, 64, 3};
 constexpr WidgetLook kStatusBack{0, -160, 400, 40, 4, {1, 1, 1, 0.8f}};
 
 // The atlas on a game object "Atlas" under the parent, its material over the kit's shader and the
-// texture of its cells, one a sprite in the order named, each as wide as sideOf answers for it, side
-// by side; the built-in font as the content refers to it. The material takes the texture's name.
-template <typename Content, typename SideOf>
+// texture of its cells, one a sprite in the order named, where the layout puts it; the built-in
+// font as the content refers to it. The material takes the texture's name.
+template <typename Content>
 bool AddAtlasArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName, Texture2D* texture,
-                 std::span<const char* const> sprites, SideOf sideOf) {
+                 std::span<const char* const> sprites, std::span<const UIArtSpriteCell> layout) {
     GameObject* holder = content.AddGameObject("Atlas", &parent);
     art.atlas = content.AddScript(*holder, Game::kUIAssemblyName, "", "UIAtlas");
     if (art.atlas == nullptr || texture == nullptr)
@@ -182,13 +189,13 @@ bool AddAtlasArt(Content& content, GameObject& parent, TitleArt& art, const char
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(*material);
     atlas.sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
         ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), static_cast<int32_t>(sprites.size())));
-    int32_t start = 0;
     for (size_t cell = 0; cell < sprites.size(); ++cell) {
-        const int32_t side = sideOf(cell);
+        const UIArtSpriteCell& place = layout[cell];
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
-        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(sprites[cell], static_cast<float>(start + kCellInset),
-                                                                kCellInset, side - 2 * kCellInset, side - 2 * kCellInset);
-        start += side;
+        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(
+            sprites[cell], static_cast<float>(place.left + kCellInset), kCellInset,
+            static_cast<float>(place.width - 2 * kCellInset), static_cast<float>(place.height - 2 * kCellInset),
+            static_cast<float>(std::max(0, place.border - kCellInset)));
     }
     art.font = &content.BuiltinFont();
     holder->SetActive(true);
@@ -210,33 +217,20 @@ inline void AppendSprites(ScriptBehaviour& atlasComponent, const std::vector<Gam
     atlas.sprites = sprites;
 }
 
-// The drawn pictures' sprites added to the atlas, their cells side by side from the column left at
-// the texture's top, inset as the other cells are.
-inline void AddPictureSprites(ScriptBehaviour& atlasComponent, int32_t left, std::span<const PictureCell> pictures) {
-    std::vector<Game::UIAtlasSprite*> added;
-    for (const PictureCell& cell : pictures) {
-        added.push_back(Game::UIAtlasSprite::New(cell.sprite, static_cast<float>(left + kCellInset), kCellInset,
-                                                 static_cast<float>(cell.width - 2 * kCellInset),
-                                                 static_cast<float>(cell.height - 2 * kCellInset)));
-        left += cell.width;
-    }
-    AppendSprites(atlasComponent, added);
-}
-
 // An atlas of flat cells, one a sprite in the order named; its texture takes the name given.
 template <typename Content>
 bool AddCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
                 std::span<const char* const> sprites, std::span<const UIArtColor> cells) {
-    return AddAtlasArt(content, parent, art, textureName, MakeCellAtlasTexture(textureName, cells), sprites,
-                       [](size_t) { return kUIArtCell; });
+    return AddAtlasArt(content, parent, art, textureName, MakeSpriteAtlasTexture(textureName, sprites, cells), sprites,
+                       LayOutSpriteCells(sprites));
 }
 
 // An atlas of cells with sides and shapes of their own, one a sprite in the order named.
 template <typename Content>
 bool AddShapedCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
                       std::span<const char* const> sprites, std::span<const UIArtShapedCell> cells) {
-    return AddAtlasArt(content, parent, art, textureName, MakeShapedCellAtlasTexture(textureName, cells), sprites,
-                       [cells](size_t cell) { return cells[cell].side; });
+    return AddAtlasArt(content, parent, art, textureName, MakeShapedCellAtlasTexture(textureName, sprites, cells),
+                       sprites, LayOutShapedCells(sprites, cells));
 }
 
 template <typename Content>
@@ -278,18 +272,14 @@ bool AddTitleWidgets(Content& content, GameObject& camera, GameObject& panel, co
     DressLabel(*status, art, "", 22, {0, kStatusBack.y, kStatusBack.width - 20, 28, kStatusBack.depth + 1, kTextColor});
     const struct {
         const char* name;
-        UIArtColor fill, frame;
         WidgetLook look;
-    } pictures[] = {{"Texture_logo_cn", {200, 40, 40, 255}, {250, 210, 60, 255}, kTitleArtwork},
-                    {"Texture_logo_eng", {30, 110, 200, 255}, {250, 250, 250, 255}, kTitleArtwork},
-                    {"Texture_pipkar", {220, 60, 120, 255}, {250, 250, 250, 255}, kTitleArtwork},
-                    {"Texture_logo_pipk", {250, 200, 40, 255}, {40, 40, 40, 255}, kMakerLogo},
-                    {"Texture_logo_pipk_eng", {250, 200, 40, 255}, {40, 40, 40, 255}, kMakerLogo},
-                    {"Texture_logo_halvor", {90, 180, 90, 255}, {40, 40, 40, 255}, kMakerLogo},
-                    {"Texture_logo_tarvik", {150, 90, 200, 255}, {40, 40, 40, 255}, kMakerLogo}};
+    } pictures[] = {{"Texture_logo_cn", kTitleArtwork},         {"Texture_logo_eng", kTitleArtwork},
+                    {"Texture_pipkar", kTitleArtwork},          {"Texture_logo_pipk", kMakerLogo},
+                    {"Texture_logo_pipk_eng", kMakerLogo},      {"Texture_logo_halvor", kMakerLogo},
+                    {"Texture_logo_tarvik", kMakerLogo}};
     for (const auto& picture : pictures) {
         ScriptBehaviour* widget = AddWidget(content, panel, picture.name, "UITexture", nullptr, nullptr, &components);
-        if (widget == nullptr || !DressPicture(content, *widget, art, picture.fill, picture.frame, picture.look))
+        if (widget == nullptr || !DressPicture(content, *widget, art, picture.look))
             return false;
     }
     return true;

@@ -264,6 +264,10 @@ std::span<const UIArtColor> WorldRankAtlasCells() {
     return world_rank_layout::kCells;
 }
 
+std::span<const char* const> WorldRankAtlasSprites() {
+    return world_rank_layout::kSprites;
+}
+
 GameObject* AddLeagueWorldRankScreenPrefab(DemoContent& prefab) {
     return world_rank_layout::AddWorldRankScreen(prefab, "LeagueWorldRank", "UILeagueWorldRank",
                                                  Game::kLeagueWorldRankScreen, "Track ranking");

@@ -16,6 +16,7 @@ class ScriptBehaviour;
 
 // The ranking atlas's cells, which the served atlas texture repeats.
 std::span<const UIArtColor> WorldRankAtlasCells();
+std::span<const char* const> WorldRankAtlasSprites();
 
 // Null, with a line, when a script or a described path is missing.
 GameObject* AddLeagueWorldRankScreenPrefab(DemoContent& prefab);

@@ -1,0 +1,114 @@
+// Every sprite of every atlas the start-up bundle carries, and every picture of its own texture, is
+// drawn as itself: not one flat colour (unless a plain fill its widgets tint), and not a copy of
+// another under a second name.
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
+#include "Tools/ContentBuilder/GameContent/GameAtlases.h"
+#include "Tools/ContentBuilder/GameContent/GarageIcons.h"
+#include "Tools/ContentBuilder/Pictures/SpritePictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// Sprites that are one colour on purpose: the white cell the widgets tint.
+constexpr const char* kPlainFills[] = {"white"};
+
+bool IsPlainFill(const std::string& sprite) {
+    return std::any_of(std::begin(kPlainFills), std::end(kPlainFills), [&](const char* plain) { return sprite == plain; });
+}
+
+// The sprite's texels inside its inset, row by row from the texture's top.
+std::vector<uint8_t> SpriteTexels(const Texture2D& texture, const UIArtSpriteCell& cell) {
+    constexpr int32_t kInset = 2;
+    const int32_t width = texture.GetDataWidth(), height = texture.GetDataHeight();
+    const uint8_t* texels = const_cast<Texture2D&>(texture).GetRawImageData();
+    std::vector<uint8_t> sprite;
+    for (int32_t row = kInset; row < cell.height - kInset; ++row) {
+        const uint8_t* line = texels + (static_cast<size_t>(height - 1 - row) * width + cell.left + kInset) * 4;
+        sprite.insert(sprite.end(), line, line + (cell.width - 2 * kInset) * 4);
+    }
+    return sprite;
+}
+
+bool IsOneColour(const std::vector<uint8_t>& texels) {
+    for (size_t at = 4; at < texels.size(); at += 4)
+        if (std::memcmp(texels.data(), texels.data() + at, 4) != 0)
+            return false;
+    return true;
+}
+
+class GamePictures : public testing::Test {
+protected:
+    static void SetUpTestSuite() { s_Runtime = new BuilderRuntime(); }
+    static void TearDownTestSuite() {
+        delete s_Runtime;
+        s_Runtime = nullptr;
+    }
+    static BuilderRuntime* s_Runtime;
+};
+BuilderRuntime* GamePictures::s_Runtime = nullptr;
+
+TEST_F(GamePictures, EverySpriteOfEveryAtlasIsDrawnAndNoneIsACopyOfAnother) {
+    for (const GameAtlas& atlas : GameAtlases()) {
+        Texture2D* texture = atlas.make();
+        ASSERT_NE(texture, nullptr) << atlas.name;
+        ASSERT_EQ(atlas.layout.size(), atlas.sprites.size()) << atlas.name;
+        std::map<std::vector<uint8_t>, std::string> seen;
+        for (size_t sprite = 0; sprite < atlas.sprites.size(); ++sprite) {
+            const std::string name = atlas.sprites[sprite];
+            const UIArtSpriteCell& cell = atlas.layout[sprite];
+            ASSERT_LE(cell.left + cell.width, texture->GetDataWidth()) << atlas.name << " " << name;
+            const std::vector<uint8_t> texels = SpriteTexels(*texture, cell);
+            if (!IsPlainFill(name)) {
+                EXPECT_FALSE(IsOneColour(texels)) << atlas.name << ": " << name << " is one flat colour";
+            }
+            const auto [copy, added] = seen.emplace(texels, name);
+            EXPECT_TRUE(added) << atlas.name << ": " << name << " is a copy of " << copy->second;
+        }
+        DestroySingleObject(texture);
+    }
+}
+
+TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) {
+    std::map<std::vector<uint8_t>, std::string> seen;
+    for (const PictureCell& picture : TitlePictures()) {
+        Texture2D* texture = MakeDrawnPicture(picture.sprite, picture);
+        ASSERT_NE(texture, nullptr) << picture.sprite;
+        const std::vector<uint8_t> texels = SpriteTexels(*texture, {0, picture.width, picture.height, 0});
+        EXPECT_FALSE(IsOneColour(texels)) << picture.sprite;
+        const auto [copy, added] = seen.emplace(texels, picture.sprite);
+        EXPECT_TRUE(added) << picture.sprite << " is a copy of " << copy->second;
+        DestroySingleObject(texture);
+    }
+}
+
+// The garage's icons for every model the loopback tables may hold: grades 1 to 6, models 1 to 30.
+TEST_F(GamePictures, EveryCarsIconAndPartsCardIsDrawnAndNoTwoModelsLookAlike) {
+    for (Texture2D* (*make)(int32_t) : {&MakeCarIcon, &MakePartsIcon}) {
+        std::map<std::vector<uint8_t>, int32_t> seen;
+        for (int32_t grade = 1; grade <= 6; ++grade)
+            for (int32_t model = 1; model <= 30; ++model) {
+                const int32_t number = grade * 1000 + model * 10 + 1;
+                Texture2D* icon = make(number);
+                ASSERT_NE(icon, nullptr) << number;
+                const uint8_t* texels = icon->GetRawImageData();
+                const std::vector<uint8_t> all(texels, texels + 4 * icon->GetDataWidth() * icon->GetDataHeight());
+                EXPECT_FALSE(IsOneColour(all)) << icon->GetName();
+                const auto [copy, added] = seen.emplace(all, number);
+                EXPECT_TRUE(added) << icon->GetName() << " looks as " << copy->second << "'s";
+                DestroySingleObject(icon);
+            }
+    }
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,69 @@
+// The frames that panels, buttons, tabs and cards stretch: each drawn in a 32-texel square whose edge,
+// 10 texels deep, keeps its size on the widget while the flat middle stretches.
+#include "Tools/ContentBuilder/Pictures/PictureStyle.h"
+
+namespace Orvex {
+namespace {
+
+using namespace PictureStyle;
+
+constexpr int32_t kFrameSide = 32;
+constexpr int32_t kEdge = 10;
+constexpr Point kMiddle{16, 16};
+
+// A raised button: a dark edge, a deeper lip along its bottom and a shine along its top, its face
+// the kit's button orange, which its widget tints when pressed or disabled.
+void PaintButton(VectorPicture& picture) {
+    constexpr Rgba kFace{240, 150, 40, 255};
+    picture.Box(kMiddle, {15.5f, 15.5f}, 8, Darker(kFace, 0.55f));
+    picture.Box(kMiddle, {13.5f, 13.5f}, 6.5f, Darker(kFace, 0.8f));
+    picture.Box({16, 17.5f}, {13.5f, 12}, 6.5f, kFace);
+    picture.Line({9, 25.5f}, {23, 25.5f}, 2, Lighter(kFace, 0.45f));
+}
+
+// A panel's ground: pale inside a thin slate edge, so that a panel laid as a pale margin round
+// another keeps its margin pale.
+void PaintDialog(VectorPicture& picture) {
+    constexpr Rgba kGround{226, 230, 238, 255};
+    picture.Box(kMiddle, {15.5f, 15.5f}, 6, Rgba{96, 110, 140, 255});
+    picture.Box(kMiddle, {14, 14}, 4.5f, kGround);
+}
+
+// A tab not chosen: pale inside a thin slate edge, a shade along its foot; the chosen one is
+// drawn over it as a button.
+void PaintTab(VectorPicture& picture) {
+    constexpr Rgba kGround{226, 230, 238, 255};
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
+    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kGround, 0.85f));
+    picture.Box({16, 17}, {14, 13}, 5.5f, kGround);
+}
+
+// A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.
+void PaintCard(VectorPicture& picture, Rgba ground, Rgba edge) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 6, Darker(edge, 0.6f));
+    picture.Box(kMiddle, {13.5f, 13.5f}, 5, edge);
+    picture.Box(kMiddle, {11.5f, 11.5f}, 4, Lighter(ground, 0.5f));
+    picture.Box(kMiddle, {10.5f, 10.5f}, 3, ground);
+}
+void PaintNormalCard(VectorPicture& picture) {
+    PaintCard(picture, {200, 200, 210, 255}, {120, 140, 170, 255});
+}
+void PaintSpecialCard(VectorPicture& picture) {
+    PaintCard(picture, {240, 200, 40, 255}, {196, 132, 24, 255});
+}
+void PaintMiniCard(VectorPicture& picture) {
+    PaintCard(picture, {170, 170, 180, 255}, {110, 115, 130, 255});
+}
+
+constexpr PictureCell kFrames[] = {
+    {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
+    {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
+    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge}};
+
+} // namespace
+
+std::span<const PictureCell> FramePictures() {
+    return kFrames;
+}
+
+} // namespace Orvex
