@@ -125,7 +125,7 @@ TEST_F(TimeLinePanel, TheThirtyFirstMessageDropsTheOldestFromTheKeptListAndTheCl
     PostArticle("555", "Bo", Member("line 30"), kFirstTime + 30 * 1000);
     HubMessage("onNewTimeline", "{}");
     ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).back() == "line 30"; }));
-    FramesUntil([] { return false; }, 10);
+    Frames(10);
     const std::vector<std::string> texts = Texts(panel.trClanGrid);
     ASSERT_EQ(texts.size(), 30u);
     EXPECT_EQ(texts.front(), "line 1");
@@ -262,7 +262,7 @@ TEST_F(TimeLinePanel, ChatListsSettleOneEntryAboveTheirLimitsTheOldestLeavingFir
         (panel.*c.incoming)(std::nullopt, lines);
         const Transform grid = panel.*c.grid;
         ASSERT_TRUE(FramesUntil([&] { return Texts(grid).back() == "line " + std::to_string(c.lines - 1); }));
-        FramesUntil([] { return false; }, 5);
+        Frames(5);
         const std::vector<std::string> texts = Texts(grid);
         EXPECT_EQ(texts.size(), c.kept) << c.lines;
         EXPECT_EQ(texts.front(), "line " + std::to_string(c.lines - c.kept)) << c.lines;
