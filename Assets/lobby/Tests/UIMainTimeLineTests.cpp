@@ -105,10 +105,10 @@ TEST_F(TimeLinePanel, ASentClanMessageIsDrawnFromTheFetchedListAsExactlyTypeAndT
     Type(panel.trClanInput, "hello <b>all</b>");
     EXPECT_TRUE(Shown(panel.goSending));
     EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{});
-    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1; }));
+    // The timeline's poll may draw the line before the send's answer ends the sending mark.
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1 && !Shown(panel.goSending); }));
     EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{"hello <b>all</b>"});
     EXPECT_EQ(Background(Entry(panel.trClanGrid, 0)), "button");
-    EXPECT_FALSE(Shown(panel.goSending));
     EXPECT_EQ(Typed(panel.trClanInput), "");
     const Json articles = m_Hub.Community().Articles(kClanId).empty() ? m_Second.Community().Articles(kClanId)
                                                                        : m_Hub.Community().Articles(kClanId);
