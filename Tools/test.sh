@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
-# replay of every fuzz target's corpus and one pass of every benchmark), the ThreadSanitizer build
-# of the concurrency tests, the fuzz preset's targets (compiled only), and the release program a
-# user runs, played headless and in a window. Fuzzing itself is Tools/fuzz.sh.
+# replay of every fuzz target's corpus), the ThreadSanitizer build of the concurrency tests, the
+# fuzz preset's targets (compiled only), and the release build whole, with one pass of every
+# benchmark and the program a user runs, played headless and in a window. Fuzzing itself is
+# Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,11 @@ test_jobs=$((2 * jobs))
 # skipping it. An inherited display would give the player's batch runs a window.
 export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
+# Every test process runs its cases in an order of its own seed, printed so that a failing order can
+# be played again (ORVEX_TEST_SEED=<seed> Tools/test.sh).
+test_seed=${ORVEX_TEST_SEED:-$((RANDOM % 99999 + 1))}
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$test_seed
+echo "Test cases run shuffled, seed $test_seed."
 log=$(mktemp)
 side_log=$(mktemp)
 road_log=$(mktemp)
@@ -70,13 +76,14 @@ only_checker_crashes() {
     done <"$failed"
 }
 
-# The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
+# The sanitized build builds everything but the benchmarks (the main program and the fuzz targets'
 # replays too); the other builds compile while the sanitized tests run, in a process group of their
 # own so that a failed run stops them. First the program a user runs: Tools/run.sh builds its
-# release build and plays it headless, at the title for 300 frames, as a user's run does, and the
-# release build adds the test builds that press "Start" and that play a player's session, with the
-# session's second client in the clan's chat room; their road (Tools/release-road.sh), which mostly
-# waits on its frames' pace, plays beside the builds that follow. Then the ThreadSanitizer build,
+# release build and plays it headless, at the title for 300 frames, as a user's run does, and then
+# the release build is built whole, warnings as errors, among it the test builds that press "Start"
+# and that play a player's session, with the session's second client in the clan's chat room; their
+# road (Tools/release-road.sh), which mostly waits on its frames' pace, plays beside the builds that
+# follow, and the benchmarks, built only there, run each case once. Then the ThreadSanitizer build,
 # only the programs it runs; last, the fuzz preset's targets are compiled and linked (not fuzzed:
 # Tools/fuzz.sh does that, and builds their seeds), so that they keep compiling with clang and
 # libFuzzer. As nothing runs them here, the fuzz-check preset builds them at -O0 without debug
@@ -88,9 +95,10 @@ cmake --build --preset ci -j "$jobs"
 side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch || exit 1
+    cmake --build --preset release -j "$1" || exit 1
     Tools/release-road.sh >"$4" 2>&1 &
     road=$!
+    ctest --test-dir build/release -L benchmark -j "$1" --output-on-failure --no-tests=error || exit 1
     cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
         cmake --preset fuzz-check >/dev/null && cmake --build --preset fuzz-check -j "$1" --target OrvexChecks || exit 1
     wait "$road" || { echo "The release road failed."; exit 1; }' \

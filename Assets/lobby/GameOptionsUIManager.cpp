@@ -304,9 +304,8 @@ void GameOptionsUIManager::RequestChangeLanguage() {
             return;
         const int32_t result = RequestClosure<Request, Answer>::ResultOf(*ans);
         if (result != kResultSuccess) {
-            // Refused: the texts go back to the language held, and the player is told rather than
-            // left without input.
-            options->enableClick = true;
+            // Refused: the texts go back to the language held, and the player is told; the options
+            // take presses again when they next open.
             GameManager::ChangeLanguage();
             if (popupUIManager != nullptr)
                 popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -107,6 +108,8 @@ protected:
         for (Shader* shader : {m_Shader, error})
             if (shader != nullptr)
                 DestroySingleObject(shader);
+        // The next case's built-in table takes the instance IDs of its own persistent manager.
+        DestroyLoadedBuiltinResources();
         SetPersistentManager(nullptr);
         InstallModuleInterface<RenderLoopServices>(nullptr);
         ShaderLang::ShaderLanguageServices::Install(false);

@@ -18,6 +18,7 @@
 #include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -123,6 +124,8 @@ protected:
         }
         InstallModuleInterface<RenderLoopServices>(nullptr);
         SetLogEntryHook(nullptr);
+        // The next case's built-in table takes the instance IDs of its own persistent manager.
+        DestroyLoadedBuiltinResources();
         SetPersistentManager(nullptr);
         ShaderLang::ShaderLanguageServices::Install(false);
         ShaderLang::CleanupShaderLang();

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/IMGUI/GUIText.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -115,6 +116,8 @@ protected:
                 DestroySingleObject(shader);
         }
         SetLogEntryHook(nullptr);
+        // The next case's built-in table takes the instance IDs of its own persistent manager.
+        DestroyLoadedBuiltinResources();
         SetPersistentManager(nullptr);
         ShaderLang::ShaderLanguageServices::Install(false);
         ShaderLang::CleanupShaderLang();

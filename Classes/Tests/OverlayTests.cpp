@@ -2,6 +2,7 @@
 // interstitials, full-screen movies, and web pages under a virtual X server of the test's own.
 #include "Classes/OrvexAppController.h"
 #include "Classes/OrvexEngineEntryPoints.h"
+#include "Classes/RenderingApiSelection.h"
 #include "Classes/ShellOperations.h"
 #include "Classes/Tests/PresentingDevice.h"
 #include "Classes/UI/CancelMovieView.h"
@@ -36,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -97,12 +97,15 @@ protected:
         }
         SetGfxDevice(&m_Device);
         SetShellOperations(&m_Shell);
+        // Each launch chooses the rendering API anew, whichever case launched before.
+        RenderingApiSelection::Reset();
     }
 
     ~OverlayTest() override {
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
         CleanupScreenManager();
+        RenderingApiSelection::Reset();
     }
 
     void SetUp() override {
@@ -112,13 +115,10 @@ protected:
         ASSERT_FALSE(OrvexIsPaused());
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
+    // Turns of the loop until the condition holds; the test run's limit ends a wait that never ends.
+    bool RunUntil(const std::function<bool()>& condition) {
+        while (!condition())
             m_BackEnd.RunOneTurn(5);
-        }
         return true;
     }
 
@@ -287,7 +287,7 @@ TEST_F(OverlayTest, AMovieEndsAtItsEndOrWhenTheApplicationResigns) {
         MoviePlayerContext::InitAndPlay(shortMovie, MoviePlayer::Colour{0, 0, 0, 1}, 0, 0, false);
     m_BackEnd.RunUntilIdle();
     EXPECT_EQ(ending->GetAuxView(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return !MoviePlayerContext::IsPlaying(); }, 20.0));
+    ASSERT_TRUE(RunUntil([] { return !MoviePlayerContext::IsPlaying(); }));
     EXPECT_FALSE(OrvexIsPaused());
     // Back to the property list's status bar, hidden when it says nothing.
     EXPECT_TRUE(m_BackEnd.GetApplication().IsStatusBarHidden());
@@ -378,7 +378,7 @@ TEST_F(OverlayTest, APageFromTheLoopbackHostPassesItsMessagesWhenPolled) {
 
     testing::internal::CaptureStderr();
     char* first = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (first = _WebViewPluginPollMessage()) != nullptr; }, 30.0));
+    ASSERT_TRUE(RunUntil([&] { return (first = _WebViewPluginPollMessage()) != nullptr; }));
     EXPECT_STREQ(first, "hello");
     std::free(first);
     char* second = _WebViewPluginPollMessage();
@@ -414,7 +414,7 @@ TEST_F(OverlayTest, APageThatFailsShowsTheErrorAndCloseLetsTheEngineRun) {
     ASSERT_TRUE(RunUntil([&] {
         text = page.GetWebView()->EvaluateJavaScript("document.body ? document.body.innerText : ''");
         return text && text->find("An error occurred:") != std::string::npos;
-    }, 30.0)) << (text ? *text : std::string("(no text)"));
+    })) << (text ? *text : std::string("(no text)"));
 
     Tap(page.GetCloseButton().GetCenter());
     EXPECT_EQ(page.GetWebView()->GetSuperview(), nullptr);

@@ -383,8 +383,14 @@ void XmppStream::OnBound(const XmlElement& iq) {
     Write(session->ToString());
 }
 
+// OnFeatures leaves a server that offers no STARTTLS, so Connected comes only after TLS; the second
+// term holds that for any later road to Connected, so that no password goes out in the clear.
+bool XmppStream::IsSecuredAndOpen() const {
+    return m_State == State::Connected && m_Secure;
+}
+
 bool XmppStream::AuthenticateWithPassword(const std::string& password, std::string& error) {
-    if (m_State != State::Connected || !m_Secure) {
+    if (!IsSecuredAndOpen()) {
         error = "the stream is not secured and open";
         return false;
     }
@@ -446,7 +452,7 @@ void XmppStream::OnSasl(const XmlElement& stanza) {
 }
 
 bool XmppStream::RegisterWithPassword(const std::string& password, std::string& error) {
-    if (m_State != State::Connected || !m_Secure) {
+    if (!IsSecuredAndOpen()) {
         error = "the stream is not secured and open";
         return false;
     }

@@ -88,6 +88,8 @@ private:
     // After the time, drops this connection if it still waits in one of the states and no other
     // sign-in has started meanwhile.
     void DropIfStillIn(double seconds, std::vector<State> waiting, const char* reason);
+    // Signing in and registering start only here.
+    bool IsSecuredAndOpen() const;
 
     // Everything below runs on the stream's queue.
     void BeginConnect(uint64_t generation);

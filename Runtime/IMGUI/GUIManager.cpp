@@ -110,6 +110,8 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     gui.SetEvent(event);
     BehaviourListNode* dialog = FindAuthorizationDialog();
     if (Calls() == nullptr || (GetGUIScripts().IsEmptyHead() && dialog == nullptr)) {
+        // The last event's receivers may be gone since: none took this one.
+        m_Entries.clear();
         m_MouseUsed = false;
         return;
     }

@@ -90,7 +90,7 @@ TEST_F(ClanTimeLine, ASentLineGoesAsExactlyTypeAndTextAndShowsAtOnceAndOnTheNext
     EXPECT_TRUE(Shown(chat.goPanelSending));
     Send("again");
     ASSERT_TRUE(FramesUntil([&] { return Kept() == 1; }));
-    FramesUntil([] { return false; }, 10);
+    Frames(10);
     const Json articles = Articles();
     ASSERT_EQ(articles.size(), 1u) << "a second line went while one was pending";
     EXPECT_EQ(articles[0]["title"], R"({"type":0,"msg":"hi"})");
@@ -116,7 +116,7 @@ TEST_F(ClanTimeLine, TheThirtyFirstMessageDropsTheOldestAndItsRow) {
     PostArticle("555", "Bo", Member("line 30"), kFirstTime + 30 * 1000);
     HubMessage("onNewTimeline", "{}");
     ASSERT_TRUE(FramesUntil([&] { return Texts(chat.trGrid).back() == "line 30"; }));
-    FramesUntil([] { return false; }, 10);
+    Frames(10);
     const std::vector<std::string> texts = Texts(chat.trGrid);
     ASSERT_EQ(texts.size(), 30u);
     EXPECT_EQ(texts.front(), "line 1");
@@ -163,7 +163,7 @@ TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
     const std::string list = Json{{"result", {{"timelineList", Json::array({entry})}}}}.dump();
     HubMessage("onGetTimelineList", list);
     HubMessage("onGetTimelineList", list);
-    FramesUntil([] { return false; }, 20);
+    Frames(20);
     EXPECT_EQ(Kept(), 1u);
     EXPECT_EQ(Texts(chat.trGrid), std::vector<std::string>{"once"});
     // Closed and opened again a frame apart, as a player's presses come.
@@ -202,7 +202,7 @@ TEST_F(ClanTimeLine, AResendAfterAFailureSendsThePendingBodyOnce) {
     chat.OnResend();
     chat.OnResend();
     ASSERT_TRUE(FramesUntil([&] { return Articles().size() == 2; }));
-    FramesUntil([] { return false; }, 20);
+    Frames(20);
     const Json articles = Articles();
     ASSERT_EQ(articles.size(), 2u) << "a resend went twice";
     EXPECT_EQ(articles[1]["title"], R"({"type":0,"msg":"lost"})");

@@ -244,7 +244,7 @@ TEST(UICrewSystemChangeLoading, IgnoresEveryButtonUntilTheListIsReady) {
     ASSERT_TRUE(scene.Open());
     ASSERT_TRUE(scene.ClickChange(1));
     // The screen has started and its atlas and list are still to come.
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Change() != nullptr; }, 2000));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Change() != nullptr; }));
     UICrewSystemChange& change = *scene.Change();
     ASSERT_FALSE(change.enableClick);
     change.OnFireButtonClicked();

@@ -67,7 +67,7 @@ protected:
         trigger->type = type;
         trigger->OnCarIconClicked();
         OrvexEngine::Object::DestroyImmediate(icon);
-        return m_Scene.Lobby().RunUntil([&] { return Popup()->clickEnable; }, 50) && Probe().Shown<&P::goCarInfo>();
+        return m_Scene.Lobby().RunUntil([&] { return Popup()->clickEnable; }) && Probe().Shown<&P::goCarInfo>();
     }
     void Close() {
         Popup()->CloseButtonAction();
@@ -112,7 +112,7 @@ TEST_F(CarInfoPopupTest, ACollectionCardsTouchShowsTheCarAtItsMaximumLevel) {
     EXPECT_TRUE(Probe().Shown<&P::m_goTabButtons>());
     EXPECT_FALSE(Probe().Shown<&P::m_lbMaxLvCatalog>());
     // Not the player's car: its tab takes no touch and the maximum's starts selected.
-    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Popup()->m_goMaxLv.GetComponent<UIToggle>()->get_value(); }, 50));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return Popup()->m_goMaxLv.GetComponent<UIToggle>()->get_value(); }));
     EXPECT_FALSE(Popup()->m_goMyCar.GetComponent<OrvexEngine::Collider>().enabled());
 }
 

@@ -133,14 +133,19 @@ void HubBridgeScene::Frame() {
     Orvex::GetScriptMessageQueue().DeliverAll();
 }
 
-bool HubBridgeScene::FramesUntil(const std::function<bool()>& done, int frames) {
-    for (int frame = 0; frame < frames && !done(); ++frame)
+void HubBridgeScene::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame)
         Frame();
-    return done();
 }
 
-bool HubBridgeScene::FramesUntil(const std::string& method, int frames) {
-    return FramesUntil([&] { return Count(method) > 0; }, frames);
+bool HubBridgeScene::FramesUntil(const std::function<bool()>& done) {
+    while (!done())
+        Frame();
+    return true;
+}
+
+bool HubBridgeScene::FramesUntil(const std::string& method) {
+    return FramesUntil([&] { return Count(method) > 0; });
 }
 
 const std::vector<HubAnswer>& HubBridgeScene::Answers() const {

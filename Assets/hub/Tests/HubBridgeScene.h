@@ -50,9 +50,12 @@ protected:
 
     // One frame: a turn of the main loop, then the queued messages delivered.
     void Frame();
-    // Frames until an answer with that method arrived; a bounded number of frames, not a time.
-    bool FramesUntil(const std::string& method, int frames = 3000);
-    bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
+    void Frames(int count);
+    // Frames until an answer with that method arrived, or done holds; true then. Each frame waits
+    // on the main loop, so a count of them is a clock: the wait has no bound of its own, and the
+    // test run's limit ends one that never ends.
+    bool FramesUntil(const std::string& method);
+    bool FramesUntil(const std::function<bool()>& done);
     // The answers so far, in delivery order.
     const std::vector<HubAnswer>& Answers() const;
     std::vector<std::string> Methods() const;

@@ -93,7 +93,7 @@ TEST_F(MirvenHubBridgeChatting, ARoomsEntryLinesAndNoticesReachTheChatReceiverUn
 
     // Left with a registration, the room keeps listening and announces the next line once.
     _mv_registerNewMessageHandler("lobby");
-    FramesUntil([] { return false; }, 5);
+    Frames(5);
     m_Clock.Advance(2.0);
     _mv_leaveRoom("lobby");
     ASSERT_TRUE(FramesUntil("onLeaveRoom"));
@@ -104,7 +104,7 @@ TEST_F(MirvenHubBridgeChatting, ARoomsEntryLinesAndNoticesReachTheChatReceiverUn
         other.SendMessageWithBody(body.dump());
     }
     ASSERT_TRUE(FramesUntil("onNewMessage"));
-    FramesUntil([] { return false; }, 20);
+    Frames(20);
     EXPECT_EQ(Count("onNewMessage"), 1u);
     EXPECT_EQ(Parsed("onNewMessage"), (Json{{"room_name", "lobby"}}));
     EXPECT_EQ(Count("onIncomingMessage"), 1u);

@@ -356,7 +356,8 @@ TEST(LeagueSummary, TheReminderToRaceComesOnlyWhileTheScreenStands) {
             ASSERT_TRUE(scene.Click("PanelTop/Texture/Back"));
             ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr; }));
             // Past the reminder's moment.
-            ASSERT_FALSE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(Popup(scene)); }, 60));
+            scene.Lobby().RunFrames(60);
+            ASSERT_FALSE(PopupReading::SingleShown(Popup(scene)));
             continue;
         }
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(Popup(scene)); }));

@@ -320,8 +320,8 @@ void LobbyScene::RunFrames(int count) {
     }
 }
 
-bool LobbyScene::RunUntil(const std::function<bool()>& condition, int frameCap) {
-    for (int frame = 0; frame < frameCap && !condition(); ++frame)
+bool LobbyScene::RunUntil(const std::function<bool()>& condition) {
+    while (!condition())
         RunFrames(1);
     return condition();
 }

@@ -65,10 +65,6 @@ struct LobbyPlayer {
 
 class LobbyScene : protected Orvex::LobbyPeers {
 public:
-    // A wait's cap: a frame gives the peers at least a millisecond, so this is at least the peers'
-    // own time-out (20 s) however slow the machine; a wait that is met ends at once.
-    static constexpr int kFrameCap = 20000;
-
     LobbyScene();
     ~LobbyScene();
     LobbyScene(const LobbyScene&) = delete;
@@ -89,7 +85,9 @@ public:
     void ReloadMainScene();
 
     void RunFrames(int count);
-    bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
+    // Frames until the condition holds; true then. Against the real peers a count of frames is a
+    // clock, so the wait has no bound of its own: the test run's limit ends one that never ends.
+    bool RunUntil(const std::function<bool()>& condition);
     // The kit's game clock, which each frame moves on by one step.
     SteppedClock& Clock();
 

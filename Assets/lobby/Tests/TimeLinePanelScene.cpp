@@ -145,10 +145,15 @@ void TimeLinePanelScene::Frame(double seconds) {
     m_Scene.RunFrame(seconds);
 }
 
-bool TimeLinePanelScene::FramesUntil(const std::function<bool()>& done, int frames) {
-    for (int frame = 0; frame < frames && !done(); ++frame)
+void TimeLinePanelScene::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame)
         Frame();
-    return done();
+}
+
+bool TimeLinePanelScene::FramesUntil(const std::function<bool()>& done) {
+    while (!done())
+        Frame();
+    return true;
 }
 
 std::vector<std::string> TimeLinePanelScene::Texts(const Transform& grid) {

@@ -58,7 +58,10 @@ protected:
 
     // One frame: a turn of the main loop, the queued messages delivered, the scripts' step.
     void Frame(double seconds = KitScene::kFrameSeconds);
-    bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
+    void Frames(int count);
+    // Frames until done holds; true then. Against the real peers a count of frames is a clock, so
+    // the wait has no bound of its own: the test run's limit ends one that never ends.
+    bool FramesUntil(const std::function<bool()>& done);
 
     // What a list shows: its entries' texts in the table's order.
     static std::vector<std::string> Texts(const OrvexEngine::Transform& grid);

@@ -139,8 +139,10 @@ protected:
             return false;
         EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbEventDesc>(), "LOADING");
         EXPECT_FALSE(Main().enableClick) << "the screen waits for the answer";
-        return m_Scene.RunUntil([&] { return CouponRequests() > before && Main().enableClick; }) ||
-               PopupReading::SingleShown(Popup());
+        // The answer gives the screen its input back, or a refusal's pop-up shows.
+        return m_Scene.RunUntil([&] {
+            return (CouponRequests() > before && Main().enableClick) || PopupReading::SingleShown(Popup());
+        });
     }
     // The review prompt's check after its 0.1 s wait.
     void CheckReview(int32_t dailyRewardCnt) {

@@ -126,10 +126,21 @@ protected:
     const OrvexEngine::GameObject m_PrefabHolder = NewHolder();
 };
 
+// A press reaches the control under the finger: with the player's league locked, its lock stands
+// where its button would and takes the press, and the probe names it.
+TEST_F(UIMainMenuTest, ALockedLeaguesPressIsTakenByItsLock) {
+    Show();
+    const ScreenProbe probe = m_Scene.Probe();
+    EXPECT_FALSE(probe.PressButton<&C::onLeagueGoButtonClicked>());
+    EXPECT_TRUE(probe.TakenBy().ends_with("/PanelBot/League_lock/Button")) << probe.TakenBy();
+}
+
 TEST_F(UIMainMenuTest, GarageThenLeagueLoadsOnlyTheGarage) {
     AddScreen("UIDualGarage", "DualGarage");
     AddScreen("UILeague", "League");
     AddScreen("UILeague", "LeagueAmateur");
+    // The player's league open, so that its button, not its lock, stands under the second press.
+    PlayerDataManager::get_instance()->game_league_progress = 1;
     UIMain& lobby = Show();
     LeagueManager::GetState()->UpdateLeagueProgress(1);
     const ScreenProbe probe = m_Scene.Probe();
@@ -213,6 +224,9 @@ TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheL
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleCloseMark), "X") << "a close button a player sees";
     EXPECT_TRUE(lobby.enableClick);
+    // The player closes the pop-up, which stands over the lobby, and then takes the garage.
+    ASSERT_TRUE(PopupReading::Probe(popup).PressButton<&PopupUIManager::ClickSingleBtn>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !PopupReading::SingleShown(popup); }));
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_TRUE(Loaded().empty()) << "a press beside the notice reached the lobby";

@@ -81,7 +81,7 @@ protected:
             return false;
         BackKeyEventHandler::isEnableBackKey = false;
         StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
-        return scene.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }, 100);
+        return scene.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
     }
     template <typename D>
     static int32_t Handlers(D* event) {

@@ -105,10 +105,10 @@ TEST_F(TimeLinePanel, ASentClanMessageIsDrawnFromTheFetchedListAsExactlyTypeAndT
     Type(panel.trClanInput, "hello <b>all</b>");
     EXPECT_TRUE(Shown(panel.goSending));
     EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{});
-    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1; }));
+    // The timeline's poll may draw the line before the send's answer ends the sending mark.
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1 && !Shown(panel.goSending); }));
     EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{"hello <b>all</b>"});
     EXPECT_EQ(Background(Entry(panel.trClanGrid, 0)), "button");
-    EXPECT_FALSE(Shown(panel.goSending));
     EXPECT_EQ(Typed(panel.trClanInput), "");
     const Json articles = m_Hub.Community().Articles(kClanId).empty() ? m_Second.Community().Articles(kClanId)
                                                                        : m_Hub.Community().Articles(kClanId);
@@ -125,7 +125,7 @@ TEST_F(TimeLinePanel, TheThirtyFirstMessageDropsTheOldestFromTheKeptListAndTheCl
     PostArticle("555", "Bo", Member("line 30"), kFirstTime + 30 * 1000);
     HubMessage("onNewTimeline", "{}");
     ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).back() == "line 30"; }));
-    FramesUntil([] { return false; }, 10);
+    Frames(10);
     const std::vector<std::string> texts = Texts(panel.trClanGrid);
     ASSERT_EQ(texts.size(), 30u);
     EXPECT_EQ(texts.front(), "line 1");
@@ -262,7 +262,7 @@ TEST_F(TimeLinePanel, ChatListsSettleOneEntryAboveTheirLimitsTheOldestLeavingFir
         (panel.*c.incoming)(std::nullopt, lines);
         const Transform grid = panel.*c.grid;
         ASSERT_TRUE(FramesUntil([&] { return Texts(grid).back() == "line " + std::to_string(c.lines - 1); }));
-        FramesUntil([] { return false; }, 5);
+        Frames(5);
         const std::vector<std::string> texts = Texts(grid);
         EXPECT_EQ(texts.size(), c.kept) << c.lines;
         EXPECT_EQ(texts.front(), "line " + std::to_string(c.lines - c.kept)) << c.lines;

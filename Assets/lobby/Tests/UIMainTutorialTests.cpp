@@ -54,7 +54,7 @@ protected:
     }
     std::string Comment() const { return m_Scene.Probe().Text<&C::labelTutorial>(); }
     bool Shows(const char* comment) {
-        return m_Scene.RunUntil([&] { return Comment() == comment; }, kAdvanceFrames);
+        return m_Scene.RunUntil([&] { return Comment() == comment; });
     }
     bool Touch() const { return m_Scene.Probe().PressButton<&C::SkipTutorialComment>(); }
     static bool Speaks(const UIMain& lobby, int32_t character) {
@@ -99,7 +99,7 @@ TEST_F(UIMainTutorialTest, CommentsTypeInTurnAndStopAtTheLast) {
 TEST_F(UIMainTutorialTest, TouchWhileACommentIsPreparedShowsItAtOnceAndTheNextTouchMovesOn) {
     UIMain& lobby = Open(101);
     const OrvexEngine::GameObject bubble = ChildOf(At(lobby.tutorialCharacter, 1), "CommentBG");
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return bubble.activeSelf(); }, kAdvanceFrames)) << "the comments never start";
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return bubble.activeSelf(); })) << "the comments never start";
     ASSERT_EQ(Comment(), "") << "the comment is still being prepared";
     ASSERT_TRUE(Touch());
     EXPECT_EQ(Comment(), "TUTODIAL_101");
@@ -116,7 +116,7 @@ TEST_F(UIMainTutorialTest, CommentOfNoStepRepeatsWithTheCharactersAsTheyAre) {
     EXPECT_TRUE(At(lobby.tutorialCharacter, 1).activeSelf());
     EXPECT_FALSE(At(lobby.tutorialCharacter, 0).activeSelf());
     ASSERT_TRUE(Touch());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Comment().empty(); }, kAdvanceFrames)) << "the comment is prepared again";
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Comment().empty(); })) << "the comment is prepared again";
     EXPECT_TRUE(Shows("TUTODIAL_200"));
     EXPECT_EQ(GameManager::tutorialIndex, 200);
 }

@@ -222,7 +222,7 @@ TEST_F(SpecialMissions, BackKeyIsIgnoredUntilTheListStands) {
     const auto press = [&] {
         BackKeyEventHandler::isEnableBackKey = false;
         StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
-        return Scene().Lobby().RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }, 100);
+        return Scene().Lobby().RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
     };
     ASSERT_TRUE(press());
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Screen()->enableClick; }))

@@ -1,11 +1,16 @@
 // Assets/missions/Tests/UIMissionTests.cpp: the mission map reached from the lobby's mission
 // button, against the loopback peer that holds the stages and the player's progress.
 #include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/missions/MissionTables.h"
 #include "Assets/missions/StageRewardPopupTrigger.h"
 #include "Assets/data/ColorManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/TutorialType.h"
+#include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
+#include "Assets/protocol/stage/game_stage_info.h"
+#include "Assets/protocol/stage/game_stage_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/StartupScripts.h"
@@ -158,6 +163,19 @@ TEST(MissionMapRing, StageWithoutAPlaceGetsNoRingAndTheAreaStillStands) {
     EXPECT_EQ(map.availableStageNo, 0);
     EXPECT_EQ(map.m_shownArea, 1);
     EXPECT_FALSE(UITools::FindChild(map.goCircle, "Circle1").activeSelf());
+    EXPECT_EQ(scene.StageIcon(1), "ms_map_unlock");
+}
+
+// A stage of the table that the map has no place for (number 0, which the first area's range
+// takes) is left off the map; the area's stages with a place still stand.
+TEST(MissionMapPlaces, AStageWithoutAPlaceIsLeftOffTheMap) {
+    MissionScene scene;
+    ASSERT_TRUE(scene.ShowLobby());
+    auto unplaced = brask::protocol::game_stage_info::New();
+    unplaced->SetPropTable(brask::prop::stage_type, MissionTables::kNormalStage);
+    DataManager::GetStore()->gameConstTable->GetStageTableInfo()->SetStageTable(0, unplaced);
+    ASSERT_TRUE(scene.PressMission());
+    EXPECT_FALSE(scene.StageButton(0)) << "a button for the stage with no place";
     EXPECT_EQ(scene.StageIcon(1), "ms_map_unlock");
 }
 

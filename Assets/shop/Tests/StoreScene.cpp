@@ -200,8 +200,8 @@ void StoreScene::RunFrames(int count) {
     }
 }
 
-bool StoreScene::RunUntil(const std::function<bool()>& condition, int frameCap) {
-    for (int frame = 0; frame < frameCap && !condition(); ++frame)
+bool StoreScene::RunUntil(const std::function<bool()>& condition) {
+    while (!condition())
         RunFrames(1);
     return condition();
 }

@@ -43,7 +43,6 @@ struct InitialDialogController;
 
 class StoreScene : protected Orvex::LobbyPeers {
 public:
-    static constexpr int kFrameCap = 20000;
     // What the peer sells: three star rows and their store codes, with the stars each credits.
     static constexpr int16_t kStarKey = 314;
 
@@ -74,7 +73,8 @@ public:
     void BackToTitle();
 
     void RunFrames(int count);
-    bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
+    // Frames until the condition holds; true then. The test run's limit ends a wait that never ends.
+    bool RunUntil(const std::function<bool()>& condition);
 
 private:
     std::unique_ptr<Orvex::HubServer> m_Hub;

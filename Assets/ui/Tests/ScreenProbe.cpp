@@ -4,6 +4,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
+#include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -19,6 +20,19 @@ constexpr float kWidth = 640;
 constexpr float kHeight = 480;
 constexpr float kEyeDistance = 100;
 
+bool Below(const OrvexEngine::GameObject& inner, const OrvexEngine::GameObject& outer) {
+    for (OrvexEngine::Transform at = inner.transform(); at; at = at.parent())
+        if (at.gameObject() == outer)
+            return true;
+    return false;
+}
+
+// The control that took a touch is the widget's own: the widget, the button it lies in, or one
+// it holds.
+bool OwnControl(const OrvexEngine::GameObject& taken, const OrvexEngine::GameObject& widget) {
+    return taken && (Below(widget, taken) || Below(taken, widget));
+}
+
 bool DescribedIn(const ScreenDescription& description, void* (*slot)(Orvex::ScriptBehaviourLayout&)) {
     for (const ScreenWidget& widget : description.widgets)
         if (widget.slot == slot)
@@ -29,18 +43,15 @@ bool DescribedIn(const ScreenDescription& description, void* (*slot)(Orvex::Scri
     return false;
 }
 
-// The path of the described button whose clicks call the method, below the prefix; empty for none.
-std::string ButtonPath(const ScreenDescription& description, const char* const* method,
-                       const std::string& prefix) {
+// The paths of the described buttons whose clicks call the method, below the prefix, in the
+// description's order.
+void ButtonPaths(const ScreenDescription& description, const char* const* method, const std::string& prefix,
+                 std::vector<std::string>& paths) {
     for (const ScreenButton& button : description.buttons)
         if (button.method == method)
-            return prefix + button.path;
-    for (const ScreenNested& nested : description.nested) {
-        const std::string path = ButtonPath(*nested.description, method, nested.Below(prefix));
-        if (!path.empty())
-            return path;
-    }
-    return {};
+            paths.push_back(prefix + button.path);
+    for (const ScreenNested& nested : description.nested)
+        ButtonPaths(*nested.description, method, nested.Below(prefix), paths);
 }
 
 // The path below the screen of the described rows' row of that number; empty for rows the
@@ -126,12 +137,19 @@ bool ScreenProbe::Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const 
     return DescribedIn(m_Screen, slot);
 }
 
+// Of several buttons calling the method (a pop-up's styles of one button), the one shown.
 OrvexEngine::GameObject ScreenProbe::ButtonCalling(const char* const* method) const {
-    const std::string path = ButtonPath(m_Screen, method, "");
-    const OrvexEngine::Transform button =
-        path.empty() ? OrvexEngine::Transform()
-                     : OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
-    return button ? button.gameObject() : OrvexEngine::GameObject();
+    std::vector<std::string> paths;
+    ButtonPaths(m_Screen, method, "", paths);
+    OrvexEngine::GameObject first;
+    for (const std::string& path : paths) {
+        const OrvexEngine::Transform button = OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
+        if (button && button.gameObject().activeInHierarchy())
+            return button.gameObject();
+        if (button && !first)
+            first = button.gameObject();
+    }
+    return first;
 }
 
 OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* widget) {
@@ -140,7 +158,10 @@ OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* wi
 }
 
 bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
-    return TouchObject(object, OrvexEngine::TouchPhase::Began) && TouchObject(object, OrvexEngine::TouchPhase::Ended);
+    // The finger lifts wherever it went down, as a player's does, whatever took it.
+    const bool down = TouchObject(object, OrvexEngine::TouchPhase::Began);
+    const bool up = object && TouchObject(object, OrvexEngine::TouchPhase::Ended);
+    return down && up;
 }
 
 bool ScreenProbe::TouchObject(const OrvexEngine::GameObject& object, OrvexEngine::TouchPhase phase) const {
@@ -151,8 +172,19 @@ bool ScreenProbe::TouchObject(const OrvexEngine::GameObject& object, OrvexEngine
         return false;
     const OrvexEngine::Vector3 at =
         m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
-    m_Camera->ProcessTouch(0, {at.x, at.y}, {0, 0}, phase);
-    return true;
+    const Orvex::Vector2Layout point{at.x, at.y};
+    m_Taken = UIInputGate::IsOpen() ? m_Camera->Raycast(point) : OrvexEngine::GameObject();
+    m_Camera->ProcessTouch(0, point, {0, 0}, phase);
+    return OwnControl(m_Taken, object);
+}
+
+std::string ScreenProbe::TakenBy() const {
+    if (!m_Taken)
+        return "(none)";
+    std::string path = Orvex::ManagedStringToUTF8(m_Taken.name());
+    for (OrvexEngine::Transform above = m_Taken.transform().parent(); above; above = above.parent())
+        path = Orvex::ManagedStringToUTF8(above.gameObject().name()) + "/" + path;
+    return path;
 }
 
 std::string ScreenProbe::TextOf(const OrvexEngine::GameObject& object) {

@@ -36,8 +36,11 @@ public:
         return Described(&MemberSlot<Member>) ? HeldObject(static_cast<Owner&>(m_Controller).*Member)
                                               : OrvexEngine::GameObject();
     }
-    // A finger down and up over the widget, as the camera sees it; false when the widget is not
-    // found. Whatever the camera hits there gets the press, as a player's finger would.
+    // A finger down and up over the widget, as the camera sees it. Whatever the camera hits there
+    // gets the press, as a player's finger would: true only when that is the widget's own control
+    // (the widget, the button it lies in, or one it holds); false when the widget is not found, when
+    // another control, such as a pop-up over it, takes the press, or when the input gate is shut.
+    // TakenBy names the control that took the last touch.
     template <auto Member>
     bool Press() const {
         return PressObject(Find<Member>());
@@ -103,6 +106,8 @@ public:
     // The names of the sprites shown below the screen that their atlas lacks, which draw nothing
     // (or a stand-in); an empty name asks for nothing and is not listed.
     std::vector<std::string> MissingSprites() const;
+    // The path below the scene of the control the last touch reached; "(none)" when none did.
+    std::string TakenBy() const;
 
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;
@@ -124,6 +129,7 @@ private:
     mutable OrvexEngine::GameObject m_Eye;
     mutable UICamera* m_Camera = nullptr;
     mutable bool m_SetWindow = false;
+    mutable OrvexEngine::GameObject m_Taken;
 };
 
 } // namespace Game

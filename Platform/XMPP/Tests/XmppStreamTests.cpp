@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace Orvex {
@@ -212,21 +215,72 @@ TEST_F(XmppStreamTest, LeavesAServerWithoutTlsOrWithACertificateForAnotherName) 
     }
 }
 
-// A peer on loopback that takes the connection and never answers, so the stream stays open at the
-// socket and unsecured: signing in or registering there is refused, and no password leaves.
+// A peer on loopback that speaks XMPP in the clear: it opens its stream and offers PLAIN but not
+// STARTTLS, then keeps whatever the client sends until the client closes.
+class ClearTextChatServer {
+public:
+    ClearTextChatServer() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(m_Listener, 1) == 0 &&
+            getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_Port = ntohs(address.sin_port);
+        m_Thread = std::thread([this] { Serve(); });
+    }
+    ~ClearTextChatServer() {
+        shutdown(m_Listener, SHUT_RDWR);
+        m_Thread.join();
+        close(m_Listener);
+    }
+    uint16_t GetPort() const { return m_Port; }
+    // What the client sent after its stream's opening.
+    std::string Received() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Received;
+    }
+
+private:
+    void Serve() {
+        const int connection = accept(m_Listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        std::string opening;
+        char chunk[1024];
+        ssize_t count = 0;
+        while (opening.find("<stream:stream") == std::string::npos || opening.back() != '>') {
+            if ((count = recv(connection, chunk, sizeof chunk, 0)) <= 0)
+                break;
+            opening.append(chunk, count);
+        }
+        const std::string answer = "<?xml version='1.0'?><stream:stream from='localhost' id='clear' version='1.0' "
+                                   "xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>"
+                                   "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+                                   "<mechanism>PLAIN</mechanism></mechanisms></stream:features>";
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        while ((count = recv(connection, chunk, sizeof chunk, 0)) > 0) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Received.append(chunk, count);
+        }
+        close(connection);
+    }
+
+    int m_Listener;
+    uint16_t m_Port = 0;
+    std::mutex m_Mutex;
+    std::string m_Received;
+    std::thread m_Thread;
+};
+
+// A server that offers no STARTTLS is left before anything is negotiated in the clear: signing in
+// or registering there is refused, and no password leaves.
 TEST_F(XmppStreamTest, RefusesToSignInOnAStreamNotYetSecured) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ClearTextChatServer server;
+    ASSERT_NE(server.GetPort(), 0);
     XmppStream::Settings settings;
     settings.hostName = "127.0.0.1";
-    settings.hostPort = ntohs(address.sin_port);
+    settings.hostPort = server.GetPort();
     settings.scheduler = m_Timers.Get();
     std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
     stream->SetMyJid(XmppJid{"alice", "localhost", "test"});
@@ -235,17 +289,23 @@ TEST_F(XmppStreamTest, RefusesToSignInOnAStreamNotYetSecured) {
     std::string error;
     int code = 0;
     ASSERT_TRUE(stream->Connect(20, error, code)) << error;
-    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("socket-connect"); }));
+    // The stream leaves, goes on in the clear, or asks for TLS the server never offered.
+    ASSERT_TRUE(m_Loop.RunUntil([&] {
+        const std::string received = server.Received();
+        return m_Recorder.Saw("disconnect") || m_Recorder.Saw("connect") || received.find("starttls") != std::string::npos ||
+               received.find("<auth") != std::string::npos;
+    }));
+    ASSERT_TRUE(m_Recorder.Saw("disconnect")) << server.Received();
+    EXPECT_FALSE(m_Recorder.Saw("connect"));
+    EXPECT_EQ(m_Recorder.reasons.front(), "the server does not offer TLS");
     EXPECT_FALSE(stream->IsSecure());
     EXPECT_FALSE(stream->AuthenticateWithPassword("secret", error));
     EXPECT_EQ(error, "the stream is not secured and open");
     error.clear();
     EXPECT_FALSE(stream->RegisterWithPassword("secret", error));
     EXPECT_EQ(error, "the stream is not secured and open");
-    stream->Disconnect();
-    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("disconnect"); }));
-    EXPECT_FALSE(m_Recorder.Saw("not-authenticate"));
-    close(listener);
+    EXPECT_EQ(server.Received().find("starttls"), std::string::npos) << server.Received();
+    EXPECT_EQ(server.Received().find("<auth"), std::string::npos) << server.Received();
 }
 
 // A server that never handles its termination signal (here, stopped) is killed: stopping returns.

@@ -112,12 +112,15 @@ protected:
         InstallModuleInterface<ScriptingObjectServices>(&m_Handles);
     }
     ~GUIManagerTest() override {
-        InstallModuleInterface<GUIScriptCalls>(nullptr);
         GetInputEventQueue().Clear();
-        // The windows go with the scripts that declared them.
+        // The windows go with the scripts that declared them, in a pass the scripts' calls still
+        // take: without them the manager passes nothing, and the windows would stay for the next case.
         for (const std::unique_ptr<FakeScript>& script : m_Calls.scripts)
             script->windows.clear();
         InputEvent pass = Event(InputEvent::kKeyUp);
+        GetGUIManager().DoGUIEvent(pass, true);
+        InstallModuleInterface<GUIScriptCalls>(nullptr);
+        // Then a pass without them, which forgets a used mouse and the receivers.
         GetGUIManager().DoGUIEvent(pass, true);
         InstallModuleInterface<ScriptingObjectServices>(nullptr);
     }

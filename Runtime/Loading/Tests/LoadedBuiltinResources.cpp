@@ -19,6 +19,8 @@ void DestroyLoadedBuiltinResources() {
         if (object != nullptr)
             DestroySingleObject(object);
     }
+    DestroyBuiltinResourceManager();
+    CreateBuiltinResourceManager();
 }
 
 } // namespace Orvex

@@ -5,7 +5,6 @@
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -69,7 +68,6 @@ protected:
         InstallModuleInterface<GUIScriptCalls>(nullptr);
         SetScreenManager(nullptr);
         DestroySingleObject(m_SkinScript);
-        ManagedHeap::FinalizeAll();
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
 

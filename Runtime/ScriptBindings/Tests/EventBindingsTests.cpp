@@ -40,6 +40,8 @@ protected:
         GetInputEventQueue().Clear();
         GetGUIState().m_Enabled = true;
         GetGUIState().m_Clip.mouseInside = false;
+        // Back on the state's own record, where a case made the master event current.
+        GetGUIState().SetNativeEvent(nullptr);
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
 

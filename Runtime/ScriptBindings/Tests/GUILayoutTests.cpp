@@ -98,8 +98,6 @@ protected:
         EventMembers::MakeMasterEventCurrent();
     }
     ~GUILayoutTest() override {
-        // As the player does at its exit: the styles' and offsets' native records go back.
-        ManagedHeap::FinalizeAll();
         SetScreenManager(nullptr);
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }

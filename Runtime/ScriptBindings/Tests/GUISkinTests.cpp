@@ -53,7 +53,6 @@ protected:
                     ScriptingObjectToNative(reinterpret_cast<ScriptingObject*>(static_cast<EngineObjectLayout*>(skin))))
                 DestroySingleObject(native);
         DestroySingleObject(m_Script);
-        ManagedHeap::FinalizeAll();
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
 

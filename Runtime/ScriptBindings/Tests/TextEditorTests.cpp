@@ -32,7 +32,6 @@ protected:
         m_Scripting.OnLoaded(0);
     }
     ~TextEditorTest() override {
-        ManagedHeap::FinalizeAll();
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
 

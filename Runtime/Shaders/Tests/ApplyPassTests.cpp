@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,23 @@ struct PassRef {
     Pass* operator->() const { return pass; }
 };
 
+// The first registration of every class takes only the class wrappers registered before it: the
+// render texture's and the shader's go in together, whichever case comes first.
+void RegisterPassClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterTextureClassCallbacks();
+        RegisterRenderTextureClassCallbacks();
+        EnsureShaderClassRegistered();
+    });
+}
+
 class PassApplication : public ShaderTest {
 protected:
+    void SetUp() override {
+        RegisterPassClasses();
+        ShaderTest::SetUp();
+    }
     // A program of one supported variant for the stage, stored in the pass.
     void GiveProgram(Pass& pass, int32_t stage) {
         Program* program = new Program(1, stage);

@@ -161,7 +161,10 @@ TEST_F(AuthListenerTest, ScriptedResultsAndSilence) {
     m_Listener.Script(silence);
     AuthClient client(m_Listener.GetPort());
     EXPECT_EQ(ResultOf(*client.Exchange(AuthListener::kRegisterRequestId, Register(5))), 21001);
-    EXPECT_EQ(client.Exchange(AuthListener::kRegisterRequestId, Register(5)), std::nullopt);
+    // The silent request gets nothing: the link's next answer is the later request's.
+    client.Send(AuthListener::kRegisterRequestId, Register(5));
+    const Bytes nickname = Body().Put(0, 8).Header({{5, 1}}).Texts({{403, "abc"}}, true).bytes;
+    EXPECT_EQ(client.Exchange(AuthListener::kNicknameRequestId, nickname), Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(AuthListenerWrap, StoredBlockWrapperIsByteExact) {

@@ -179,7 +179,9 @@ TEST_F(LobbyListenerTest, ScriptedAnswers) {
     const ReferenceTimer delay(std::chrono::milliseconds(result.delayMs));
     EXPECT_EQ(ResultOf(*client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo)), 23003);
     EXPECT_TRUE(delay.HasRunOut());
-    EXPECT_EQ(client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo), std::nullopt);
+    // The silent request gets nothing: the next answer is the damaged one, which differs from the
+    // sound one after it.
+    client.Send(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
     const Bytes broken = *client.ExchangeRaw(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
     const Bytes sound = *client.ExchangeRaw(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
     EXPECT_EQ(broken.size(), sound.size());

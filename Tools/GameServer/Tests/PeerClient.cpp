@@ -21,17 +21,19 @@ PeerClient::PeerClient(uint16_t port, PeerFrame::Key key) : m_Handle(::socket(AF
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     EXPECT_EQ(::connect(m_Handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    timeval wait{0, 500000};
-    ::setsockopt(m_Handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 }
 
 PeerClient::~PeerClient() {
     ::close(m_Handle);
 }
 
-std::optional<Bytes> PeerClient::ExchangeRaw(uint32_t id, const Bytes& body) {
+void PeerClient::Send(uint32_t id, const Bytes& body) {
     const Bytes frame = PeerFrame::Build(m_Key, id, body);
     EXPECT_EQ(::send(m_Handle, frame.data(), frame.size(), MSG_NOSIGNAL), ssize_t(frame.size()));
+}
+
+std::optional<Bytes> PeerClient::ExchangeRaw(uint32_t id, const Bytes& body) {
+    Send(id, body);
     PeerFrame answer;
     uint8_t chunk[4096];
     while (PeerFrame::Cut(m_Pending, m_Key, answer) <= 0) {

@@ -17,10 +17,13 @@ public:
     PeerClient(const PeerClient&) = delete;
     PeerClient& operator=(const PeerClient&) = delete;
 
-    // The answer's inflated body, or nothing when none came within half a second (or the link closed).
+    // The answer's inflated body, or nothing when the link closed. It waits as long as the answer
+    // takes: a request the peer leaves unanswered is sent by Send, and a later exchange proves it.
     std::optional<std::vector<uint8_t>> Exchange(uint32_t id, const std::vector<uint8_t>& body);
     // The answer frame's wrapper data as sent: its length, then the zlib stream.
     std::optional<std::vector<uint8_t>> ExchangeRaw(uint32_t id, const std::vector<uint8_t>& body);
+    // Sends a request without reading an answer; the peer answers a link's frames in order.
+    void Send(uint32_t id, const std::vector<uint8_t>& body);
 
 private:
     int m_Handle;

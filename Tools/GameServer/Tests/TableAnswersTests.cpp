@@ -127,7 +127,9 @@ TEST(TableAnswers, FramesAboveTheClientsLimitAreNotSent) {
     for (uint8_t& byte : noise)
         byte = static_cast<uint8_t>(random());
     tables.SetConstTable(2, noise);
-    EXPECT_FALSE(client.Exchange(0x0A5BC591u, FromHex(kCompressing)).has_value());
+    // The link's frames are answered in order: the next answer is the later request's.
+    client.Send(0x0A5BC591u, FromHex(kCompressing));
+    EXPECT_EQ(client.Exchange(0x063DAE31u, FromHex(kCompressing)), FromHex("01 00 00 00 00 00 00 00 00 00"));
     ASSERT_EQ(tables.GetLog().size(), 1u);
     EXPECT_NE(tables.GetLog()[0].find("above 1048576"), std::string::npos) << tables.GetLog()[0];
     server.Stop();

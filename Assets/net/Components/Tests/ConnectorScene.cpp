@@ -134,17 +134,16 @@ void ConnectorScene::StartClock() {
     m_Started = m_Frame.GetTime().GetCurTime();
 }
 
-std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
-    return FramesUntilReported(limitMs, m_FrameSeconds);
+std::chrono::milliseconds ConnectorScene::RunUntilReported() {
+    return FramesUntilReported(m_FrameSeconds);
 }
 
-std::chrono::milliseconds ConnectorScene::CountUntilReported(int limitMs) {
-    return FramesUntilReported(limitMs, 0.0);
+std::chrono::milliseconds ConnectorScene::CountUntilReported() {
+    return FramesUntilReported(0.0);
 }
 
-std::chrono::milliseconds ConnectorScene::FramesUntilReported(int limitMs, double realSecondsPerFrame) {
-    const double limit = Now() + limitMs / 1000.0;
-    while (g_Reported.calls == 0 && Now() < limit) {
+std::chrono::milliseconds ConnectorScene::FramesUntilReported(double realSecondsPerFrame) {
+    while (g_Reported.calls == 0) {
         RunFrame();
         if (realSecondsPerFrame > 0.0)
             std::this_thread::sleep_for(std::chrono::duration<double>(realSecondsPerFrame));
@@ -153,8 +152,8 @@ std::chrono::milliseconds ConnectorScene::FramesUntilReported(int limitMs, doubl
     return std::chrono::milliseconds(std::llround(took * 1000.0));
 }
 
-bool ConnectorScene::RunFramesUntil(const std::function<bool()>& done, int frames) {
-    for (int frame = 0; frame < frames && !done(); ++frame) {
+bool ConnectorScene::RunFramesUntil(const std::function<bool()>& done) {
+    while (!done()) {
         RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -70,26 +70,28 @@ public:
     Orvex::ManagedDelegate* NewResultCallbackOf(Orvex::ManagedClass* delegateClass) const;
     // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
     void StartConnect(uint16_t port, int32_t timeout);
-    // Frames until the result arrived or a generous limit of game time passed; the game time from
-    // the start of the connect. Each frame also sleeps its step, so that the game clock never runs
-    // ahead of the real time that the peers and sockets take.
-    std::chrono::milliseconds RunUntilReported(int limitMs = 30000);
+    // Frames until the result arrived (the component reports its own time-out, on the game clock;
+    // the test run's limit ends a wait that never ends); the game time from the start of the
+    // connect. Each frame also sleeps its step, so that the game clock never runs ahead of the real
+    // time that the peers and sockets take.
+    std::chrono::milliseconds RunUntilReported();
     // The same without waiting for real time: for a result that follows from what the sockets have
     // already done, or from the game clock alone, so that the frames are counted, never timed.
-    std::chrono::milliseconds CountUntilReported(int limitMs = 30000);
+    std::chrono::milliseconds CountUntilReported();
     // From now, for completions started other than by StartConnect.
     void StartClock();
     void RunFrame();
-    // Frames, each followed by a millisecond's yield to the peers' threads, until done holds or
-    // the frame limit passes; whether done holds.
-    bool RunFramesUntil(const std::function<bool()>& done, int frames = 4000);
+    // Frames, each followed by a millisecond's yield to the peers' threads, until done holds; true
+    // then. Against a real peer a count of frames is a clock: the test run's limit ends a wait that
+    // never ends.
+    bool RunFramesUntil(const std::function<bool()>& done);
     // The clock's seconds, which every frame moves on by one step.
     double Now() const;
     const Reported& GetReported() const;
     void ClearReported();
 
 private:
-    std::chrono::milliseconds FramesUntilReported(int limitMs, double realSecondsPerFrame);
+    std::chrono::milliseconds FramesUntilReported(double realSecondsPerFrame);
 
     // Installed before the time manager first reads the clock, removed after it is gone.
     Game::SteppedClock m_Clock;

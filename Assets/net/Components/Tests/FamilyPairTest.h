@@ -74,7 +74,7 @@ protected:
     }
 
     LobbySender& Sender() const { return *static_cast<LobbySender*>(m_Scene.Instance(2)); }
-    void Step() { m_Scene.RunFramesUntil([] { return false; }, 1); }
+    void Step() { m_Scene.RunFrame(); }
     bool RunUntil(const std::function<bool()>& done) { return m_Scene.RunFramesUntil(done); }
     bool RunUntilFree() {
         return RunUntil([this] { return !Sender().isBusy && !Sender().Exchange().IsPending(); });

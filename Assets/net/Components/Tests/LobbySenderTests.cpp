@@ -225,7 +225,7 @@ protected:
         Sender().add_isDisabled(Handler<Game::IsDisabled>(g_Probe.isDisabled));
     }
 
-    void Step() { m_Scene.RunFramesUntil([] { return false; }, 1); }
+    void Step() { m_Scene.RunFrame(); }
     bool RunUntil(const std::function<bool()>& done) { return m_Scene.RunFramesUntil(done); }
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame)

@@ -112,6 +112,9 @@ using Orvex::ConsoleCapture;
 
 class EventSystemTest : public testing::Test {
 protected:
+    // The scene goes after the destructor's body, and its modules' deactivations log then: each
+    // test starts from an empty log.
+    EventSystemTest() { g_Log.clear(); }
     ~EventSystemTest() override {
         g_Log.clear();
         g_Hits.clear();

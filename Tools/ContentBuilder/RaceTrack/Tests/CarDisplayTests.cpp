@@ -47,17 +47,18 @@ using Texel = std::array<uint8_t, 4>;
 
 // The texels of the sprite's rectangle in its atlas's texture, row by row from the texture's top.
 std::vector<Texel> TexelsOf(const UISprite& sprite) {
-    const std::optional<UISpriteRect> rect = sprite.atlas != nullptr ? sprite.atlas->GetSprite(sprite.spriteName)
-                                                                     : std::nullopt;
-    auto* texture = Orvex::PPtr<Orvex::Texture2D>::Resolve(sprite.atlas->GetTexture().GetInstanceID());
     std::vector<Texel> texels;
-    if (!rect || texture == nullptr || texture->GetRawImageData() == nullptr)
+    if (sprite.atlas == nullptr)
         return texels;
+    const std::optional<UISpriteRect> found = sprite.atlas->GetSprite(sprite.spriteName);
+    auto* texture = Orvex::PPtr<Orvex::Texture2D>::Resolve(sprite.atlas->GetTexture().GetInstanceID());
+    if (!found || texture == nullptr || texture->GetRawImageData() == nullptr)
+        return texels;
+    const UISpriteRect rect = *found;
     const int32_t width = texture->GetDataWidth();
     const int32_t height = texture->GetDataHeight();
-    for (int32_t row = static_cast<int32_t>(rect->y); row < static_cast<int32_t>(rect->y + rect->height); ++row)
-        for (int32_t column = static_cast<int32_t>(rect->x); column < static_cast<int32_t>(rect->x + rect->width);
-             ++column) {
+    for (int32_t row = static_cast<int32_t>(rect.y); row < static_cast<int32_t>(rect.y + rect.height); ++row)
+        for (int32_t column = static_cast<int32_t>(rect.x); column < static_cast<int32_t>(rect.x + rect.width); ++column) {
             const uint8_t* texel = texture->GetRawImageData() + 4 * ((height - 1 - row) * width + column);
             texels.push_back({texel[0], texel[1], texel[2], texel[3]});
         }
