@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libmimalloc-dev libeigen3-dev libglm-dev
     libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev libsqlite3-dev
-    libegl-dev libgles-dev libgl1-mesa-dri libglu1-mesa-dev libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
+    libegl-dev libgles-dev libgl1-mesa-dri libglu1-mesa-dev libsdl2-dev libx11-dev libxtst-dev xvfb libcurl4-openssl-dev
     libpng-dev libjpeg62-turbo-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev libbox2d-dev libasio-dev
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler bison re2c
