@@ -39,9 +39,13 @@
 //   kill                      the program ends at once by SIGKILL, as the system ends an app it must
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
 // Game time steps by a fixed frame in a window as headless, so that the presses drive a race alike
-// in both.
+// in both. In a window the player is a person at the window's mouse and keyboard: presses, holds,
+// the back key and typed text go through the X server (Classes/Tests/WindowInput), and a pressed
+// button is let go only once the game has seen it down; headless, the finger is put straight onto
+// the event camera that draws the widget.
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/ui/UIAtlas.h"
@@ -52,11 +56,13 @@
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/HardwareKeyboard.h"
+#include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/TextField.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Memory/ResidentMemory.h"
@@ -74,6 +80,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -90,6 +97,9 @@ constexpr int32_t kSessionFinger = 7;
 // The device as a player holds it for the game's screens, which are laid out wider than high: a
 // headless phone's screen starts upright, a desktop window wide already.
 constexpr int kLandscape = 3;
+// The looks a window's press or release may take to reach the game before the session fails: the
+// X server and SDL hand it on within a frame or two, however loaded the machine.
+constexpr int32_t kPointerLooks = 600;
 
 // A screen's frame cost is the mean over this many frames before its picture: long enough to hold a
 // few of the screen's own animations, short enough to stay within the screen's settled frames.
@@ -255,23 +265,26 @@ class SessionPlayer {
 public:
     void Watch() {
         m_Costs.Mark();
-        if (m_Holding != nullptr) {
+        if (m_Over)
+            return;
+        if (m_Awaited != Awaited::Nothing) {
+            AwaitTheWindow();
+            return;
+        }
+        if (m_Holding) {
             KeepHolding();
             return;
         }
-        if (m_Lifting != nullptr) {
-            if (OrvexEngine::Object(m_Lifting))
-                m_Lifting->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+        if (m_Lifting) {
+            FingerUp(m_Lifting);
             m_Lifting = nullptr;
             return;
         }
         if (m_BackDown) {
-            Orvex::HardwareKeyboard::Instance().Press("escape", false);
+            BackKey(false);
             m_BackDown = false;
             return;
         }
-        if (m_Over)
-            return;
         if (!m_Steps && !Start())
             return;
         if (m_Shooting) {
@@ -296,15 +309,25 @@ public:
     }
 
 private:
+    // What the game must have seen of the window's input before the player goes on.
+    enum class Awaited { Nothing, FingerDown, FingerUp, BackDown, BackUp, Typed };
+
     bool Start() {
         const char* path = std::getenv("PIPKAR_SESSION_SCRIPT");
         m_Steps = ReadScript(path != nullptr ? path : "");
+        if (m_Steps && Orvex::Screen::GetMainScreen().GetNativeWindow() != 0) {
+            m_Window = Orvex::WindowInput::OpenMainWindow();
+            if (!m_Window) {
+                Orvex::PrintfConsole("Session: the window's mouse and keyboard cannot be reached\n");
+                m_Steps.reset();
+            }
+        }
         if (!m_Steps) {
             m_Over = true;
             Quit();
             return false;
         }
-        Orvex::PrintfConsole("Session: %zu steps\n", m_Steps->size());
+        Orvex::PrintfConsole("Session: %zu steps%s\n", m_Steps->size(), m_Window ? " in the window" : "");
         if (OrvexEngine::Screen::width() < OrvexEngine::Screen::height())
             Orvex::DeviceRecord::GetCurrent().SetOrientation(kLandscape);
         return true;
@@ -340,7 +363,7 @@ private:
         } else if (action == "type") {
             Type(step.Argument(0));
         } else if (action == "back") {
-            Orvex::HardwareKeyboard::Instance().Press("escape", true);
+            BackKey(true);
             m_BackDown = true;
             Done();
         } else if (action == "shot") {
@@ -383,6 +406,91 @@ private:
         m_HoldFrames = std::atoi(step.Argument(1).c_str());
     }
 
+    // A finger down on the event camera at the screen's point: in a window the left button pressed
+    // there, awaited until the game sees it.
+    void FingerDown(UICamera* events, Orvex::Vector2Layout point) {
+        if (!m_Window) {
+            events->ProcessTouch(kSessionFinger, point, {0, 0}, OrvexEngine::TouchPhase::Began);
+            return;
+        }
+        const std::optional<Orvex::Point> at = Orvex::WindowInput::FromGameScreen({point.x, point.y});
+        if (at)
+            m_Window->MovePointer(*at);
+        m_Window->PressButton();
+        Await(Awaited::FingerDown);
+    }
+
+    // The finger kept where it is for another look; the window's held button needs nothing.
+    void FingerStays(UICamera* events, Orvex::Vector2Layout point) {
+        if (!m_Window && OrvexEngine::Object(events))
+            events->ProcessTouch(kSessionFinger, point, {0, 0}, OrvexEngine::TouchPhase::Stationary);
+    }
+
+    void FingerUp(UICamera* events) {
+        if (m_Window) {
+            m_Window->ReleaseButton();
+            Await(Awaited::FingerUp);
+        } else if (OrvexEngine::Object(events)) {
+            events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+        }
+    }
+
+    void BackKey(bool down) {
+        if (!m_Window) {
+            Orvex::HardwareKeyboard::Instance().Press("escape", down);
+            return;
+        }
+        if (down)
+            m_Window->PressKey("Escape");
+        else
+            m_Window->ReleaseKey("Escape");
+        Await(down ? Awaited::BackDown : Awaited::BackUp);
+    }
+
+    void Await(Awaited what) {
+        m_Awaited = what;
+        m_AwaitedLooks = 0;
+    }
+
+    // Whether the game has seen what the window was sent; the session fails when it never does.
+    bool SeenInTheGame() const {
+        switch (m_Awaited) {
+        case Awaited::FingerDown:
+            return OrvexEngine::Input::touchCount() > 0;
+        case Awaited::FingerUp:
+            return OrvexEngine::Input::touchCount() == 0;
+        case Awaited::BackDown:
+            return OrvexEngine::Input::GetKey(OrvexEngine::KeyCode::Escape);
+        case Awaited::BackUp:
+            return !OrvexEngine::Input::GetKey(OrvexEngine::KeyCode::Escape);
+        case Awaited::Typed: {
+            const Orvex::KeyboardDelegate* keyboard = Orvex::KeyboardDelegate::Existing();
+            return keyboard != nullptr && keyboard->IsActive() && keyboard->GetText() == m_Typed;
+        }
+        case Awaited::Nothing:
+            break;
+        }
+        return true;
+    }
+
+    void AwaitTheWindow() {
+        if (SeenInTheGame()) {
+            // Typed text is entered once the field holds it all, by the keyboard's return key.
+            if (m_Awaited == Awaited::Typed) {
+                m_Window->TapKey("Return");
+                m_Awaited = Awaited::Nothing;
+                Done();
+                return;
+            }
+            m_Awaited = Awaited::Nothing;
+            return;
+        }
+        if (++m_AwaitedLooks > kPointerLooks) {
+            const SessionStep& step = (*m_Steps)[std::min(m_At, m_Steps->size() - 1)];
+            Fail(step, "the game did not see the window's input within " + std::to_string(kPointerLooks) + " looks");
+        }
+    }
+
     // The finger is on the control of the side the road turns to, moved from one to the other as
     // it turns, lifted while it runs ahead and once the widget the step waits for shows.
     void Drive(const SessionStep& step) {
@@ -392,6 +500,11 @@ private:
         if (side != m_DriveSide) {
             if (m_DriveSide != 0)
                 Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Ended);
+            // The window's button goes down on the other control once the game has seen it up.
+            if (m_Window && m_DriveSide != 0) {
+                m_DriveSide = 0;
+                return;
+            }
             m_DriveSide = side != 0 && Touch(control(side), OrvexEngine::TouchPhase::Began) ? side : 0;
         } else if (m_DriveSide != 0) {
             Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Stationary);
@@ -461,18 +574,24 @@ private:
             events != nullptr ? ScreenPoint(camera, control) : std::nullopt;
         if (!point || (phase == OrvexEngine::TouchPhase::Began && !Holds(control, events->Raycast(*point))))
             return false;
-        events->ProcessTouch(kSessionFinger, *point, {0, 0}, phase);
+        m_Point = *point;
+        if (phase == OrvexEngine::TouchPhase::Began)
+            FingerDown(events, *point);
+        else if (phase == OrvexEngine::TouchPhase::Ended)
+            FingerUp(events);
+        else
+            FingerStays(events, *point);
         return true;
     }
 
     void KeepHolding() {
-        const bool there = static_cast<bool>(OrvexEngine::Object(m_Holding));
+        const bool there = m_Window || OrvexEngine::Object(m_Holding);
         if (there && --m_HoldFrames > 0) {
-            m_Holding->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Stationary);
+            FingerStays(m_Holding, m_Point);
             return;
         }
         if (there)
-            m_Holding->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+            FingerUp(m_Holding);
         m_Holding = nullptr;
         Done();
     }
@@ -519,7 +638,7 @@ private:
         }
         m_Point = *point;
         m_Lifting = events;
-        events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Began);
+        FingerDown(events, m_Point);
         m_StillFrames = 0;
         m_StillAt.reset();
         return true;
@@ -531,13 +650,28 @@ private:
         return camera && PressWhenStill(path, camera);
     }
 
+    // In a window the text is typed on the window's keyboard once the shell takes typed text, over
+    // what the field held, and entered once the field holds it.
     void Type(const std::string& text) {
         Orvex::KeyboardDelegate* keyboard = Orvex::KeyboardDelegate::Existing();
         if (keyboard == nullptr || !keyboard->IsActive())
             return;
-        keyboard->SetText(text);
-        keyboard->GetTextField().HandleReturn();
-        Done();
+        if (!m_Window) {
+            keyboard->SetText(text);
+            keyboard->GetTextField().HandleReturn();
+            Done();
+            return;
+        }
+        if (!Orvex::WindowInput::TakesTypedText())
+            return;
+        for (size_t held = keyboard->GetText().size(); held > 0; --held)
+            m_Window->TapKey("BackSpace");
+        if (!m_Window->TypeText(text)) {
+            Fail((*m_Steps)[m_At], "no key of the window's keyboard types " + text);
+            return;
+        }
+        m_Typed = text;
+        Await(Awaited::Typed);
     }
 
     // The picture waits for a span of settled frames, over which the screen's figures are taken.
@@ -613,6 +747,12 @@ private:
     int32_t m_StepFrames = 0;
     int32_t m_StillFrames = 0;
     std::optional<Orvex::Vector2Layout> m_StillAt;
+    // The window's mouse and keyboard, when the session plays in a window; what the game must see
+    // of them before the player goes on, and for how many looks it has waited.
+    std::unique_ptr<Orvex::WindowInput> m_Window;
+    Awaited m_Awaited = Awaited::Nothing;
+    int32_t m_AwaitedLooks = 0;
+    std::string m_Typed;
     // The event camera the finger went down on, until it lifts at the next frame.
     UICamera* m_Lifting = nullptr;
     // The event camera a held finger is down on, and the frames it stays.

@@ -4,9 +4,9 @@
 # order within its frames, the peer holds at the end what the lobby's labels showed, and the
 # pictures the script takes show their screens. Headless, on a phone's screen turned wide (1334 x
 # 750), the pictures are kept in <build folder>/session/headless/; with "window", in the program's
-# 1024 x 768 window under a virtual X server, in <build folder>/session/. PIPKAR_SESSION_DATA names
-# another data folder for the program than the build's, PIPKAR_SESSION_SHOTS another folder for the
-# pictures than <build folder>/session.
+# 1024 x 768 window under a virtual X server, driven by the X server's own mouse and keyboard, in
+# <build folder>/session/. PIPKAR_SESSION_DATA names another data folder for the program than the
+# build's, PIPKAR_SESSION_SHOTS another folder for the pictures than <build folder>/session.
 #
 #   SessionTest.sh <build folder> <program> <script> [window]
 set -uo pipefail
@@ -42,6 +42,13 @@ if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
 verdict "every step of the session is done in its order" "$failure"
+# In the window the player's presses, keys and text go through the X server, as a person's do.
+if [ "$mode" = window ]; then
+    failure=""
+    grep -q -E '^Session: [0-9]+ steps in the window$' "$work/out" ||
+        failure="the session was not played on the window's mouse and keyboard"
+    verdict "the session is played on the window's mouse and keyboard" "$failure"
+fi
 # The coins the league race's finish paid, which the peer holds at the end over what the earlier
 # screens left it.
 leaguePaid=$(sed -n 's/^Session: league-result-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,+)
