@@ -7,7 +7,8 @@
 // field has the keyboard, text typed into it. It plays PIPKAR_MONKEY_ACTIONS actions, each recorded
 // at once in the list PIPKAR_MONKEY_LIST (Classes/Tests/Monkey/MonkeyAction.h), a line each; with
 // PIPKAR_MONKEY_REPLAY it plays that list's actions instead of choosing. Each action waits until
-// the game has seen its input and then for a few frames; every wait counts looks (two a frame).
+// the game has seen its input (where the input reaches the game rather than a text field or the
+// web view) and then for a few frames; every wait counts looks (two a frame).
 // Fails the run, naming the seed and the action, when the game never sees an input, when an
 // error pop-up stays up through many actions, or when the screen offers nothing to press and the
 // back key leads nowhere; a crash or a sanitizer report fails it in its script
@@ -18,6 +19,7 @@
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/WebViewPlugin.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/Application.h"
@@ -29,6 +31,7 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/WebView/WebView.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
 
@@ -119,6 +122,14 @@ bool PopupShown() {
             return true;
     }
     return false;
+}
+
+// Whether what the window is sent reaches the game: a text field that has the keyboard takes the
+// keys (the back key cancels it) and the pointer, and the web view over the screen its own input.
+bool InputReachesTheGame() {
+    const Orvex::KeyboardDelegate* keyboard = Orvex::KeyboardDelegate::Existing();
+    const Orvex::WebView* page = Orvex::GetWebViewPluginView();
+    return (keyboard == nullptr || !keyboard->IsActive()) && (page == nullptr || page->IsHidden());
 }
 
 std::string LoadedLevel() {
@@ -339,6 +350,8 @@ private:
     }
 
     void Await(Awaited what) {
+        if (what != Awaited::Typed && !InputReachesTheGame())
+            return;
         m_Awaited = what;
         m_AwaitedLooks = 0;
     }

@@ -52,6 +52,8 @@ for seed in "${seeds[@]}"; do
     rm -rf "$HOME" && mkdir -p "$HOME"
     export PIPKAR_MONKEY_SEED=${seed/replay/0} PIPKAR_MONKEY_LIST="$lists/seed-$seed.txt"
     [ -z "$replay" ] || export PIPKAR_MONKEY_REPLAY=$replay
+    # Named before it plays, so that a run the test's time limit ends (a hang) names its seed too.
+    echo "seed $seed plays, its actions in $PIPKAR_MONKEY_LIST"
     "${run[@]}" >"$work/out" 2>&1
     status=$?
     cp "$work/out" "$lists/seed-$seed.out"
