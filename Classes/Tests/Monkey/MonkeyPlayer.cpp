@@ -9,10 +9,10 @@
 // PIPKAR_MONKEY_REPLAY it plays that list's actions instead of choosing. Each action waits until
 // the game has seen its input (where the input reaches the game rather than a text field or the
 // web view) and then for a few frames; every wait counts looks (two a frame).
-// Fails the run, naming the seed and the action, when the game never sees an input, when an
-// error pop-up stays up through many actions, or when the screen offers nothing to press and the
-// back key leads nowhere; a crash or a sanitizer report fails it in its script
-// (Classes/Tests/Monkey/MonkeyTest.sh).
+// Fails the run, naming the seed and the action, when the game takes none of the input of many
+// actions in a row, when an error pop-up stays up through many actions, or when the screen offers
+// nothing to press and the back key leads nowhere; a crash or a sanitizer report fails it in its
+// script (Classes/Tests/Monkey/MonkeyTest.sh).
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/Monkey/MonkeyAction.h"
@@ -59,6 +59,8 @@ constexpr int32_t kSettleLooks = 12;
 constexpr int32_t kStuckPopupActions = 60;
 // Actions in a row with nothing on the screen to press, a tenth of them the back key.
 constexpr int32_t kNoWayActions = 150;
+// Actions in a row whose input the game never took, something in front of it taking it all.
+constexpr int32_t kUntakenActions = 30;
 // Positions of a drag's pointer between its ends.
 constexpr int32_t kDragMoves = 6;
 // The common pop-up's two forms.
@@ -274,6 +276,7 @@ private:
     // The action recorded before it is played, so that the list holds it should the program die.
     void Act(const MonkeyAction& action) {
         ++m_Done;
+        m_ActionUntaken = false;
         std::fprintf(m_List, "%s\n", action.Format(m_Done).c_str());
         std::fflush(m_List);
         const auto window = [](float x, float y) {
@@ -364,7 +367,19 @@ private:
             return;
         }
         if (++m_AwaitedLooks > kInputLooks)
-            Fail("the game did not see the window's input within " + std::to_string(kInputLooks) + " looks");
+            Untaken();
+    }
+
+    // Something in front of the game (a page of the hub's, a field) took the input: the rest of the
+    // action is let go, the button and key up.
+    void Untaken() {
+        Orvex::PrintfConsole("Monkey: action %d: the game did not take the window's input within %d looks\n", m_Done,
+                             kInputLooks);
+        m_Moves.clear();
+        m_Window->ReleaseButton();
+        m_Window->ReleaseKey("Escape");
+        m_Awaited = Awaited::Nothing;
+        m_ActionUntaken = true;
     }
 
     // What the screen shows once the action has settled: the screens reached, and whether the player
@@ -375,6 +390,11 @@ private:
             const std::string screen = ScreenOf(target);
             if (m_Screens.insert(screen).second)
                 Orvex::PrintfConsole("Monkey: reached %s\n", screen.c_str());
+        }
+        m_UntakenActions = m_ActionUntaken ? m_UntakenActions + 1 : 0;
+        if (m_UntakenActions > kUntakenActions) {
+            Fail("the game took none of the window's input through " + std::to_string(kUntakenActions) + " actions");
+            return false;
         }
         m_PopupActions = PopupShown() ? m_PopupActions + 1 : 0;
         m_NoWayActions = m_Targets.empty() ? m_NoWayActions + 1 : 0;
@@ -427,6 +447,8 @@ private:
     std::string m_Typed;
     std::vector<Target> m_Targets;
     std::set<std::string> m_Screens;
+    bool m_ActionUntaken = false;
+    int32_t m_UntakenActions = 0;
     int32_t m_PopupActions = 0;
     int32_t m_NoWayActions = 0;
     bool m_Over = false;
