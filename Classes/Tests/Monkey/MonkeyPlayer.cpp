@@ -35,6 +35,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -59,7 +60,8 @@ constexpr int32_t kSettleLooks = 12;
 constexpr int32_t kStuckPopupActions = 60;
 // Actions in a row with nothing on the screen to press, a tenth of them the back key.
 constexpr int32_t kNoWayActions = 150;
-// Actions in a row whose input the game never took, something in front of it taking it all.
+// Actions whose input the game never took, more than it took since: something in front of it
+// takes nearly all.
 constexpr int32_t kUntakenActions = 30;
 // Positions of a drag's pointer between its ends.
 constexpr int32_t kDragMoves = 6;
@@ -391,9 +393,12 @@ private:
             if (m_Screens.insert(screen).second)
                 Orvex::PrintfConsole("Monkey: reached %s\n", screen.c_str());
         }
-        m_UntakenActions = m_ActionUntaken ? m_UntakenActions + 1 : 0;
+        // Counted up by an action the game did not take and down by one it took, so that a window
+        // covered but for a strip still fails, and one whose corner only is out of reach does not.
+        m_UntakenActions = m_ActionUntaken ? m_UntakenActions + 1 : std::max(m_UntakenActions - 1, 0);
         if (m_UntakenActions > kUntakenActions) {
-            Fail("the game took none of the window's input through " + std::to_string(kUntakenActions) + " actions");
+            Fail("the game took hardly any of the window's input, " + std::to_string(kUntakenActions) +
+                 " actions more untaken than taken");
             return false;
         }
         m_PopupActions = PopupShown() ? m_PopupActions + 1 : 0;
