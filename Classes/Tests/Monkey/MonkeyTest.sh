@@ -61,7 +61,7 @@ for seed in "${seeds[@]}"; do
     grep '^Monkey: reached ' "$work/out" | sed 's/^Monkey: reached //' >>"$all_screens"
     played=$(grep -c -E '^[0-9]+'$'\t' "$PIPKAR_MONKEY_LIST" 2>/dev/null)
     ended=""
-    grep -q -E '^Monkey: seed .* actions done' "$work/out" || ended=" (the game quit or ended there)"
+    grep -q -E '^Monkey: seed .* actions done' "$work/out" || ended=" (ended there)"
     echo "seed $seed: $played actions$ended, $(grep -c '^Monkey: reached ' "$work/out") screens reached"
     if [ -n "$failure" ]; then
         failure="$failure; its actions in $PIPKAR_MONKEY_LIST, replayed by $0 $build $PIPKAR_PROGRAM --replay $PIPKAR_MONKEY_LIST"
