@@ -64,10 +64,12 @@
 #include <sstream>
 #include <string>
 
-// Mesa's shader compiler, the desktop's message bus and the X client keep what they allocate
-// until the process ends.
+// Mesa's shader compiler, the desktop's message bus, the X client and the web view's libraries
+// (its script engine, GLib's type tables and the font cache) keep what they allocate until the
+// process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libLLVM\nleak:libdbus\nleak:libxcb\n";
+    return "leak:libLLVM\nleak:libdbus\nleak:libxcb\nleak:libjavascriptcoregtk-4.1.so\nleak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\nleak:libfontconfig.so\n";
 }
 // Their summary at exit is no line of the program's.
 extern "C" const char* __lsan_default_options() {

@@ -59,6 +59,7 @@
 // button is let go only once the game has seen it down; headless, the finger is put straight onto
 // the event camera that draws the widget.
 #include "Classes/OrvexEngineEntryPoints.h"
+#include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
@@ -326,7 +327,7 @@ public:
 
 private:
     // What the game must have seen of the window's input before the player goes on.
-    enum class Awaited { Nothing, FingerDown, FingerUp, BackDown, BackUp, Typed };
+    using Awaited = AwaitedInput;
     enum class SteerHold { Nothing, Wheel, Nitro };
 
     bool Start() {
@@ -505,25 +506,7 @@ private:
     }
 
     // Whether the game has seen what the window was sent; the session fails when it never does.
-    bool SeenInTheGame() const {
-        switch (m_Awaited) {
-        case Awaited::FingerDown:
-            return OrvexEngine::Input::touchCount() > 0;
-        case Awaited::FingerUp:
-            return OrvexEngine::Input::touchCount() == 0;
-        case Awaited::BackDown:
-            return OrvexEngine::Input::GetKey(OrvexEngine::KeyCode::Escape);
-        case Awaited::BackUp:
-            return !OrvexEngine::Input::GetKey(OrvexEngine::KeyCode::Escape);
-        case Awaited::Typed: {
-            const Orvex::KeyboardDelegate* keyboard = Orvex::KeyboardDelegate::Existing();
-            return keyboard != nullptr && keyboard->IsActive() && keyboard->GetText() == m_Typed;
-        }
-        case Awaited::Nothing:
-            break;
-        }
-        return true;
-    }
+    bool SeenInTheGame() const { return Game::SeenInTheGame(m_Awaited, m_Typed); }
 
     void AwaitTheWindow() {
         if (SeenInTheGame()) {

@@ -39,7 +39,7 @@ struct alignas(16) Handle {
     }
 };
 
-struct alignas(16) Collider {
+struct alignas(16) HumanCollider {
     xform m_X;
     uint32_t m_Type = 1;
     uint32_t m_XMotionType = 0;
@@ -79,7 +79,7 @@ struct alignas(16) Human {
     OffsetPtr<Hand> m_LeftHand;
     OffsetPtr<Hand> m_RightHand;
     OffsetArray<Handle> m_Handles;
-    OffsetArray<Collider> m_ColliderArray;
+    OffsetArray<HumanCollider> m_ColliderArray;
     StaticVector<int32_t, kBoneCount> m_HumanBoneIndex;
     StaticVector<float, kBoneCount> m_HumanBoneMass;
     StaticVector<int32_t, kBoneCount> m_ColliderIndex;
@@ -99,7 +99,7 @@ struct alignas(16) Human {
     void Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator);
 };
 
-static_assert(sizeof(Hand) == 60 && sizeof(Handle) == 64 && sizeof(Collider) == 80 && sizeof(Human) == 432);
+static_assert(sizeof(Hand) == 60 && sizeof(Handle) == 64 && sizeof(HumanCollider) == 80 && sizeof(Human) == 432);
 
 template <class TransferFunction>
 void Human::Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
