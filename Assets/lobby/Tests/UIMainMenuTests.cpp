@@ -224,13 +224,13 @@ TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheL
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleCloseMark), "X") << "a close button a player sees";
     EXPECT_TRUE(lobby.enableClick);
+    // A press at the Garage's place beside the notice is taken by nothing behind it.
+    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
+    m_Scene.RunFrames(kChangeFrames);
+    EXPECT_TRUE(Loaded().empty()) << "a press beside the notice reached the lobby";
     // The player closes the pop-up, which stands over the lobby, and then takes the garage.
     ASSERT_TRUE(PopupReading::Probe(popup).PressButton<&PopupUIManager::ClickSingleBtn>());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !PopupReading::SingleShown(popup); }));
-    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
-    m_Scene.RunFrames(kChangeFrames);
-    EXPECT_TRUE(Loaded().empty()) << "a press beside the notice reached the lobby";
-    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"DualGarage(Clone)"});
