@@ -237,15 +237,16 @@ constexpr Sprite kControls[] = {
 };
 
 // The pause button where its touch box stands, over the middle of the top read-outs; the pause
-// panel over everything else: the race dimmed, a framed form, its title and its two buttons where
-// their touch boxes stand, each captioned from the text tables. A label writes from its left, so
-// the title's box is about as wide as its English text, to stand in the middle.
+// panel over everything else, clear of the top read-outs: the race dimmed, a framed form, its title
+// and its two buttons where their touch boxes stand, each captioned from the text tables. A label
+// writes from its left, so the title's box is about as wide as its English text, to stand in the
+// middle.
 constexpr int32_t kPauseDepth = 30;
 constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/PauseButton", "hud_pause", {0, 335, 70, 70, kControlDepth}},
     {"Camera/Anchor/Pause/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
-    {"Camera/Anchor/Pause/Frame", "pause_frame", {0, 110, 380, 360, kPauseDepth + 1}},
-    {"Camera/Anchor/Pause/Form", "pause_form", {0, 110, 370, 350, kPauseDepth + 2}},
+    {"Camera/Anchor/Pause/Frame", "pause_frame", {0, 100, 380, 340, kPauseDepth + 1}},
+    {"Camera/Anchor/Pause/Form", "pause_form", {0, 100, 370, 330, kPauseDepth + 2}},
     {"Camera/Anchor/Pause/Back/Sprite", "pause_back", {0, 120, 300, 90, kPauseDepth + 3}},
     {"Camera/Anchor/Pause/RaceEnd/Sprite", "pause_race_end", {0, 0, 300, 90, kPauseDepth + 3}},
 };
@@ -254,7 +255,7 @@ struct Caption {
     const char* key;
 };
 constexpr Caption kPauseCaptions[] = {
-    {{"Camera/Anchor/Pause/Title", "", 44, {0, 235, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
+    {{"Camera/Anchor/Pause/Title", "", 44, {0, 225, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
     {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}}, "PAUSE_BACK"},
     {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}},
      "PAUSE_RACE_END"},
