@@ -11,9 +11,12 @@
 # control of the display (Classes/Tests/TestBedRace<Control>.cpp), the laps and the finish are the
 # finger's, and the pictures show the control where the auto-drive indicator would be. With the
 # arrows, a second finger holds the nitro and then the brake button after the first lap: each
-# held button shows orange, the nitro read-out falls and the car slows.
+# held button shows orange, the nitro read-out falls and the car slows. With "pause", a finger taps
+# the display's pause button after the first lap, where its pause sign is drawn: the panel shows
+# over the dimmed race, its title and its two buttons captioned, and its end of the race leaves the
+# race for the main menu.
 #
-#   TestBedRaceTest.sh <build folder> <program> [wheel|arrows|slider]
+#   TestBedRaceTest.sh <build folder> <program> [wheel|arrows|slider|pause]
 set -uo pipefail
 
 build=$1
@@ -73,17 +76,24 @@ slider)
     driving=(PIPKAR_RACE_PLAYER=1 PIPKAR_RACE_SLIDER=1)
     finger=("Slider: the finger goes down")
     ;;
+pause)
+    driving=(PIPKAR_RACE_PAUSE=1)
+    ;;
 esac
+# The race's end: its finish, or the pause's way out of it.
+ending=("Race display: RaceFinished")
+[ "$mode" = pause ] && ending=("Pause: the pause button tapped" "Pause: the picture pause.png with the panel shown"
+    "Pause: the end of the race tapped" "Pause: the race left")
 env "${driving[@]}" PIPKAR_RACE_SHOTS="$work/shots" PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
 if [ "$status" -ne 0 ]; then
     failure="exit status $status"
 elif missing=$(in_order "Test bed: level Initial loaded" "Test bed: offered by the title" "Test bed: pressing oval.txt" "Test bed: level 1 loaded" \
-        "${finger[@]}" "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "Race display: RaceFinished" \
+        "${finger[@]}" "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "${ending[@]}" \
         "AssetHost: 1 request for /1.orvex3d"); [ -n "$missing" ]; then
     failure="no \"$missing\" in its place"
-elif ! grep -q -x -E "Race display: the cars' places( [0-3]){4}" "$work/out"; then
+elif [ "$mode" != pause ] && ! grep -q -x -E "Race display: the cars' places( [0-3]){4}" "$work/out"; then
     failure="not every car has its place"
 elif fault=$(grep -m 1 -E "$faults" "$work/out"); then
     failure="$fault"
@@ -123,9 +133,27 @@ check countdown.png "the countdown shows the grid's toy cars on the road, the re
 check lap.png "the first lap's end shows the road ahead of the camera, the player's car and the display" \
     0 300 750 600 holds $road  0 600 375 900 holds $player  $readouts $controls
 # The finish's road shows below the flag, above the wheel's place; a car may stand on it there, as
-# where the cars come to rest follows the frames' pace.
-check finish.png "the finish shows the flag over the road" \
+# where the cars come to rest follows the frames' pace. The pause's end of the race comes first.
+[ "$mode" = pause ] || check finish.png "the finish shows the flag over the road" \
     0 780 750 900 holds $road  100 600 650 720 light  $controls
+
+# The pause sign's dark middle between its pale bars where the finger tapped the pause button, its
+# touch box's middle (in window points, half the picture's pixels); over the dimmed race (the brake's
+# red dimmed, the sign's middle darker), the panel's pale frame, its title, the blue way back and
+# the red end of the race, each captioned, the end's where the finger tapped it.
+if [ "$mode" = pause ]; then
+    read -r px py < <(sed -n 's/^Pause: the pause button at \([0-9]*\),\([0-9]*\)$/\1 \2/p' "$work/out")
+    read -r ex ey < <(sed -n 's/^Pause: the end of the race at \([0-9]*\),\([0-9]*\)$/\1 \2/p' "$work/out")
+    px=$((${px:-0} * 2)) py=$((${py:-0} * 2)) ex=$((${ex:-0} * 2)) ey=$((${ey:-0} * 2))
+    check lap.png "the pause sign shows where the pause button takes its tap" \
+        $px $py "the sign's middle" 30 36 52  $((px - 20)) $((py - 10)) $((px - 10)) $((py + 10)) holds $pad \
+        $((px + 10)) $((py - 10)) $((px + 20)) $((py + 10)) holds $pad
+    check pause.png "the pause panel shows over the dimmed race, its title and two buttons captioned" \
+        567 1170 "the dimmed brake" 86 15 15  $px $py "the dimmed sign" 12 15 21 \
+        62 484 "the panel's frame" 226 230 238  250 245 500 305 light \
+        $ex $((ey - 200)) "the way back" 40 90 200  100 $((ey - 230)) 650 $((ey - 170)) light \
+        $ex $((ey + 45)) "the end of the race" 210 36 36  100 $((ey - 30)) 650 $((ey + 30)) light
+fi
 
 # A held button turns orange; the nitro drains while its button is held, the car slows while
 # the brake's is.

@@ -548,6 +548,10 @@ constexpr const char* kEnglishText =
     "SUI_POPUP_INVALID_MISSION_NO = This mission is over.\n"
     "CUI_POPUP_TITLE = Challenge cup\n"
     "COMISSION_POPUP_ENDMISSION = The clan mission is over.\n"
+    // The race's pause.
+    "PAUSE_TITLE = Paused\n"
+    "PAUSE_BACK = Back to the race\n"
+    "PAUSE_RACE_END = End the race\n"
     // The race's results.
     "RUI_MISSION_SUCCESS = Mission cleared!\n"
     "RUI_MISSION_FAIL = Mission failed\n"

@@ -268,8 +268,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
 }
 
 // The display's pause button over the middle of its top panel, and the pause panel's way back to
-// the race and its end of the race above its retry, each answering the display. Their pictures
-// are the display's looks.
+// the race and its end of the race above its retry, each answering the display. Each is a sprite
+// first, so that the display's looks find the widget they dress.
 bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) {
     for (const ScreenButton& described : HudScreen::kButtons) {
         const PauseButtonPlace* place = nullptr;
@@ -279,8 +279,9 @@ bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) 
             continue;
         Orvex::GameObject& object = *PrefabChild(hud, described.path);
         object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, place->y, 0.0f));
+        Orvex::ScriptBehaviour* picture = AttachScript(object, kUIAssemblyName, "UISprite");
         auto* button = LayoutOf<UIButton>(AttachScript(object, kUIAssemblyName, "UIButton"));
-        if (button == nullptr || *described.method == nullptr ||
+        if (picture == nullptr || button == nullptr || *described.method == nullptr ||
             WireButton(object, *button, &display, *described.method, place->width, place->height) == nullptr)
             return false;
     }

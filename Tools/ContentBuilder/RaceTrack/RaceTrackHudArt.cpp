@@ -16,6 +16,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/String.h"
@@ -52,7 +53,10 @@ constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}},
                                 {"hud_nitro_gauge_bg", {16, 20, 32, 190}},
                                 {"hud_nitro_gauge", {250, 160, 30, 255}},
                                 {"hud_nitro_gauge_charge", {255, 230, 60, 255}},
-                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}}};
+                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}},
+                                {"pause_dim", {0, 0, 0, 150}},
+                                {"pause_frame", {226, 230, 238, 255}},
+                                {"pause_form", {24, 30, 46, 250}}};
 
 using Orvex::VectorPicture;
 constexpr VectorPicture::Rgba kControlLight{226, 230, 238, 240};
@@ -134,11 +138,34 @@ void PaintAuto(VectorPicture& picture) {
     picture.Line({42, 20}, {54, 20}, 5, kControlLight);
 }
 
+// The pause button: two pale bars on a dark disc edged in white.
+void PaintPause(VectorPicture& picture) {
+    picture.Disc({32, 32}, 30, kControlLight);
+    picture.Disc({32, 32}, 26, kControlDark);
+    for (const float x : {24.0f, 40.0f})
+        picture.Box({x, 32}, {5, 14}, 2, kControlLight);
+}
+
+// The pause panel's buttons: a pill edged in white, blue back to the race, red to its end.
+void PaintPill(VectorPicture& picture, const VectorPicture::Rgba& fill) {
+    picture.Box({64, 20}, {62, 18}, 17, kControlLight);
+    picture.Box({64, 20}, {59, 15}, 14, fill);
+}
+void PaintBackButton(VectorPicture& picture) {
+    constexpr VectorPicture::Rgba kBackBlue{40, 90, 200, 255};
+    PaintPill(picture, kBackBlue);
+}
+void PaintEndButton(VectorPicture& picture) {
+    PaintPill(picture, kBrakeRed);
+}
+
 constexpr Orvex::PictureCell kPictures[] = {
     {"hud_wheel", 128, 128, &PaintWheel},          {"hud_arrow_left", 128, 64, &PaintLeftArrow},
     {"hud_arrow_right", 128, 64, &PaintRightArrow}, {"hud_brake", 64, 64, &PaintBrake},
     {"hud_nitro", 96, 54, &PaintNitro},             {"hud_slider_bar", 128, 24, &PaintSliderBar},
-    {"hud_slider_thumb", 32, 48, &PaintSliderThumb}, {"hud_auto", 96, 48, &PaintAuto}};
+    {"hud_slider_thumb", 32, 48, &PaintSliderThumb}, {"hud_auto", 96, 48, &PaintAuto},
+    {"hud_pause", 64, 64, &PaintPause},              {"pause_back", 128, 40, &PaintBackButton},
+    {"pause_race_end", 128, 40, &PaintEndButton}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
@@ -207,6 +234,31 @@ constexpr Sprite kControls[] = {
     {"Camera/PanelSlider/Slider/Thumb", "hud_slider_thumb", {0, 0, 40, 60, kControlDepth + 1}},
     {"Camera/Anchor/Panel/Nitro/Background", "hud_nitro_gauge_bg", {140, -250, 150, 24, kBackDepth + 1}},
     {"Camera/Anchor/Panel/Nitro/Foreground", "hud_nitro_gauge", {140, -250, 150, 24, kBackDepth + 2}},
+};
+
+// The pause button where its touch box stands, over the middle of the top read-outs; the pause
+// panel over everything else, clear of the top read-outs: the race dimmed, a framed form, its title
+// and its two buttons where their touch boxes stand, each captioned from the text tables. A label
+// writes from its left, so the title's box is about as wide as its English text, to stand in the
+// middle.
+constexpr int32_t kPauseDepth = 30;
+constexpr Sprite kPauseSprites[] = {
+    {"Camera/Anchor/PauseButton", "hud_pause", {0, 335, 70, 70, kControlDepth}},
+    {"Camera/Anchor/Pause/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
+    {"Camera/Anchor/Pause/Frame", "pause_frame", {0, 100, 380, 340, kPauseDepth + 1}},
+    {"Camera/Anchor/Pause/Form", "pause_form", {0, 100, 370, 330, kPauseDepth + 2}},
+    {"Camera/Anchor/Pause/Back/Sprite", "pause_back", {0, 120, 300, 90, kPauseDepth + 3}},
+    {"Camera/Anchor/Pause/RaceEnd/Sprite", "pause_race_end", {0, 0, 300, 90, kPauseDepth + 3}},
+};
+struct Caption {
+    Label label;
+    const char* key;
+};
+constexpr Caption kPauseCaptions[] = {
+    {{"Camera/Anchor/Pause/Title", "", 44, {0, 225, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
+    {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}}, "PAUSE_BACK"},
+    {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}},
+     "PAUSE_RACE_END"},
 };
 
 } // namespace
@@ -308,6 +360,16 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     }
     for (const Sprite& control : kControls)
         dressed = dressed && sprite(control.path, control.sprite, control.look);
+    for (const Sprite& part : kPauseSprites)
+        dressed = dressed && sprite(part.path, part.sprite, part.look);
+    for (const Caption& caption : kPauseCaptions) {
+        dressed = dressed && label(caption.label.path, caption.label);
+        Orvex::ScriptBehaviour* localize =
+            dressed ? AttachScript(*PrefabChild(hud, caption.label.path), kUIAssemblyName, "UILocalize") : nullptr;
+        dressed = localize != nullptr;
+        if (dressed)
+            LayoutOf<UILocalize>(*localize).key = OrvexEngine::String(caption.key);
+    }
     if (!dressed || !DressMissionRank(hud, display, *atlas))
         return false;
     // The flag shows only at the finish.

@@ -1,5 +1,5 @@
-// The served English texts hold every key the race looks up: its display and messages, the pop-ups
-// that end it, and its result pages. A text the race formats with numbers or names has a place for
+// The served English texts hold every key the race looks up: its display and messages, its pause,
+// the pop-ups that end it, and its result pages. A text the race formats with numbers or names has a place for
 // each.
 #include "Tools/ContentBuilder/GameContent/Tests/ServedTexts.h"
 
@@ -34,6 +34,9 @@ constexpr AskedKey kEndKeys[] = {
     {"ERROR_POPUP_TITLE"}, {"ERROR_CODE", 1}, {"OK"},
 };
 
+// The pause panel's title and its two buttons.
+constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"}, {"PAUSE_BACK"}, {"PAUSE_RACE_END"}};
+
 // The result pages: outcome, buttons, goals, grade, unlocks, rank changes and the tutorial's offer.
 constexpr AskedKey kResultKeys[] = {
     {"RUI_MISSION_SUCCESS"}, {"RUI_MISSION_FAIL"}, {"RUI_BUTTON_OK"},
@@ -49,7 +52,7 @@ constexpr AskedKey kResultKeys[] = {
 
 TEST(RaceTexts, EveryKeyTheRaceAsksForIsServedWithAPlaceForEachValue) {
     for (const auto& keys : {std::span<const AskedKey>(kDisplayKeys), std::span<const AskedKey>(kEndKeys),
-                             std::span<const AskedKey>(kResultKeys)})
+                             std::span<const AskedKey>(kPauseKeys), std::span<const AskedKey>(kResultKeys)})
         ServedTexts::ExpectServed(keys);
 }
 
