@@ -125,7 +125,11 @@ constexpr const char* kFrenchText =
     "POPUP_NICKNAME_CHANGE_TITLE = Pseudo\n"
     "POPUP_NICKNAME_CHANGE_COMPLETE = Votre pseudo a été modifié.\n"
     "POPUPTITLE_UNREGISTER = Quitter le jeu\n"
-    "POPUPSTRING_UNREGISTER = Votre compte et tous ses records seront supprimés.\\nQuitter le jeu ?\n";
+    "POPUPSTRING_UNREGISTER = Votre compte et tous ses records seront supprimés.\\nQuitter le jeu ?\n"
+    // La pause de la course.
+    "PAUSE_TITLE = Pause\n"
+    "PAUSE_BACK = Retour à la course\n"
+    "PAUSE_RACE_END = Terminer la course\n";
 
 } // namespace
 
