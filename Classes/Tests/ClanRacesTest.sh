@@ -112,9 +112,10 @@ result_page attack-result.png "the attack's result page shows its header, its ti
 result_page revenge-result.png "the revenge's result page shows its header, its time and OK"
 # RAIDER's name and car on the defence tab's lost defence, inside the list's clipped width.
 check revenge.png "the lost defence shows its enemy's name and car" 600 290 680 310 dark \
-    750 278 828 322 holds 140 90 60
-# The defence's track name starts right of the track's thumbnail, whose green shows whole.
-check revenge.png "the defence's track name leaves the track's thumbnail clear" 330 444 358 482 plain 70 140 70
+    750 278 828 322 holds 80 12 200
+# The defence's track name starts right of the track's thumbnail, whose grass right of its loop
+# shows whole.
+check revenge.png "the defence's track name leaves the track's thumbnail clear" 358 444 366 482 plain 70 140 70
 
 wait "$record"
 ended record $?

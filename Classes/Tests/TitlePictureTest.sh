@@ -46,12 +46,13 @@ fi
 verdict "the dialog's retry button, pressed, checks the server information again" "$failure"
 
 # 1200 units wide on 750 pixels (the title fits its width to a portrait window), the origin at
-# (375, 667). The partner logo furthest right, at x 538, shows whole with its frame.
+# (375, 667). The artwork's sky is left of its car; the partner logo furthest right, at x 538, shows
+# whole with its frame, its mark in its middle.
 check start.png "the title shows its artwork, the start button with its label and the logos" \
-    375 548 artwork 30 110 200  277 548 "the artwork's frame" 250 250 250 \
+    300 520 "the artwork's sky" 30 110 200  277 548 "the artwork's frame" 250 250 250 \
     430 705 "the start button" 240 150 40  335 692 415 718 dark \
     375 640 "the background" 0 0 0  375 767 "the hidden status line" 0 0 0 \
-    711 480 "the logo furthest right" 90 180 90  738 480 "its frame" 40 40 40
+    700 480 "the logo furthest right" 90 180 90  739 480 "its frame" 40 40 40
 check dialog.png "the dialog shows its message and button over the status line" \
     263 748 "the dialog's panel" 226 230 238  403 736 "the retry button" 240 150 40 \
     256 598 494 673 dark  480 770 "the status line's ground" 204 204 204  256 761 375 780 dark
@@ -68,8 +69,8 @@ if command -v Xvfb >/dev/null; then
     mkdir -p "$work/shots/window"
     PIPKAR_TITLE_SHOTS="$work/shots/window" DISPLAY=":$display" run_until "Status: loading..." -- "$program"
     check window/start.png "in a landscape window the title shows its artwork, button and logos whole" \
-        512 222 artwork 30 110 200  440 435 "the start button" 240 150 40 \
-        971 128 "the logo furthest right" 90 180 90  1009 128 "its frame" 40 40 40
+        420 190 "the artwork's sky" 30 110 200  440 435 "the start button" 240 150 40 \
+        945 128 "the logo furthest right" 90 180 90  1009 128 "its frame" 40 40 40
 fi
 
 [ "$failures" -eq 0 ] && echo "all passed"
