@@ -282,10 +282,13 @@ check stage.png "the stage shows its title and its first race's Go" $stage
 check racecar.png "the race's car choice shows START and the chosen car framed" $racecar
 check items.png "the race items show GO and AUTO by the coins" $items
 check race.png "the race shows its display: the auto mark, nitro, brake and the speed" $race
-# The nitro gauge's fill, orange, or the charge's yellow while a pickup the car drove through flashes it.
-gauge_failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/race.png" $gauge holds $nitro)
-[ -n "$gauge_failure" ] &&
-    gauge_failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/race.png" $gauge holds $nitroCharge)
+# The nitro gauge's fill: orange, or, while a pickup the car drove through flashes it, one of the
+# flash's yellows (its frames reach the picture at any point of the flash).
+gauge_failure=""
+for fill in "$nitro" "$nitroCharge" "255 222 43"; do
+    gauge_failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/race.png" $gauge holds $fill)
+    [ -z "$gauge_failure" ] && break
+done
 verdict "the race shows its nitro gauge filled" "$gauge_failure"
 check race.png "the race shows the player's toy car: its paint and its windows" $racingCar
 check rank.png "the rank panel shows its next button, captioned" $rank
