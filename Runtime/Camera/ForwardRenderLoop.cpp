@@ -271,12 +271,16 @@ inline void ForwardLoop::PrefetchAhead(size_t pass) const {
     const auto* node = reinterpret_cast<const char*>(m_List[nodeObject].node);
     for (size_t offset = 0; offset < sizeof(VisibleNode); offset += 64)
         __builtin_prefetch(node + offset);
+    __builtin_prefetch(node + sizeof(VisibleNode) - 1);
     __builtin_prefetch(m_LightBlocks.data() + m_Records[nodeObject].lightBlockOffset);
     // The draw reads the renderer's type, transform, lightmap and custom properties: every line of
-    // its base.
+    // its base, the last one too where the base starts past a line's start.
     const auto* renderer = reinterpret_cast<const char*>(m_List[objectAt(kRenderersAhead)].node->renderer);
-    for (size_t offset = 0; renderer != nullptr && offset < sizeof(BaseRenderer); offset += 64)
+    if (renderer == nullptr)
+        return;
+    for (size_t offset = 0; offset < sizeof(BaseRenderer); offset += 64)
         __builtin_prefetch(renderer + offset);
+    __builtin_prefetch(renderer + sizeof(BaseRenderer) - 1);
 }
 
 void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {
