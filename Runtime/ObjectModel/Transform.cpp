@@ -392,6 +392,11 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
     return true;
 }
 
+void Transform::AdoptClonedChild(Transform& child) {
+    m_Children.push_back(LazyObjectRef<Transform>(&child));
+    child.m_Father = this;
+}
+
 void Transform::EraseFromParentList(Transform* parent) {
     DynamicArray<LazyObjectRef<Transform>>& siblings = parent->m_Children;
     // Usually the last child leaves: the end is tested before the list is searched.
