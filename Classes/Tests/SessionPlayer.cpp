@@ -46,7 +46,8 @@
 //   shot    <name>            once the screen has stood 30 frames since the step before was done,
 //                             the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
 //                             the screen's figures printed: "Session figures: <name> <resident
-//                             kilobytes> <microseconds of CPU a frame> <frames counted>"
+//                             kilobytes> <microseconds of CPU a frame> <frames counted>
+//                             <microseconds from a frame to the next>"
 //   print   <path>            the label's text printed, for the run's own checks
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
@@ -230,13 +231,15 @@ std::string LoadedLevel() {
     return level.c_str();
 }
 
-int64_t ProcessCpuMicroseconds() {
+int64_t ClockMicroseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// The process's CPU time at each of the last frames, for a screen's cost a frame. The player looks
+// The process's CPU time and the monotonic clock at each of the last frames, for a screen's cost a
+// frame and the time from one frame to the next: each frame presents once, so in a window, whose
+// display paces the frames, that is the time between the frames it shows. The player looks
 // twice a frame (its delayed call is due after the scripts' Update and again after LateUpdate), so
 // a frame is marked at its first look only. The frames counted start again once a step that changes
 // the screen is done, so that a picture's figures are its screen's own and not those of a pop-up
@@ -248,7 +251,8 @@ public:
         if (m_Frames > 0 && frame == m_LastFrame)
             return;
         m_LastFrame = frame;
-        m_Times[m_Frames % m_Times.size()] = ProcessCpuMicroseconds();
+        m_Times[m_Frames % m_Times.size()] = {ClockMicroseconds(CLOCK_PROCESS_CPUTIME_ID),
+                                              ClockMicroseconds(CLOCK_MONOTONIC)};
         ++m_Frames;
         ++m_Since;
     }
@@ -262,17 +266,25 @@ public:
     // were.
     size_t Span() const { return m_Since < 2 ? 0 : std::min(m_Since - 1, kCostFrames); }
 
-    int64_t MeanMicroseconds() const {
+    int64_t MeanCpuMicroseconds() const { return Mean(&FrameTimes::cpu); }
+    int64_t MeanFrameMicroseconds() const { return Mean(&FrameTimes::clock); }
+
+private:
+    struct FrameTimes {
+        int64_t cpu = 0;
+        int64_t clock = 0;
+    };
+
+    int64_t Mean(int64_t FrameTimes::*times) const {
         const size_t span = Span();
         if (span == 0)
             return 0;
-        const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()];
-        const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()];
+        const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()].*times;
+        const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()].*times;
         return (last - first) / static_cast<int64_t>(span);
     }
 
-private:
-    std::array<int64_t, kCostFrames + 1> m_Times{};
+    std::array<FrameTimes, kCostFrames + 1> m_Times{};
     size_t m_Frames = 0;
     size_t m_Since = 0;
     int32_t m_LastFrame = 0;
@@ -832,8 +844,9 @@ private:
     void Shoot(const std::string& name) {
         if (!m_Costs.Settled())
             return;
-        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu\n", name.c_str(), Orvex::GetResidentKilobytes(),
-                             static_cast<long long>(m_Costs.MeanMicroseconds()), m_Costs.Span());
+        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu %lld\n", name.c_str(), Orvex::GetResidentKilobytes(),
+                             static_cast<long long>(m_Costs.MeanCpuMicroseconds()), m_Costs.Span(),
+                             static_cast<long long>(m_Costs.MeanFrameMicroseconds()));
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
         if (folder == nullptr) {
             Done();
