@@ -54,11 +54,17 @@ void PaintSpecialCard(VectorPicture& picture) {
 void PaintMiniCard(VectorPicture& picture) {
     PaintCard(picture, {170, 170, 180, 255}, {110, 115, 130, 255});
 }
+// A unique car's card: gold edged in orange, a white star in its corner, which the stretch keeps.
+void PaintMiniSpecialCard(VectorPicture& picture) {
+    PaintCard(picture, {250, 220, 120, 255}, {230, 120, 30, 255});
+    Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
+}
 
 constexpr PictureCell kFrames[] = {
     {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
     {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
-    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge}};
+    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge},
+    {"mini_special", kFrameSide, kFrameSide, &PaintMiniSpecialCard, kEdge}};
 
 } // namespace
 
