@@ -97,10 +97,12 @@ std::string WebContainerWriter::CompressLzma(const std::string& data, Content co
     if (lzma_lzma_preset(&options, content == Content::kTexels ? 6 | LZMA_PRESET_EXTREME : 6) != 0)
         return std::string();
     if (content == Content::kTexels) {
-        // A literal is told by its byte's place in the texel, not by the byte before it.
-        options.lc = 0;
+        // A literal is told mostly by its byte's place in the texel; the binary-tree match finder
+        // over pairs finds the short runs of an antialiased edge that longer hashes pass over.
+        options.lc = 1;
         options.lp = 2;
         options.pb = 2;
+        options.mf = LZMA_MF_BT2;
     }
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     uint8_t properties[5];
