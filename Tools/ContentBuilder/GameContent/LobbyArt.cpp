@@ -69,7 +69,7 @@ void PaintCar(VectorPicture& picture) {
 constexpr PictureCell kPictures[] = {{kOperatorSprite, 96, 160, &PaintDeveloperOperator},
                                      {kGuideSprite, 96, 160, &PaintGuideOperator},
                                      {kCarSprite, 64, 48, &PaintCar},
-                                     {kTrackSprite, 82, 47, &PaintTrack}};
+                                     {kTrackSprite, 62, 36, &PaintTrack}};
 
 } // namespace
 

@@ -93,12 +93,12 @@ float EdgeX(int32_t rightLane, float y) {
     return (LaneX(rightLane - 1, y) + LaneX(rightLane, y)) / 2.0f;
 }
 
-// The road's picture covers the track's box, six units a texel, from its near left corner.
+// The road's picture covers the track's box, eight units a texel, from its near left corner.
 constexpr float kTrackLeft = -246.0f;
 constexpr float kTrackBottom = -94.0f;
 constexpr float kTrackWidth = 492.0f;
 constexpr float kTrackHeight = 282.0f;
-constexpr float kUnitsPerTexel = 6.0f;
+constexpr float kUnitsPerTexel = 8.0f;
 
 // The road in perspective, narrowing to the start line, under the cars and standing with the
 // plates whatever the cars do.
@@ -154,20 +154,18 @@ void PaintTrack(VectorPicture& picture) {
         return at(EdgeX(edge, y) + (edge == 0 ? -out : out), y);
     };
     const float top = kStartLineY + 8;
-    // A dark edge, then white lines along the road's sides.
     picture.Polygon({side(0, kNearY - 3, 9), side(kLanes, kNearY - 3, 9), side(kLanes, top + 3, 6), side(0, top + 3, 6)},
                     kEdge);
-    picture.Polygon({side(0, kNearY, 5), side(kLanes, kNearY, 5), side(kLanes, top, 3), side(0, top, 3)}, kPaint);
     picture.Polygon({side(0, kNearY, -3), side(kLanes, kNearY, -3), side(kLanes, top, -2), side(0, top, -2)}, kAsphalt);
     // Dashes between the lanes, longer as they come near.
     for (int32_t line = 1; line < kLanes; ++line)
         for (int32_t dash = 0; dash < kDashes; ++dash) {
             const float low = kNearY + (kStartLineY - kNearY) * (dash + 0.2f) / kDashes;
             const float high = kNearY + (kStartLineY - kNearY) * (dash + 0.6f) / kDashes;
-            picture.Line(at(EdgeX(line, low), low), at(EdgeX(line, high), high), 6, kPaint);
+            picture.Line(at(EdgeX(line, low), low), at(EdgeX(line, high), high), 8, kPaint);
         }
     // The start line across the road.
-    picture.Line(at(EdgeX(0, kStartLineY), kStartLineY + 2), at(EdgeX(kLanes, kStartLineY), kStartLineY + 2), 6, kPaint);
+    picture.Line(at(EdgeX(0, kStartLineY), kStartLineY + 2), at(EdgeX(kLanes, kStartLineY), kStartLineY + 2), 8, kPaint);
 }
 
 } // namespace LobbyArt
