@@ -38,6 +38,32 @@ void PaintTab(VectorPicture& picture) {
     picture.Box({16, 17}, {14, 13}, 5.5f, kGround);
 }
 
+// The league's tabs of its tracks: the one not chosen pale as any tab, the chosen one orange with a
+// light line along its top.
+void PaintLeagueTab(VectorPicture& picture) {
+    PaintTab(picture);
+    picture.Line({9, 26}, {23, 26}, 1.5f, Rgba{255, 255, 255, 255});
+}
+void PaintLeagueTabChosen(VectorPicture& picture) {
+    constexpr Rgba kFace{240, 150, 40, 255};
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Darker(kFace, 0.55f));
+    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kFace, 0.85f));
+    picture.Box({16, 17}, {14, 13}, 5.5f, kFace);
+    picture.Line({9, 26}, {23, 26}, 1.5f, Lighter(kFace, 0.5f));
+}
+// A track's title bar in the league's list: slate, and gold for the track chosen.
+void PaintTitleBar(VectorPicture& picture, Rgba face) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 4, Darker(face, 0.6f));
+    picture.Box(kMiddle, {14, 14}, 3, face);
+    picture.Box({16, 24}, {13, 3}, 2, Lighter(face, 0.3f));
+}
+void PaintLeagueTitle(VectorPicture& picture) {
+    PaintTitleBar(picture, {90, 110, 150, 255});
+}
+void PaintLeagueTitleChosen(VectorPicture& picture) {
+    PaintTitleBar(picture, kGold);
+}
+
 // A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.
 void PaintCard(VectorPicture& picture, Rgba ground, Rgba edge) {
     picture.Box(kMiddle, {15.5f, 15.5f}, 6, Darker(edge, 0.6f));
@@ -64,7 +90,11 @@ constexpr PictureCell kFrames[] = {
     {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
     {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
     {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge},
-    {"mini_special", kFrameSide, kFrameSide, &PaintMiniSpecialCard, kEdge}};
+    {"mini_special", kFrameSide, kFrameSide, &PaintMiniSpecialCard, kEdge},
+    {"lgue_main_tab", kFrameSide, kFrameSide, &PaintLeagueTab, kEdge},
+    {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
+    {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
+    {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge}};
 
 } // namespace
 
