@@ -29,26 +29,27 @@ void PaintDialog(VectorPicture& picture) {
     picture.Box(kMiddle, {14, 14}, 4.5f, kGround);
 }
 
-// A tab not chosen: pale inside a thin slate edge, a shade along its foot; the chosen one is
-// drawn over it as a button.
-void PaintTab(VectorPicture& picture) {
-    constexpr Rgba kGround{226, 230, 238, 255};
-    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
-    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kGround, 0.85f));
-    picture.Box({16, 17}, {14, 13}, 5.5f, kGround);
+// A tab's face inside its edge, a shade along its foot.
+void PaintTabFace(VectorPicture& picture, Rgba edge, Rgba face) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, edge);
+    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(face, 0.85f));
+    picture.Box({16, 17}, {14, 13}, 5.5f, face);
 }
 
-// The league's tabs of its tracks: the one not chosen pale as any tab, the chosen one orange with a
-// light line along its top.
+// A tab not chosen: pale inside a thin slate edge; the chosen one is drawn over it as a button.
+void PaintTab(VectorPicture& picture) {
+    PaintTabFace(picture, {96, 110, 140, 255}, {226, 230, 238, 255});
+}
+
+// The league's tabs of its tracks: the one not chosen pale as any tab, the chosen one orange, each
+// with a light line along its top.
 void PaintLeagueTab(VectorPicture& picture) {
     PaintTab(picture);
-    picture.Line({9, 26}, {23, 26}, 1.5f, Rgba{255, 255, 255, 255});
+    picture.Line({9, 26}, {23, 26}, 1.5f, kWhite);
 }
 void PaintLeagueTabChosen(VectorPicture& picture) {
     constexpr Rgba kFace{240, 150, 40, 255};
-    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Darker(kFace, 0.55f));
-    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kFace, 0.85f));
-    picture.Box({16, 17}, {14, 13}, 5.5f, kFace);
+    PaintTabFace(picture, Darker(kFace, 0.55f), kFace);
     picture.Line({9, 26}, {23, 26}, 1.5f, Lighter(kFace, 0.5f));
 }
 // A track's title bar in the league's list: slate, and gold for the track chosen.
