@@ -170,8 +170,39 @@ std::optional<std::vector<SessionStep>> ReadScript(const char* path) {
     return steps;
 }
 
+// The shown object at the names below the transform, from the one at index from, trying each
+// child of a name in turn.
+OrvexEngine::GameObject ShownBelow(OrvexEngine::Transform at, const std::vector<std::string>& names,
+                                   size_t from) {
+    if (from == names.size())
+        return at.gameObject();
+    for (int32_t i = 0; i < at.childCount(); ++i) {
+        const OrvexEngine::Transform child = at.GetChild(i);
+        if (!child.gameObject().activeInHierarchy() ||
+            Orvex::ManagedStringToUTF8(child.gameObject().name()) != names[from])
+            continue;
+        if (const OrvexEngine::GameObject found = ShownBelow(child, names, from + 1))
+            return found;
+    }
+    return OrvexEngine::GameObject();
+}
+
+// The shown object at the path from a scene's root. A list's rows share one name, and the engine's
+// search follows only the first of a name; where that row lacks what the path names, the rows
+// after it are read, as a player reads down the list to the row that shows it.
 OrvexEngine::GameObject Found(const std::string& path) {
-    return OrvexEngine::GameObject::Find(OrvexEngine::String(path.c_str()));
+    if (const OrvexEngine::GameObject found =
+            OrvexEngine::GameObject::Find(OrvexEngine::String(path.c_str())))
+        return found;
+    std::vector<std::string> names;
+    std::istringstream in(path);
+    for (std::string name; std::getline(in, name, '/');)
+        names.push_back(name);
+    if (names.empty())
+        return OrvexEngine::GameObject();
+    const OrvexEngine::GameObject root =
+        OrvexEngine::GameObject::Find(OrvexEngine::String(("/" + names[0]).c_str()));
+    return root ? ShownBelow(root.transform(), names, 1) : OrvexEngine::GameObject();
 }
 
 bool Showing(const OrvexEngine::GameObject& object) {
