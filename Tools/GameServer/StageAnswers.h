@@ -168,7 +168,6 @@ private:
     int32_t FuelOf(int16_t carNo) const;
     // The game mode whose race items a start takes.
     static int32_t RaceItemMode(const Request& request);
-    static void PutStartGrid(BodyWriter& writer);
 
     std::mutex m_Mutex;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
