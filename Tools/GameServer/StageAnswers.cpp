@@ -115,23 +115,26 @@ Properties RaceProperties(int16_t race) {
             {kRecommendLevel, 1}};
 }
 
-// A race's start grid: the player on pole (car_no 0), then a computer car of each seeded model. The
-// grid grows stronger race by race from the first stage's first, its rung 0: the cars' level
-// (car_lv_pct 394 of their top level, which a new player's car outruns at first), their nitro
-// (car_nitro_pct 425) and, from the second stage on, their start nitro (car_startnitro_rate 426).
+// A race's start grid: the player on pole (car_no 0), then three computer cars. The grid grows
+// stronger race by race from the first stage's first, its rung 0: the cars' level (car_lv_pct 394
+// of their top level, which a new player's car outruns at first) and their nitro (car_nitro_pct
+// 425); from the second stage on they fire their start nitro (car_startnitro_rate 426) and race
+// a car of each seeded model, where the first stage's are all the starter model.
 void PutStartGrid(BodyWriter& writer, int32_t rung) {
-    constexpr int16_t kGridCars[] = {0, 1011, 2011, 2021};
+    constexpr int16_t kStarterGrid[] = {0, 1011, 1011, 1011};
+    constexpr int16_t kGrid[] = {0, 1011, 2011, 2021};
+    const bool firstStage = rung < StageAnswers::kRacesPerStage;
+    const int16_t* cars = firstStage ? kStarterGrid : kGrid;
     const int32_t levelPct = std::min(100, 3 + 2 * rung);
-    const int32_t nitroPct = std::min(100, 25 + 5 * rung);
-    const int32_t startNitro = rung >= StageAnswers::kRacesPerStage ? 1 : 0;
-    writer.Put(static_cast<uint32_t>(std::size(kGridCars)));
-    for (size_t at = 0; at < std::size(kGridCars); ++at) {
+    const int32_t nitroPct = std::min(100, 5 * rung);
+    writer.Put(static_cast<uint32_t>(std::size(kGrid)));
+    for (size_t at = 0; at < std::size(kGrid); ++at) {
         writer.Put(static_cast<int16_t>(at + 1));
-        if (kGridCars[at] == 0)
+        if (cars[at] == 0)
             PutProperties(writer, {{kCarNo, 0}});
         else
             PutProperties(writer,
-                          {{kCarNo, kGridCars[at]}, {394, levelPct}, {426, startNitro}, {425, nitroPct}});
+                          {{kCarNo, cars[at]}, {394, levelPct}, {426, firstStage ? 0 : 1}, {425, nitroPct}});
     }
 }
 
