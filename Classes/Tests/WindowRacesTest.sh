@@ -52,13 +52,16 @@ echo "figure: with Space held from the start, ${early:-?} km/h, then ${later:-?}
 flipped="845 597 wheel-hub 30 36 52  105 670 brake 210 36 36"
 check league-flip.png "F flips the controls: the wheel on the right, the brake on the left" $flipped
 
-# Each mission race's page says how the mission went.
+# Each mission race, on a new player's first stage, is won: the player's car first on the rank
+# panel and the mission cleared on its page.
 failure=""
 for race in wheel arrows; do
-    grep -q -x -E "Session: $race-result-says shows \"(Mission cleared!|Mission failed)\"" "$work/out" ||
+    grep -q -x "Session: $race-first shows \"RACER\"" "$work/out" ||
+        failure="the $race race's rank panel has first $(grep -m 1 "^Session: $race-first " "$work/out")"
+    grep -q -x "Session: $race-result-says shows \"Mission cleared!\"" "$work/out" ||
         failure="the $race race's page says $(grep -m 1 "^Session: $race-result-says " "$work/out")"
 done
-verdict "each mission race, on the wheel and on the arrows, ends on its result page" "$failure"
+verdict "each mission race, on the wheel and on the arrows, is won: first place, the mission cleared" "$failure"
 for race in wheel arrows; do
     echo "figure: the $race mission race: $(sed -n "s/^Session: $race-result-says shows \"\(.*\)\"$/\1/p" "$work/out"), won by $(sed -n "s/^Session: $race-first shows \"\(.*\)\"$/\1/p" "$work/out")"
 done
