@@ -66,6 +66,7 @@ for race in wheel arrows; do
     echo "figure: the $race mission race: $(sed -n "s/^Session: $race-result-says shows \"\(.*\)\"$/\1/p" "$work/out"), won by $(sed -n "s/^Session: $race-first shows \"\(.*\)\"$/\1/p" "$work/out")"
 done
 echo "figure: $(sed -n 's/^Session: \(.*steer\) steered \(.*\)$/\1 steered \2/p' "$work/out" | paste -sd ';' -); $(sed -n 's/^Session: arrows-drive drove \(.*\)$/arrows-drive drove \1/p' "$work/out")"
+echo "figure: mission races won $(grep -c -x 'Session: [a-z]*-result-says shows "Mission cleared!"' "$work/out") of 2; the car put back on the road: $(sed -n 's/^Session: \(.*\) saw the car put back \([0-9]*\) times$/\1 \2/p' "$work/out" | paste -sd ',' -)"
 
 # The pictures: mid-race, the player's car on the road about the middle of the screen, the wheel's
 # hub where the driver reads its centre.
