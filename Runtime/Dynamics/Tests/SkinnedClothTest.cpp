@@ -38,7 +38,9 @@ void SkinnedClothTest::SetUp() {
 }
 
 void SkinnedClothTest::TearDown() {
+    // A case that recorded leaves no calls for the next one to count.
     Kit::CallRecord::SetEnabled(false);
+    Kit::CallRecord::Clear();
     PhysicsSceneTest::TearDown();
     m_Device.reset();
 }
