@@ -28,6 +28,7 @@
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <cstdlib>
+#include <deque>
 #include <string>
 
 namespace Game {
@@ -64,9 +65,25 @@ bool PlayerDrives() {
     return std::getenv("PIPKAR_RACE_PLAYER") != nullptr;
 }
 
-// With PIPKAR_RACE_SHOTS naming a folder, the picture of the coming frame there.
+// The race's pictures not yet asked for: a request takes the place of one still pending, so each
+// waits until the controls' own pictures are taken.
+std::deque<const char*>& DuePictures() {
+    static std::deque<const char*> due;
+    return due;
+}
+
 void Shoot(const char* name) {
+    DuePictures().push_back(name);
+}
+
+// With PIPKAR_RACE_SHOTS naming a folder, the next due picture, of the coming frame, there.
+void ShootWhenFree() {
     const char* folder = std::getenv("PIPKAR_RACE_SHOTS");
+    std::deque<const char*>& due = DuePictures();
+    if (due.empty() || Orvex::IsScreenshotPending())
+        return;
+    const char* name = due.front();
+    due.pop_front();
     if (folder != nullptr && Orvex::RequestScreenshot(std::string(folder) + "/" + name, 1))
         Orvex::PrintfConsole("Race display: the picture %s\n", name);
 }
@@ -117,10 +134,10 @@ void WatchTheRace(Orvex::Object*, void*) {
                 places += " " + std::to_string(place);
         Orvex::PrintfConsole("Race display: RaceFinished\nRace display: the cars' places%s\n", places.c_str());
         Shoot("finish.png");
-        return;
     }
+    ShootWhenFree();
     // The finish's picture is taken at the present after the request.
-    if (finished && !Orvex::IsScreenshotPending())
+    if (finished && DuePictures().empty() && !Orvex::IsScreenshotPending())
         OrvexEngine::Application::Quit();
 }
 
