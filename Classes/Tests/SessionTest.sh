@@ -79,9 +79,9 @@ verdict "the practice, the mailbox and the garage show their titles and the chos
 # release program (PIPKAR_SESSION_MEMORY_BOUND=1), where no sanitizer holds freed memory back, the
 # growth of resident memory from the third screen to the twentieth (or the last, in a shorter
 # session) is printed and held within a tenth, and from two thirds of the screens to the last within
-# a fiftieth: by then every family of screens and a race have loaded what they keep, so what the
-# last third adds is the few pages met for the first time, and a screen that leaks on each visit
-# shows there.
+# a twentieth: the last third races the stage's race and a practice race, whose track, cars and
+# ghost the game keeps loaded afterwards (about 5 MB), and meets a few pages for the first time;
+# a screen that leaks on each visit goes past that.
 grep '^Session figures: ' "$work/out" |
     awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame\tframe to frame ms" }
         { printf "%s\t%.1f\t%.2f\t%.2f\n", $3, $4 / 1024, $5 / 1000, $7 / 1000 }' \
@@ -120,7 +120,7 @@ hold_growth() {
 }
 if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
     hold_growth third twentieth 1.1 "resident memory after the twentieth screen stays within a tenth of the third's"
-    hold_growth two-thirds last 1.02 "resident memory over the session's last third stays within a fiftieth"
+    hold_growth two-thirds last 1.05 "resident memory over the session's last third stays within a twentieth"
 fi
 
 # The pictures: each screen's key buttons have their colour where the builder put them, on a
