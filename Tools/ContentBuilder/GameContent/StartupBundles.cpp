@@ -427,6 +427,12 @@ constexpr const char* kEnglishText =
     "CAR_NAME_4101 = Silver Arrow\n"
     "CAR_NAME_5101 = Night Falcon\n"
     "CAR_NAME_6101 = Crown Blaze\n"
+    // The names of numbers a server may send beyond the game's data.
+    "CAR_NAME_UNKNOWN = Car No. {0}\n"
+    "CREW_NAME_UNKNOWN = Crew member No. {0}\n"
+    "TRACK_NAME_UNKNOWN = Track No. {0}\n"
+    "SUI_TITLE_D_UNKNOWN = Special mission: level {0}\n"
+    "GRADE_UNKNOWN = Grade {0}\n"
     "ACCELTYPE_INFO1 = Quick off the line\n"
     "ACCELTYPE_INFO2 = Strong in the middle\n"
     "ACCELTYPE_INFO3 = Fast at the top\n"
