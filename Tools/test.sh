@@ -17,13 +17,11 @@ test_jobs=$((2 * jobs))
 # skipping it. An inherited display would give the player's batch runs a window.
 export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
-# With ORVEX_TEST_SEED=<seed> every test process runs its cases in that seed's order, so that an
-# order can be played again; some files' cases still rely on the order they are written in, so the
-# run keeps that order by default.
-if [ -n "${ORVEX_TEST_SEED:-}" ]; then
-    export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$ORVEX_TEST_SEED
-    echo "Test cases run shuffled, seed $ORVEX_TEST_SEED."
-fi
+# Every test process runs its cases in an order of its own seed, printed so that a failing order can
+# be played again (ORVEX_TEST_SEED=<seed> Tools/test.sh).
+test_seed=${ORVEX_TEST_SEED:-$((RANDOM % 99999 + 1))}
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$test_seed
+echo "Test cases run shuffled, seed $test_seed."
 log=$(mktemp)
 side_log=$(mktemp)
 road_log=$(mktemp)

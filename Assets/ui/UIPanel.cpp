@@ -3,10 +3,16 @@
 
 #include "Assets/ui/UIAtlasState.h"
 #include "Assets/ui/UIPanelTextRefresh.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIWidget.h"
+#include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Shader.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -19,6 +25,20 @@ using OrvexEngine::Transform;
 uint32_t g_PanelsMoved = 1;
 // The round of the panels' late steps, one a frame.
 uint32_t g_LateStepRound = 1;
+
+// Whether the material draws with the kit's own shader, which blends by the source's alpha: what it
+// draws at alpha 0 leaves the pixels as they were.
+bool BlendsByItsAlpha(OrvexEngine::Material material) {
+    const OrvexEngine::Shader shader = material ? material.shader() : OrvexEngine::Shader();
+    Orvex::ManagedString* name = shader ? shader.name() : nullptr;
+    if (name == nullptr)
+        return false;
+    const std::string_view expected = kUIShaderName;
+    const auto* chars = reinterpret_cast<const char16_t*>(Orvex::ManagedStringGetChars(name));
+    return static_cast<size_t>(name->m_Length) == expected.size() &&
+           std::equal(expected.begin(), expected.end(), chars,
+                      [](char wanted, char16_t held) { return static_cast<char16_t>(wanted) == held; });
+}
 
 } // namespace
 
@@ -104,7 +124,13 @@ void UIPanel::Draw() {
     std::optional<UIRect> clip;
     if (clipping)
         clip = UIRect::FromCenter(clipRange.x, clipRange.y, clipRange.z, clipRange.w);
-    state.fill.Fill(state.widgets.GetEntries(), state.drawn.alpha, clip);
+    std::vector<UIDrawEntry> entries = state.widgets.GetEntries();
+    std::vector<int32_t> alphaBlended;
+    for (const UIDrawEntry& entry : entries)
+        if (std::find(alphaBlended.begin(), alphaBlended.end(), entry.material) == alphaBlended.end() &&
+            BlendsByItsAlpha(state.widgets.GetMaterial(entry.material)))
+            alphaBlended.push_back(entry.material);
+    state.fill.Fill(std::move(entries), state.drawn.alpha, clip, alphaBlended);
     std::vector<UIDrawCall> drawCalls;
     for (const UIDrawBatch& batch : state.fill.GetBatches()) {
         auto kept = std::find_if(state.drawCalls.begin(), state.drawCalls.end(), [&](const UIDrawCall& call) {

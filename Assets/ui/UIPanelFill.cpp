@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip) {
+void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip,
+                       const std::vector<int32_t>& alphaBlended) {
     std::stable_sort(entries.begin(), entries.end(), [](const UIDrawEntry& a, const UIDrawEntry& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.material < b.material;
     });
@@ -19,8 +20,10 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
             StartBatch(used, entry.material);
             ++used;
         }
+        const bool dropClear =
+            std::find(alphaBlended.begin(), alphaBlended.end(), entry.material) != alphaBlended.end();
         m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut,
-                                          entry.scaleX, entry.scaleY, entry.turnCos, entry.turnSin);
+                                          entry.scaleX, entry.scaleY, entry.turnCos, entry.turnSin, dropClear);
         if (entry.owner != nullptr)
             m_BatchOfOwner.emplace_back(entry.owner, used - 1);
     }

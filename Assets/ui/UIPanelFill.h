@@ -38,8 +38,11 @@ struct UIDrawBatch {
 
 class UIPanelFill {
 public:
-    // Entries of equal depth and material keep the order they were given in.
-    void Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip);
+    // Entries of equal depth and material keep the order they were given in. The quads of the
+    // materials listed as blending by their alpha are left out where they end at alpha 0: such a
+    // quad changes no pixel, yet a faded-out cover of the screen would cost a whole screen to draw.
+    void Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip,
+              const std::vector<int32_t>& alphaBlended = {});
     const std::vector<UIDrawBatch>& GetBatches() const { return m_Batches; }
     // The place among the batches of the one that drew the owner's quads in the last fill.
     std::optional<size_t> BatchOf(const void* owner) const;

@@ -43,14 +43,15 @@ void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32L
 }
 
 void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha,
-                          const UIRect* clip, float scaleX, float scaleY, float turnCos, float turnSin) {
+                          const UIRect* clip, float scaleX, float scaleY, float turnCos, float turnSin,
+                          bool dropClear) {
     const bool turnedWidget = turnCos != 1 || turnSin != 0;
     // Scale, then turn, then offset: x' = a x + b y + e, y' = c x + d y + f.
     const float place[6] = {turnCos * scaleX, -turnSin * scaleY, turnSin * scaleX,
                             turnCos * scaleY, offsetX,            offsetY};
     for (size_t quad = 0; quad < other.QuadCount(); ++quad) {
         if (turnedWidget) {
-            AppendTurned(other, quad, place, alpha, clip);
+            AppendTurned(other, quad, place, alpha, clip, dropClear);
             continue;
         }
         const size_t first = quad * 4;
@@ -60,6 +61,8 @@ void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offset
         const Orvex::Vector2Layout& uvHigh = other.m_UVs[first + 2];
         Orvex::Color32Layout color = other.m_Colors[first];
         color.a = static_cast<uint8_t>(std::lround(color.a * alpha));
+        if (dropClear && color.a == 0)
+            continue;
         // A turned quad's top left corner has the u of its top right.
         const bool turned = other.m_UVs[first + 1].x != uvLow.x;
         AddQuad({low.x * scaleX + offsetX, low.y * scaleY + offsetY, high.x * scaleX + offsetX,
@@ -69,8 +72,12 @@ void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offset
 }
 
 void UIQuadBuffer::AppendTurned(const UIQuadBuffer& other, size_t quad, const float (&place)[6], float alpha,
-                                const UIRect* clip) {
+                                const UIRect* clip, bool dropClear) {
     const size_t first = quad * 4;
+    if (dropClear && std::all_of(other.m_Colors.begin() + static_cast<std::ptrdiff_t>(first),
+                                 other.m_Colors.begin() + static_cast<std::ptrdiff_t>(first + 4),
+                                 [alpha](const Orvex::Color32Layout& color) { return std::lround(color.a * alpha) == 0; }))
+        return;
     Orvex::Vector3Layout corners[4];
     for (size_t corner = 0; corner < 4; ++corner) {
         const Orvex::Vector3Layout& at = other.m_Positions[first + corner];

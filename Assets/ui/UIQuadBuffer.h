@@ -19,9 +19,10 @@ public:
     // Appends the other's quads, scaled about their origin, turned about it by the angle whose
     // cosine and sine are given, then offset, and scaled in alpha; cut to the clip. A turned quad is
     // no longer a rectangle of the clip's axes, so it is kept or left out whole: left out only when
-    // it lies wholly outside the clip.
+    // it lies wholly outside the clip. With dropClear, a quad left at alpha 0 in every corner is
+    // left out too, for a material whose blend makes it draw nothing.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip,
-                float scaleX = 1, float scaleY = 1, float turnCos = 1, float turnSin = 0);
+                float scaleX = 1, float scaleY = 1, float turnCos = 1, float turnSin = 0, bool dropClear = false);
     void Clear();
 
     size_t QuadCount() const { return m_Positions.size() / 4; }
@@ -33,7 +34,7 @@ public:
 
 private:
     void AppendTurned(const UIQuadBuffer& other, size_t quad, const float (&place)[6], float alpha,
-                      const UIRect* clip);
+                      const UIRect* clip, bool dropClear);
 
     std::vector<Orvex::Vector3Layout> m_Positions;
     std::vector<Orvex::Vector2Layout> m_UVs;

@@ -355,7 +355,15 @@ TEST(StartOrientation, StoredDefaultOrientationMapsToARequestWithAutoRotationFor
         EXPECT_EQ(RequestedOrientationFromSetting(c.stored), c.requested) << c.stored;
 }
 
-using ShellDeathTest = ShellTest;
+// Cases before it leave the engine's threads running, which a forked child cannot stop for the leak
+// check at its exit, so the dying child starts afresh.
+class ShellDeathTest : public ShellTest {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ShellTest::SetUp();
+    }
+};
 
 // Console lines on standard error, where a death test reads them.
 void RouteConsoleToStandardError() {

@@ -24,12 +24,15 @@
 //                             fails the frame it hides
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
-//   drive   <left> <right> <until>
+//   drive   <left> <right> <until> [<nitro>]
 //                             the race driven, as a player watching the road steers, until the
 //                             widget <until> shows: each frame a finger is on the display's left
-//                             or right control while the road ahead (the next of the track's lap
-//                             markers before the player's car) turns that way, and off while it
-//                             runs straight on; prints "Session: <name> drove <frames> frames"
+//                             or right control while the road ahead (a point some metres on along
+//                             the line of the track's lap markers, where it will lie a few looks
+//                             on) turns that way, and off while it runs straight on, or there on
+//                             the nitro button while nitro is left; prints "Session: <name> drove
+//                             <frames> frames" (with a nitro button, ", <n> of them on the
+//                             nitro")
 //   steer   <wheel> <until> [<nitro> [<frames> <picture>]]
 //                             the race steered on the display's wheel by the window's pointer, held
 //                             on it and moved each frame to show the way the road ahead lies from
@@ -39,6 +42,8 @@
 //                             picture, the race going on;
 //                             prints "Session: <name> steered <frames> frames, <n> of them on the
 //                             nitro"
+//                             Both print then "Session: <name> saw the car put back <n> times":
+//                             the race's returns of the car to the road, seen as its jumps
 //   key     <name> down|up    the key of that X name ("space", "f") goes down or up
 //   wait    <looks>           nothing done for that many looks
 //   type    <text>            the text typed into the shown keyboard, then its return key
@@ -46,7 +51,8 @@
 //   shot    <name>            once the screen has stood 30 frames since the step before was done,
 //                             the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
 //                             the screen's figures printed: "Session figures: <name> <resident
-//                             kilobytes> <microseconds of CPU a frame> <frames counted>"
+//                             kilobytes> <microseconds of CPU a frame> <frames counted>
+//                             <microseconds from a frame to the next>"
 //   fits                      every later shot checks its screen first: each shown label's text
 //                             within its widget or its backdrop, each list's rows within the
 //                             screen (Classes/Tests/SessionTextFit.h); a fault a line, "Session fit:
@@ -175,8 +181,39 @@ std::optional<std::vector<SessionStep>> ReadScript(const char* path) {
     return steps;
 }
 
+// The shown object at the names below the transform, from the one at index from, trying each
+// child of a name in turn.
+OrvexEngine::GameObject ShownBelow(OrvexEngine::Transform at, const std::vector<std::string>& names,
+                                   size_t from) {
+    if (from == names.size())
+        return at.gameObject();
+    for (int32_t i = 0; i < at.childCount(); ++i) {
+        const OrvexEngine::Transform child = at.GetChild(i);
+        if (!child.gameObject().activeInHierarchy() ||
+            Orvex::ManagedStringToUTF8(child.gameObject().name()) != names[from])
+            continue;
+        if (const OrvexEngine::GameObject found = ShownBelow(child, names, from + 1))
+            return found;
+    }
+    return OrvexEngine::GameObject();
+}
+
+// The shown object at the path from a scene's root. A list's rows share one name, and the engine's
+// search follows only the first of a name; where that row lacks what the path names, the rows
+// after it are read, as a player reads down the list to the row that shows it.
 OrvexEngine::GameObject Found(const std::string& path) {
-    return OrvexEngine::GameObject::Find(OrvexEngine::String(path.c_str()));
+    if (const OrvexEngine::GameObject found =
+            OrvexEngine::GameObject::Find(OrvexEngine::String(path.c_str())))
+        return found;
+    std::vector<std::string> names;
+    std::istringstream in(path);
+    for (std::string name; std::getline(in, name, '/');)
+        names.push_back(name);
+    if (names.empty())
+        return OrvexEngine::GameObject();
+    const OrvexEngine::GameObject root =
+        OrvexEngine::GameObject::Find(OrvexEngine::String(("/" + names[0]).c_str()));
+    return root ? ShownBelow(root.transform(), names, 1) : OrvexEngine::GameObject();
 }
 
 bool Showing(const OrvexEngine::GameObject& object) {
@@ -235,13 +272,15 @@ std::string LoadedLevel() {
     return level.c_str();
 }
 
-int64_t ProcessCpuMicroseconds() {
+int64_t ClockMicroseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// The process's CPU time at each of the last frames, for a screen's cost a frame. The player looks
+// The process's CPU time and the monotonic clock at each of the last frames, for a screen's cost a
+// frame and the time from one frame to the next: each frame presents once, so in a window, whose
+// display paces the frames, that is the time between the frames it shows. The player looks
 // twice a frame (its delayed call is due after the scripts' Update and again after LateUpdate), so
 // a frame is marked at its first look only. The frames counted start again once a step that changes
 // the screen is done, so that a picture's figures are its screen's own and not those of a pop-up
@@ -253,7 +292,8 @@ public:
         if (m_Frames > 0 && frame == m_LastFrame)
             return;
         m_LastFrame = frame;
-        m_Times[m_Frames % m_Times.size()] = ProcessCpuMicroseconds();
+        m_Times[m_Frames % m_Times.size()] = {ClockMicroseconds(CLOCK_PROCESS_CPUTIME_ID),
+                                              ClockMicroseconds(CLOCK_MONOTONIC)};
         ++m_Frames;
         ++m_Since;
     }
@@ -267,17 +307,25 @@ public:
     // were.
     size_t Span() const { return m_Since < 2 ? 0 : std::min(m_Since - 1, kCostFrames); }
 
-    int64_t MeanMicroseconds() const {
+    int64_t MeanCpuMicroseconds() const { return Mean(&FrameTimes::cpu); }
+    int64_t MeanFrameMicroseconds() const { return Mean(&FrameTimes::clock); }
+
+private:
+    struct FrameTimes {
+        int64_t cpu = 0;
+        int64_t clock = 0;
+    };
+
+    int64_t Mean(int64_t FrameTimes::*times) const {
         const size_t span = Span();
         if (span == 0)
             return 0;
-        const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()];
-        const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()];
+        const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()].*times;
+        const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()].*times;
         return (last - first) / static_cast<int64_t>(span);
     }
 
-private:
-    std::array<int64_t, kCostFrames + 1> m_Times{};
+    std::array<FrameTimes, kCostFrames + 1> m_Times{};
     size_t m_Frames = 0;
     size_t m_Since = 0;
     int32_t m_LastFrame = 0;
@@ -535,11 +583,16 @@ private:
     }
 
     // The finger is on the control of the side the road turns to, moved from one to the other as
-    // it turns, lifted while it runs ahead and once the widget the step waits for shows.
+    // it turns, lifted while it runs ahead and once the widget the step waits for shows. With a
+    // nitro button, the finger holds it while the road runs ahead and nitro is left.
     void Drive(const SessionStep& step) {
         const bool arrived = Showing(Found(step.Argument(2)));
-        const int32_t side = arrived ? 0 : RoadAhead();
-        const auto control = [&step](int32_t towards) { return step.Argument(towards > 0 ? 1 : 0); };
+        int32_t side = arrived ? 0 : RoadAhead();
+        if (side == 0 && !arrived && !step.Argument(3).empty() && NitroLeft())
+            side = kOnTheNitro;
+        const auto control = [&step](int32_t held) {
+            return step.Argument(held == kOnTheNitro ? 3 : held > 0 ? 1 : 0);
+        };
         if (side != m_DriveSide) {
             if (m_DriveSide != 0)
                 Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Ended);
@@ -552,12 +605,28 @@ private:
         } else if (m_DriveSide != 0) {
             Touch(control(m_DriveSide), OrvexEngine::TouchPhase::Stationary);
         }
+        if (m_DriveSide == kOnTheNitro)
+            ++m_NitroLooks;
         if (arrived) {
-            Orvex::PrintfConsole("Session: %s drove %d frames\n", step.name.c_str(), m_StepFrames);
+            if (step.Argument(3).empty())
+                Orvex::PrintfConsole("Session: %s drove %d frames\n", step.name.c_str(), m_StepFrames);
+            else
+                Orvex::PrintfConsole("Session: %s drove %d frames, %d of them on the nitro\n",
+                                     step.name.c_str(), m_StepFrames, m_NitroLooks);
+            PrintPutBack(step);
+            m_NitroLooks = 0;
             m_DriveFrom.reset();
             m_DriveHeading.reset();
+            m_LastBearing.reset();
+            m_BearingChange = 0;
             Done();
         }
+    }
+
+    // How often the race put the driven car back on the road during the step.
+    void PrintPutBack(const SessionStep& step) {
+        Orvex::PrintfConsole("Session: %s saw the car put back %d times\n", step.name.c_str(), m_PutBack);
+        m_PutBack = 0;
     }
 
     // Which way the road ahead turns from the player's car: -1 left, 1 right, 0 straight on or no
@@ -569,7 +638,16 @@ private:
         const std::optional<RoadPoint> next = NextOnTheRoad();
         if (!next)
             return 0;
-        const float turn = std::atan2(next->across, next->along);
+        // The car's turn goes on after the arrow is let go: the way the road's bearing changes
+        // says where it will lie a few looks on, and the finger acts on that, so as not to weave.
+        constexpr float kLead = 6.0f;
+        const RoadPoint aim = AlongTheRoad(*next);
+        const float bearing = std::atan2(aim.across, aim.along);
+        // A look that finds the car where the last one did leaves the change as it was.
+        if (m_LastBearing && bearing != *m_LastBearing)
+            m_BearingChange = bearing - *m_LastBearing;
+        m_LastBearing = bearing;
+        const float turn = bearing + kLead * m_BearingChange;
         return turn < -kStraightOn ? -1 : turn > kStraightOn ? 1 : 0;
     }
 
@@ -587,6 +665,8 @@ private:
         constexpr float kAhead = 3.0f;
         // Moves shorter than this give no heading: the car stands, or the frame has not moved it.
         constexpr float kMoved = 0.01f;
+        // No car covers this between two looks: a car moved further was put back on the road.
+        constexpr float kPutBack = 5.0f;
         const OrvexEngine::GameObject map = Found("Hud/HUD_UI/Camera/Anchor/MiniMap");
         UIMiniMapHandler* miniMap = map ? map.GetComponent<UIMiniMapHandler>() : nullptr;
         const OrvexEngine::GameObject markers = Found("LapMarkers");
@@ -599,7 +679,9 @@ private:
             const float dx = at.x - m_DriveFrom->x;
             const float dz = at.z - m_DriveFrom->z;
             const float moved = std::sqrt(dx * dx + dz * dz);
-            if (moved > kMoved)
+            if (moved > kPutBack)
+                ++m_PutBack;
+            else if (moved > kMoved)
                 m_DriveHeading = Orvex::Vector2Layout{dx / moved, dz / moved};
         }
         m_DriveFrom = at;
@@ -617,6 +699,41 @@ private:
                 next = there;
         }
         return next;
+    }
+
+    // The point of the road a driver looks at, a few car lengths ahead: towards the next marker,
+    // and on from it towards the one after where the next is nearer than that. A driver aiming at
+    // the marker itself runs straight at it and turns hard only once past it.
+    RoadPoint AlongTheRoad(const RoadPoint& next) const {
+        constexpr float kLookAhead = 12.0f;
+        const OrvexEngine::Transform markers = Found("LapMarkers").transform();
+        const int32_t count = markers.childCount();
+        const float dx = next.marker.x - next.car.x;
+        const float dz = next.marker.z - next.car.z;
+        const float near = std::sqrt(dx * dx + dz * dz);
+        OrvexEngine::Vector3 aim = next.marker;
+        for (int32_t i = 0; i < count && near < kLookAhead; ++i) {
+            const OrvexEngine::Vector3 at = markers.GetChild(i).position();
+            if (at.x != next.marker.x || at.z != next.marker.z)
+                continue;
+            // The road goes on to the neighbour further along the car's heading.
+            const OrvexEngine::Vector3 one = markers.GetChild((i + 1) % count).position();
+            const OrvexEngine::Vector3 other = markers.GetChild((i + count - 1) % count).position();
+            const auto along = [this](const OrvexEngine::Vector3& point) {
+                return point.x * m_DriveHeading->x + point.z * m_DriveHeading->y;
+            };
+            const OrvexEngine::Vector3 after = along(one) > along(other) ? one : other;
+            const float ax = after.x - at.x;
+            const float az = after.z - at.z;
+            const float length = std::sqrt(ax * ax + az * az);
+            const float on = length > 0 ? std::min(kLookAhead - near, length) / length : 0.0f;
+            aim = OrvexEngine::Vector3(at.x + ax * on, at.y, at.z + az * on);
+            break;
+        }
+        const float x = aim.x - next.car.x;
+        const float z = aim.z - next.car.z;
+        return {next.car, aim, x * m_DriveHeading->y - z * m_DriveHeading->x,
+                x * m_DriveHeading->x + z * m_DriveHeading->y};
     }
 
     // The pointer held on the wheel at the point that shows, from the wheel's centre, the way on the
@@ -653,6 +770,7 @@ private:
         if (arrived) {
             Orvex::PrintfConsole("Session: %s steered %d frames, %d of them on the nitro\n", step.name.c_str(),
                                  m_StepFrames, m_NitroLooks);
+            PrintPutBack(step);
             m_NitroLooks = 0;
             m_DriveFrom.reset();
             m_DriveHeading.reset();
@@ -840,8 +958,9 @@ private:
     void Shoot(const std::string& name) {
         if (!m_Costs.Settled())
             return;
-        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu\n", name.c_str(), Orvex::GetResidentKilobytes(),
-                             static_cast<long long>(m_Costs.MeanMicroseconds()), m_Costs.Span());
+        Orvex::PrintfConsole("Session figures: %s %ld %lld %zu %lld\n", name.c_str(), Orvex::GetResidentKilobytes(),
+                             static_cast<long long>(m_Costs.MeanCpuMicroseconds()), m_Costs.Span(),
+                             static_cast<long long>(m_Costs.MeanFrameMicroseconds()));
         if (m_CheckFit && !Fits(name))
             return;
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
@@ -937,12 +1056,18 @@ private:
     // The event camera a held finger is down on, and the frames it stays.
     UICamera* m_Holding = nullptr;
     int32_t m_HoldFrames = 0;
-    // The side of the display's controls a driving finger is on: -1 left, 1 right, 0 none; where
-    // the driven car was last seen, and the way it was heading on the ground.
+    // The side of the display's controls a driving finger is on: -1 left, 1 right, 0 none, or the
+    // nitro button; where the driven car was last seen, and the way it was heading on the ground.
+    static constexpr int32_t kOnTheNitro = 2;
     int32_t m_DriveSide = 0;
+    // The times the driven car was seen put back on the road.
+    int32_t m_PutBack = 0;
+    std::optional<float> m_LastBearing;
+    float m_BearingChange = 0;
     std::optional<OrvexEngine::Vector3> m_DriveFrom;
     std::optional<Orvex::Vector2Layout> m_DriveHeading;
-    // What the window's pointer holds while it steers, and for how many looks it held the nitro.
+    // What the window's pointer holds while it steers, and for how many looks it (or a driving
+    // finger) held the nitro.
     SteerHold m_SteerHold = SteerHold::Nothing;
     int32_t m_NitroLooks = 0;
     Orvex::Vector2Layout m_Point{};

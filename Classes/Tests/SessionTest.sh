@@ -73,31 +73,54 @@ for line in 'prac-title shows "Practice"' 'mail-title shows "Mailbox"' 'garage-c
 done
 verdict "the practice, the mailbox and the garage show their titles and the chosen car" "$failure"
 
-# Each screen's figures as its picture was taken: its resident memory and CPU a frame, in a table
-# beside the pictures. On the release program (PIPKAR_SESSION_MEMORY_BOUND=1), where no sanitizer
-# holds freed memory back, the growth of resident memory from the third screen to the twentieth (or
-# the last, in a shorter session) is printed and held within a tenth.
+# Each screen's figures as its picture was taken: its resident memory, CPU a frame and the time from
+# one frame to the next (in the window, the pace of the frames it shows: the menus' 30 a second,
+# a race's 60), in a table beside the pictures; the times are printed, never held to a bound. On the
+# release program (PIPKAR_SESSION_MEMORY_BOUND=1), where no sanitizer holds freed memory back, the
+# growth of resident memory from the third screen to the twentieth (or the last, in a shorter
+# session) is printed and held within a tenth, and from two thirds of the screens to the last within
+# a fiftieth: by then every family of screens and a race have loaded what they keep, so what the
+# last third adds is the few pages met for the first time, and a screen that leaks on each visit
+# shows there.
 grep '^Session figures: ' "$work/out" |
-    awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame" } { printf "%s\t%.1f\t%.2f\n", $3, $4 / 1024, $5 / 1000 }' \
+    awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame\tframe to frame ms" }
+        { printf "%s\t%.1f\t%.2f\t%.2f\n", $3, $4 / 1024, $5 / 1000, $7 / 1000 }' \
         >"$PIPKAR_SESSION_SHOTS/figures.txt"
 # A screen's figures are its own: taken over a whole span of frames after the step before it, not
 # over the frames of what it showed a moment before (a pop-up just closed).
 failure=$(grep '^Session figures: ' "$work/out" | awk '$6 != 30 { printf "%s over %s frames ", $3, $6 }')
 verdict "each screen's figures are taken over 30 frames of that screen alone" "$failure"
-if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
-    growth=$(grep '^Session figures: ' "$work/out" | awk '
+# hold_growth <from> <to> <bound> <case>: the resident memory at the screen <to> over that at the
+# screen <from>, printed and held at the bound or less; a screen is the third, the twentieth (the
+# last, in a shorter session), the one two thirds through or the last.
+hold_growth() {
+    local growth grown ratio from
+    growth=$(grep '^Session figures: ' "$work/out" | awk -v from="$1" -v to="$2" '
         { resident[NR] = $4; name[NR] = $3 }
         END {
             if (NR < 4) exit
-            last = NR < 20 ? NR : 20
-            printf "%s %.3f %s\n", name[last], resident[last] / resident[3], name[3]
+            n = NR
+            a = int(place(from))
+            b = int(place(to))
+            printf "%s %.3f %s\n", name[b], resident[b] / resident[a], name[a]
+        }
+        function place(screen) {
+            if (screen == "third")
+                return 3
+            if (screen == "twentieth")
+                return n < 20 ? n : 20
+            return screen == "two-thirds" ? n * 2 / 3 : n
         }')
-    read -r grown ratio third <<<"$growth"
-    echo "figure: resident memory at $grown is $ratio of $third's (held at 1.1 or less)"
-    failure=""
-    awk -v ratio="$ratio" 'BEGIN { exit !(ratio != "" && ratio <= 1.1) }' ||
-        failure="resident memory at ${grown:-the last screen} is ${ratio:-not measured} of the third screen's"
-    verdict "resident memory after the twentieth screen stays within a tenth of the third's" "$failure"
+    read -r grown ratio from <<<"$growth"
+    echo "figure: resident memory at $grown is $ratio of $from's (held at $3 or less)"
+    local failure=""
+    awk -v ratio="$ratio" -v bound="$3" 'BEGIN { exit !(ratio != "" && ratio <= bound) }' ||
+        failure="resident memory at ${grown:-the last screen} is ${ratio:-not measured} of ${from:-the first screen held}'s"
+    verdict "$4" "$failure"
+}
+if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
+    hold_growth third twentieth 1.1 "resident memory after the twentieth screen stays within a tenth of the third's"
+    hold_growth two-thirds last 1.02 "resident memory over the session's last third stays within a fiftieth"
 fi
 
 # The pictures: each screen's key buttons have their colour where the builder put them, on a
@@ -261,7 +284,7 @@ if [ "$mode" = window ]; then
     items="520 600 620 636 holds $orange  385 600 485 636 holds $orange  138 582 190 598 dark"
     gauge="580 614 712 634"
     race="880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light  35 668 138 714 holds $autoGreen"
-    racingCar="285 405 385 500 holds $carPaint  285 405 385 500 holds $carGlass"
+    racingCar="225 370 545 610 holds $carPaint  225 370 545 610 holds $carGlass"
     rank="290 590 445 630 holds $nitro  290 590 445 630 light"
     result="350 555 480 600 holds $orange  350 555 480 600 light"
     pracRace="10 660 220 720 holds 183 183 192  880 652 958 730 holds 220 40 40"
@@ -272,7 +295,7 @@ else
     items="670 585 775 620 holds $orange  540 585 645 620 holds $orange  300 570 350 585 dark"
     gauge="730 600 865 618"
     race="1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light  33 652 135 698 holds $autoGreen"
-    racingCar="440 395 545 490 holds $carPaint  440 395 545 490 holds $carGlass"
+    racingCar="380 360 700 600 holds $carPaint  380 360 700 600 holds $carGlass"
     rank="450 575 600 615 holds $nitro  450 575 600 615 light"
     result="510 540 640 585 holds $orange  510 540 640 585 light"
     pracRace="10 645 220 705 holds 183 183 192  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
@@ -290,6 +313,8 @@ for fill in "$nitro" "$nitroCharge" "255 222 43"; do
     [ -z "$gauge_failure" ] && break
 done
 verdict "the race shows its nitro gauge filled" "$gauge_failure"
+# The camera follows the car with a lag that grows with a frame's length, so on a loaded machine the
+# car stands further from the screen's middle: the region takes the lag of the longest frames.
 check race.png "the race shows the player's toy car: its paint and its windows" $racingCar
 check rank.png "the rank panel shows its next button, captioned" $rank
 check result.png "the mission page shows its OK, captioned" $result

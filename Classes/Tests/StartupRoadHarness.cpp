@@ -24,6 +24,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundleUnloading.h"
 #include "Runtime/AssetBundles/Tests/AssetBundleBuilder.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -150,6 +151,7 @@ StartupRoadHarness::~StartupRoadHarness() {
     DestroyLiveTexts();
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
         DestroyObjectHighLevel(*it, true);
+    UnloadLeftBundles();
     do
         ManagedHeap::Collect();
     while (ManagedHeap::RunPendingFinalizers() > 0);
@@ -164,6 +166,15 @@ StartupRoadHarness::~StartupRoadHarness() {
     GetCachingManager().GetCurrentCache().StopScan();
     SetApplicationHomeOverride(std::string());
     SetPersistentManager(nullptr);
+}
+
+// A bundle a case fetched and kept loaded would refuse the next case's bundle of the same files.
+void StartupRoadHarness::UnloadLeftBundles() {
+    DynamicArray<int32_t> bundles;
+    Object::FindAllObjectIDsOfType(AssetBundle::kClassID, &bundles, false);
+    for (int32_t id : bundles)
+        if (auto* bundle = static_cast<AssetBundle*>(ResolvePPtr(id)))
+            UnloadAssetBundle(*bundle, true);
 }
 
 bool StartupRoadHarness::StartScene(const Json& serverInfo) {

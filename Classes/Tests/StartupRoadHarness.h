@@ -77,6 +77,7 @@ public:
 
     // The title screen's widgets at their paths below the UI camera and its title panel.
     void AddTitleWidgets(Orvex::GameObject& camera, Orvex::GameObject& panel);
+    void UnloadLeftBundles();
 
     Orvex::PathNamePersistentManager m_Persistent;
     Orvex::TemporaryFolder m_Home;

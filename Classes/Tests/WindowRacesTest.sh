@@ -52,17 +52,21 @@ echo "figure: with Space held from the start, ${early:-?} km/h, then ${later:-?}
 flipped="845 597 wheel-hub 30 36 52  105 670 brake 210 36 36"
 check league-flip.png "F flips the controls: the wheel on the right, the brake on the left" $flipped
 
-# Each mission race's page says how the mission went.
+# Each mission race, on a new player's first stage, is won: the player's car first on the rank
+# panel and the mission cleared on its page.
 failure=""
 for race in wheel arrows; do
-    grep -q -x -E "Session: $race-result-says shows \"(Mission cleared!|Mission failed)\"" "$work/out" ||
+    grep -q -x "Session: $race-first shows \"RACER\"" "$work/out" ||
+        failure="the $race race's rank panel has first $(grep -m 1 "^Session: $race-first " "$work/out")"
+    grep -q -x "Session: $race-result-says shows \"Mission cleared!\"" "$work/out" ||
         failure="the $race race's page says $(grep -m 1 "^Session: $race-result-says " "$work/out")"
 done
-verdict "each mission race, on the wheel and on the arrows, ends on its result page" "$failure"
+verdict "each mission race, on the wheel and on the arrows, is won: first place, the mission cleared" "$failure"
 for race in wheel arrows; do
     echo "figure: the $race mission race: $(sed -n "s/^Session: $race-result-says shows \"\(.*\)\"$/\1/p" "$work/out"), won by $(sed -n "s/^Session: $race-first shows \"\(.*\)\"$/\1/p" "$work/out")"
 done
 echo "figure: $(sed -n 's/^Session: \(.*steer\) steered \(.*\)$/\1 steered \2/p' "$work/out" | paste -sd ';' -); $(sed -n 's/^Session: arrows-drive drove \(.*\)$/arrows-drive drove \1/p' "$work/out")"
+echo "figure: mission races won $(grep -c -x 'Session: [a-z]*-result-says shows "Mission cleared!"' "$work/out") of 2; the car put back on the road: $(sed -n 's/^Session: \(.*\) saw the car put back \([0-9]*\) times$/\1 \2/p' "$work/out" | paste -sd ',' -)"
 
 # The pictures: mid-race, the player's car on the road about the middle of the screen, the wheel's
 # hub where the driver reads its centre.

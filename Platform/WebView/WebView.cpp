@@ -15,13 +15,18 @@ constexpr double kPumpInterval = 0.01;
 
 int g_LiveViews = 0;
 bool g_PumpScheduled = false;
+// Counts the times the last view went: a pump scheduled before then is left to its run loop, which
+// may be gone with its application, and the next view schedules its own.
+int g_PumpGeneration = 0;
 
 void SchedulePump() {
     Application* application = Application::GetShared();
     if (g_PumpScheduled || g_LiveViews == 0 || application == nullptr)
         return;
     g_PumpScheduled = true;
-    application->GetMainRunLoop().PerformAfterDelay(kPumpInterval, [] {
+    application->GetMainRunLoop().PerformAfterDelay(kPumpInterval, [generation = g_PumpGeneration] {
+        if (generation != g_PumpGeneration)
+            return;
         g_PumpScheduled = false;
         WebView::PumpEvents();
         SchedulePump();
@@ -56,7 +61,10 @@ WebView::WebView(const Rect& frame, const WebPages& pages) : View(frame), m_Page
 
 WebView::~WebView() {
     m_Pages.destroy(m_Page);
-    --g_LiveViews;
+    if (--g_LiveViews == 0) {
+        ++g_PumpGeneration;
+        g_PumpScheduled = false;
+    }
 }
 
 void WebView::ApplyFrame(const Rect& frame) {

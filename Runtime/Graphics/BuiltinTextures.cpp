@@ -181,6 +181,8 @@ void InitializeBuiltinTextures() {
     if (g_Created)
         return;
     g_Created = true;
+    // Every start draws the same rotations, a restarted device's as the first's.
+    g_RotationRandom = Xorshift128();
     BuiltinTextures& builtins = GetBuiltinTextures();
     builtins.bump = CreateGeneratedTexture2D(4, 4, kTexFormatRGBA32, &Fill<127, 127, 255, 127>, false);
     builtins.white = CreateGeneratedTexture2D(4, 4, kTexFormatRGBA32, &Fill<255, 255, 255, 255>, false);

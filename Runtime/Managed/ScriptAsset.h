@@ -44,6 +44,8 @@ public:
     // -1 without a cache.
     int32_t GetScriptType() const;
     const ScriptAssetCache* GetScriptCache() const { return m_ScriptCache; }
+    // The same cache for a behaviour that takes a reference of its own to it.
+    ScriptAssetCache* ShareScriptCache() const { return m_ScriptCache; }
     uint32_t GetPropertiesHash() const { return m_PropertiesHash; }
     int32_t GetExecutionOrder() const { return m_ExecutionOrder; }
     // "Namespace.Class", or the class name alone without a namespace.

@@ -2,6 +2,7 @@
 
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/GUILayoutCache.h"
@@ -170,7 +171,7 @@ void ScriptBehaviour::RebuildScriptInstance(ScriptingClass* klass, ScriptingObje
     // The cache does not use the editor flag; a class given without a script asset passes it set.
     ScriptingClass* cacheClass = script != nullptr ? script->GetScriptClass() : klass;
     const bool isEditorScript = script == nullptr || script->IsEditorScript();
-    m_ScriptCache = CreateScriptAssetCache(cacheClass, isEditorScript, this);
+    m_ScriptCache = AcquireScriptCache(cacheClass, script, isEditorScript);
     if (m_ScriptCache == nullptr)
         return;
     // An unusable class gets neither methods nor an instance, playing or not; only the warning
@@ -206,6 +207,19 @@ void ScriptBehaviour::RebuildScriptInstance(ScriptingClass* klass, ScriptingObje
     ScriptingObjectInvokeConstructor(bound, &exception);
     if (exception != nullptr)
         LogScriptingException(exception, IsInstanceAlive(bound) ? GetInstanceID() : 0, "");
+}
+
+// The script asset's own cache is its class's and is shared as it is, with no look-up by the
+// class's name for every instance of a list's row; only on the main thread, where the asset's
+// cache is replaced.
+ScriptAssetCache* ScriptBehaviour::AcquireScriptCache(ScriptingClass* cacheClass, const ScriptAsset* script,
+                                                      bool isEditorScript) {
+    if (script != nullptr && script->GetScriptCache() != nullptr && Thread::IsMainThread()) {
+        ScriptAssetCache* shared = script->ShareScriptCache();
+        AddRef(shared);
+        return shared;
+    }
+    return CreateScriptAssetCache(cacheClass, isEditorScript, this);
 }
 
 void ScriptBehaviour::ReleaseScriptInstance() {

@@ -160,6 +160,7 @@ public:
 private:
     template <class TransferFunction>
     void TransferOwnFields(TransferFunction& transfer);
+    ScriptAssetCache* AcquireScriptCache(ScriptingClass* cacheClass, const ScriptAsset* script, bool isEditorScript);
     template <class TransferFunction>
     void TransferInstanceFields(TransferFunction& transfer);
     void AddToManagers();

@@ -613,6 +613,12 @@ void NetworkManager::AcceptClient(const Packet& packet, bool proxied) {
                        packet.systemAddress.ToString().c_str());
         return;
     }
+    // One player a link: a second record for the address would stay behind, its slot taken, when
+    // the link goes.
+    if (!proxied && FindPlayerRecord(packet.systemAddress) != nullptr) {
+        NetReportError("Refused client %s: it has joined already", packet.systemAddress.ToString().c_str());
+        return;
+    }
 
     const int32_t playerID = ++m_PlayerCounter;
     NetworkPlayerRecord record;

@@ -137,7 +137,7 @@ Transform* CloneGameObjectTree(GameObject& gameObject, Transform* transform, Tem
             Transform* copy = top.data.copy;
             walk.Pop();
             if (!walk.IsEmpty())
-                copy->SetParent(walk.Top().data.copy, Transform::kSkipParentNotifications);
+                walk.Top().data.copy->AdoptClonedChild(*copy);
             continue;
         }
         Transform* parentCopy = top.data.copy;
@@ -145,7 +145,7 @@ Transform* CloneGameObjectTree(GameObject& gameObject, Transform* transform, Tem
         GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr;
         Transform* childCopy = childObject != nullptr ? CloneGameObject(*childObject, child, table) : nullptr;
         if (childCopy != nullptr && !walk.Push(*child, CloneFrame{childCopy}))
-            childCopy->SetParent(parentCopy, Transform::kSkipParentNotifications);
+            parentCopy->AdoptClonedChild(*childCopy);
     }
     return rootCopy;
 }

@@ -296,7 +296,10 @@ void Transform::SendChangedMessages(uint32_t ownMask) {
     if (m_WantsTransformChanged != 0)
         gameObject->SendMessage(kOnTransformChanged, MessagePayload::Int(static_cast<int32_t>(ownMask)));
     if ((ownMask & (kChangedParent | kChangedSiblingOrder)) != 0) {
-        gameObject->ReevaluateActivation();
+        // The top of the moved subtree re-evaluates everything below it: an object below whose
+        // state is known has its ancestors' known too, so the top's walk reaches it.
+        if ((ownMask & kChangedByAncestor) == 0)
+            gameObject->ReevaluateActivation();
         gameObject->SendMessage(kOnTransformParentChanged, MessagePayload());
     }
 }
@@ -390,6 +393,11 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
     }
     MarkHierarchyChanged();
     return true;
+}
+
+void Transform::AdoptClonedChild(Transform& child) {
+    m_Children.push_back(LazyObjectRef<Transform>(&child));
+    child.m_Father = this;
 }
 
 void Transform::EraseFromParentList(Transform* parent) {

@@ -128,6 +128,10 @@ public:
     // False when refused: a game object is being destroyed, a game object involved is changing its
     // activation (logged), or the parent would make a cycle (or its chain cannot be followed to a root).
     bool SetParent(Transform* parent, uint32_t options = kKeepWorldTransform);
+    // Links a fresh copy, without a parent yet, as the last child of its parent's copy while a
+    // hierarchy is cloned: nothing is told or recomputed, as each copy's loading marks its
+    // hierarchy changed once every copy has its data.
+    void AdoptClonedChild(Transform& child);
     // What a derived transform keeps across a re-parenting that keeps the world placement: taken
     // before the links change, given back once the world position and rotation are restored and
     // before the change is announced. Plain transforms keep nothing.

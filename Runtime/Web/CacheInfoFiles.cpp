@@ -1,6 +1,5 @@
 #include "Runtime/Web/CacheInfoFiles.h"
 
-#include "Runtime/Core/Utilities/File.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -37,13 +36,11 @@ bool ParseWidenedNumber(const std::string& line, int32_t& value) {
     return errno == 0 && end != line.c_str() && *end == '\0';
 }
 
+// Replaced whole, so a run stopped mid-write leaves the old text rather than a cut one that would
+// make the entry's downloaded files unreachable.
 uint32_t WriteInfoText(const std::string& folder, const std::string& text) {
     const std::string path = AppendPathName(folder, "__info");
-    File file;
-    if (!file.Open(path, kFileWrite, kFileOpenRetry | kFileOpenSilently))
-        return 0;
-    const bool written = file.Write(text.data(), text.size());
-    if (!file.Close() || !written)
+    if (!WritePrivateFileAtomically(text.data(), text.size(), path))
         return 0;
     ExcludeFileFromBackup(path.c_str());
     return static_cast<uint32_t>(text.size());

@@ -86,16 +86,24 @@ std::string WebContainerWriter::BuildHeader(bool compressed, uint32_t bodyLength
 
 std::string WebContainerWriter::Write(bool compressed) const {
     const std::string data = BuildBodyData();
-    const std::string body = compressed ? CompressLzma(data) : data;
+    const std::string body = compressed ? CompressLzma(data, m_Content) : data;
     if (body.empty())
         return std::string();
     return BuildHeader(compressed, static_cast<uint32_t>(body.size())) + body;
 }
 
-std::string WebContainerWriter::CompressLzma(const std::string& data) {
+std::string WebContainerWriter::CompressLzma(const std::string& data, Content content) {
     lzma_options_lzma options;
-    if (lzma_lzma_preset(&options, 6) != 0)
+    if (lzma_lzma_preset(&options, content == Content::kTexels ? 6 | LZMA_PRESET_EXTREME : 6) != 0)
         return std::string();
+    if (content == Content::kTexels) {
+        // A literal is told mostly by its byte's place in the texel; the binary-tree match finder
+        // over pairs finds the short runs of an antialiased edge that longer hashes pass over.
+        options.lc = 1;
+        options.lp = 2;
+        options.pb = 2;
+        options.mf = LZMA_MF_BT2;
+    }
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     uint8_t properties[5];
     if (lzma_properties_encode(&filters[0], properties) != LZMA_OK)

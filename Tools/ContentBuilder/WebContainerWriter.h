@@ -10,12 +10,18 @@ namespace Orvex {
 // ("OrvexRaw"). Levels default to one per file, each ending where its file ends.
 class WebContainerWriter {
 public:
+    // What the compressor is tuned for: bytes of any kind, or four-byte texels of drawn pictures,
+    // whose literals hang on their place in the texel and whose long runs are worth the slower
+    // search for the best match.
+    enum class Content : uint8_t { kBytes, kTexels };
+
     void AddFile(const std::string& name, const std::string& bytes);
     // Explicit level ends within the body data, replacing the per-file default.
     void SetLevelEnds(const std::vector<uint32_t>& ends) { m_LevelEnds = ends; }
     // Never more than there are levels.
     void SetLevelsBeforeReady(uint32_t levels) { m_LevelsBeforeReady = levels; }
     void SetStreamVersion(uint32_t version) { m_StreamVersion = version; }
+    void SetContent(Content content) { m_Content = content; }
 
     // The directory followed by the files, as the container's body decompresses to.
     std::string BuildBodyData() const;
@@ -23,7 +29,7 @@ public:
     std::string Write(bool compressed) const;
 
     // An LZMA body of the data: properties, the 64-bit size, the raw stream.
-    static std::string CompressLzma(const std::string& data);
+    static std::string CompressLzma(const std::string& data, Content content = Content::kBytes);
 
 private:
     struct File {
@@ -39,6 +45,7 @@ private:
     std::vector<uint32_t> m_LevelEnds;
     uint32_t m_LevelsBeforeReady = 1;
     uint32_t m_StreamVersion = 3;
+    Content m_Content = Content::kBytes;
 };
 
 } // namespace Orvex

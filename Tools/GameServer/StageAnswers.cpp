@@ -6,6 +6,7 @@
 #include "Tools/GameServer/PeerArithmetic.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace Orvex {
@@ -112,6 +113,42 @@ Properties RaceProperties(int16_t race) {
             {StageAnswers::kWeather, 1},
             {kRecommendGrade, 1},
             {kRecommendLevel, 1}};
+}
+
+// A race's start grid: the player on pole (car_no 0), then three computer cars. The grid grows
+// stronger race by race from the first stage's first, its rung 0: the cars' level (car_lv_pct 394
+// of their top level, which a new player's car outruns at first) and their nitro (car_nitro_pct
+// 425); from the second stage on they fire their start nitro (car_startnitro_rate 426) and race
+// a car of each seeded model, where the first stage's are all the starter model.
+void PutStartGrid(BodyWriter& writer, int32_t rung) {
+    constexpr int16_t kStarterGrid[] = {0, 1011, 1011, 1011};
+    constexpr int16_t kGrid[] = {0, 1011, 2011, 2021};
+    const bool firstStage = rung < StageAnswers::kRacesPerStage;
+    const int16_t* cars = firstStage ? kStarterGrid : kGrid;
+    const int32_t levelPct = std::min(100, 3 + 2 * rung);
+    const int32_t nitroPct = std::min(100, 5 * rung);
+    writer.Put(static_cast<uint32_t>(std::size(kGrid)));
+    for (size_t at = 0; at < std::size(kGrid); ++at) {
+        writer.Put(static_cast<int16_t>(at + 1));
+        if (cars[at] == 0)
+            PutProperties(writer, {{kCarNo, 0}});
+        else
+            PutProperties(writer,
+                          {{kCarNo, cars[at]}, {394, levelPct}, {426, firstStage ? 0 : 1}, {425, nitroPct}});
+    }
+}
+
+// The rung of a stage's race, or of a special mission's race at its difficulty as of that stage;
+// the tutorial's stages are a new player's first. The numbers are the client's; from its strongest
+// rung on, the grid is at its top level.
+int32_t GridRung(int32_t stage, int16_t race) {
+    constexpr int32_t kStrongest = 49;
+    if (stage == kTutorialA || stage == kTutorialB)
+        stage = 1;
+    stage = std::clamp(stage, 1, kStrongest);
+    const int32_t place = std::clamp<int32_t>(race, 1, StageAnswers::kRacesPerStage);
+    const int32_t rung = (stage - 1) * StageAnswers::kRacesPerStage + place - 1;
+    return std::min(rung, kStrongest);
 }
 
 bool DecodeRequest(const Bytes& body, const StageShape& shape, StageAnswers::Request& request) {
@@ -232,7 +269,7 @@ void StageAnswers::PutMission(BodyWriter& writer, int16_t missionNo) const {
         PutProperties(writer.Put(race), RaceProperties(race));
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
-        PutStartGrid(writer.Put(race));
+        PutStartGrid(writer.Put(race), GridRung(mission.difficulty, race));
     writer.Put(static_cast<uint32_t>(mission.races));
     for (int16_t race = 1; race <= mission.races; ++race)
         PutProperties(writer.Put(race), {{kConditionKey, kConditionValue}});
@@ -534,20 +571,6 @@ void StageAnswers::SetClearTrophies(StageFinishAnswers::TrophyTable table) {
     m_Finish.SetTrophyTable(table);
 }
 
-// A race's start grid: the player first (car_no 0), then a computer car of each seeded model at
-// half its levels (car_lv_pct 394), starting with full nitro (car_startnitro_rate 426, car_nitro_pct 425).
-void StageAnswers::PutStartGrid(BodyWriter& writer) {
-    constexpr int16_t kGridCars[] = {0, 1011, 2011, 2021};
-    writer.Put(static_cast<uint32_t>(std::size(kGridCars)));
-    for (size_t at = 0; at < std::size(kGridCars); ++at) {
-        writer.Put(static_cast<int16_t>(at + 1));
-        if (kGridCars[at] == 0)
-            PutProperties(writer, {{kCarNo, 0}});
-        else
-            PutProperties(writer, {{kCarNo, kGridCars[at]}, {394, 50}, {426, 1}, {425, 100}});
-    }
-}
-
 std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result) const {
     BodyWriter writer;
     writer.Put(result);
@@ -613,7 +636,7 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
                 if (*field == 'A')
                     PutProperties(writer, RaceProperties(race));
                 else if (*field == 'Q')
-                    PutStartGrid(writer);
+                    PutStartGrid(writer, GridRung(ValueOf(request.header, kStageNo), race));
                 else
                     PutProperties(writer, {{kConditionKey, kConditionValue}});
             }

@@ -30,7 +30,8 @@ class ItemAnswers;
 // refusal, sends the client to log in again. Every request is recorded with its fault. A test may
 // hand in the body that answers a pair.
 // Once it holds a stage table, the peer answers the stage tables from it (each stage's races on
-// track 1 with one condition entry each, the stage rewards) and opens only a stage the player may
+// track 1 with one condition entry each and a start grid that grows stronger race by race from the
+// first stage's, which a new player outruns; the stage rewards) and opens only a stage the player may
 // enter: one of its records, the first of a kind, or the next after a cleared one (else
 // invalid_player_level, 23519); the player's
 // records and the current stage's finished races go out with the player's information. An auto race
@@ -168,7 +169,6 @@ private:
     int32_t FuelOf(int16_t carNo) const;
     // The game mode whose race items a start takes.
     static int32_t RaceItemMode(const Request& request);
-    static void PutStartGrid(BodyWriter& writer);
 
     std::mutex m_Mutex;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);

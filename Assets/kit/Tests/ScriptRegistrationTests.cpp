@@ -120,6 +120,10 @@ TEST(ScriptRegistration, DelayedCallsByMemberRunAndCancelByTheSameMember) {
     EXPECT_EQ(greeter->ticks, repeated);
 }
 
+// Defined only in the images this test makes and destroys, so that the program's own classes keep
+// the class each layout records.
+struct NamedGreeter : Greeter {};
+
 TEST(ScriptRegistration, ReportsANameDataSendsThatNoMethodHas) {
     struct Case {
         const char* name;
@@ -129,7 +133,7 @@ TEST(ScriptRegistration, ReportsANameDataSendsThatNoMethodHas) {
     for (const Case& c : cases) {
         ManagedImage image("KitDataNames", "KitDataNames.dll");
         ConsoleCapture console;
-        DefineScriptClass<PoliteGreeter, Greeter>(image, "Data", "Named").NamedByData(c.name);
+        DefineScriptClass<NamedGreeter, Greeter>(image, "Data", "Named").NamedByData(c.name);
         EXPECT_EQ(console.GetText(), "") << c.name;
         image.Complete();
         EXPECT_EQ(console.GetText().find(std::string("Game class Named has no method ") + c.name) !=

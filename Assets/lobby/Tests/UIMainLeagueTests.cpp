@@ -522,10 +522,17 @@ TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) 
             dark += pixel[0] + pixel[1] + pixel[2] < 250 ? 1 : 0;
         }
     EXPECT_GE(dark, 6) << "lane 6's car shows no glass or tyres";
-    // The plates before the near end: the player's orange, the others green.
+    // The plates before the near end: a numeral, the player's orange, the others green, on the
+    // plate's dark backing rather than a square of the tint.
     const float plateX[] = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
-    for (int32_t lane = 1; lane <= 6; ++lane)
-        ExpectColour(PixelAt(plateX[lane - 1], -150.0f), lane == 4 ? kOrange : kGreen, "plate " + std::to_string(lane));
+    for (int32_t lane = 1; lane <= 6; ++lane) {
+        int32_t tinted = 0, texels = 0;
+        for (float dy = -18.0f; dy <= 18.0f; dy += kUnitsPerPixel)
+            for (float dx = -18.0f; dx <= 18.0f; dx += kUnitsPerPixel, ++texels)
+                tinted += near(PixelAt(plateX[lane - 1] + dx, -150.0f + dy), lane == 4 ? kOrange : kGreen) ? 1 : 0;
+        EXPECT_GT(tinted, 0) << "plate " << lane << " shows no number of its tint";
+        EXPECT_LT(3 * tinted, texels) << "plate " << lane << "'s number is a square";
+    }
 }
 
 // The operator beside the track is a figure drawn in the lobby's atlas, not a box of one colour: a

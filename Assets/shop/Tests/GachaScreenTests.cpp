@@ -65,11 +65,15 @@ void SeedFourTabs(GachaScene& scene, int32_t couponPrice = 10, const Orvex::Asse
     }
 }
 
-size_t Draws(GachaScene& scene) {
+// The requests of the kind the peer received.
+size_t Sent(GachaScene& scene, Orvex::ItemAnswers::Kind kind) {
     const auto requests = scene.Lobby().Peer().Items().GetRequests();
-    return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& request) {
-        return request.kind == Orvex::ItemAnswers::Kind::kGachaRun;
-    }));
+    return static_cast<size_t>(std::count_if(requests.begin(), requests.end(),
+                                             [kind](const auto& request) { return request.kind == kind; }));
+}
+
+size_t Draws(GachaScene& scene) {
+    return Sent(scene, Orvex::ItemAnswers::Kind::kGachaRun);
 }
 
 bool TakesTouches(UIToggle* toggle) {
@@ -271,7 +275,11 @@ TEST(GachaScreen, ACouponDrawNeedsThePointsOfItsPrice) {
             EXPECT_TRUE(PopupReading::SingleShown(*C::popupUIManager));
             EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kSingleTitle),
                       "POPUP_INSUFFICIENT_COUPON_TITLE");
-            scene.RunFrames(5);
+            // A draw sent at the press would reach the peer before a list asked for after it.
+            const size_t lists = Sent(scene, Orvex::ItemAnswers::Kind::kGachaTable);
+            C::gachaDataManager->RequestGachaList();
+            ASSERT_TRUE(scene.RunUntil(
+                [&] { return Sent(scene, Orvex::ItemAnswers::Kind::kGachaTable) == lists + 1; }));
             EXPECT_EQ(Draws(scene), 0u);
         }
     }
@@ -286,12 +294,7 @@ TEST(GachaScreen, ADrawAnsweredAsTheEventStartingTakesTheMoneyNotTheCardsAndRebu
     scene.Lobby().Peer().Items().SetBalances({0, 0, 0, 0, 25, 0});
     C* gacha = scene.OpenFromLobby();
     ASSERT_NE(gacha, nullptr);
-    const auto tables = [&] {
-        const auto requests = scene.Lobby().Peer().Items().GetRequests();
-        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
-            return request.kind == Orvex::ItemAnswers::Kind::kGachaTable;
-        });
-    };
+    const auto tables = [&] { return Sent(scene, Orvex::ItemAnswers::Kind::kGachaTable); };
     const auto opened = tables();
     scene.Lobby().Peer().Items().ScriptDrawEvent(Orvex::ItemAnswers::kDrawEventStarted);
     ASSERT_TRUE(scene.Probe().PressButton<&C::StartGacha>());

@@ -125,6 +125,38 @@ TEST(UIPanelFill, ScalesAWidgetsQuadsAboutItsOriginBeforePlacingAndCuttingThem) 
     EXPECT_EQ(fill.GetBatches()[0].quads.GetUVs()[2].y, 0.75f);
 }
 
+// A quad that ends at alpha 0 is left out for a material that blends by its alpha, whatever took
+// its alpha away: the widget, the panel or the quad's own colour; straight or turned. One that keeps
+// the least alpha stays, as does every quad of a material not listed.
+TEST(UIPanelFill, LeavesOutQuadsFadedToNothingOnlyForMaterialsBlendingByAlpha) {
+    const UIQuadBuffer quad = UnitQuad();
+    UIQuadBuffer clear;
+    clear.AddQuad({0, 0, 10, 10}, {0, 0, 1, 1}, {255, 255, 255, 0});
+    constexpr int32_t kBlended = 3;
+    constexpr int32_t kOther = 4;
+    struct Case {
+        const char* what;
+        UIDrawEntry entry;
+        float panelAlpha;
+        size_t quads;
+    };
+    const Case cases[] = {
+        {"widget faded out", {kBlended, 0, &quad, 0, 0, 0}, 1, 0},
+        {"panel faded out", {kBlended, 0, &quad, 0, 0, 1}, 0, 0},
+        {"clear colour", {kBlended, 0, &clear, 0, 0, 1}, 1, 0},
+        {"turned and faded out", {kBlended, 0, &quad, 0, 0, 0, 1, 1, nullptr, 0, 1}, 1, 0},
+        {"rounds to 1 of 255", {kBlended, 0, &quad, 0, 0, 0.5f / 255 + 0.0001f}, 1, 1},
+        {"turned, rounds to 1", {kBlended, 0, &quad, 0, 0, 0.5f / 255 + 0.0001f, 1, 1, nullptr, 0, 1}, 1, 1},
+        {"another blend", {kOther, 0, &quad, 0, 0, 0}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        UIPanelFill fill;
+        fill.Fill({c.entry}, c.panelAlpha, std::nullopt, {kBlended});
+        ASSERT_EQ(fill.GetBatches().size(), 1u) << c.what << ": the batch stays, empty or not";
+        EXPECT_EQ(fill.GetBatches()[0].quads.QuadCount(), c.quads) << c.what;
+    }
+}
+
 TEST(UISpriteRect, MapsTexelRectanglesFromTheTopToTextureCoordinates) {
     const UIRect uv = UISpriteRect{16, 0, 32, 8}.UVIn(64, 32);
     EXPECT_EQ(uv.minX, 0.25f);

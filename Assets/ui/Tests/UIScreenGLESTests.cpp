@@ -226,6 +226,32 @@ TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) 
     ExpectPixel(24, 0, {0, 64, 0, 255}, "a quarter of the green");
 }
 
+// A pop-up over a screen whose cover of the whole window has faded out (a flash, a fade) draws no
+// vertex of it: the screen under it shows as before, and the frame draws the screen's quad alone.
+TEST_F(UIScreenGLES, ACoverFadedOutOverAScreenDrawsNothingOfItself) {
+    UIPanel* screen = m_Screen->m_Panel;
+    screen->depth = 1;
+    AddWhite(screen, 0, 0, {1, 0, 0, 1});
+    UIPanel* popup = m_Screen->Add<UIPanel>("Popup", {"UIPanel"}, nullptr, 0, 0);
+    ScriptBehaviour(popup).gameObject().layer(kUILayer);
+    popup->depth = 2;
+    UISprite* cover = AddWhite(popup, 0, 0, {1, 1, 1, 0});
+    cover->width = kSize;
+    cover->height = kSize;
+    const auto frameVertices = [this] {
+        m_Device->GetFrameStats().ResetCounters();
+        DrawFrame();
+        return m_Device->GetFrameStats().GetDraw().vertices;
+    };
+    EXPECT_EQ(frameVertices(), 4u) << "the screen's quad alone";
+    ExpectPixel(0, 0, {255, 0, 0, 255}, "the screen under the faded cover");
+    ExpectPixel(20, 20, kBlack, "the window beside the screen");
+
+    cover->color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(frameVertices(), 8u) << "the cover's quad once it shows";
+    ExpectPixel(20, 20, {128, 128, 128, 255}, "half the cover's white");
+}
+
 // The wheel and every widget turned by its transform, or by a parent's, draw turned: a quarter turn
 // to the left stands the 32 x 8 button on end, its left half below and its right half above.
 TEST_F(UIScreenGLES, AWidgetDrawsTurnedByItsTransformsRotationAndItsParents) {

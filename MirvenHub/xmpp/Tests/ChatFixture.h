@@ -57,9 +57,17 @@ class OtherDevice : public Orvex::XmppStreamDelegate, public Orvex::XmppRoomDele
 public:
     void xmppStreamDidConnect(Orvex::XmppStream& stream) override {
         std::string error;
-        stream.AuthenticateWithPassword(m_Password, error);
+        if (!stream.AuthenticateWithPassword(m_Password, error))
+            m_SignInFailure = "the stream refused to authenticate: " + error;
     }
     void xmppStreamDidAuthenticate(Orvex::XmppStream&) override { m_SignedIn = true; }
+    void xmppStreamDidNotAuthenticate(Orvex::XmppStream&, const Orvex::XmlElement&) override {
+        m_SignInFailure = "the server refused the password";
+    }
+    void xmppStreamDidDisconnect(Orvex::XmppStream&, const std::string& reason) override {
+        if (!m_SignedIn)
+            m_SignInFailure = "the stream closed before the sign-in: " + reason;
+    }
     void xmppRoomDidJoin(Orvex::XmppRoom&) override { ++m_Joins; }
     void xmppRoomDidFetch(Orvex::XmppRoom&, Orvex::XmppRoomFetch fetch, Orvex::XmlElement::Ptr answer) override {
         m_Fetched[fetch] = std::move(answer);
@@ -68,10 +76,12 @@ public:
         m_Received.push_back(message.Child("body")->GetText());
     }
 
-    bool SignIn(Orvex::ProsodyServer& server, const std::string& user, const std::function<bool(std::function<bool()>)>& until) {
+    // Waits until the stream is signed in or has failed to, and says which.
+    testing::AssertionResult SignIn(Orvex::ProsodyServer& server, const std::string& user,
+                                    const std::function<bool(std::function<bool()>)>& until) {
         m_Password = "pw-" + user;
         if (!server.Register(user, m_Password))
-            return false;
+            return testing::AssertionFailure() << "the server did not register " << user;
         Orvex::XmppStream::Settings settings;
         settings.hostName = "localhost";
         settings.hostPort = server.GetPort();
@@ -81,7 +91,13 @@ public:
         m_Stream->AddDelegate(this);
         std::string error;
         int code = 0;
-        return m_Stream->Connect(20, error, code) && until([this] { return m_SignedIn; });
+        if (!m_Stream->Connect(20, error, code))
+            return testing::AssertionFailure() << "the stream did not connect (" << code << "): " << error;
+        until([this] { return m_SignedIn || !m_SignInFailure.empty(); });
+        if (!m_SignedIn)
+            return testing::AssertionFailure() << user << " did not sign in: "
+                                               << (m_SignInFailure.empty() ? "the wait gave up" : m_SignInFailure);
+        return testing::AssertionSuccess();
     }
     Orvex::XmppRoom& Join(const std::string& roomJid, const std::string& nickname) {
         auto room = std::make_shared<Orvex::XmppRoom>(Orvex::XmppJid::Parse(roomJid));
@@ -106,6 +122,7 @@ public:
     std::vector<std::shared_ptr<Orvex::XmppRoom>> m_Rooms;
     std::vector<std::string> m_Received;
     std::string m_Password;
+    std::string m_SignInFailure;
     std::map<Orvex::XmppRoomFetch, Orvex::XmlElement::Ptr> m_Fetched;
     int m_Joins = 0;
     bool m_SignedIn = false;

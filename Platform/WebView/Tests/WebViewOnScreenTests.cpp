@@ -2,6 +2,9 @@
 // A page on the desktop as a person sees it, read off the screen of an X server of the test's own:
 // shown once its view is told it is not hidden, over the view's place in the application's window
 // wherever that window stands on the screen, and gone when hidden.
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/Tests/VirtualDisplay.h"
 #include "Platform/AppFramework/View.h"
@@ -100,6 +103,43 @@ TEST_F(WebViewOnScreen, APageShowsOverItsViewsPlaceInTheApplicationsWindowOnlyOn
 
     m_View->ApplyHidden(true);
     EXPECT_TRUE(ScreenShows(middleX, middleY, kWindowColour));
+}
+
+// Notes that the page asked to load an address.
+class AskedLoads : public WebViewDelegate {
+public:
+    bool WebViewShouldStartLoad(WebView&, const std::string& url) override {
+        const bool marker = url.rfind("marker:", 0) == 0;
+        asked |= marker;
+        return !marker;
+    }
+    bool asked = false;
+};
+
+// An application that went while its pump was scheduled on its run loop leaves the next
+// application's views turned by its own loop: the page's timer asks for a load with no one
+// pumping the desktop but the loop.
+TEST_F(WebViewOnScreen, APageTurnsOnTheApplicationsLoopAfterAnEarlierApplicationWent) {
+    {
+        RunLoop loop;
+        ManualRefreshClock clock;
+        Application application(loop, clock);
+        std::unique_ptr<WebView> early = WebView::Create(Rect{{0, 0}, {80, 40}});
+        ASSERT_NE(early, nullptr);
+    }
+    RunLoop loop;
+    ManualRefreshClock clock;
+    Application application(loop, clock);
+    ShowRedPage(Rect{{5, 5}, {80, 40}});
+    AskedLoads loads;
+    m_View->SetDelegate(&loads);
+    m_View->LoadHtmlString("<html><body><script>setTimeout(function () {"
+                           " var f = document.createElement('iframe'); f.src = 'marker://timer';"
+                           " document.body.appendChild(f); }, 0);</script></body></html>");
+    while (!loads.asked)
+        loop.RunOneTurn(10);
+    m_View->SetDelegate(nullptr);
+    m_View.reset();
 }
 
 } // namespace WebViewOnScreenTests

@@ -76,6 +76,10 @@ TEST_F(BuiltinTexturesTest, LookupTexturesHoldTheirExactTexels) {
     // The generator's first draw is 0x714ac516: an angle of 3.6703 radians.
     const uint8_t firstRotation[4] = {17, 192, 63, 17};
     EXPECT_EQ(std::memcmp(Texels(builtins.randomRotation), firstRotation, 4), 0);
+    ForgetTextures();
+    InitializeBuiltinTextures();
+    EXPECT_EQ(std::memcmp(Texels(GetBuiltinTextures().randomRotation), firstRotation, 4), 0)
+        << "a second start draws the same rotations";
     EXPECT_EQ(builtins.grayscaleRamp->GetWrapMode(), 1);
     EXPECT_EQ(builtins.white->GetSettings().m_Aniso, 0);
     EXPECT_TRUE(builtins.red->HasMipMaps());

@@ -35,12 +35,12 @@ protected:
 };
 
 TEST_F(GUIStateTest, ControlIDsOutsideOnGUIAreNewEveryCall) {
-    // CTest runs this file's cases in a process of their own, this one first, so these are the
-    // process's first IDs.
+    // The process's cases before it took IDs of their own, so each call's is the next one.
     GUIState& gui = GetGUIState();
-    EXPECT_EQ(gui.GetControlID(5, kPassive), 1);
-    EXPECT_EQ(gui.GetControlID(5, kPassive), 2);
-    EXPECT_EQ(gui.GetControlID(5, kPassive, Rectf{}), 3);
+    const int32_t first = gui.GetControlID(5, kPassive);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(gui.GetControlID(5, kPassive), first + 1);
+    EXPECT_EQ(gui.GetControlID(5, kPassive, Rectf{}), first + 2);
 }
 
 TEST_F(GUIStateTest, HintsKeepTheirIDsAcrossEventsAndAUsedEventGivesNone) {

@@ -264,6 +264,7 @@ TEST_F(ScriptBehaviourTest, RebindingToAnotherScriptKeepsItsListsAndSendsNoSecon
 
 TEST_F(ScriptBehaviourTest, CloneBindsToTheOriginalsScriptWithAnInstanceOfItsOwn) {
     ScriptBehaviour* original = m_Fixture.NewScript(Classes().mover, nullptr);
+    const int32_t held = GetRefCount(original->GetScriptCache());
     ScriptBehaviour* clone = static_cast<ScriptBehaviour*>(
         Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     clone->CopyScriptFrom(*original);
@@ -272,7 +273,9 @@ TEST_F(ScriptBehaviourTest, CloneBindsToTheOriginalsScriptWithAnInstanceOfItsOwn
     ASSERT_NE(clone->GetInstance(), nullptr);
     EXPECT_NE(clone->GetInstance(), original->GetInstance());
     EXPECT_EQ(clone->GetScriptCache(), original->GetScriptCache()) << "one shared method cache";
+    EXPECT_EQ(GetRefCount(clone->GetScriptCache()), held + 1);
     DestroySingleObject(clone);
+    EXPECT_EQ(GetRefCount(original->GetScriptCache()), held) << "the copy gives its reference back";
     DestroySingleObject(original);
 }
 

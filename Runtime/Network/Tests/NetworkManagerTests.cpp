@@ -100,6 +100,31 @@ TEST_F(NetworkManagerTest, WelcomesClientsWithPlayerIDsAndBatches) {
     EXPECT_EQ(server.GetPlayers()[1].slotIndex, 0);
 }
 
+TEST_F(NetworkManagerTest, ALinkThatJoinsAgainIsRefusedAndLeavesNoPlayerBehind) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& client = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(client, server));
+
+    ConsoleCapture console;
+    BitStream join;
+    join.WriteUInt8(kNetMsgJoinRequest);
+    join.WriteUInt32(1);
+    client.Send(join, kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    // A stray message after it: once the server logged that, it has taken the join too.
+    const uint8_t stray[] = {24};
+    client.Send(stray, sizeof(stray), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    ASSERT_TRUE(PumpUntil([&] { return console.GetText().find("Unhandled message 24") != std::string::npos; }));
+    EXPECT_NE(console.GetText().find("Refused client " + client.GetExternalID().ToString() + ": it has joined already"),
+              std::string::npos);
+    EXPECT_EQ(server.GetPlayers().size(), 1u);
+    EXPECT_EQ(m_Broadcaster.Count("OnPlayerConnected"), 1);
+
+    client.CloseConnection(server.OwnPublicAddress(), true);
+    ASSERT_TRUE(PumpUntil([&] { return m_Broadcaster.Count("OnPlayerDisconnected") == 1; }));
+    EXPECT_TRUE(server.GetPlayers().empty());
+}
+
 TEST_F(NetworkManagerTest, AClientJoinsAndBothSidesHearOfItAndOfTheDisconnect) {
     NetworkManager& server = MakeManager();
     NetworkManager& client = MakeManager();

@@ -212,7 +212,8 @@ TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsOfEitherSignAndAnySize) {
 }
 
 // IDs in steps that all of them share, or all but one, close together or far apart, activated
-// out of their order: the broadcast still follows them.
+// out of their order: the broadcast still follows them. Negative ones stay far below the runtime
+// IDs, which count down from -2 for every transform the program's cases made before.
 TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsWhateverStepsTheyShare) {
     struct Case {
         const char* name;
@@ -222,7 +223,7 @@ TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsWhateverStepsTheyShare) {
         {"steps of four with gaps", {0x10000028, 0x10000008, 0x10000018, 0x10000004, 0x10000010, 0x10000024}},
         {"all but the first even", {0x20000001, 0x20000004, 0x20000002, 0x20000006}},
         {"all but the last in steps of eight", {0x30000010, 0x30000000, 0x30000008, 0x30000003}},
-        {"far apart in steps of 128", {0x7ff00000, -0x7ff00000, 0x00400080, -0x00000080, 0x00800000}},
+        {"far apart in steps of 128", {0x7ff00000, -0x7ff00000, 0x00400080, -0x40000080, 0x00800000}},
     };
     for (const Case& c : cases) {
         std::vector<GameObject*> made;

@@ -122,7 +122,7 @@ void GameCenterClient::Authenticate() {
         service->LoadPhoto(service->GetLocalID(), [this](GameImage png, bool error) {
             {
                 ScriptingThreadScope scope;
-                SetUserImage(TextureFromPhotoResult(png, error));
+                SetUserImage(TextureFromPhotoResult(png, error), true);
             }
             GetGameCenterCallbackQueue().Queue("AuthenticateCallbackWrapper", 1);
         });
@@ -149,25 +149,26 @@ bool GameCenterClient::IsUnderage() const {
     return service != nullptr && service->IsUnderage();
 }
 
-void GameCenterClient::SetUserImage(ScriptingObject* image) {
+void GameCenterClient::SetUserImage(ScriptingObject* image, bool photo) {
     const uint32_t handle = ScriptingGCHandleNew(image, kScriptingGCHandleStrong);
     std::lock_guard<std::mutex> lock(m_ImageMutex);
     if (m_UserImage != 0)
         ScriptingGCHandleFree(m_UserImage);
     m_UserImage = handle;
+    m_ImageIsPhoto = photo;
 }
 
 ScriptingObject* GameCenterClient::GetUserImage() {
     {
         // Signed out too: a script polling the picture each frame gets the one made before, until a
-        // photo replaces it.
+        // photo replaces it; a player's photo goes with the sign-out.
         std::lock_guard<std::mutex> lock(m_ImageMutex);
-        if (m_UserImage != 0)
+        if (m_UserImage != 0 && (!m_ImageIsPhoto || IsAuthenticated()))
             if (ScriptingObject* cached = ScriptingGCHandleGetTarget(m_UserImage))
                 return cached;
     }
     ScriptingObject* placeholder = CreatePlaceholderUserImage();
-    SetUserImage(placeholder);
+    SetUserImage(placeholder, false);
     return placeholder;
 }
 

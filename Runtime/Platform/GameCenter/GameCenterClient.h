@@ -29,7 +29,7 @@ public:
     std::string GetUserName() const;
     std::string GetUserID() const;
     bool IsUnderage() const;
-    // The photo of the authenticated player; otherwise a new placeholder each call.
+    // The photo of the authenticated player; signed out, one placeholder made on the first call.
     ScriptingObject* GetUserImage();
 
     void LoadFriends();
@@ -38,11 +38,13 @@ public:
 private:
     // Condition 1 loads the local player's friends, 0 players asked for by identifier.
     void LoadUsers(const std::vector<std::string>& ids, int32_t condition);
-    void SetUserImage(ScriptingObject* image);
+    void SetUserImage(ScriptingObject* image, bool photo);
 
     mutable std::mutex m_ImageMutex;
     // A strong handle, so the collector keeps the texture while only native code holds it.
     uint32_t m_UserImage = 0;
+    // The image is the signed-in player's photo, which a signed-out client no longer shows.
+    bool m_ImageIsPhoto = false;
 };
 
 // One per process, made on first use and never destroyed.

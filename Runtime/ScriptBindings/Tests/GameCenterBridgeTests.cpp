@@ -153,6 +153,12 @@ TEST_F(GameCenterBridge, ThePlayersPhotoHoldsItsPNGsPixelsAndThePlaceholderIsBla
     // The fixture's top right pixel, alpha first, on the top row, which is stored last.
     const uint8_t* topRight = photo->GetRawImageData() + (1 * 2 + 1) * 4;
     EXPECT_EQ(std::vector<uint8_t>(topRight, topRight + 4), (std::vector<uint8_t>{128, 0, 255, 0}));
+
+    GameService::Disable();
+    auto* signedOut = static_cast<Texture2D*>(
+        ScriptingObjectToObject(GetGameCenterClient().GetUserImage(), Texture2D::kClassID));
+    ASSERT_NE(signedOut, nullptr);
+    EXPECT_EQ(signedOut->GetDataWidth(), 76) << "the photo goes with the sign-out";
 }
 
 TEST_F(GameCenterBridge, SignedOutThePictureIsOneBlankTextureWhateverHowOftenAsked) {

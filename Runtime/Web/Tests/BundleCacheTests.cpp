@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace Orvex {
 namespace {
@@ -68,6 +71,24 @@ TEST_F(BundleCacheTest, ReadsEntryInfoOnlyWhenWellFormed) {
             EXPECT_EQ(time, 1700000000) << c.text;
         }
     }
+}
+
+TEST_F(BundleCacheTest, AnInfoWriteCutShortLeavesTheOldInfo) {
+    const std::string folder = MakeRecentEntry("e", 4, 10);
+    // A file size limit under the text's length cuts the write short, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit cut = old;
+    cut.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &cut);
+    const uint32_t written = WriteEntryInfo(folder, {"data", "more"}, GetCacheTimeNow());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(written, 0u);
+    std::vector<std::string> names;
+    EXPECT_TRUE(ReadEntryInfo(folder, nullptr, &names));
+    EXPECT_EQ(names, std::vector<std::string>{"data"});
 }
 
 TEST_F(BundleCacheTest, VersionIsCachedWhenItsEntryInfoListsItsFiles) {

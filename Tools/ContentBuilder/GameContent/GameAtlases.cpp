@@ -11,6 +11,7 @@
 #include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
+#include "Tools/ContentBuilder/GameContent/LeagueArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
@@ -51,7 +52,7 @@ std::vector<GameAtlas> GameAtlases() {
                                       FlatAtlas("DualGarageV2Atlas", kGarageAtlasSprites, kGarageAtlasCells),
                                       FlatAtlas("GachaAtlas", kGachaAtlasSprites, kGachaAtlasCells),
                                       FlatAtlas("UILeagueWorldRank", WorldRankAtlasSprites(), WorldRankAtlasCells()),
-                                      FlatAtlas("UILeagueAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
+                                      FlatAtlas(LeagueArt::kAtlasName, LeagueArt::kSprites, LeagueArt::kCells),
                                       FlatAtlas(kCupAtlasName, kCupAtlasSprites, kCupAtlasCells),
                                       FlatAtlas("UIClanAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),

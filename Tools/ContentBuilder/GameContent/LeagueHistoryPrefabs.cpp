@@ -14,6 +14,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LeagueArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -52,8 +53,8 @@ bool MakeRoot(DemoContent& prefab, const char* name, const char* className, Scre
     made.root = prefab.AddGameObject(name);
     made.panel = prefab.AddScript(*made.root, Game::kUIAssemblyName, "", "UIPanel");
     made.screen = prefab.AddScript(*made.root, Game::kLeagueCupAssemblyName, "", className);
-    // The league screens' art: the league atlas's texture is the title atlas's cells.
-    if (made.panel == nullptr || made.screen == nullptr || !DemoData::AddTitleArt(prefab, *made.root, made.art) ||
+    // The league screens' art: the title atlas's cells and the group's places.
+    if (made.panel == nullptr || made.screen == nullptr || !LeagueArt::AddLeagueArt(prefab, *made.root, made.art) ||
         !DemoContent::SetScriptReference(*made.screen, "atlasLeague", *made.art.atlas))
         return false;
     DemoData::SetPanelShown(*made.panel);

@@ -19,6 +19,7 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LeagueArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -396,7 +397,7 @@ GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char*
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLeagueCupAssemblyName, "", className);
-    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || screen == nullptr || !LeagueArt::AddLeagueArt(prefab, *root, art) ||
         !DemoContent::SetScriptReference(*screen, "atlasLeague", *art.atlas))
         return nullptr;
     DemoData::SetPanelShown(*panel);

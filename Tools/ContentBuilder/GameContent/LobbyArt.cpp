@@ -68,7 +68,8 @@ void PaintCar(VectorPicture& picture) {
 
 constexpr PictureCell kPictures[] = {{kOperatorSprite, 96, 160, &PaintDeveloperOperator},
                                      {kGuideSprite, 96, 160, &PaintGuideOperator},
-                                     {kCarSprite, 64, 48, &PaintCar}};
+                                     {kCarSprite, 64, 48, &PaintCar},
+                                     {kTrackSprite, 62, 36, &PaintTrack}};
 
 } // namespace
 

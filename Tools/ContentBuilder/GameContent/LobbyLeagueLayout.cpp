@@ -1,15 +1,14 @@
 // Tools/ContentBuilder/GameContent/LobbyLeagueLayout.cpp
-// The league summary's track: six car markers on their start line, their tweens holding them there
-// until the screen plays them, and six rank plates in a row before the track's near end. A marker is
-// a toy car in its lane's colour that the screen scales with its distance; a plate's rank number is a square the screen
-// tints (orange for the player, green for the others) over a dark backing, so a frame shows which
-// lane is whose.
+// The league summary's track: a road of six lanes in perspective, six car markers on its start
+// line, their tweens holding them there until the screen plays them, and six rank plates in a row
+// before the track's near end. A marker is a toy car in its lane's colour that the screen scales
+// with its distance; a plate's rank number is a numeral the screen tints (orange for the player,
+// green for the others) over a dark backing, so a frame shows which lane is whose.
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
 #include "Assets/lobby/UIMainLeagueScreen.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenScale.h"
-#include "Assets/ui/UIAtlas.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -18,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace Orvex {
 namespace {
@@ -34,7 +32,7 @@ constexpr int32_t kLanes = 6;
 constexpr std::array<float, kLanes> kNearX = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
 constexpr float kNearY = -89.0f;
 constexpr float kPlateY = -150.0f;
-constexpr int32_t kRoadStrips = 12;
+constexpr int32_t kDashes = 3;
 // A toy car seen from behind, as wide as the old square marker and three quarters as high.
 constexpr int32_t kCarWidth = 32;
 constexpr int32_t kCarHeight = 24;
@@ -52,21 +50,9 @@ constexpr std::array<ColorLayout, kLanes> kCarColors = {{{0.86f, 0.2f, 0.2f, 1.0
                                                          {0.6f, 0.3f, 0.8f, 1.0f},
                                                          {0.1f, 0.65f, 0.7f, 1.0f}}};
 constexpr ColorLayout kPlateBacking{0.15f, 0.15f, 0.18f, 1.0f};
-constexpr ColorLayout kTrackColor{0.55f, 0.58f, 0.62f, 1.0f};
-constexpr ColorLayout kLineColor{0.95f, 0.95f, 0.95f, 1.0f};
-
-// The rank numbers "ranking_01_01" to "ranking_06_01" as sprites of the atlas's white cell, which
-// the screen's tint colours.
-void AddRankNumberSprites(ScriptBehaviour& atlasComponent) {
-    constexpr float kWhiteCell = DemoData::kCellInset;
-    constexpr float kCellSide = kUIArtCell - 2 * DemoData::kCellInset;
-    std::vector<Game::UIAtlasSprite*> numbers;
-    for (int32_t rank = 1; rank <= kLanes; ++rank) {
-        const std::string name = "ranking_0" + std::to_string(rank) + "_01";
-        numbers.push_back(Game::UIAtlasSprite::New(name.c_str(), kWhiteCell, DemoData::kCellInset, kCellSide, kCellSide));
-    }
-    DemoData::AppendSprites(atlasComponent, numbers);
-}
+constexpr VectorPicture::Rgba kAsphalt{140, 148, 158, 255};
+constexpr VectorPicture::Rgba kPaint{242, 242, 242, 255};
+constexpr VectorPicture::Rgba kEdge{34, 40, 58, 255};
 
 // The script of the layout's class the builder put on the object; null when it has none.
 template <typename Layout>
@@ -107,29 +93,20 @@ float EdgeX(int32_t rightLane, float y) {
     return (LaneX(rightLane - 1, y) + LaneX(rightLane, y)) / 2.0f;
 }
 
-// The road in perspective, narrowing to the start line: strips of grey, dashed lines between the
-// lanes and a white start line, under the cars and standing with the plates whatever the cars do.
+// The road's picture covers the track's box, eight units a texel, from its near left corner.
+constexpr float kTrackLeft = -246.0f;
+constexpr float kTrackBottom = -94.0f;
+constexpr float kTrackWidth = 492.0f;
+constexpr float kTrackHeight = 282.0f;
+constexpr float kUnitsPerTexel = 8.0f;
+
+// The road in perspective, narrowing to the start line, under the cars and standing with the
+// plates whatever the cars do.
 void PlaceTrack(LobbyLayout& layout, const Vector3f& at) {
     GameObject& track = layout.Decoration("PanelMid/Track", {at.x, at.y});
-    const float stripHeight = (kStartLineY - kNearY) / kRoadStrips;
-    for (int32_t strip = 0; strip < kRoadStrips; ++strip) {
-        const float y = kNearY + stripHeight * (strip + 0.5f);
-        const float width = EdgeX(kLanes, y) - EdgeX(0, y);
-        const std::string name = "Sprite_road" + std::to_string(strip);
-        layout.DecorationSprite(track, name.c_str(), DemoData::kSpriteWhite,
-                                {(EdgeX(0, y) + EdgeX(kLanes, y)) / 2.0f, y, int32_t(std::lround(width)),
-                                 int32_t(std::ceil(stripHeight)) + 1, 1, kTrackColor});
-    }
-    for (int32_t line = 1; line < kLanes; ++line)
-        for (int32_t dash = 0; dash < kRoadStrips; dash += 2) {
-            const float y = kNearY + stripHeight * (dash + 0.5f);
-            const std::string name = "Sprite_lane" + std::to_string(line) + "_" + std::to_string(dash);
-            layout.DecorationSprite(track, name.c_str(), DemoData::kSpriteWhite,
-                                    {EdgeX(line, y), y, 3, int32_t(stripHeight * 0.6f), 2, kLineColor});
-        }
-    layout.DecorationSprite(track, "Sprite_startLine", DemoData::kSpriteWhite,
-                            {(EdgeX(0, kStartLineY) + EdgeX(kLanes, kStartLineY)) / 2.0f, kStartLineY + 6,
-                             int32_t(EdgeX(kLanes, kStartLineY) - EdgeX(0, kStartLineY)), 4, 2, kLineColor});
+    layout.DecorationSprite(track, "Sprite_road", LobbyArt::kTrackSprite,
+                            {kTrackLeft + kTrackWidth / 2, kTrackBottom + kTrackHeight / 2, int32_t(kTrackWidth),
+                             int32_t(kTrackHeight), 1});
 }
 
 void PlaceCars(LobbyLayout& layout) {
@@ -168,8 +145,32 @@ void PlacePlates(LobbyLayout& layout) {
 
 } // namespace
 
+namespace LobbyArt {
+
+void PaintTrack(VectorPicture& picture) {
+    picture.SetScale(1 / kUnitsPerTexel);
+    const auto at = [](float x, float y) { return VectorPicture::Point{x - kTrackLeft, y - kTrackBottom}; };
+    const auto side = [&](int32_t edge, float y, float out) {
+        return at(EdgeX(edge, y) + (edge == 0 ? -out : out), y);
+    };
+    const float top = kStartLineY + 8;
+    picture.Polygon({side(0, kNearY - 3, 9), side(kLanes, kNearY - 3, 9), side(kLanes, top + 3, 6), side(0, top + 3, 6)},
+                    kEdge);
+    picture.Polygon({side(0, kNearY, -3), side(kLanes, kNearY, -3), side(kLanes, top, -2), side(0, top, -2)}, kAsphalt);
+    // Dashes between the lanes, longer as they come near.
+    for (int32_t line = 1; line < kLanes; ++line)
+        for (int32_t dash = 0; dash < kDashes; ++dash) {
+            const float low = kNearY + (kStartLineY - kNearY) * (dash + 0.2f) / kDashes;
+            const float high = kNearY + (kStartLineY - kNearY) * (dash + 0.6f) / kDashes;
+            picture.Line(at(EdgeX(line, low), low), at(EdgeX(line, high), high), 8, kPaint);
+        }
+    // The start line across the road.
+    picture.Line(at(EdgeX(0, kStartLineY), kStartLineY + 2), at(EdgeX(kLanes, kStartLineY), kStartLineY + 2), 8, kPaint);
+}
+
+} // namespace LobbyArt
+
 bool PlaceLobbyLeague(LobbyLayout& layout) {
-    AddRankNumberSprites(*layout.Art().atlas);
     PlaceCars(layout);
     PlacePlates(layout);
     return true;

@@ -901,7 +901,8 @@ constexpr const char* kEnglishText =
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
-std::string BundleContainer(const std::string& cabName, const std::vector<NamedObject*>& assets) {
+std::string BundleContainer(const std::string& cabName, const std::vector<NamedObject*>& assets,
+                            WebContainerWriter::Content content = WebContainerWriter::Content::kBytes) {
     auto* bundle = static_cast<AssetBundle*>(
         Object::Produce(AssetBundle::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     SerializedFileWriter writer;
@@ -929,6 +930,7 @@ std::string BundleContainer(const std::string& cabName, const std::vector<NamedO
     }
     WebContainerWriter container;
     container.AddFile(cabName, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    container.SetContent(content);
     return container.Write(true);
 }
 
@@ -998,7 +1000,8 @@ std::string AtlasTextureContainer() {
         }
         textures.push_back(texture);
     }
-    return BundleContainer("CAB-UIAtlasTexture", textures);
+    // Texels are nearly all the bundle holds.
+    return BundleContainer("CAB-UIAtlasTexture", textures, WebContainerWriter::Content::kTexels);
 }
 
 // The builder's track's thumbnails, "league_stage_1" and the small "league_stage_1_s": the track's

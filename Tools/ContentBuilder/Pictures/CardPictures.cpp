@@ -8,7 +8,7 @@ namespace {
 using namespace PictureStyle;
 
 constexpr Rgba kCarGrades[] = {{150, 150, 160, 255}, {80, 180, 80, 255}, {60, 120, 220, 255}, {150, 70, 200, 255},
-                               {240, 150, 40, 255}};
+                               {240, 150, 40, 255}, {220, 50, 50, 255}};
 
 // A card of the grade's colour with a pale window and a toy car's side in it, 48 x 32.
 template <int32_t Grade>
@@ -84,7 +84,8 @@ void PaintCountNone(VectorPicture& picture) {
 constexpr PictureCell kCards[] = {
     {"cup_list_car_c0", 48, 32, &PaintCarCard<0>},  {"cup_list_car_c1", 48, 32, &PaintCarCard<1>},
     {"cup_list_car_c2", 48, 32, &PaintCarCard<2>},  {"cup_list_car_c3", 48, 32, &PaintCarCard<3>},
-    {"cup_list_car_c4", 48, 32, &PaintCarCard<4>},  {"cw_card_base", 32, 32, &PaintCrewCard, 10},
+    {"cup_list_car_c4", 48, 32, &PaintCarCard<4>},  {"cup_list_car_c5", 48, 32, &PaintCarCard<5>},
+    {"cw_card_base", 32, 32, &PaintCrewCard, 10},
     {"cw_card_m_base", 32, 32, &PaintCrewMiddleCard, 10}, {"card_box_s", 32, 32, &PaintSmallBox},
     {"grge_sell_ok", 32, 32, &PaintSellOk},         {"grge_sell_deco", 32, 32, &PaintSellRibbon},
     {"grge_sell_count_wing_nm", 32, 32, &PaintNormalWing}, {"grge_sell_count_wing_sp", 32, 32, &PaintSpecialWing},

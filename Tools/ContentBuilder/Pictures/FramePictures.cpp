@@ -29,13 +29,40 @@ void PaintDialog(VectorPicture& picture) {
     picture.Box(kMiddle, {14, 14}, 4.5f, kGround);
 }
 
-// A tab not chosen: pale inside a thin slate edge, a shade along its foot; the chosen one is
-// drawn over it as a button.
+// A tab's face inside its edge, a shade along its foot.
+void PaintTabFace(VectorPicture& picture, Rgba edge, Rgba face) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, edge);
+    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(face, 0.85f));
+    picture.Box({16, 17}, {14, 13}, 5.5f, face);
+}
+
+// A tab not chosen: pale inside a thin slate edge; the chosen one is drawn over it as a button.
 void PaintTab(VectorPicture& picture) {
-    constexpr Rgba kGround{226, 230, 238, 255};
-    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Rgba{96, 110, 140, 255});
-    picture.Box(kMiddle, {14, 14}, 5.5f, Darker(kGround, 0.85f));
-    picture.Box({16, 17}, {14, 13}, 5.5f, kGround);
+    PaintTabFace(picture, {96, 110, 140, 255}, {226, 230, 238, 255});
+}
+
+// The league's tabs of its tracks: the one not chosen pale as any tab, the chosen one orange, each
+// with a light line along its top.
+void PaintLeagueTab(VectorPicture& picture) {
+    PaintTab(picture);
+    picture.Line({9, 26}, {23, 26}, 1.5f, kWhite);
+}
+void PaintLeagueTabChosen(VectorPicture& picture) {
+    constexpr Rgba kFace{240, 150, 40, 255};
+    PaintTabFace(picture, Darker(kFace, 0.55f), kFace);
+    picture.Line({9, 26}, {23, 26}, 1.5f, Lighter(kFace, 0.5f));
+}
+// A track's title bar in the league's list: slate, and gold for the track chosen.
+void PaintTitleBar(VectorPicture& picture, Rgba face) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 4, Darker(face, 0.6f));
+    picture.Box(kMiddle, {14, 14}, 3, face);
+    picture.Box({16, 24}, {13, 3}, 2, Lighter(face, 0.3f));
+}
+void PaintLeagueTitle(VectorPicture& picture) {
+    PaintTitleBar(picture, {90, 110, 150, 255});
+}
+void PaintLeagueTitleChosen(VectorPicture& picture) {
+    PaintTitleBar(picture, kGold);
 }
 
 // A card's ground of its kind's colour, edged in a deeper one with a light line inside the edge.
@@ -54,11 +81,21 @@ void PaintSpecialCard(VectorPicture& picture) {
 void PaintMiniCard(VectorPicture& picture) {
     PaintCard(picture, {170, 170, 180, 255}, {110, 115, 130, 255});
 }
+// A unique car's card: gold edged in orange, a white star in its corner, which the stretch keeps.
+void PaintMiniSpecialCard(VectorPicture& picture) {
+    PaintCard(picture, {250, 220, 120, 255}, {230, 120, 30, 255});
+    Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
+}
 
 constexpr PictureCell kFrames[] = {
     {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
     {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
-    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge}};
+    {"mini_normal", kFrameSide, kFrameSide, &PaintMiniCard, kEdge}, {"tab", kFrameSide, kFrameSide, &PaintTab, kEdge},
+    {"mini_special", kFrameSide, kFrameSide, &PaintMiniSpecialCard, kEdge},
+    {"lgue_main_tab", kFrameSide, kFrameSide, &PaintLeagueTab, kEdge},
+    {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
+    {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
+    {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge}};
 
 } // namespace
 

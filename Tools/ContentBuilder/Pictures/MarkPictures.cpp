@@ -1,4 +1,4 @@
-// The small marks beside a row or a button: a rank's rise and fall, a day's gain and loss, the new
+// The small marks beside a row or a button: a rank's rise and fall, a class rating's, a day's gain and loss, the new
 // and notice badges, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
 // of a reward taken, 32 texels square.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
@@ -58,6 +58,22 @@ void PaintNoNotice(VectorPicture& picture) {
     picture.Ring({16, 16}, 7, 2.5f, Lighter({150, 150, 160, 255}, 0.5f));
 }
 
+// A class rating's change: a green chevron up, a red one down, a grey bar for no change.
+void PaintClassChevron(VectorPicture& picture, Rgba fill, float way) {
+    const auto y = [way](float up) { return 16 + way * (up - 16); };
+    picture.Line({6, y(11)}, {16, y(22)}, 5, fill);
+    picture.Line({16, y(22)}, {26, y(11)}, 5, fill);
+}
+void PaintClassUp(VectorPicture& picture) {
+    PaintClassChevron(picture, kGreen, 1);
+}
+void PaintClassDown(VectorPicture& picture) {
+    PaintClassChevron(picture, kRed, -1);
+}
+void PaintClassEqual(VectorPicture& picture) {
+    picture.Line({7, 16}, {25, 16}, 5, Rgba{150, 150, 160, 255});
+}
+
 // A tick in a green badge.
 void PaintCheck(VectorPicture& picture) {
     Badge(picture, {16, 16}, 15, kGreen);
@@ -105,7 +121,9 @@ constexpr PictureCell kMarks[] = {
     {"mn_new", kMarkSide, kMarkSide, &PaintNew},               {"comm_popup_notice", kMarkSide, kMarkSide, &PaintNotice},
     {"comm_popup_non", kMarkSide, kMarkSide, &PaintNoNotice},  {"check", kMarkSide, kMarkSide, &PaintCheck},
     {"evo_icon", kMarkSide, kMarkSide, &PaintEvolution},       {"unique", kMarkSide, kMarkSide, &PaintUnique},
-    {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp}};
+    {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp},
+    {"lque_main_list_up", kMarkSide, kMarkSide, &PaintClassUp}, {"lque_main_list_down", kMarkSide, kMarkSide, &PaintClassDown},
+    {"lque_main_list_equal", kMarkSide, kMarkSide, &PaintClassEqual}};
 
 } // namespace
 

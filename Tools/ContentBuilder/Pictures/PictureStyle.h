@@ -48,4 +48,5 @@ std::span<const PictureCell> TrackTypePictures();
 std::span<const PictureCell> CardPictures();
 std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
+std::span<const PictureCell> RankPictures();
 } // namespace Orvex

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -263,6 +265,65 @@ TEST_F(StagePeer, RefusesWhatTheHeldPlayerAndTheRaceStartedDoNotCover) {
     EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), again),
               20002)
         << "once";
+}
+
+// A computer car's level: its share (car_lv_pct) of the models' top level, 30, as the race reads it.
+int32_t GridLevel(int32_t levelPct) {
+    return std::max(1, static_cast<int32_t>(30.0f * static_cast<float>(levelPct) * 0.01f));
+}
+
+// The computer cars' car_lv_pct, car_nitro_pct and car_startnitro_rate in each race of a grid table,
+// the player's car checked on pole.
+std::vector<std::array<int32_t, 3>> GridStrengths(const game_each_race_position_table_info& grids) {
+    std::vector<std::array<int32_t, 3>> strengths;
+    for (const auto& [race, grid] : grids.GetRacePositionTable()) {
+        std::shared_ptr<game_race_position_info> pole;
+        EXPECT_TRUE(grid->GetPositionTable(1, pole) && pole->GetPropTable(303) == 0) << "race " << race;
+        for (const auto& [place, car] : grid->GetPositionTable()) {
+            if (place != 1)
+                strengths.push_back({car->GetPropTable(394), car->GetPropTable(425), car->GetPropTable(426)});
+        }
+    }
+    return strengths;
+}
+
+// A new player's first stage (and the tutorial's) starts against cars below the level-3 car the
+// player starts with, without start nitro; the grid never weakens from race to race, grows from
+// stage to stage, and tops out; a special mission's grid rises with its difficulty alike.
+TEST_F(StagePeer, StartGridsRiseFromCarsANewPlayerOutruns) {
+    m_Peer.SetStages({{1, {}}, {2, {}}, {30, {}}, {101, {}}});
+    const auto stageGrid = [this](int32_t stageNo) {
+        gc_ls_game_stage_race_table_ans table;
+        EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceTable, *StageRequests::StageRaceTable(stageNo), table), 1);
+        return GridStrengths(*table.GetRacePositionTable());
+    };
+    const auto first = stageGrid(1);
+    ASSERT_EQ(first.size(), 12u) << "three computer cars in each of four races";
+    for (const auto& car : first) {
+        EXPECT_LT(GridLevel(car[0]), 3);
+        EXPECT_EQ(car[2], 0) << "no start nitro on the first stage";
+    }
+    EXPECT_EQ(stageGrid(101), first) << "the tutorial's stage is a first stage";
+    auto road = first;
+    const auto second = stageGrid(2);
+    road.insert(road.end(), second.begin(), second.end());
+    for (size_t at = 1; at < road.size(); ++at) {
+        for (size_t value = 0; value < 3; ++value)
+            EXPECT_LE(road[at - 1][value], road[at][value]) << "car " << at << " of the first two stages";
+    }
+    EXPECT_GT(GridLevel(second.front()[0]), GridLevel(first.front()[0]));
+    for (const auto& car : stageGrid(30))
+        EXPECT_EQ(car, (std::array<int32_t, 3>{100, 100, 1}));
+
+    m_Peer.SetSpecialMissions({{7, {1, 2, 10, 3600, 4}}, {8, {2, 2, 10, 3600, 4}}});
+    gc_ls_player_mission_table_ans missions;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kMissionTable, *StageRequests::MissionTable(kHeld), missions), 1);
+    std::shared_ptr<game_mission_info> easy;
+    std::shared_ptr<game_mission_info> harder;
+    ASSERT_TRUE(missions.GetMissionTableInfo()->GetMissionTable(7, easy));
+    ASSERT_TRUE(missions.GetMissionTableInfo()->GetMissionTable(8, harder));
+    EXPECT_EQ(GridStrengths(*easy->GetRacePositionTable()), first);
+    EXPECT_EQ(GridStrengths(*harder->GetRacePositionTable()), second);
 }
 
 TEST_F(StagePeer, StartUpTablesGetTheirCannedAnswersOrTheTestsOwn) {
