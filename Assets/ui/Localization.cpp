@@ -37,6 +37,25 @@ std::string WithLineBreaks(std::string_view text) {
     return result;
 }
 
+// A key of a family made of a prefix and a number, such as CAR_NAME_1231, that has no text of its
+// own takes its family's generic text (CAR_NAME_UNKNOWN = Car No. {0}) with the number, so that a
+// number a server sends beyond the game's data still reads as a name; null without one.
+std::optional<std::string> NumberedText(const Localization::Dictionary& dictionary, std::string_view key) {
+    const size_t digits = key.find_last_not_of("0123456789") + 1;
+    if (digits == 0 || digits == key.size())
+        return std::nullopt;
+    const std::string_view prefix = key.substr(0, digits);
+    const std::string generic = std::string(prefix) + (prefix.back() == '_' ? "UNKNOWN" : "_UNKNOWN");
+    const std::string* text = Localization::Lookup(dictionary, generic);
+    if (text == nullptr)
+        return std::nullopt;
+    std::string named = *text;
+    const size_t slot = named.find("{0}");
+    if (slot != std::string::npos)
+        named.replace(slot, 3, key.substr(digits));
+    return named;
+}
+
 void StoreLine(std::string_view line, Localization::Dictionary& dictionary) {
     if (line.starts_with("//"))
         return;
@@ -104,7 +123,9 @@ const std::string* Localization::Lookup(const Dictionary& dictionary, std::strin
 
 std::string Localization::Get(std::string_view key) {
     const std::string* text = Lookup(texts().mDictionary, key);
-    return text != nullptr ? *text : std::string(key);
+    if (text != nullptr)
+        return *text;
+    return NumberedText(texts().mDictionary, key).value_or(std::string(key));
 }
 
 void Localization::set_currentLanguage(const std::optional<std::string>& value) {

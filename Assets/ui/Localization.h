@@ -45,7 +45,8 @@ struct Localization : PersistentSingleton<Localization> {
     static Localization* instance();
     // Whether an instance is recorded; makes none.
     static bool isActive() { return GetInstance() != nullptr; }
-    // The recorded instance's text for the key; the key itself without one.
+    // The recorded instance's text for the key, else for a numbered key its family's generic text
+    // with the number (CAR_NAME_UNKNOWN); the key itself without either.
     static std::string Localize(std::string_view key);
 
     // Lines of a key, "=" and a text; comments begin "//", "\n" in a text is a line break.

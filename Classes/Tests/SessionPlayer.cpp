@@ -53,6 +53,10 @@
 //                             the screen's figures printed: "Session figures: <name> <resident
 //                             kilobytes> <microseconds of CPU a frame> <frames counted>
 //                             <microseconds from a frame to the next>"
+//   fits                      every later shot checks its screen first: each shown label's text
+//                             within its widget or its backdrop, each list's rows within the
+//                             screen (Classes/Tests/SessionTextFit.h); a fault a line, "Session fit:
+//                             <shot>: <fault>", and the shot fails
 //   print   <path>            the label's text printed, for the run's own checks
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
@@ -67,6 +71,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/Tests/SessionTextFit.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
@@ -442,6 +447,9 @@ private:
             Done();
         } else if (action == "shot") {
             Shoot(step.Argument(0));
+        } else if (action == "fits") {
+            m_CheckFit = true;
+            Done();
         } else if (action == "print") {
             const OrvexEngine::GameObject label = Found(step.Argument(0));
             if (Showing(label)) {
@@ -953,6 +961,8 @@ private:
         Orvex::PrintfConsole("Session figures: %s %ld %lld %zu %lld\n", name.c_str(), Orvex::GetResidentKilobytes(),
                              static_cast<long long>(m_Costs.MeanCpuMicroseconds()), m_Costs.Span(),
                              static_cast<long long>(m_Costs.MeanFrameMicroseconds()));
+        if (m_CheckFit && !Fits(name))
+            return;
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
         if (folder == nullptr) {
             Done();
@@ -963,6 +973,16 @@ private:
             return;
         }
         m_Shooting = true;
+    }
+
+    // Every fault of the screen printed, the step failed with their count.
+    bool Fits(const std::string& screen) {
+        const std::vector<std::string> faults = TextsAndListsPastTheirBounds();
+        for (const std::string& fault : faults)
+            Orvex::PrintfConsole("Session fit: %s: %s\n", screen.c_str(), fault.c_str());
+        if (!faults.empty())
+            Fail((*m_Steps)[m_At], std::to_string(faults.size()) + " texts or lists past their bounds on " + screen);
+        return faults.empty();
     }
 
     // What the step waited for, when its frames ran out.
@@ -1017,6 +1037,9 @@ private:
     static void Quit() { OrvexEngine::Application::Quit(); }
 
     std::optional<std::vector<SessionStep>> m_Steps;
+    // Set by a fits step: every later picture's screen is checked for texts and lists past their
+    // bounds first.
+    bool m_CheckFit = false;
     FrameCosts m_Costs;
     size_t m_At = 0;
     int32_t m_StepFrames = 0;

@@ -333,7 +333,7 @@ failure=""
 for line in 'mail-first shows "Welcome bonus"' 'parts-once shows "Draw once"' \
     'parts-no-coupons-text shows "Not enough coupons"' 'parts-drawn shows "Storm Dart"' \
     'build-ask-text shows "Build Storm Dart from its card?"' 'shop-first shows "X 33"' 'shop-ask-text shows "Buy 33 gems?"' \
-    'shop-paid-text shows "Thank you! Your purchase has been delivered."'; do
+    'shop-paid-text shows "Thank you! Purchase delivered."'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
 done
 if [ -z "$failure" ] && ! grep -q -x "GameServerPeer: the player holds car 2021 at level 1 with 0 experience" "$work/out"; then

@@ -144,9 +144,12 @@ void SeedPracticePool(StageAnswers& stages, int32_t laps) {
 }
 
 // Two special missions of four races each on the builder's track, closing a day ahead.
+std::map<int16_t, StageAnswers::SpecialMission> SpecialMissions() {
+    return {{1, {1, 3, 10, 86400, StageAnswers::kRacesPerStage}}, {2, {2, 5, 20, 86400, StageAnswers::kRacesPerStage}}};
+}
+
 void SeedSpecialMissionsAndPractice(StageAnswers& stages) {
-    stages.SetSpecialMissions({{1, {1, 3, 10, 86400, StageAnswers::kRacesPerStage}},
-                               {2, {2, 5, 20, 86400, StageAnswers::kRacesPerStage}}});
+    stages.SetSpecialMissions(SpecialMissions());
     SeedPracticePool(stages, kPracticeLaps);
 }
 
@@ -402,6 +405,21 @@ std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby) {
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
                                           const StandaloneCrewStats& crew) {
     return ConstTable(lobby.Stage(), header, crew);
+}
+
+StandaloneNumbers StandaloneNamedNumbers() {
+    StandaloneNumbers numbers;
+    for (const CarModels::Model& car : CarModels::kModels)
+        numbers.cars.push_back(car.carNo);
+    for (const RankingAnswers::Player& player : RankingAnswers::SeededPlayers())
+        numbers.cars.push_back(player.carNo);
+    numbers.cars.push_back(kRewardCar);
+    for (const auto& [crewNo, levels] : CrewStats())
+        numbers.crew.push_back(crewNo);
+    numbers.tracks = {StageAnswers::kRaceTrack};
+    for (const auto& [missionNo, mission] : SpecialMissions())
+        numbers.difficulties.push_back(mission.difficulty);
+    return numbers;
 }
 
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {

@@ -44,6 +44,16 @@ std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby);
 using StandaloneCrewStats = std::map<int16_t, std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>>>;
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
                                           const StandaloneCrewStats& crew = {});
+// The numbers the standalone peer serves that the client shows by a text key made of them: the
+// cars of its tables, cards, rankings and rewards, its scouts' crew members, its tracks and its
+// special missions' difficulties.
+struct StandaloneNumbers {
+    std::vector<int32_t> cars;
+    std::vector<int32_t> crew;
+    std::vector<int32_t> tracks;
+    std::vector<int32_t> difficulties;
+};
+StandaloneNumbers StandaloneNamedNumbers();
 // Every store product the standalone peer sells, the store's catalogue of the program's runs.
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts();
 

@@ -6,6 +6,7 @@
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/clan/Tests/PopupOverLobby.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/clan/clan_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -79,6 +80,7 @@ protected:
 };
 
 TEST_F(ClanInfoPopupTest, TheCardShowsTheClanWithItsNameAsWritten) {
+    const ServedEnglishTexts english;
     m_Scene.Texts({{"CLAN_WIN", "W"}, {"CLAN_LOST", "L"}});
     UIClanInfoPopup& popup = Open(PublicClan(30));
     EXPECT_TRUE(popup.goPanel.activeSelf());
@@ -86,8 +88,8 @@ TEST_F(ClanInfoPopupTest, TheCardShowsTheClanWithItsNameAsWritten) {
     EXPECT_FALSE(UITools::FindChildComponent<UILabel>(popup.goPanel, "ClanName")->markup);
     EXPECT_EQ(Line(popup, "Ranking/Value"), "-");
     EXPECT_EQ(Line(popup, "Record/MatchCount"), "[ffbc00]7[-][ffffff]W[-] [ffbc00]2[-][ffffff]L[-]");
-    EXPECT_EQ(Line(popup, "Public/Value"), "CLAN_OPENCLAN");
-    EXPECT_EQ(Line(popup, "Join/Label"), "CLAN_JOINING");
+    EXPECT_EQ(Line(popup, "Public/Value"), english.Of("CLAN_OPENCLAN"));
+    EXPECT_EQ(Line(popup, "Join/Label"), english.Of("CLAN_JOINING"));
     EXPECT_EQ(Line(popup, "LimitRank/Value/Label"), "30");
 }
 
@@ -125,6 +127,7 @@ TEST_F(ClanInfoPopupTest, AJoinThePeerTakesClosesThePopup) {
 }
 
 TEST_F(ClanInfoPopupTest, ARefusedJoinShowsItsTextAndOkGivesInputBack) {
+    const ServedEnglishTexts english;
     DataManager::GetStore()->playerLv(30);
     ClanManager::GetState()->mHasClan = false;
     // The peer knows the player joined another clan meanwhile.
@@ -134,8 +137,8 @@ TEST_F(ClanInfoPopupTest, ARefusedJoinShowsItsTextAndOkGivesInputBack) {
     const OrvexEngine::ScriptBehaviour shown(&popup);
     ASSERT_TRUE(LobbyScene::Click(popup.goPanel, "Join"));
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); }));
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "CLAN_INVITEMESSAGE_JOINFAIL_DESC5");
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "CLAN_JOIN_POPUP_DESC");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), english.Of("CLAN_INVITEMESSAGE_JOINFAIL_DESC5"));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), english.Of("CLAN_JOIN_POPUP_DESC"));
     EXPECT_EQ(Popup().mCurPopupType, UIClanInfoPopup::kPopupError);
     EXPECT_FALSE(popup.enableClick);
     ASSERT_TRUE(PopupReading::Probe(Popup()).PressButton<&PopupUIManager::ClickSingleBtn>());

@@ -9,6 +9,7 @@
 #include "Assets/clan/UIClanManage.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
@@ -137,6 +138,7 @@ TEST(ClanManage, ACancelWhileAChangeIsOutWaitsForItsAnswerWhichReloadsTheMainScr
 // season's end loads it once, and neither screen leaves a handler on the pop-up behind.
 TEST(ClanManage, ItsRefusalsAreItsOwnAndNoScreenLeavesAHandlerBehind) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
     scene.Peer().Clan().SetAuthority(0);
     ASSERT_TRUE(scene.ShowLobby(true));
@@ -169,7 +171,7 @@ TEST(ClanManage, ItsRefusalsAreItsOwnAndNoScreenLeavesAHandlerBehind) {
         scene.Lobby().RunFrames(10);
         EXPECT_EQ(Requests(scene, Kind::kPlayerClan), before) << "the main screen acted on the pop-up's refusal";
     }
-    EXPECT_EQ(scene.PopupText(), "CLAN_CLANBATTLE_PHASECHANGE2");
+    EXPECT_EQ(scene.PopupText(), english.Of("CLAN_CLANBATTLE_PHASECHANGE2"));
     ASSERT_TRUE(scene.PressPopupOk());
     ASSERT_TRUE(scene.WaitFor("Clanner"));
     scene.Lobby().RunFrames(30);

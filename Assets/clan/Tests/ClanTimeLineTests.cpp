@@ -7,6 +7,7 @@
 #include "Assets/clan/UIClanTimeLineScreen.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIList.h"
@@ -175,6 +176,7 @@ TEST_F(ClanTimeLine, AListAnsweredAgainStoresEachEntryOnce) {
 }
 
 TEST_F(ClanTimeLine, AnotherMembersLineAndNameAreDrawnWithMarkupOffAndANoticeWithItsMark) {
+    const ServedEnglishTexts english;
     PostArticle("555", "[ff0000]Bo", Member("[ff0000]red"), kFirstTime);
     const std::string notice = Json{{"type", 1}, {"clanMsgType", 1}, {"nickname", "Bo"}, {"remainBreakUpTime", 0}}.dump();
     PostArticle("555", "Bo", notice, kFirstTime + 1000);
@@ -184,7 +186,7 @@ TEST_F(ClanTimeLine, AnotherMembersLineAndNameAreDrawnWithMarkupOffAndANoticeWit
     EXPECT_EQ(Texts(chat.trGrid).front(), "[ff0000]red");
     EXPECT_FALSE(Markup(Row(0), "Bg/msg"));
     EXPECT_FALSE(Markup(Row(0), "Bg/nickname"));
-    EXPECT_EQ(PartText(Row(1), "Bg/nickname"), "CLAN_TIMELINE_CLANMSG");
+    EXPECT_EQ(PartText(Row(1), "Bg/nickname"), english.Of("CLAN_TIMELINE_CLANMSG"));
     UISprite* mark = Row(1).Find("Bg/Icon").gameObject().GetComponent<UISprite>();
     EXPECT_EQ(Orvex::ManagedStringToUTF8(mark->spriteName), "cht_mark_1_clan");
 }

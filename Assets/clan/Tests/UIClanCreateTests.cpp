@@ -8,6 +8,7 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -92,13 +93,14 @@ TEST_F(UIClanCreateTest, TheDeviceRefusesAnUntouchedSpacedOrLongNameAndSendsNoth
 }
 
 TEST_F(UIClanCreateTest, TooFewCoinsOfferTheCrewSystemAndItsLeftButtonGivesInputBack) {
+    const ServedEnglishTexts english;
     Open(999, 1000);
     Type(Screen().inputName, "abc");
     ASSERT_TRUE(Click("ClanCreate", UIClanCreateScreen::kCreate));
     PopupUIManager* popup = m_Scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return PopupReading::ChooseShown(*popup); }));
     EXPECT_EQ(popup->mCurPopupType, UIClanCreate::POPUP_INSUFFICIENT_COIN);
-    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kRightCaption), "CSUI_TITLE_CREW_SYSTEM");
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kRightCaption), english.Of("CSUI_TITLE_CREW_SYSTEM"));
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
     EXPECT_TRUE(Screen().enableClick);
     EXPECT_TRUE(Makes().empty());

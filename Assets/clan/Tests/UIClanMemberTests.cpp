@@ -11,6 +11,7 @@
 #include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/startup/StartupScripts.h"
@@ -413,11 +414,12 @@ TEST(UIClanMember, TheStandaloneApplicantsReadHowLongAgoTheyAsked) {
 
 TEST(UIClanMember, AFullClanTakesNobodyButStillDenies) {
     JoinPage page(2, 4);
+    const ServedEnglishTexts english;
     ASSERT_NE(page.screen, nullptr);
     ASSERT_TRUE(page.OpenTab());
     ASSERT_TRUE(LobbyScene::Click(page.JoinRow(0), "Accept"));
     ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.scene.PopupShown(); }));
-    EXPECT_EQ(page.scene.PopupText(), "CLAN_JOINING_EXCESS");
+    EXPECT_EQ(page.scene.PopupText(), english.Of("CLAN_JOINING_EXCESS"));
     ASSERT_TRUE(page.scene.PressPopupOk());
     page.scene.Lobby().RunFrames(5);
     EXPECT_EQ(page.Decisions(), 0u) << "a full clan asks the server nothing";

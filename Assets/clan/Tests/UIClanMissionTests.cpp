@@ -10,6 +10,7 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -245,6 +246,7 @@ TEST_F(UIClanMissionTest, AMissionsDetailShowsItsTrackStateAndAttempts) {
 }
 
 TEST_F(UIClanMissionTest, AChosenMissionOpensOnItsDetailWithoutATableRequest) {
+    const ServedEnglishTexts english;
     SeedMissions({}, {MissionEntry(7, 2, 0)});
     SeedDetail(2, 0, {{prop::track_no, 1}, {prop::road, 1}, {prop::weather, 1}, {prop::race_time, 95000}});
     ASSERT_TRUE(Open(7));
@@ -253,7 +255,7 @@ TEST_F(UIClanMissionTest, AChosenMissionOpensOnItsDetailWithoutATableRequest) {
     EXPECT_EQ(Requests(Kind::kClanMission), 1);
     const GameObject detail = Detail();
     EXPECT_TRUE(Shown(detail, "Result-Achieved"));
-    EXPECT_EQ(LabelText(detail, "Result-Achieved/Label-Btn"), "BTN_COMISSIONREWARD_4");
+    EXPECT_EQ(LabelText(detail, "Result-Achieved/Label-Btn"), english.Of("BTN_COMISSIONREWARD_4"));
     EXPECT_FALSE(UITools::FindChildComponent<UIButton>(detail, "Result-Achieved/Button")->get_isEnabled());
     // Road 1 without rain: type 0 on the first icon, none on the second.
     EXPECT_EQ(Orvex::ManagedStringToUTF8(Screen()->spriteCarTypeIcon->begin()[0]->spriteName),
@@ -268,6 +270,7 @@ TEST_F(UIClanMissionTest, AChosenMissionOpensOnItsDetailWithoutATableRequest) {
 }
 
 TEST_F(UIClanMissionTest, TheRewardShowsItsTextWithTheNewBadgesAndIsRefusedASecondTime) {
+    const ServedEnglishTexts english;
     m_Scene.Lobby().Texts({{"COMISSION_POPUP_CLEAR_2", "level {0}: {1} badges"}, {"ERROR_CODE", "Error {0}"}});
     ASSERT_TRUE(OpenAchievedMission());
     ASSERT_TRUE(Press("Panel-Main/Detail/Result-Achieved/Button"));
@@ -280,7 +283,7 @@ TEST_F(UIClanMissionTest, TheRewardShowsItsTextWithTheNewBadgesAndIsRefusedASeco
     EXPECT_FALSE(Shown(Root(), Paths::kReward));
     EXPECT_EQ(Screen()->missionState, 2);
     EXPECT_EQ(LabelText(Root(), Paths::kBadge), "2,540");
-    EXPECT_EQ(LabelText(Detail(), "Result-Achieved/Label-Btn"), "BTN_COMISSIONREWARD_4");
+    EXPECT_EQ(LabelText(Detail(), "Result-Achieved/Label-Btn"), english.Of("BTN_COMISSIONREWARD_4"));
     EXPECT_FALSE(UITools::FindChildComponent<UIButton>(Detail(), "Result-Achieved/Button")->get_isEnabled());
 
     Screen()->RequestReward();

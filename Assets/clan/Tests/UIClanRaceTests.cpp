@@ -12,6 +12,7 @@
 #include "Assets/clan/UIClanRaceScreen.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/clan/game_clan_match_race_info.h"
@@ -103,19 +104,20 @@ TEST_F(ClanRaceTest, OnlyTheFirstFreshEntryGetsAGoAndTheLaterOnesStayUnknown) {
 
 TEST_F(ClanRaceTest, ResultsShowTheirPlatesAttemptsAndPoints) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Peer().Clan().SetList(List::kAttacks, {Attack(1, 3, 0, 120), Attack(2, 2, 0), Attack(3, 2, 2), Attack(4, 0, 2),
                                                  Attack(5, 0, 3)});
     UIClanRace* screen = OpenMatch(scene);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return AttackRow(*screen, 4) && screen->enableClick; }));
     const GameObject won = AttackRow(*screen, 0);
-    EXPECT_EQ(TextAt(won, "Result/Label"), "CLAN_WINNING") << "result 3 reads as won on attack";
+    EXPECT_EQ(TextAt(won, "Result/Label"), english.Of("CLAN_WINNING")) << "result 3 reads as won on attack";
     EXPECT_EQ(SpriteAt(won, "Result"), "add_clan_btn_won");
     EXPECT_EQ(TextAt(won, "Point"), "+120");
     EXPECT_FLOAT_EQ(UITools::FindChildComponent<UILabel>(won, "Point")->color.g, 0.8f);
     EXPECT_FALSE(ShownAt(won, "Go"));
     const GameObject lost = AttackRow(*screen, 1);
-    EXPECT_EQ(TextAt(lost, "Result/Label"), "CLAN_LOSING");
+    EXPECT_EQ(TextAt(lost, "Result/Label"), english.Of("CLAN_LOSING"));
     EXPECT_FALSE(ShownAt(lost, "Point")) << "no points, no label";
     const GameObject retry = AttackRow(*screen, 2);
     EXPECT_TRUE(ShownAt(retry, "Go"));
@@ -176,15 +178,16 @@ UIClanRace* OpenDefenceTab(ClanScene& scene, std::vector<Entry> defences) {
 
 TEST_F(ClanRaceTest, BackFromADefenceRaceTheDefenceTabOpensAndARevengeStoresItsEntry) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     UIClanRace* screen = OpenDefenceTab(scene, {Defence(11, 1), Defence(12, 0), Defence(13, 2), Defence(14, 3)});
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(GameManager::isPlayClanMatchDefence);
     EXPECT_EQ(SpriteAt(screen->trPanel.gameObject(), UIClanRaceScreen::kTabSprite), "cn_battle_blue");
     const GameObject grid = screen->trGrid.gameObject();
-    EXPECT_EQ(TextAt(UITools::FindChild(grid, "0"), "Result/Label"), "CLAN_WINNING");
+    EXPECT_EQ(TextAt(UITools::FindChild(grid, "0"), "Result/Label"), english.Of("CLAN_WINNING"));
     EXPECT_FALSE(ShownAt(UITools::FindChild(grid, "1"), "Result")) << "not attacked yet";
     const GameObject revenged = UITools::FindChild(grid, "3");
-    EXPECT_EQ(TextAt(revenged, "Result/Label"), "CLAN_LOSING") << "result 3 reads as lost on defence";
+    EXPECT_EQ(TextAt(revenged, "Result/Label"), english.Of("CLAN_LOSING")) << "result 3 reads as lost on defence";
     EXPECT_TRUE(ShownAt(revenged, "RevengeResult"));
     EXPECT_FALSE(ShownAt(revenged, "RevengeButton"));
     const GameObject lost = UITools::FindChild(grid, "2");
@@ -268,11 +271,12 @@ TEST_F(ClanRaceTest, TheOwnRecordIsHighlightedAndShownAsTheOwnTime) {
 
 TEST_F(ClanRaceTest, ABattleThatBeganTurnsTheRecordsIntoTheClanMainScreen) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Peer().Clan().FailNext(Kind::kMatchRecord, 23521);
     UIClanPracticeRace* screen = OpenPractice(scene);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(scene.PopupShown());
-    EXPECT_EQ(scene.PopupText(), "CLAN_CLANBATTLE_PHASECHANGE1");
+    EXPECT_EQ(scene.PopupText(), english.Of("CLAN_CLANBATTLE_PHASECHANGE1"));
     ASSERT_TRUE(scene.PressPopupOk());
     EXPECT_TRUE(scene.WaitFor("Clanner"));
 }
@@ -280,6 +284,7 @@ TEST_F(ClanRaceTest, ABattleThatBeganTurnsTheRecordsIntoTheClanMainScreen) {
 // The battle the peer holds when it runs as a program, as a member of its clan meets it.
 TEST_F(ClanRaceTest, TheStandaloneBattleShowsItsThreeAttacksAndItsDefence) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Peer().Clan().SeedStandalone();
     // The standalone player joins a clan first.
     scene.Peer().Clan().SetClan({{{prop::clan_member_count, 4}}, 0, {{prop::clan_name, u"ORVEX RACERS"}}, {}, {}});
@@ -290,7 +295,7 @@ TEST_F(ClanRaceTest, TheStandaloneBattleShowsItsThreeAttacksAndItsDefence) {
     UIClanRace* screen = scene.Find<UIClanRace>("ClanRace");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return AttackRow(*screen, 2) && screen->enableClick; }));
-    EXPECT_EQ(TextAt(AttackRow(*screen, 0), "Result/Label"), "CLAN_WINNING");
+    EXPECT_EQ(TextAt(AttackRow(*screen, 0), "Result/Label"), english.Of("CLAN_WINNING"));
     EXPECT_TRUE(ShownAt(AttackRow(*screen, 1), "Go"));
     EXPECT_TRUE(ShownAt(AttackRow(*screen, 2), "Go"));
     EXPECT_EQ(TextAt(screen->trPanel.gameObject(), UIClanRaceScreen::kEnemyClanName), "NIGHT DRIFT");

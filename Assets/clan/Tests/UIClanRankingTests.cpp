@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanRankingGrid.h"
 #include "Assets/clan/UIClanRankingScreen.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/protocol/clan/clan_list_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
@@ -80,6 +81,7 @@ protected:
 };
 
 TEST_F(UIClanRankingTest, RowsShowEachClanWithItsRanksPostfix) {
+    const ServedEnglishTexts english;
     Open({RankedClan(1), RankedClan(2), RankedClan(3), RankedClan(4), RankedClan(11), RankedClan(21)}, 20);
     const char* postfixes[] = {"ST", "ND", "RD", "TH", "TH", "TH"};
     const char* ranks[] = {"1", "2", "3", "4", "11", "21"};
@@ -89,8 +91,8 @@ TEST_F(UIClanRankingTest, RowsShowEachClanWithItsRanksPostfix) {
     }
     EXPECT_EQ(RowText(0, Rows::kMember), "12/30");
     EXPECT_EQ(RowText(0, Rows::kGrade), "3");
-    EXPECT_EQ(RowText(0, Rows::kPublic), "CLAN_OPENCLAN");
-    EXPECT_EQ(RowText(1, Rows::kPublic), "CLAN_CLOSECLAN");
+    EXPECT_EQ(RowText(0, Rows::kPublic), english.Of("CLAN_OPENCLAN"));
+    EXPECT_EQ(RowText(1, Rows::kPublic), english.Of("CLAN_CLOSECLAN"));
     EXPECT_EQ(RowText(0, Rows::kName), "[00ff00]C1");
     EXPECT_FALSE(UITools::FindChildComponent<UILabel>(Row(0), Rows::kName)->markup) << "a clan's name is shown as typed";
     EXPECT_FALSE(UITools::FindChild(Screen().trPanel.gameObject(), Rows::kNoRanking).activeSelf());

@@ -12,6 +12,7 @@
 #include "Assets/clan/UIClanResultPopupScreen.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -240,6 +241,7 @@ UIClanDetail* WaitForDetail(ClanScene& scene) {
 
 TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBack) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     // The running battle's enemy stands; the one of the result's season broke up since.
     SeedBattle(scene, {}, {700, 0, 9, 0, 0, u"RIVALS"}, 1, kSeason - 2, 2);
     Orvex::ClanAnswers::Entry gone = ClanEntry({});
@@ -248,7 +250,7 @@ TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBac
     UIClanLastResult* last = OpenLastResult(scene);
     ASSERT_NE(last, nullptr);
     EXPECT_FALSE(ShownAt(ObjectOf(last->trPanel), "EnemyClan"));
-    EXPECT_EQ(TextAt(ObjectOf(last->trPanel), "UnknownClan"), "CLAN_PASTCLANBATTLE_UNEARNEDWIN2");
+    EXPECT_EQ(TextAt(ObjectOf(last->trPanel), "UnknownClan"), english.Of("CLAN_PASTCLANBATTLE_UNEARNEDWIN2"));
     const int64_t self = AuthConnector::playerID;
     scene.Peer().Clan().SetPastMatch(kSeason - 2, {gone,
                                                    {Odds(self + 1, 3012, 3, 1, 100, 40, u"[b]ACE"), Odds(self, 2005, 0, 2, 10, 0, u"ME")},
@@ -268,7 +270,7 @@ TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBac
     EXPECT_EQ(SpriteAt(ace, S::kCarGrade), "cup_list_car_c2");
     EXPECT_EQ(TextAt(ace, S::kNickname), "[b]ACE");
     EXPECT_FALSE(UITools::FindChildComponent<UILabel>(ace, S::kNickname)->markup);
-    EXPECT_EQ(TextAt(ace, S::kRecord), "[ffbc00]3[-][ffffff]CLAN_WIN[-] [ffbc00]1[-][ffffff]CLAN_LOST[-]");
+    EXPECT_EQ(TextAt(ace, S::kRecord), "[ffbc00]3[-][ffffff]" + english.Of("CLAN_WIN") + "[-] [ffbc00]1[-][ffffff]" + english.Of("CLAN_LOST") + "[-]");
     EXPECT_EQ(TextAt(ace, S::kRevengePoint), "+40");
     EXPECT_TRUE(ShownAt(ace, S::kDim));
     EXPECT_FALSE(ShownAt(own, S::kDim)) << "the signed-in player's row is not dimmed";
@@ -284,7 +286,7 @@ TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBac
     EXPECT_EQ(TextAt(ObjectOf(detail->trClanInfo), S::kName), "");
     EXPECT_EQ(TextAt(ObjectOf(detail->trClanInfo), S::kPoint), "-");
     EXPECT_FALSE(ShownAt(ObjectOf(detail->trClanInfo), S::kGrade));
-    EXPECT_EQ(TextAt(ObjectOf(detail->trPanel), S::kUnknownClan), "CLAN_PASTCLANBATTLE_UNEARNEDWIN1");
+    EXPECT_EQ(TextAt(ObjectOf(detail->trPanel), S::kUnknownClan), english.Of("CLAN_PASTCLANBATTLE_UNEARNEDWIN1"));
 
     ASSERT_TRUE(LobbyScene::Click(ObjectOf(detail->trPanelBack), ""));
     EXPECT_TRUE(scene.WaitFor("ClanLastResult")) << "back returns to the last result";

@@ -8,6 +8,7 @@
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIProgressBar.h"
@@ -151,6 +152,7 @@ TEST(UIClanner, ChestCountsTheOpeningsItsBadgesPayFor) {
 // a shortage, whose OK gives input back.
 TEST(UIClanner, ChestWithoutACostCountsNothingAndReadsAsAShortage) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Lobby().Player().config.push_back({kCostClanBadge, 0});
     SeedClan(scene, {});
     scene.Peer().ShareBalances({0, 0, 0, 250, 0, 0});
@@ -161,7 +163,7 @@ TEST(UIClanner, ChestWithoutACostCountsNothingAndReadsAsAShortage) {
     EXPECT_FLOAT_EQ(Under(screen.trPanelBox, S::kProgress).GetComponent<UIProgressBar>()->get_value(), 0.0f);
     ASSERT_TRUE(LobbyScene::Click(screen.trPanelBox.gameObject(), S::kChest));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
-    EXPECT_EQ(scene.PopupText(), "CLAN_GIFTBOX_SHORTAGEKEY");
+    EXPECT_EQ(scene.PopupText(), english.Of("CLAN_GIFTBOX_SHORTAGEKEY"));
     const size_t before = ClanRequests(scene);
     ASSERT_TRUE(scene.PressPopupOk());
     EXPECT_TRUE(screen.enableClick) << "the notice's OK gives input back";
@@ -219,6 +221,7 @@ TEST(UIClanner, ChestOpensAtThePeerOnlyForAClansMember) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClanScene scene;
+        const ServedEnglishTexts english;
         scene.Lobby().Player().config.push_back({kCostClanBadge, 50});
         SeedClan(scene, {});
         scene.Peer().ShareBalances({0, 0, 0, 120, 0, 0});
@@ -235,7 +238,7 @@ TEST(UIClanner, ChestOpensAtThePeerOnlyForAClansMember) {
             EXPECT_EQ(TextUnder(screen.trPanelBox, S::kOpenCount), "1");
         } else {
             ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
-            EXPECT_EQ(scene.PopupText(), "CLAN_BAN_POPUP_DESC");
+            EXPECT_EQ(scene.PopupText(), english.Of("CLAN_BAN_POPUP_DESC"));
             EXPECT_FALSE(ShownUnder(screen.trPanelBox, S::kExchange));
             ASSERT_TRUE(scene.PressPopupOk());
             EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
@@ -383,12 +386,13 @@ TEST(UIClanner, TheChestAndTheChatIconsCoverNoNeighbour) {
 // on; any other code retries once a press, however often it failed before.
 TEST(UIClanner, FailedClanAnswersShowTheirTextAndOkActsOnIt) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
     ASSERT_TRUE(scene.ShowLobby(true));
     scene.Peer().Clan().SetNoClan();
     ASSERT_TRUE(scene.PressClan());
     EXPECT_TRUE(scene.PopupShown());
-    EXPECT_EQ(scene.PopupText(), "CLAN_BAN_POPUP_DESC");
+    EXPECT_EQ(scene.PopupText(), english.Of("CLAN_BAN_POPUP_DESC"));
     EXPECT_FALSE(ClanManager::GetState()->mHasClan);
     ASSERT_TRUE(scene.PressPopupOk());
     EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
@@ -397,6 +401,7 @@ TEST(UIClanner, FailedClanAnswersShowTheirTextAndOkActsOnIt) {
 
 TEST(UIClanner, SeasonChangeReloadsTheScreenAndRepeatedFailuresRetryOnce) {
     ClanScene scene;
+    const ServedEnglishTexts english;
     scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
     SeedClan(scene, {});
     ASSERT_TRUE(scene.Open(true));
@@ -421,7 +426,7 @@ TEST(UIClanner, SeasonChangeReloadsTheScreenAndRepeatedFailuresRetryOnce) {
     FailNext(scene, 23513);
     first->Refill();
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
-    EXPECT_EQ(scene.PopupText(), "CLAN_CLANBATTLE_PHASECHANGE2");
+    EXPECT_EQ(scene.PopupText(), english.Of("CLAN_CLANBATTLE_PHASECHANGE2"));
     const OrvexEngine::GameObject firstObject = OrvexEngine::ScriptBehaviour(first).gameObject();
     ASSERT_TRUE(scene.PressPopupOk());
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !firstObject; })) << "the screen is replaced";

@@ -9,6 +9,7 @@
 #include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageFrameTest.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/gc_ls_player_car_make_ans.h"
@@ -220,6 +221,7 @@ TEST_F(CarAnimationTest, AnEffectWithoutARevealClosesAtOnceAndGivesTheMailboxBac
 }
 
 TEST_F(CarAnimationTest, ARefusedBuildTellsThePlayerAndReopensTheButtons) {
+    const ServedEnglishTexts english;
     ASSERT_TRUE(Reveal(C::EFFECT_EXCHANGE, 4011));
     ASSERT_TRUE(ToTheResult());
     // The card held on both sides, and the peer answering the build with a failure of its own.
@@ -235,7 +237,7 @@ TEST_F(CarAnimationTest, ARefusedBuildTellsThePlayerAndReopensTheButtons) {
     ASSERT_TRUE(PopupReading::ChooseShown(popup));
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(popup); })) << "the refusal is told";
-    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), english.Of("ERROR_POPUP_TITLE"));
     EXPECT_FALSE(Screen()->mIsEnableKey);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Screen()->mIsEnableKey);

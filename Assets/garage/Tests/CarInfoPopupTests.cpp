@@ -5,6 +5,7 @@
 #include "Assets/garage/CarCollectionUIManager.h"
 #include "Assets/garage/CarCollectionUIScreen.h"
 #include "Assets/garage/CollectionScrollList.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage/UICarInfoPopupManager.h"
 #include "Assets/garage/UICarInfoPopupScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
@@ -82,6 +83,7 @@ constexpr GarageTables::LevelStats kTopLevel{20, {{449, 3500}, {450, 50}, {441, 
                                                   {444, 130}, {445, 140}, {446, 150}}};
 
 TEST_F(CarInfoPopupTest, ACollectionCardsTouchShowsTheCarAtItsMaximumLevel) {
+    const ServedEnglishTexts english;
     ASSERT_TRUE(m_Shown);
     ASSERT_NE(Popup(), nullptr) << "the main scene has no car information pop-up";
     TableCar(1011, {{472, 1}, {474, 1}}, {10, 20}, {kTopLevel});
@@ -107,8 +109,8 @@ TEST_F(CarInfoPopupTest, ACollectionCardsTouchShowsTheCarAtItsMaximumLevel) {
     EXPECT_EQ(Spec(4), "40");
     EXPECT_FLOAT_EQ(Bar(0), 1.0f);
     EXPECT_NEAR(Bar(1), 1.0f, 1e-5);
-    EXPECT_EQ(Probe().Text<&P::labelAccelerateType>(), "ACCELTYPE_INFO3");
-    EXPECT_EQ(Probe().Text<&P::labelCarAttrib>(), "ON_OFF_ROAD_RAIN");
+    EXPECT_EQ(Probe().Text<&P::labelAccelerateType>(), english.Of("ACCELTYPE_INFO3"));
+    EXPECT_EQ(Probe().Text<&P::labelCarAttrib>(), english.Of("ON_OFF_ROAD_RAIN"));
     EXPECT_TRUE(Probe().Shown<&P::m_goTabButtons>());
     EXPECT_FALSE(Probe().Shown<&P::m_lbMaxLvCatalog>());
     // Not the player's car: its tab takes no touch and the maximum's starts selected.

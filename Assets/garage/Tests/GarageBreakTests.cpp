@@ -11,6 +11,7 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/ui/UILabel.h"
@@ -102,12 +103,13 @@ TEST_F(GarageBreakTest, BreakConfirmationNamesTheExperienceItYields) {
 }
 
 TEST_F(GarageBreakTest, TitleCarIsNotBrokenAndNothingIsSent) {
+    const ServedEnglishTexts english;
     Open();
     HoldCar(Peer(), 2011, {{kCarLevel, 20}, {kCarMaxLevel, 20}});
     DataManager::GetStore()->titleCarNo = 2011;
     Select(2011);
     Press<&C::BreakCar>();
-    EXPECT_EQ(ReadAndDismiss(), std::make_pair(PopupType::POPUP_ERROR, std::string("POPUP_BREAK_TITLECAR_DISABLE_DESC")));
+    EXPECT_EQ(ReadAndDismiss(), std::make_pair(PopupType::POPUP_ERROR, english.Of("POPUP_BREAK_TITLECAR_DISABLE_DESC")));
     m_Scene.RunFrames(3);
     EXPECT_EQ(Requests(Kind::kCarSplit), 0u);
     EXPECT_EQ(Peer().GetCars().count(2011), 1u);

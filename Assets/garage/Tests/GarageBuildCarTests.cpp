@@ -10,6 +10,7 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/ShopScripts.h"
@@ -104,6 +105,7 @@ protected:
 };
 
 TEST_F(GarageBuildCarTest, TheMakeCarButtonAsksFirstOnlyForACarHeldInNeitherForm) {
+    const ServedEnglishTexts english;
     Open();
     const struct {
         const char* what;
@@ -129,12 +131,12 @@ TEST_F(GarageBuildCarTest, TheMakeCarButtonAsksFirstOnlyForACarHeldInNeitherForm
         EXPECT_EQ(Popup().mCurPopupType, c.popup);
         EXPECT_EQ(m_Garage->mIsEnableKey, c.popup == -1) << "a pop-up holds the key";
         if (c.popup == PopupType::POPUP_BUILD_CAR) {
-            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), "POPUP_BUILD_TITLE");
+            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), english.Of("POPUP_BUILD_TITLE"));
             EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseDesc), "Build Thunder?");
             ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
         } else if (c.popup == PopupType::POPUP_ERROR) {
-            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "POPUP_EXIST_CAR");
-            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "BTN_LABEL_BUILD");
+            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), english.Of("POPUP_EXIST_CAR"));
+            EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), english.Of("BTN_LABEL_BUILD"));
             ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
         }
         m_Scene.RunFrames(1);

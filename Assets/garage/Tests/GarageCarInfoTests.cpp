@@ -5,6 +5,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIButton.h"
@@ -58,6 +59,7 @@ TEST_F(GarageCarInfoTest, TopSpeedIsTruncatedInThePlayersUnitWhileItsBarIsNot) {
 }
 
 TEST_F(GarageCarInfoTest, CorneringAndAccelerationShowTheIntegerAverageAboveTheBase) {
+    const ServedEnglishTexts english;
     TableTestCar({{prop::grip1, 140}, {prop::grip2, 150}, {prop::grip3, 161},
                   {prop::accel1, 175}, {prop::accel2, 160}, {prop::accel3, 160}});
     m_Garage->ShowCarInfo(kCar);
@@ -65,7 +67,7 @@ TEST_F(GarageCarInfoTest, CorneringAndAccelerationShowTheIntegerAverageAboveTheB
     EXPECT_NEAR(m_Garage->sliderCarCornering->get_value(), 50.0f / 120.0f, 1e-6f);
     EXPECT_EQ(Info(7), "65");
     EXPECT_NEAR(m_Garage->sliderCarAccel->get_value(), 65.0f / 150.0f, 1e-6f);
-    EXPECT_EQ(Info(8), "ACCELTYPE_INFO1");
+    EXPECT_EQ(Info(8), english.Of("ACCELTYPE_INFO1"));
 }
 
 TEST_F(GarageCarInfoTest, TheCardCountPrefersTheSpecialCard) {
@@ -134,12 +136,13 @@ TEST_F(GarageCarInfoTest, TheCardListsButtonsFollowWhatTheCardCanMake) {
 }
 
 TEST_F(GarageCarInfoTest, AnOnRoadAndOffRoadRainCarShowsBothIconsAndTheRainText) {
+    const ServedEnglishTexts english;
     TableTestCar({}, {{472, 1}, {475, 1}});
     m_Garage->ShowCarInfo(kCar);
     const ScreenProbe probe = m_Scene.Probe();
     EXPECT_EQ(probe.PartSpriteName("Panel-Bottom/UI-CarType/Sprite-Type0"), "comm_trac_m_info3");
     EXPECT_EQ(probe.PartSpriteName("Panel-Bottom/UI-CarType/Sprite-Type1"), "comm_trac_m_info0");
-    EXPECT_EQ(Info(1), "ON_OFF_ROAD_RAIN");
+    EXPECT_EQ(Info(1), english.Of("ON_OFF_ROAD_RAIN"));
     EXPECT_FALSE(probe.PartShown("Panel-Bottom/UI-CarType/Checkmark1")) << "no match marks outside a race";
 }
 

@@ -8,6 +8,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
@@ -132,6 +133,7 @@ TEST_F(GarageCardActionsTest, OverLimitSpendsTheSpecialCardThenTheNormalThenAJok
 }
 
 TEST_F(GarageCardActionsTest, OverLimitShortOfCoinsOffersTheCrewScreenAndSendsNothing) {
+    const ServedEnglishTexts english;
     Open(100);
     HoldCar(Peer(), 2011, {{kCarLevel, 20}, {kCarMaxLevel, 20}});
     HoldCards(Peer(), 2011, 1);
@@ -140,8 +142,8 @@ TEST_F(GarageCardActionsTest, OverLimitShortOfCoinsOffersTheCrewScreenAndSendsNo
     Confirm(PopupType::POPUP_OVERLIMIT_CAR);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
     EXPECT_EQ(Popup().mCurPopupType, PopupType::POPUP_INSUFFICIENT_COIN);
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), "POPUP_INSUFFICIENT_COIN_TITLE");
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), "CSUI_TITLE_CREW_SYSTEM");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), english.Of("POPUP_INSUFFICIENT_COIN_TITLE"));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), english.Of("CSUI_TITLE_CREW_SYSTEM"));
     m_Scene.RunFrames(5);
     EXPECT_EQ(Peer().GetRequests().size(), 0u);
     EXPECT_FALSE(m_Garage->mIsEnableKey);

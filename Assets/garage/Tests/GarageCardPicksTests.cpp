@@ -7,6 +7,7 @@
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
@@ -94,12 +95,13 @@ TEST_F(GarageCardPicksTest, TheLargestAccelerationNamesTheType) {
 }
 
 TEST_F(GarageCardPicksTest, AnOnRoadCarAlsoForRainShowsBothIconsAndTheRainText) {
+    const ServedEnglishTexts english;
     TableCar(Store(), kCar, {{prop::onroad_spec, 1}, {prop::onroadrain_spec, 1}}, {30});
     m_Garage->ShowCarInfo(kCar);
     const ScreenProbe probe = m_Scene.Probe();
     EXPECT_EQ(probe.PartSpriteName("Panel-Bottom/UI-CarType/Sprite-Type0"), "comm_trac_m_info3");
     EXPECT_EQ(probe.PartSpriteName("Panel-Bottom/UI-CarType/Sprite-Type1"), "comm_trac_m_info1");
-    EXPECT_EQ(Info(1), "ON_OFF_ROAD_RAIN");
+    EXPECT_EQ(Info(1), english.Of("ON_OFF_ROAD_RAIN"));
 }
 
 TEST_F(GarageCardPicksTest, PressingAndReleasingTheTabRowHighlightsTheOtherTab) {

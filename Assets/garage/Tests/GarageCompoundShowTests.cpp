@@ -8,6 +8,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaAnimationHandler.h"
@@ -116,12 +117,13 @@ TEST_F(GarageCompoundShowTest, TheBaseCardAloneShowsNoOddsAndNoHighlight) {
 }
 
 TEST_F(GarageCompoundShowTest, ExperienceAndTopGradeCardsCannotBeCompounded) {
+    const ServedEnglishTexts english;
     PopupUIManager& popup = *C::popupUIManager;
     for (const int32_t cardNo : {3998, 6011}) {
         m_Garage->mIsEnableKey = false;
         Open(cardNo);
         EXPECT_TRUE(PopupReading::SingleShown(popup)) << cardNo;
-        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "DESC_COMPOSE_NC_TITLE") << cardNo;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), english.Of("DESC_COMPOSE_NC_TITLE")) << cardNo;
         ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
         EXPECT_TRUE(m_Garage->mIsEnableKey) << "the pop-up's button gives the lock back";
     }
@@ -179,9 +181,10 @@ TEST_F(GarageCompoundShowTest, APickTakesTheOneBeforeItBackAndAPlaceEmptiesAgain
 }
 
 TEST_F(GarageCompoundShowTest, TheStartNeedsAMaterialAndTheCoinsOfThePrice) {
+    const ServedEnglishTexts english;
     PopupUIManager& popup = *C::popupUIManager;
     m_Garage->StartCompound();
-    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "DESC_COMPOSE_NE_TITLE");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), english.Of("DESC_COMPOSE_NE_TITLE"));
     EXPECT_FALSE(m_Garage->mIsEnableKey);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     Place(1, 3021);

@@ -9,6 +9,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/ui/UIButton.h"
@@ -161,6 +162,7 @@ TEST_F(GarageEvolveTest, BoosterSlotsTellWhatIsLeftAndClearAChoiceNotHeld) {
 }
 
 TEST_F(GarageEvolveTest, EvolveChecksTheTitleCarFirstThenSendsWithTheBooster) {
+    const ServedEnglishTexts english;
     Open();
     HoldTopCar(3011);
     Owns(kEvolveItems, 0);
@@ -178,9 +180,9 @@ TEST_F(GarageEvolveTest, EvolveChecksTheTitleCarFirstThenSendsWithTheBooster) {
         EXPECT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
         return text;
     };
-    EXPECT_EQ(attempt(), "POPUP_EVOLVE_TITLE_CAR_DESC") << "though the items are short too";
+    EXPECT_EQ(attempt(), english.Of("POPUP_EVOLVE_TITLE_CAR_DESC")) << "though the items are short too";
     DataManager::GetStore()->titleCarNo = 0;
-    EXPECT_EQ(attempt(), "ERROR_INSUFFICENT_EVOLVE_ITEM");
+    EXPECT_EQ(attempt(), english.Of("ERROR_INSUFFICENT_EVOLVE_ITEM"));
     EXPECT_TRUE(Peer().GetRequests().empty());
     Owns(kEvolveItems, 10);
     m_Garage->mIsEnableKey = true;

@@ -10,6 +10,7 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -224,13 +225,14 @@ TEST_F(GarageGasolineTest, TheFirstOpeningAlsoOpensTheGasolineHelpAndOnlyTheFirs
 }
 
 TEST_F(GarageGasolineTest, ShortOfCoinsTheStartOffersTheCrewScreenAndSendsNothing) {
+    const ServedEnglishTexts english;
     ASSERT_NE(Open(10, 25), nullptr);
     Hold(40, 100);
     OpenPanel();
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartChargeGasoline>());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(*C::popupUIManager); }));
     EXPECT_EQ(C::popupUIManager->mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_COIN);
-    EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kChooseTitle), "POPUP_INSUFFICIENT_COIN_TITLE");
+    EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kChooseTitle), english.Of("POPUP_INSUFFICIENT_COIN_TITLE"));
     m_Scene.RunFrames(5);
     EXPECT_TRUE(Charges().empty());
     EXPECT_FALSE(ChargeEnabled());

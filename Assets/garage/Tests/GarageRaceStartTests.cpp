@@ -349,6 +349,7 @@ protected:
 };
 
 TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel) {
+    const ServedEnglishTexts english;
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE);
@@ -363,7 +364,7 @@ TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel)
     EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::MISSION_NO1_START));
     EXPECT_EQ(Race()->raceNo, kRaceNo);
     EXPECT_EQ(Race()->carNo, 2011);
-    EXPECT_EQ(LoadingTip(), "TIPS_MISSION_2");
+    EXPECT_EQ(LoadingTip(), english.Of("TIPS_MISSION_2"));
     EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120 - 40) << "a grade-2 car's race";
     EXPECT_EQ(Store().playerCarDictionary.Find(2011)->get()->GetPropTable(prop::car_gasoline), 80)
         << "the answer's car record";
@@ -420,6 +421,7 @@ TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFu
 }
 
 TEST_F(GarageRaceTest, APracticeRaceStartsAfterThePingTestWithoutARaceStartRequest) {
+    const ServedEnglishTexts english;
     GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] {
         FetchPlayer();
         PracticeManager* practice = PracticeManager::get_instance();
@@ -438,7 +440,7 @@ TEST_F(GarageRaceTest, APracticeRaceStartsAfterThePingTestWithoutARaceStartReque
     EXPECT_TRUE(GameManager::isPlayPracticeRace);
     EXPECT_EQ(Race()->trackNo, 3);
     EXPECT_EQ(Race()->ghostCarNo, 0) << "no saved record of the track";
-    EXPECT_EQ(LoadingTip(), "TIPS_GENERAL_2");
+    EXPECT_EQ(LoadingTip(), english.Of("TIPS_GENERAL_2"));
     EXPECT_TRUE(Peer().Stage().GetRequests().empty());
 }
 
@@ -630,6 +632,7 @@ TEST_F(GarageRaceTest, AMissionStartSendsItsKeysInOrderAfterThePingTest) {
 // A start whose race, held car or lender the player's data lacks sends nothing and says so, rather
 // than race the last visit's stage or a car of level 0.
 TEST_F(GarageRaceTest, AStartWithoutItsRaceCarOrLenderShowsTheSystemErrorAndSendsNothing) {
+    const ServedEnglishTexts english;
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
@@ -653,7 +656,7 @@ TEST_F(GarageRaceTest, AStartWithoutItsRaceCarOrLenderShowsTheSystemErrorAndSend
         garage->PingTestComplete();
         m_Scene.RunFrames(5);
         EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR) << c.what;
-        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "ERROR_SYSTEM_ERROR") << c.what;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), english.Of("ERROR_SYSTEM_ERROR")) << c.what;
     }
     EXPECT_TRUE(Peer().Stage().GetRequests().empty());
 }

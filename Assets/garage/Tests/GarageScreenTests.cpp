@@ -6,6 +6,7 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/net/Common/PopupType.h"
@@ -582,12 +583,13 @@ TEST(GarageScreen, LeavesForTheScreenOfTheRaceModeOrOfTheDefaultPath) {
 
 TEST(GarageScreen, AnEmptyClanGarageExplainsItselfWithoutAPopup) {
     GarageScene scene;
+    const ServedEnglishTexts english;
     GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_CLAN_MISSION);
     ASSERT_NE(garage, nullptr);
     InvokeIfSet(C::garageDataManager->errorResult, 23510);
     const ScreenProbe probe = scene.Probe();
     EXPECT_FALSE(C::popupUIManager->isOpenPopup);
-    EXPECT_EQ(probe.Text<&C::labelEmptyCar>(), "CLANGARAGE_EMPTYCLANCAR");
+    EXPECT_EQ(probe.Text<&C::labelEmptyCar>(), english.Of("CLANGARAGE_EMPTYCLANCAR"));
     EXPECT_TRUE(probe.Shown<&C::objRentInfo>());
     EXPECT_FALSE(probe.Shown<&C::objRentOwnerInfo>());
     EXPECT_FALSE(probe.Shown<&C::btnTitleCar>());

@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage/TuningExpPreview.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
@@ -116,6 +117,7 @@ TEST_F(GarageTuningStripTest, TheStripStopsAtItsEightSlots) {
 }
 
 TEST_F(GarageTuningStripTest, ANinthCopyIsRefusedWithThePopupAndChangesNothing) {
+    const ServedEnglishTexts english;
     HoldCar(Store(), kCar, {{prop::car_lv, 1}, {prop::car_max_lv, 10}});
     HoldCard(Store(), 2011, 12);
     m_Garage->mSelectCarNo = kCar;
@@ -123,7 +125,7 @@ TEST_F(GarageTuningStripTest, ANinthCopyIsRefusedWithThePopupAndChangesNothing) 
     m_Garage->AddCard(2011);
     const PopupUIManager& popup = *GarageUIManager::popupUIManager;
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(popup); }));
-    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "DESC_SELECT_CARD_ERROR");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), english.Of("DESC_SELECT_CARD_ERROR"));
     EXPECT_EQ(*m_Garage->mSelectCardCountDic.Get().Find(2011), 8);
 }
 

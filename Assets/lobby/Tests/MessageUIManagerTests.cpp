@@ -1,6 +1,7 @@
 // The mailbox as a player reaches it: opened by the lobby's message button in the main scene, over
 // the loopback peer's mailbox, read, answered and left through the common pop-up.
 #include "Assets/clan/UIClanInfoPopup.h"
+#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/lobby/MessageItemTrigger.h"
 #include "Assets/lobby/MessageScrollList.h"
@@ -369,9 +370,9 @@ TEST_F(MailboxTest, ExchangeReadStartsTheCarAnimationAndTheListComesBackWithoutI
 }
 
 // The peer credits a reward mail's coins and cards from its own record; the pop-up tells them under
-// the title, one a line.
+// the title, one a line, in the served texts: a card of a car the game data lacks by its number.
 TEST_F(MailboxTest, RewardReadListsTheCoinsAndCardsThePeerCreditedUnderTheTitle) {
-    m_Scene.Texts({{"MSG_DESC_COIN", "{0} coins"}, {"MSG_DESC_CARD", "{1} cards of {0}"}});
+    const ServedEnglishTexts english;
     Message reward = Mail(1, u"Welcome bonus");
     reward.money = {{315, 500}};
     reward.cards = {{1203, 2}};
@@ -380,7 +381,7 @@ TEST_F(MailboxTest, RewardReadListsTheCoinsAndCardsThePeerCreditedUnderTheTitle)
     Open();
     Select(0);
     ASSERT_TRUE(AwaitPopup(Type::POPUP_READ_MESSAGE));
-    EXPECT_EQ(SingleText(), "Welcome bonus\n500 coins\n2 cards of CAR_NAME_1201");
+    EXPECT_EQ(SingleText(), "Welcome bonus\n500 coins\n2 cards of Car No. 1201");
     PressSingle();
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});

@@ -31,6 +31,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/RankingAnswers.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,18 @@ TEST_F(MissionStageTest, ClosingTheClearUnlocksTheNextStageOnTheMap) {
 }
 
 // The back button is sized while the top bar is still hidden; a finger on it must still land.
+// The world rank button reads the player's place, first in the peer's stage ranking, as "#1" and
+// nothing after it. The peer ranks only a player it knows signed in.
+TEST_F(MissionStageTest, TheWorldRankReadsTheRankAloneWithoutAStraySuffix) {
+    Orvex::RankingAnswers::Player own;
+    own.nickname = u"Player";
+    Scene().Lobby().Peer().Ranking().SetSignedIn(own, 4);
+    ASSERT_TRUE(EnterStage({}));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::m_lbWorldRankCnt>(); }));
+    const ScreenProbe probe = Probe();
+    EXPECT_EQ(probe.Text<&S::m_lbWorldRankCnt>() + probe.Text<&S::m_lbSuffix>(), "#1");
+}
+
 TEST_F(MissionStageTest, BackButtonTakesAFingerAndLeavesToTheMap) {
     ASSERT_TRUE(EnterStage({1}));
     ASSERT_TRUE(Probe().Press<&S::m_goBackButtonMain>());

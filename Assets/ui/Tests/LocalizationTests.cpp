@@ -77,6 +77,23 @@ TEST_F(LocalizationSwitch, ALookUpPrefersTheMobileVariantAndMissesReturnTheKey) 
     EXPECT_EQ(m_Texts.Get("ERROR_NONE"), "ERROR_NONE");
 }
 
+TEST_F(LocalizationSwitch, ANumberedKeyWithoutItsOwnTextTakesItsFamilysGenericTextWithTheNumber) {
+    m_Texts.texts().mDictionary = {{"CAR_NAME_1011", "Pebble Runner"},
+                                   {"CAR_NAME_UNKNOWN", "Car No. {0}"},
+                                   {"SUI_TITLE_D_UNKNOWN", "Special mission {0}"}};
+    struct Case { const char* key; const char* shown; };
+    const Case cases[] = {
+        {"CAR_NAME_1011", "Pebble Runner"},
+        {"CAR_NAME_5551", "Car No. 5551"},
+        {"SUI_TITLE_D9", "Special mission 9"},
+        {"CREW_NAME_1312", "CREW_NAME_1312"},   // a family without a generic text
+        {"CAR_NAME_", "CAR_NAME_"},             // no number
+        {"1011", "1011"},                       // no family
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_Texts.Get(c.key), c.shown) << c.key;
+}
+
 TEST_F(LocalizationSwitch, AStoredLanguageLoadsRemembersItselfAndRelabels) {
     EXPECT_EQ(m_Texts.strLanguageList(), (std::vector<std::string>{"English", "German"}));
     EXPECT_FALSE(m_Texts.currentLanguage()) << "adding texts loads nothing";

@@ -37,6 +37,10 @@ constexpr int32_t kLanguageGroup = 33;
 constexpr int32_t kButtonWidth = 120;
 constexpr int32_t kButtonHeight = 44;
 constexpr ColorLayout kOffColor{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr ColorLayout kDim{0, 0, 0, 0.55f};
+constexpr ColorLayout kFrameColor{0.22f, 0.3f, 0.45f, 1};
+constexpr int32_t kDimWidth = 2048;
+constexpr int32_t kDimHeight = 1536;
 
 // The languages go by their own names, which no language's texts change.
 const char* const kLanguageCaptions[] = {"Korean", "Chinese", "Japanese", "English", "Français",
@@ -202,6 +206,10 @@ bool PlacePanel(OptionsLayout& options) {
     GameObject* panel = layout.Place("Panel-Options");
     if (panel == nullptr)
         return false;
+    // A panel of its own over the lobby: a dim wider than any window under a framed ground, so
+    // that the lobby's buttons no longer show through beside the options' own.
+    layout.DecorationSprite(*panel, "Sprite_dim", kSpriteWhite, {0, 0, kDimWidth, kDimHeight, -2, kDim});
+    layout.DecorationSprite(*panel, "Sprite_frame", kSpriteWhite, {0, 0, 912, 572, -1, kFrameColor});
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 900, 560, 1});
     const bool tabs =
         options.Toggle("Panel-Options/Tab_common", {"OPTION_TAB_ACCOUNT"}, -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&

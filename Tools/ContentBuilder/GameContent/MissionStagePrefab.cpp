@@ -105,9 +105,10 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     if (GameObject* rank = layout.Place("Panel-Top/WorldRank", {-250, 0}))
         layout.DecorationSprite(*rank, "Sprite_bg", kSpriteButton, {0, 0, 200, 48, 2});
     layout.Sprite("Panel-Top/WorldRank/Sprite_pressed", kSpriteWhite, {0, 0, 200, 48, 3, {1, 1, 1, 0.4f}});
-    layout.Label("Panel-Top/WorldRank/Label_rank", "", 22, {-20, 12, 100, 24, 4, kTextColor});
+    layout.Label("Panel-Top/WorldRank/Label_rank", "", 22, {0, 12, 160, 24, 4, kTextColor});
     layout.Label("Panel-Top/WorldRank/Label_unranked", "Unranked", 22, {0, 12, 160, 24, 4, kTextColor});
-    layout.Label("Panel-Top/WorldRank/Label_suffix", "th", 18, {50, 10, 40, 20, 4, kTextColor});
+    // The rank reads "#4" in whole, so the suffix that shows with it writes nothing after it.
+    layout.Label("Panel-Top/WorldRank/Label_suffix", "", 18, {50, 10, 40, 20, 4, kTextColor});
     layout.Decoration("Panel-Top/BestRank", {120, 0});
     layout.Sprite("Panel-Top/BestRank/Sprite_sBg", kSpriteDialog, {0, 0, 56, 56, 2});
     layout.Sprite("Panel-Top/BestRank/Sprite_rank", kSpriteButton, {0, 0, 44, 44, 3});

@@ -4,8 +4,10 @@
 // each key made of a prefix and a number the game data holds.
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 
+#include "Assets/data/CrewDataManager.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/ui/Localization.h"
-#include "Tools/GameServer/CarModels.h"
+#include "Tools/GameServer/StandalonePeer.h"
 
 #include <gtest/gtest.h>
 
@@ -113,11 +115,81 @@ TEST(TextKeys, EveryKeyLiteralOfTheGameAndItsScreensHasAnEnglishText) {
     }
 }
 
-// The car names the garage and the card draw make from each model the game data holds.
+// A line break written into a text as a real one, not as the table's "\\n", cuts the text there and
+// leaves its rest as a line of no key.
+TEST(TextKeys, EveryLineOfTheServedTablesIsAKeyAndItsText) {
+    for (const char* table : {Orvex::GameEnglishText(), Orvex::GameFrenchText()}) {
+        std::istringstream lines(table);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line.starts_with("//"))
+                continue;
+            const size_t equals = line.find(" = ");
+            EXPECT_TRUE(equals != std::string::npos && equals > 0 && line.find(' ') == equals)
+                << "\"" << line << "\" is no key and text";
+        }
+    }
+}
+
+// The car names the garage, the card draw and the rankings make from each car the served data holds.
 TEST(TextKeys, EveryCarOfTheGameDataHasAnEnglishName) {
-    for (const Orvex::CarModels::Model& car : Orvex::CarModels::kModels) {
-        const std::string key = "CAR_NAME_" + std::to_string(car.carNo);
+    for (const int32_t carNo : Orvex::StandaloneNamedNumbers().cars) {
+        const std::string key = GarageDataManager::GetCarName(static_cast<int16_t>(carNo));
         EXPECT_NE(Localization::Lookup(English(), key), nullptr) << key << " has no English text";
+    }
+}
+
+// A family of keys made of a prefix and a number, with the numbers the game can append.
+struct NumberedFamily {
+    std::string prefix;
+    std::vector<int32_t> numbers;
+};
+
+std::vector<int32_t> Span(int32_t first, int32_t last) {
+    std::vector<int32_t> numbers;
+    for (int32_t n = first; n <= last; ++n)
+        numbers.push_back(n);
+    return numbers;
+}
+
+// The numbers a car's grade is made of, in thousands of its number.
+std::vector<int32_t> CarGrades(const std::vector<int32_t>& cars) {
+    std::set<int32_t> grades;
+    for (const int32_t carNo : cars)
+        grades.insert(carNo / 1000);
+    return {grades.begin(), grades.end()};
+}
+
+std::vector<NumberedFamily> NumberedFamilies() {
+    const Orvex::StandaloneNumbers served = Orvex::StandaloneNamedNumbers();
+    return {
+        {"CREW_NAME_", served.crew},
+        {"TRACK_NAME_", served.tracks},
+        {"SUI_TITLE_D", served.difficulties},
+        {"GRADE_", CarGrades(served.cars)},
+        {"CSUI_DRIVER_ATTRIB_", Span(1, int32_t(CrewDataManager::driverAttribKeys.size()))},
+        {"CSUI_MECHANIC_ATTRIB_", Span(1, int32_t(CrewDataManager::mechanicAttribKeys.size()))},
+        {"CSUI_ENGINEER_ATTRIB_", Span(1, int32_t(CrewDataManager::engineerAttribKeys.size()))},
+        {"CSUI_MANAGER_ATTRIB_", Span(1, int32_t(CrewDataManager::managerAttribKeys.size()))},
+        // The clan timeline's six kinds of clan message.
+        {"CLAN_TIMELINE_CLANMSG0", Span(1, 6)},
+        // The loading screen's tips of each kind of race, and the general ones.
+        {"TIPS_MISSION_", Span(1, 4)},
+        {"TIPS_LEAGUE_", Span(1, 3)},
+        {"TIPS_CUP_", Span(1, 4)},
+        {"TIPS_CLANBATTLE_", Span(1, 7)},
+        {"TIPS_CLANMISSION_", Span(1, 5)},
+        {"TIPS_GENERAL_", Span(1, 19)},
+    };
+}
+
+TEST(TextKeys, EveryNumberedKeyOfTheDataHasAnEnglishText) {
+    for (const NumberedFamily& family : NumberedFamilies()) {
+        EXPECT_FALSE(family.numbers.empty()) << family.prefix << " holds no number";
+        for (const int32_t number : family.numbers) {
+            const std::string key = family.prefix + std::to_string(number);
+            EXPECT_NE(Localization::Lookup(English(), key), nullptr) << key << " has no English text";
+        }
     }
 }
 
