@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
     for (const Orvex::LeagueAnswers::Request& request : lobby.League().GetRequests()) {
         if (request.kind == Orvex::LeagueKind::kSummary || request.kind == Orvex::LeagueKind::kSummaryV2) {
             ++summaries;
-            refused += request.answered == Orvex::LeagueAnswers::kMismatch ? 1 : 0;
+            refused += request.answered == Orvex::LeagueAnswers::kInvalidData ? 1 : 0;
         }
     }
     if (options->refusedSummaries > 0)

@@ -196,7 +196,7 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
         --m_SummariesBeforeRefusals;
     } else if (summary && request.answered == kSuccess && m_RefusedSummaries > 0) {
         --m_RefusedSummaries;
-        request.answered = kMismatch;
+        request.answered = kInvalidData;
     }
     if (request.kind == LeagueKind::kRaceStart)
         TakeRaceItems(request, kLeagueGameMode);

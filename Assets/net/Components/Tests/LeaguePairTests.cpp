@@ -115,7 +115,7 @@ TEST_F(FamilyPairTest, SummariesAreRefusedAsScriptedAfterThoseAnswered) {
                         [] { return LeagueRequests::ScreenSummary(kInLeague, kHeld); }),
                     result, 0};
     };
-    RunCases({summary(1), summary(LeagueAnswers::kMismatch), summary(LeagueAnswers::kMismatch), summary(1)});
+    RunCases({summary(1), summary(LeagueAnswers::kInvalidData), summary(LeagueAnswers::kInvalidData), summary(1)});
 }
 
 } // namespace
