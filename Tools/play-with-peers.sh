@@ -113,11 +113,13 @@ write_settings 'asset_host_url' "asset_host_url = $url"
 # same player; killed, it is started again on its ports and state file, as a crashed server comes back.
 # PIPKAR_PEER_KILL, a list of kill points apart by commas, has the first one kill itself at the
 # first point of a request (Tools/GameServer/PeerKeeper.h), the one started again at the next;
-# PIPKAR_PEER_REFUSE_FINISHES has every one refuse the races' finishes.
+# PIPKAR_PEER_REFUSE_FINISHES has every one refuse the races' finishes, PIPKAR_PEER_REFUSE_SUMMARIES
+# (a count) the lobby's first league summaries.
 peer_state="$(dirname "$library")/GameServerPeer.state"
 keep_peer() {
     local kills=(${PIPKAR_PEER_KILL:+${PIPKAR_PEER_KILL//,/ }}) ports=() status child
-    local refuse=(${PIPKAR_PEER_REFUSE_FINISHES:+--refuse-finishes})
+    local refuse=(${PIPKAR_PEER_REFUSE_FINISHES:+--refuse-finishes}
+        ${PIPKAR_PEER_REFUSE_SUMMARIES:+--refuse-summaries "$PIPKAR_PEER_REFUSE_SUMMARIES"})
     trap 'kill -TERM "$child" 2>/dev/null; wait "$child"; exit 0' TERM
     while true; do
         "$build/Tools/GameServer/GameServerPeer" "$settings" ${PIPKAR_PEER_SEED:+"$PIPKAR_PEER_SEED"} \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A new player's session (Classes/Tests/SessionRefusal.txt) against its own loopback peers, the
-# game server refusing every race finish: the back key closes the lobby's options, and the mission
+# game server refusing the lobby's first three league summaries and every race finish: each
+# summary's refusal reloads the lobby, the back key closes the lobby's options, and the mission
 # race's refused finish shows the request-error pop-up over the race, on the screen and taking
 # presses, whose Re-login leads back to the title. Headless, in a home of its own.
 #
@@ -18,9 +19,10 @@ mkdir -p "$library"
 (umask 077; echo 'first_run_nickname = racer' >"$library/game.settings")
 
 mkdir -p "$work/shots"
-export PIPKAR_SESSION_SCRIPT="$script" PIPKAR_SESSION_SHOTS="$work/shots" PIPKAR_PEER_REFUSE_FINISHES=1
+export PIPKAR_SESSION_SCRIPT="$script" PIPKAR_SESSION_SHOTS="$work/shots" PIPKAR_PEER_REFUSE_FINISHES=1 \
+    PIPKAR_PEER_REFUSE_SUMMARIES=3
 "$peers" "$build" -batchmode >"$work/out" 2>&1
-verdict "the back key closes the options and a refused finish shows its pop-up over the race" \
+verdict "refused summaries reload the lobby, the back key closes the options and a refused finish shows its pop-up over the race" \
     "$(session_failure $? "$script")"
 # In the middle of the headless 1334 x 750 picture: the pale pop-up, its orange Re-login captioned.
 check refusal.png "the refusal's pop-up shows its Re-login over the race" \

@@ -6,7 +6,9 @@
 // sets where the player starts, the phase of the clan battle it holds and its races' laps. With a
 // state file it keeps what it confirmed there and starts from it when it exists
 // (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did; told to, it
-// refuses every stage and mission race finish as a server whose record differs from the client's.
+// refuses every stage and mission race finish as a server whose record differs from the client's,
+// or the lobby's first league summaries (those after the title's) as a server that cannot rank the
+// group.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LeagueTable.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr const char* kStoreLocale = "en_US";
 constexpr int16_t kCarLevel = 324;
 constexpr int16_t kCarExp = 323;
+// The title's loading of the player's data asks one league summary before the lobby does.
+constexpr int32_t kTitlesSummaries = 1;
 
 struct Options {
     std::string settings;
@@ -38,6 +42,7 @@ struct Options {
     std::vector<uint16_t> ports;
     std::optional<Orvex::PeerKeeper::Kill> kill;
     bool refuseFinishes = false;
+    int32_t refusedSummaries = 0;
 };
 
 std::optional<uint16_t> PortOf(const std::string& text) {
@@ -57,7 +62,8 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
             options.refuseFinishes = true;
             continue;
         }
-        const bool valued = option == "--state" || option == "--ports" || option == "--kill";
+        const bool valued =
+            option == "--state" || option == "--ports" || option == "--kill" || option == "--refuse-summaries";
         if (!valued) {
             files.push_back(option);
             continue;
@@ -67,6 +73,12 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
         const std::string value = argv[i];
         if (option == "--state") {
             options.state = value;
+        } else if (option == "--refuse-summaries") {
+            char* end = nullptr;
+            const long count = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || count < 1 || count > 1000)
+                return std::nullopt;
+            options.refusedSummaries = static_cast<int32_t>(count);
         } else if (option == "--kill") {
             if (!(options.kill = Orvex::PeerKeeper::ParseKill(value)))
                 return std::nullopt;
@@ -116,7 +128,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: %s <settings file> [<seed file>] [--state <file>] [--ports <auth>,<lobby>]"
-                     " [--kill <request id>:before-write|after-write|after-answer] [--refuse-finishes]\n",
+                     " [--kill <request id>:before-write|after-write|after-answer] [--refuse-finishes]"
+                     " [--refuse-summaries <count>]\n",
                      argv[0]);
         return 2;
     }
@@ -174,6 +187,8 @@ int main(int argc, char** argv) {
         keeper.Restore(lobby);
     if (options->refuseFinishes)
         lobby.Stage().RefuseFinishes();
+    if (options->refusedSummaries > 0)
+        lobby.League().RefuseSummaries(kTitlesSummaries, options->refusedSummaries);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), keeper.KnownPlayers(), false});
     if (options->state && !keeper.Watch(lobby, *auth, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -229,6 +244,16 @@ int main(int argc, char** argv) {
         std::printf("GameServerPeer: the player holds %d clan badges\n", balances[3]);
     for (const std::string& race : lobby.Clan().PlayerRaces())
         std::printf("GameServerPeer: %s\n", race.c_str());
+    int summaries = 0;
+    int refused = 0;
+    for (const Orvex::LeagueAnswers::Request& request : lobby.League().GetRequests()) {
+        if (request.kind == Orvex::LeagueKind::kSummary || request.kind == Orvex::LeagueKind::kSummaryV2) {
+            ++summaries;
+            refused += request.answered == Orvex::LeagueAnswers::kInvalidData ? 1 : 0;
+        }
+    }
+    if (options->refusedSummaries > 0)
+        std::printf("GameServerPeer: %d of %d league summaries refused\n", refused, summaries);
     // A player the peer knew from an earlier run signs in without registering.
     int registered = 0;
     for (const AuthListener::Request& request : auth->GetRequests())

@@ -130,6 +130,12 @@ void LeagueAnswers::EndLeague(int32_t newProgress) {
     m_EndedProgress = newProgress;
 }
 
+void LeagueAnswers::RefuseSummaries(int32_t answered, int32_t count) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SummariesBeforeRefusals = answered;
+    m_RefusedSummaries = count;
+}
+
 std::string LeagueAnswers::Check(const Request& request) const {
     const LeagueShape& shape = LeagueShapeOf(request.kind);
     const Keys keys = KeysOf(request.header);
@@ -185,6 +191,13 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
     const int16_t ended = m_EndedProgress && shape->reportsEnd ? kExpiredLeague : 0;
     Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
+    const bool summary = request.kind == LeagueKind::kSummary || request.kind == LeagueKind::kSummaryV2;
+    if (summary && request.answered == kSuccess && m_SummariesBeforeRefusals > 0) {
+        --m_SummariesBeforeRefusals;
+    } else if (summary && request.answered == kSuccess && m_RefusedSummaries > 0) {
+        --m_RefusedSummaries;
+        request.answered = kInvalidData;
+    }
     if (request.kind == LeagueKind::kRaceStart)
         TakeRaceItems(request, kLeagueGameMode);
 

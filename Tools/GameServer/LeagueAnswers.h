@@ -45,6 +45,8 @@ class LeagueAnswers : public RaceAnswers<LeagueKind, LeagueOpenRace> {
 public:
     using Kind = LeagueKind;
     static constexpr int16_t kExpiredLeague = 23203;
+    // invalid_data_error: a refusal the screen that asked answers itself.
+    static constexpr int16_t kInvalidData = 23101;
 
     using Items = std::vector<std::pair<int16_t, int32_t>>;
     struct Race {
@@ -141,6 +143,9 @@ public:
     void SetRaces(std::map<int16_t, Race> races);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
+    // After the next answered summaries, count summaries are refused with kInvalidData, as a server
+    // that cannot rank the group.
+    void RefuseSummaries(int32_t answered, int32_t count);
     // The group as seeded, which the player's records then rank the player into.
     void SetSummary(Summary summary);
     // The player's records by race number, as finishes confirmed them.
@@ -206,6 +211,8 @@ private:
     int32_t m_LeagueNo = 7;
     std::map<int16_t, Race> m_Races;
     std::optional<int32_t> m_EndedProgress;
+    int32_t m_SummariesBeforeRefusals = 0;
+    int32_t m_RefusedSummaries = 0;
     int32_t m_NextServerKey = 8001;
     // The best finish per race, whose time the next finish reports as the earlier record.
     std::map<int16_t, Record> m_Records;

@@ -16,7 +16,7 @@ struct KindName {
 
 constexpr KindName kKindNames[] = {
     {MonkeyAction::Kind::Click, "click"}, {MonkeyAction::Kind::Drag, "drag"}, {MonkeyAction::Kind::Back, "back"},
-    {MonkeyAction::Kind::Turn, "turn"},   {MonkeyAction::Kind::Type, "type"},
+    {MonkeyAction::Kind::Turn, "turn"},   {MonkeyAction::Kind::Type, "type"}, {MonkeyAction::Kind::Wait, "wait"},
 };
 
 std::string Number(float value) {
@@ -59,6 +59,7 @@ std::string MonkeyAction::Format(int number) const {
         return line + "\t" + text;
     case Kind::Back:
     case Kind::Turn:
+    case Kind::Wait:
         break;
     }
     return line;
@@ -108,6 +109,7 @@ std::optional<MonkeyAction> MonkeyAction::Parse(const std::string& line) {
         return action;
     case Kind::Back:
     case Kind::Turn:
+    case Kind::Wait:
         break;
     }
     return action;

@@ -9,7 +9,7 @@
 namespace Game {
 
 struct MonkeyAction {
-    enum class Kind { Click, Drag, Back, Turn, Type };
+    enum class Kind { Click, Drag, Back, Turn, Type, Wait };
 
     Kind kind = Kind::Click;
     float x = 0, y = 0;

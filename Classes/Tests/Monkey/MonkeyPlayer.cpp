@@ -4,7 +4,10 @@
 // seed (PIPKAR_MONKEY_SEED): mostly a click on one of the widgets that take touches and show,
 // uncovered, on the screen (read from the scene as the screens' probes read it; no screen's method
 // is called), otherwise a click or a drag anywhere, the back key, F5 (the device turned) or, where a
-// field has the keyboard, text typed into it. It plays PIPKAR_MONKEY_ACTIONS actions, each recorded
+// field has the keyboard, text typed into it. Where a button on the road to a race shows (the
+// mission map's first stage, its Go, the car's START, the auto drive), the player takes it more often
+// than the rest, and while a race runs it mostly watches, so that races run to their result page
+// as a player's do. It plays PIPKAR_MONKEY_ACTIONS actions, each recorded
 // at once in the list PIPKAR_MONKEY_LIST (Classes/Tests/Monkey/MonkeyAction.h), a line each; with
 // PIPKAR_MONKEY_REPLAY it plays that list's actions instead of choosing. Each action waits until
 // the game has seen its input (where the input reaches the game rather than a text field or the
@@ -65,6 +68,23 @@ constexpr int32_t kNoWayActions = 150;
 constexpr int32_t kUntakenActions = 30;
 // Positions of a drag's pointer between its ends.
 constexpr int32_t kDragMoves = 6;
+// Of every hundred choices, those that take a button on the road to a race where one shows, and
+// those that only watch a race that runs.
+constexpr int32_t kRoadShare = 30;
+constexpr int32_t kWatchShare = 85;
+// Looks a watching action lets go by.
+constexpr int32_t kWatchLooks = 60;
+// The buttons a player presses from the lobby to a mission race the game drives, and on its end.
+constexpr const char* kRoadToARace[] = {
+    "UI Root/Camera/Main(Clone)/PanelBot/Mission",
+    "UI Root/Camera/Mission(Clone)/Panel/StageList/Area1/1",
+    "UI Root/Camera/MissionStage(Clone)/Panel-Mid/ItemList/MissionStageItem(Clone)/Button_go",
+    "UI Root/Camera/DualGarage(Clone)/Panel-RaceCar/Button-Start",
+    "UI Root/Camera/DualGarage(Clone)/Panel-BuyItem/AutoDrive/Button-Go",
+    "Hud/HUD_UI/Camera/Anchor/MissionRank/NextButton",
+};
+// Shown while a race's controls are on the screen.
+constexpr const char* kRaceInputs = "Hud/HUD_UI/Camera/Inputs";
 // The common pop-up's two forms.
 constexpr const char* kPopupPaths[] = {"UI Root/Camera/Panel-Popup/SinglePopup", "UI Root/Camera/Panel-Popup/ChoosePopup"};
 
@@ -119,13 +139,18 @@ std::vector<Target> ShownTargets() {
     return targets;
 }
 
+bool Shown(const char* path) {
+    const OrvexEngine::GameObject widget = OrvexEngine::GameObject::Find(OrvexEngine::String(path));
+    return widget && widget.activeInHierarchy();
+}
+
+bool OnTheRoad(const Target& target) {
+    return std::any_of(std::begin(kRoadToARace), std::end(kRoadToARace),
+                       [&target](const char* path) { return target.path == path; });
+}
+
 bool PopupShown() {
-    for (const char* path : kPopupPaths) {
-        const OrvexEngine::GameObject popup = OrvexEngine::GameObject::Find(OrvexEngine::String(path));
-        if (popup && popup.activeInHierarchy())
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(kPopupPaths), std::end(kPopupPaths), &Shown);
 }
 
 // Whether what the window is sent reaches the game: a text field that has the keyboard takes the
@@ -253,6 +278,22 @@ private:
                 action.text += kLetters[Roll(sizeof kLetters - 1)];
             return action;
         }
+        if (Shown(kRaceInputs) && Roll(100) < kWatchShare) {
+            action.kind = MonkeyAction::Kind::Wait;
+            return action;
+        }
+        std::vector<const Target*> road;
+        for (const Target& target : m_Targets) {
+            if (OnTheRoad(target))
+                road.push_back(&target);
+        }
+        if (!road.empty() && Roll(100) < kRoadShare) {
+            const Target& target = *road[static_cast<size_t>(Roll(static_cast<int32_t>(road.size())))];
+            action.x = target.at.x;
+            action.y = target.at.y;
+            action.aim = target.path;
+            return action;
+        }
         const int32_t roll = Roll(100);
         const Orvex::Point any = AnyPoint();
         action.x = any.x;
@@ -310,8 +351,10 @@ private:
         case MonkeyAction::Kind::Type:
             m_Moves.push_back(Move::Text(action.text));
             break;
+        case MonkeyAction::Kind::Wait:
+            break;
         }
-        m_Settle = kSettleLooks;
+        m_Settle = action.kind == MonkeyAction::Kind::Wait ? kWatchLooks : kSettleLooks;
     }
 
     void Make(const Move& move) {

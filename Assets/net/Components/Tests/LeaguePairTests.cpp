@@ -103,5 +103,20 @@ TEST_F(FamilyPairTest, LeaguePairsRoundTripThroughTheSender) {
     EXPECT_EQ(requests[11].ghost, Orvex::Testing::PackedRun(61.25));
 }
 
+// The peer's scripted failing summaries: those before them answered, then the count refused, then
+// answered again.
+TEST_F(FamilyPairTest, SummariesAreRefusedAsScriptedAfterThoseAnswered) {
+    m_Lobby->League().SetBalances({3, 1500, 20, 0, 2, 9});
+    m_Lobby->League().RefuseSummaries(1, 2);
+    using K = LeagueAnswers::Kind;
+    const auto summary = [](int16_t result) {
+        return Case{"summary", LeagueAnswers::RequestId(K::kSummaryV2),
+                    PairOf<gc_ls_player_league_race_rank_summary_v2_req, gc_ls_player_league_race_rank_summary_v2_ans>(
+                        [] { return LeagueRequests::ScreenSummary(kInLeague, kHeld); }),
+                    result, 0};
+    };
+    RunCases({summary(1), summary(LeagueAnswers::kInvalidData), summary(LeagueAnswers::kInvalidData), summary(1)});
+}
+
 } // namespace
 } // namespace Orvex::FamilyPairTests
