@@ -5,6 +5,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/ManagedRef.h"
 #include "Assets/lobby/LastRewardItem.h"
 #include "Assets/lobby/LobbyWidgets.h"
 #include "Assets/net/Common/PopupType.h"
@@ -272,9 +273,11 @@ void UIMain::RequestMainEventPolling(MainEventPollingComplete OnComplete) {
     enableClick = false;
     NetSender<brask::protocol::gc_ls_player_event_polling_req, main_polling::PollingAnswer> pair;
     main_polling::FillPollingRequest(*pair.GetReq());
-    const OrvexEngine::ScriptBehaviour self(this);
-    pair.Send([self, OnComplete = std::move(OnComplete)](const std::shared_ptr<main_polling::PollingAnswer>& ans) {
-        main_polling::AnswerMainEventPolling(self, OnComplete, *ans);
+    // Held through a handle: the collector never scans the pending answer's closure, and a lobby
+    // replaced meanwhile must stay a destroyed lobby, not memory handed to another object.
+    const auto kept = std::make_shared<ManagedRef<UIMain*>>(this);
+    pair.Send([kept, OnComplete = std::move(OnComplete)](const std::shared_ptr<main_polling::PollingAnswer>& ans) {
+        main_polling::AnswerMainEventPolling(OrvexEngine::ScriptBehaviour(kept->Get()), OnComplete, *ans);
     });
 }
 
