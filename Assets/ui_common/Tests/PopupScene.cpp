@@ -115,7 +115,7 @@ bool PopupScene::RunUntilPressed() {
 
 void PopupScene::BackKey() {
     if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance())
-        InvokeIfSet(keys->onBackKeyEvent);
+        keys->RaiseBackKey();
 }
 
 } // namespace Game::UICommonTests
