@@ -8,6 +8,7 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIScreen.h"
@@ -76,22 +77,33 @@ void PopupUIManager::Construct() {
 
 void PopupUIManager::Start() {
     ReportScreenFaults(kPopupUIScreen, *this);
+    UIModal::HearBackKey(singlePopup);
+    UIModal::HearBackKey(choosePopup);
     BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
     if (keys == nullptr || m_onBackKey != nullptr)
         return;
     m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &PopupUIManager::BackEvent);
-    keys->add_onBackKeyEvent(m_onBackKey);
+    keys->add_onPopupBackKeyEvent(m_onBackKey);
 }
 
 void PopupUIManager::OnDestroy() {
     if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance(); keys != nullptr && m_onBackKey != nullptr)
-        keys->remove_onBackKeyEvent(m_onBackKey);
+        keys->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 
+void PopupUIManager::Update() {
+    const bool over = m_goOpenedOver.ToManagedObject() != nullptr;
+    if (!over || (m_goOpenedOver && m_goOpenedOver.activeInHierarchy()))
+        return;
+    m_goOpenedOver = {};
+    BackEvent();
+}
+
 void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button,
-                                     int32_t type) {
+                                     int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
+    m_goOpenedOver = over;
     if (type == PopupType::POPUP_ERROR)
         UISoundEffectPlayer::PlayClip(EffectName::ERROR);
     mCurPopupType = type;
@@ -116,8 +128,9 @@ void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string
 }
 
 void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
-                                     const std::string& right, int32_t type) {
+                                     const std::string& right, int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
+    m_goOpenedOver = over;
     mCurPopupType = type;
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, true);
@@ -147,6 +160,7 @@ bool PopupUIManager::TakePress() {
 // Before the event, so that a pop-up its handler opens stays open and takes presses.
 void PopupUIManager::Finish() {
     isOpenPopup = false;
+    m_goOpenedOver = {};
     m_enableClick = true;
 }
 
@@ -246,6 +260,7 @@ ORVEX_SCRIPT_CLASS(PopupUIManager) {
         ORVEX_FIELD(pushChoosePopupRightBtn)
         ORVEX_FIELD(pushPopupCloseBtn)
         ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_goOpenedOver)
         .Constructor<&Self::Construct>()
         .Method<&Self::add_pushSinglePopupBtn>("add_pushSinglePopupBtn", kScriptProperty)
         .Method<&Self::remove_pushSinglePopupBtn>("remove_pushSinglePopupBtn", kScriptProperty)

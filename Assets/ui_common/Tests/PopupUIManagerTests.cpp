@@ -2,12 +2,14 @@
 // waits on the game clock before a press reaches the subscribed screens, and the back key.
 #include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/PopupType.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/Tests/ErrorEffectSound.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui_common/Tests/PopupScene.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/String.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
@@ -230,6 +232,55 @@ TEST_F(PopupUIManagerTest, TheBackKeyClosesTheShownFormOnce) {
     EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_FORCE_QUIT}}));
     EXPECT_FALSE(PopupReading::ChooseShown(m_Popup));
     EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup);
+}
+
+// While a form shows, the back key closes it and the screen behind never hears the key; with none
+// showing, the screen does.
+TEST_F(PopupUIManagerTest, TheBackKeyOverAFormClosesItAndNotTheScreenBehind) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    int screenHeard = 0;
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    keys->add_onBackKeyEvent(MakeDelegate<OnBackKeyEvent>([heard = &screenHeard] { ++*heard; }));
+    for (const bool choose : {false, true}) {
+        if (choose)
+            m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_BUILD_CAR);
+        else
+            m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_SHOP_BUY);
+        m_Scene.BackKey();
+        RunFor(0.2);
+        EXPECT_EQ(screenHeard, 0) << choose;
+        EXPECT_FALSE(PopupReading::SingleShown(m_Popup) || PopupReading::ChooseShown(m_Popup)) << choose;
+    }
+    EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_SHOP_BUY}, {'c', PopupType::POPUP_BUILD_CAR}}));
+    m_Scene.BackKey();
+    EXPECT_EQ(screenHeard, 1);
+}
+
+// Opened over a screen, the form goes as the back key closes it once that screen hides or is
+// destroyed; opened over none, it stays until it is answered.
+TEST_F(PopupUIManagerTest, AFormClosesWithTheScreenThatOpenedIt) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    for (const bool destroyed : {false, true}) {
+        m_Heard.clear();
+        const OrvexEngine::GameObject mailbox{OrvexEngine::String("Message")};
+        m_Popup.OpenSinglePopup("Mailbox", "D", "OK", PopupType::POPUP_READ_MESSAGE, mailbox);
+        RunFor(0.2);
+        EXPECT_TRUE(PopupReading::SingleShown(m_Popup)) << destroyed;
+        if (destroyed)
+            OrvexEngine::Object::DestroyImmediate(mailbox);
+        else
+            mailbox.SetActive(false);
+        RunFor(0.2);
+        EXPECT_FALSE(PopupReading::SingleShown(m_Popup)) << destroyed;
+        EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_READ_MESSAGE}})) << destroyed;
+        EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup) << destroyed;
+        if (!destroyed)
+            OrvexEngine::Object::DestroyImmediate(mailbox);
+    }
+    m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_BUILD_CAR);
+    RunFor(0.2);
+    EXPECT_TRUE(PopupReading::ChooseShown(m_Popup));
 }
 
 // A screen's handler that opens the next pop-up from inside the event: it shows, and stays open
