@@ -22,6 +22,8 @@
 //                             it: beside a pop-up, to see that nothing behind the pop-up takes it
 //   stays   <path>            the widget shows through the step's whole bound of frames; the step
 //                             fails the frame it hides
+//   nopopup                   no pop-up (the kit's modal) shows through the step's whole bound of
+//                             frames; the step fails the frame one shows, naming it
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
 //   drive   <left> <right> <until>
@@ -68,6 +70,7 @@
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -222,6 +225,17 @@ std::optional<Orvex::Vector2Layout> ScreenPoint(const OrvexEngine::Camera& camer
     if (at.x < 0 || at.y < 0 || at.x >= OrvexEngine::Screen::width() || at.y >= OrvexEngine::Screen::height())
         return std::nullopt;
     return Orvex::Vector2Layout{at.x, at.y};
+}
+
+// The path of a shown pop-up, from its scene's root, or none when none shows.
+std::optional<std::string> ShownPopup() {
+    const UIModal::Front front = UIModal::FrontPopups();
+    if (front.popups.empty())
+        return std::nullopt;
+    std::string path;
+    for (OrvexEngine::Transform at = front.popups.front(); at; at = at.parent())
+        path = Orvex::ManagedStringToUTF8(at.gameObject().name()) + (path.empty() ? "" : "/" + path);
+    return path;
 }
 
 std::string LoadedLevel() {
@@ -379,6 +393,11 @@ private:
         } else if (action == "stays") {
             if (!Showing(Found(step.Argument(0))))
                 Fail(step, step.Argument(0) + " is gone at frame " + std::to_string(m_StepFrames));
+            else if (m_StepFrames >= step.frames)
+                Done();
+        } else if (action == "nopopup") {
+            if (const std::optional<std::string> shown = ShownPopup())
+                Fail(step, *shown + " shows at frame " + std::to_string(m_StepFrames));
             else if (m_StepFrames >= step.frames)
                 Done();
         } else if (action == "taps") {
