@@ -11,6 +11,7 @@
 #include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupFit.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -60,6 +61,13 @@ EffectName SingleButtonSound(int32_t type) {
         type == PopupType::POPUP_READ_ALL_MESSAGE)
         return EffectName::REWARD;
     return EffectName::BASIC;
+}
+
+// The form grown to hold its texts, from the growth the two fields keep.
+void FitForm(const OrvexEngine::GameObject& form, int32_t& grownWidth, int32_t& grownHeight) {
+    const PopupGrowth growth = PopupFit::Fit(form, {grownWidth, grownHeight});
+    grownWidth = growth.width;
+    grownHeight = growth.height;
 }
 
 // Raised only with a handler, as an event is.
@@ -125,6 +133,7 @@ void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string
     SetText(LabelAt(singlePopup, "Label-Title"), title);
     SetText(LabelAt(singlePopup, "Label-Desc"), text);
     SetText(popupBtnName, button);
+    FitForm(singlePopup, m_singleGrownWidth, m_singleGrownHeight);
 }
 
 void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
@@ -141,6 +150,7 @@ void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string
     SetText(LabelAt(choosePopup, "Label-Desc"), text);
     SetText(popupLeftBtnName, left);
     SetText(popupRightBtnName, right);
+    FitForm(choosePopup, m_chooseGrownWidth, m_chooseGrownHeight);
 }
 
 // The forms' recursive activation wakes the pressed looks with the rest; each waits for its press.
@@ -261,6 +271,10 @@ ORVEX_SCRIPT_CLASS(PopupUIManager) {
         ORVEX_FIELD(pushPopupCloseBtn)
         ORVEX_FIELD(m_onBackKey)
         ORVEX_FIELD(m_goOpenedOver)
+        ORVEX_FIELD(m_singleGrownWidth)
+        ORVEX_FIELD(m_singleGrownHeight)
+        ORVEX_FIELD(m_chooseGrownWidth)
+        ORVEX_FIELD(m_chooseGrownHeight)
         .Constructor<&Self::Construct>()
         .Method<&Self::add_pushSinglePopupBtn>("add_pushSinglePopupBtn", kScriptProperty)
         .Method<&Self::remove_pushSinglePopupBtn>("remove_pushSinglePopupBtn", kScriptProperty)

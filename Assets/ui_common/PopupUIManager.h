@@ -5,7 +5,7 @@
 // are found by name at every open; the type picks the sound, the close button, the notice mark and
 // the trophy-priced button. A press shows its pressed look, waits a moment on the game clock, hides
 // the pop-up and raises its event with the type to every subscribed screen, in subscription order:
-// each screen acts only on the types it opened. Opened over a screen, the pop-up closes with it, as
+// each screen acts only on the types it opened. A form grows to hold its texts. Opened over a screen, the pop-up closes with it, as
 // the back key closes it.
 #include "Assets/kit/Delegate.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -49,6 +49,11 @@ struct PopupUIManager : Orvex::ScriptBehaviourLayout {
     OnBackKeyEvent* m_onBackKey;
     // The screen that opened the shown form; none for a form that stays until it is answered.
     OrvexEngine::GameObject m_goOpenedOver;
+    // How far each form has grown past its built size to hold its texts.
+    int32_t m_singleGrownWidth;
+    int32_t m_singleGrownHeight;
+    int32_t m_chooseGrownWidth;
+    int32_t m_chooseGrownHeight;
 
     void Construct();
     void Start();

@@ -4,12 +4,17 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/Tests/ErrorEffectSound.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIRect.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui_common/Tests/PopupScene.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
@@ -17,6 +22,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace Game::UICommonTests {
@@ -281,6 +287,59 @@ TEST_F(PopupUIManagerTest, AFormClosesWithTheScreenThatOpenedIt) {
     m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_BUILD_CAR);
     RunFor(0.2);
     EXPECT_TRUE(PopupReading::ChooseShown(m_Popup));
+}
+
+// A widget's rectangle in its form's space.
+UIRect RectInForm(const UIWidget& widget) {
+    const OrvexEngine::ScriptBehaviour behaviour(const_cast<UIWidget*>(&widget));
+    const OrvexEngine::Vector3 at = behaviour.transform().localPosition();
+    const UIRect own = const_cast<UIWidget&>(widget).GetRect();
+    return {at.x + own.minX, at.y + own.minY, at.x + own.maxX, at.y + own.maxY};
+}
+
+// Each form as the builder lays it, its texts drawn by a glyph source of fixed cells (12 pixels
+// wide and 30 high at the pop-up's size): the ground grows to hold a long title and a text of many
+// lines, every label and its drawn text inside it, and is as built again for short ones.
+TEST_F(PopupUIManagerTest, AFormGrowsToHoldItsTextsAndShrinksBackForShortOnes) {
+    UITests::GridGlyphSource glyphs;
+    UIGlyphSource::Install(&glyphs);
+    struct Form {
+        const OrvexEngine::GameObject& form;
+        const char* title;
+        const char* text;
+    };
+    for (const Form& f : {Form{m_Popup.singlePopup, P::kSingleTitle, P::kSingleDesc},
+                          Form{m_Popup.choosePopup, P::kChooseTitle, P::kChooseDesc}}) {
+        UISprite* ground = m_Scene.AddFormGround(f.form);
+        const auto open = [&](const std::string& title, const std::string& text) {
+            if (f.form == m_Popup.singlePopup)
+                m_Popup.OpenSinglePopup(title, text, "OK", PopupType::POPUP_DEFAULT);
+            else
+                m_Popup.OpenChoosePopup(title, text, "No", "Yes", PopupType::POPUP_DEFAULT);
+        };
+        open(std::string(40, 'T'), "one\ntwo\nthree\nfour\nfive\nsix");
+        const UIRect panel = RectInForm(*ground);
+        EXPECT_GT(panel.Width(), 480) << f.title;
+        EXPECT_GT(panel.Height(), 180) << f.title;
+        for (const char* path : {f.title, f.text}) {
+            UILabel* label = PopupReading::Probe(m_Popup).PartAt(path).GetComponent<UILabel>();
+            ASSERT_NE(label, nullptr) << path;
+            // The text is drawn from its box's top left.
+            const UIRect box = RectInForm(*label);
+            const UIRect drawn{box.minX, box.maxY - label->get_drawnHeight(), box.minX + label->get_drawnWidth(),
+                               box.maxY};
+            for (const UIRect& r : {box, drawn}) {
+                EXPECT_TRUE(r.minX >= panel.minX && r.maxX <= panel.maxX && r.minY >= panel.minY &&
+                            r.maxY <= panel.maxY)
+                    << path << " runs out of its panel";
+            }
+            EXPECT_LE(label->get_drawnWidth(), box.Width()) << path;
+        }
+        open("T", "D");
+        EXPECT_EQ(ground->width, PopupScene::kGroundWidth) << f.title;
+        EXPECT_EQ(ground->height, PopupScene::kGroundHeight) << f.title;
+    }
+    UIGlyphSource::Install(nullptr);
 }
 
 // A screen's handler that opens the next pop-up from inside the event: it shows, and stays open
