@@ -22,6 +22,8 @@
 //                             it: beside a pop-up, to see that nothing behind the pop-up takes it
 //   stays   <path>            the widget shows through the step's whole bound of frames; the step
 //                             fails the frame it hides
+//   fits    <path>            every shown label below the shown pop-up draws its text inside the
+//                             pop-up's ground; the step fails naming the first that does not
 //   nopopup                   no pop-up (the kit's modal) shows through the step's whole bound of
 //                             frames; the step fails the frame one shows, naming it
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
@@ -63,6 +65,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/Tests/PopupLabelCheck.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
@@ -394,6 +397,11 @@ private:
             if (!Showing(Found(step.Argument(0))))
                 Fail(step, step.Argument(0) + " is gone at frame " + std::to_string(m_StepFrames));
             else if (m_StepFrames >= step.frames)
+                Done();
+        } else if (action == "fits") {
+            if (const std::optional<std::string> outside = LabelOutsideItsPopup(Found(step.Argument(0))))
+                Fail(step, *outside);
+            else
                 Done();
         } else if (action == "nopopup") {
             if (const std::optional<std::string> shown = ShownPopup())
