@@ -72,7 +72,7 @@ void GarageUIManager::BuildCard() {
         popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_BUILD_TITLE"),
                                         GarageTexts::LocalizeFormatted("POPUP_BUILD_DESC", name),
                                         Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_BUILD_CAR);
+                                        Common::PopupType::POPUP_BUILD_CAR, Script().gameObject());
         return;
     }
     popupUIManager->OpenSinglePopup(Localization::Localize("BTN_LABEL_BUILD"), Localization::Localize("POPUP_EXIST_CAR"),

@@ -392,7 +392,7 @@ void MessageUIManager::ShowMessageResult(MessageItemInfo* itemInfo) {
         popupUIManager->OpenSinglePopup(
             MailText("POPUP_MESSAGE_TITLE"),
             title + "\n" + ToUTF8((*message)->GetTextTable(MessageScrollList::kMessageContents)), MailText("OK"),
-            MailPopup::POPUP_READ_MESSAGE);
+            MailPopup::POPUP_READ_MESSAGE, OrvexEngine::ScriptBehaviour(this).gameObject());
         return;
     case MessageDataManager::kRewardMessage:
     case MessageDataManager::kExchangeMessage:
@@ -400,7 +400,7 @@ void MessageUIManager::ShowMessageResult(MessageItemInfo* itemInfo) {
         const brask::protocol::game_item_info* items = itemInfo != nullptr ? itemInfo->Get() : nullptr;
         popupUIManager->OpenSinglePopup(MailText("POPUP_MESSAGE_TITLE"),
                                         items != nullptr ? RewardSummary(title, *items) : title, MailText("OK"),
-                                        MailPopup::POPUP_READ_MESSAGE);
+                                        MailPopup::POPUP_READ_MESSAGE, OrvexEngine::ScriptBehaviour(this).gameObject());
         return;
     }
     default:

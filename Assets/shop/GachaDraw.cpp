@@ -119,7 +119,7 @@ bool GachaUIManager::PriceShort(int32_t costNo, int32_t cost) {
     using namespace gacha_draw;
     if (costNo == gacha_draw::kGachaPoint && playerDataManager->GetPlayerGachaPoint() < cost) {
         popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_COUPON_TITLE"), L("POPUP_INSUFFICIENT_COUPON"),
-                                        L("OK"), POPUP_ERROR);
+                                        L("OK"), POPUP_ERROR, OrvexEngine::ScriptBehaviour(this).gameObject());
         return true;
     }
     if (costNo == gacha_draw::kTrophy && playerDataManager->GetPlayerStar() < cost) {

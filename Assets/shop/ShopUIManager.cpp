@@ -228,7 +228,8 @@ void ShopUIManager::OpenBuyPopup() {
     const int32_t count = product->GetPropTable(kBuyCount) + product->GetPropTable(kBonusCount) +
                           product->GetPropTable(kEventBonusCount);
     popupUIManager->OpenSinglePopup(Localized("TITLE_GEM_SHOP"), LocalizeWithNumber("GEM_SHOP_DESC", count),
-                                    ShopTexts::StorePrice(Text(*product, kStoreCode), Text(*product, kCurrencyPrice)), POPUP_BUY);
+                                    ShopTexts::StorePrice(Text(*product, kStoreCode), Text(*product, kCurrencyPrice)), POPUP_BUY,
+                                    uiDefault);
 }
 
 void ShopUIManager::BuyItem() {

@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
@@ -47,16 +48,29 @@ void BackKeyEventHandler::Update() {
 Orvex::ManagedCoroutine BackKeyEventHandler::BackKeyEvent() {
     co_yield WaitForSeconds(kPressDelaySeconds);
     if (LoadingCoverDepth() != kLoadingCoverDepth)
-        InvokeIfSet(onBackKeyEvent);
+        RaiseBackKey();
     isEnableBackKey = true;
+}
+
+void BackKeyEventHandler::RaiseBackKey() const {
+    if (UIModal::FrontPopups().backKeyHeard) {
+        InvokeIfSet(onPopupBackKeyEvent);
+        return;
+    }
+    // A pop-up that is not in front, or drawn without its modal, still closes as it always did.
+    InvokeIfSet(onBackKeyEvent);
+    InvokeIfSet(onPopupBackKeyEvent);
 }
 
 ORVEX_SCRIPT_CLASS(BackKeyEventHandler) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "BackKeyEventHandler")
         ORVEX_FIELD(onBackKeyEvent)
+        ORVEX_FIELD(onPopupBackKeyEvent)
         .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
         .Method<&Self::add_onBackKeyEvent>("add_onBackKeyEvent", kScriptProperty)
         .Method<&Self::remove_onBackKeyEvent>("remove_onBackKeyEvent", kScriptProperty)
+        .Method<&Self::add_onPopupBackKeyEvent>("add_onPopupBackKeyEvent", kScriptProperty)
+        .Method<&Self::remove_onPopupBackKeyEvent>("remove_onPopupBackKeyEvent", kScriptProperty)
         ORVEX_METHOD(BackKeyEvent);
 }
 

@@ -167,7 +167,8 @@ void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIDragScrollView::scrollView>("scrollView")
         .Message<&UIDragScrollView::OnPress>(UIMessages::OnPress)
         .Message<&UIDragScrollView::OnDrag>(UIMessages::OnDrag);
-    DefineClass<UIModal, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIModal");
+    DefineClass<UIModal, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIModal")
+        .Field<&UIModal::hearsBackKey>("hearsBackKey");
     DefineClass<UICenterOnChild, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICenterOnChild")
         .Field<&UICenterOnChild::m_CenteredObject>("m_CenteredObject")
         .Method<&UICenterOnChild::Recenter>("Recenter")

@@ -26,12 +26,23 @@ UIModal::Front UIModal::FrontPopups() {
         const int32_t depth = PanelDepth(behaviour.transform());
         if (!front.popups.empty() && depth < front.depth)
             continue;
-        if (front.popups.empty() || depth > front.depth)
+        if (front.popups.empty() || depth > front.depth) {
             front.popups.clear();
+            front.backKeyHeard = false;
+        }
         front.depth = depth;
         front.popups.push_back(behaviour.transform());
+        front.backKeyHeard = front.backKeyHeard || modal->hearsBackKey;
     }
     return front;
+}
+
+bool UIModal::HearBackKey(const OrvexEngine::GameObject& popup) {
+    UIModal* modal = popup ? popup.GetComponent<UIModal>() : nullptr;
+    if (modal == nullptr)
+        return false;
+    modal->hearsBackKey = true;
+    return true;
 }
 
 bool UIModal::Reaches(const OrvexEngine::GameObject& object, const Front& front) {

@@ -8,8 +8,10 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupFit.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -61,6 +63,13 @@ EffectName SingleButtonSound(int32_t type) {
     return EffectName::BASIC;
 }
 
+// The form grown to hold its texts, from the growth the two fields keep.
+void FitForm(const OrvexEngine::GameObject& form, int32_t& grownWidth, int32_t& grownHeight) {
+    const PopupGrowth growth = PopupFit::Fit(form, {grownWidth, grownHeight});
+    grownWidth = growth.width;
+    grownHeight = growth.height;
+}
+
 // Raised only with a handler, as an event is.
 template <typename Event>
 void Raise(const Event* event, int32_t type) {
@@ -76,22 +85,33 @@ void PopupUIManager::Construct() {
 
 void PopupUIManager::Start() {
     ReportScreenFaults(kPopupUIScreen, *this);
+    UIModal::HearBackKey(singlePopup);
+    UIModal::HearBackKey(choosePopup);
     BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
     if (keys == nullptr || m_onBackKey != nullptr)
         return;
     m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &PopupUIManager::BackEvent);
-    keys->add_onBackKeyEvent(m_onBackKey);
+    keys->add_onPopupBackKeyEvent(m_onBackKey);
 }
 
 void PopupUIManager::OnDestroy() {
     if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance(); keys != nullptr && m_onBackKey != nullptr)
-        keys->remove_onBackKeyEvent(m_onBackKey);
+        keys->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 
+void PopupUIManager::Update() {
+    const bool over = m_goOpenedOver.ToManagedObject() != nullptr;
+    if (!over || (m_goOpenedOver && m_goOpenedOver.activeInHierarchy()))
+        return;
+    m_goOpenedOver = {};
+    BackEvent();
+}
+
 void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button,
-                                     int32_t type) {
+                                     int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
+    m_goOpenedOver = over;
     if (type == PopupType::POPUP_ERROR)
         UISoundEffectPlayer::PlayClip(EffectName::ERROR);
     mCurPopupType = type;
@@ -113,11 +133,13 @@ void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string
     SetText(LabelAt(singlePopup, "Label-Title"), title);
     SetText(LabelAt(singlePopup, "Label-Desc"), text);
     SetText(popupBtnName, button);
+    FitForm(singlePopup, m_singleGrownWidth, m_singleGrownHeight);
 }
 
 void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
-                                     const std::string& right, int32_t type) {
+                                     const std::string& right, int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
+    m_goOpenedOver = over;
     mCurPopupType = type;
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, true);
@@ -128,6 +150,7 @@ void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string
     SetText(LabelAt(choosePopup, "Label-Desc"), text);
     SetText(popupLeftBtnName, left);
     SetText(popupRightBtnName, right);
+    FitForm(choosePopup, m_chooseGrownWidth, m_chooseGrownHeight);
 }
 
 // The forms' recursive activation wakes the pressed looks with the rest; each waits for its press.
@@ -147,6 +170,7 @@ bool PopupUIManager::TakePress() {
 // Before the event, so that a pop-up its handler opens stays open and takes presses.
 void PopupUIManager::Finish() {
     isOpenPopup = false;
+    m_goOpenedOver = {};
     m_enableClick = true;
 }
 
@@ -246,6 +270,11 @@ ORVEX_SCRIPT_CLASS(PopupUIManager) {
         ORVEX_FIELD(pushChoosePopupRightBtn)
         ORVEX_FIELD(pushPopupCloseBtn)
         ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_goOpenedOver)
+        ORVEX_FIELD(m_singleGrownWidth)
+        ORVEX_FIELD(m_singleGrownHeight)
+        ORVEX_FIELD(m_chooseGrownWidth)
+        ORVEX_FIELD(m_chooseGrownHeight)
         .Constructor<&Self::Construct>()
         .Method<&Self::add_pushSinglePopupBtn>("add_pushSinglePopupBtn", kScriptProperty)
         .Method<&Self::remove_pushSinglePopupBtn>("remove_pushSinglePopupBtn", kScriptProperty)

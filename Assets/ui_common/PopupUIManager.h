@@ -5,7 +5,8 @@
 // are found by name at every open; the type picks the sound, the close button, the notice mark and
 // the trophy-priced button. A press shows its pressed look, waits a moment on the game clock, hides
 // the pop-up and raises its event with the type to every subscribed screen, in subscription order:
-// each screen acts only on the types it opened.
+// each screen acts only on the types it opened. A form grows to hold its texts. Opened over a screen, the pop-up closes with it, as
+// the back key closes it.
 #include "Assets/kit/Delegate.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
@@ -46,14 +47,25 @@ struct PopupUIManager : Orvex::ScriptBehaviourLayout {
     PushPopupCloseBtn* pushPopupCloseBtn;
     // BackEvent as subscribed in Start, kept to take it off again.
     OnBackKeyEvent* m_onBackKey;
+    // The screen that opened the shown form; none for a form that stays until it is answered.
+    OrvexEngine::GameObject m_goOpenedOver;
+    // How far each form has grown past its built size to hold its texts.
+    int32_t m_singleGrownWidth;
+    int32_t m_singleGrownHeight;
+    int32_t m_chooseGrownWidth;
+    int32_t m_chooseGrownHeight;
 
     void Construct();
     void Start();
     void OnDestroy();
+    // Closes the shown form once the screen that opened it is gone or hidden.
+    void Update();
 
-    void OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button, int32_t type);
+    // Each opens its form over the screen given, replacing a form already shown.
+    void OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button, int32_t type,
+                         OrvexEngine::GameObject over = {});
     void OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
-                         const std::string& right, int32_t type);
+                         const std::string& right, int32_t type, OrvexEngine::GameObject over = {});
 
     void add_pushSinglePopupBtn(PushSinglePopupBtn* value) { AddHandler(pushSinglePopupBtn, value); }
     void remove_pushSinglePopupBtn(PushSinglePopupBtn* value) { RemoveHandler(pushSinglePopupBtn, value); }

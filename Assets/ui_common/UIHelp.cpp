@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/String.h"
@@ -55,6 +56,21 @@ void UIHelp::Construct() {
     dicPageCount.Get() = kPageCounts;
     currentPage = 1;
     orange = {1.0f, 188.0f / 255.0f, 0.0f, 1.0f};
+}
+
+void UIHelp::Start() {
+    UIModal::HearBackKey(OrvexEngine::ScriptBehaviour(this).gameObject());
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    if (keys == nullptr || m_onBackKey != nullptr)
+        return;
+    m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIHelp::BackEvent);
+    keys->add_onPopupBackKeyEvent(m_onBackKey);
+}
+
+void UIHelp::OnDestroy() {
+    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance(); keys != nullptr && m_onBackKey != nullptr)
+        keys->remove_onPopupBackKeyEvent(m_onBackKey);
+    m_onBackKey = nullptr;
 }
 
 void UIHelp::Show(HELP_TITLE helpTitle, OrvexEngine::GameObject over) {
@@ -125,6 +141,11 @@ void UIHelp::OnClose() {
     TellClanScreen("OnHelpClose");
 }
 
+void UIHelp::BackEvent() {
+    if (isShowTip)
+        OnClose();
+}
+
 Orvex::ManagedCoroutine UIHelp::ChangeCloseButton() {
     OrvexEngine::ScriptBehaviour(this).gameObject().SetActive(false);
     isShowTip = false;
@@ -151,10 +172,12 @@ ORVEX_SCRIPT_CLASS(UIHelp) {
         ORVEX_FIELD(mHelpTitle)
         ORVEX_FIELD(orange)
         ORVEX_FIELD(m_goShownOver)
+        ORVEX_FIELD(m_onBackKey)
         .Message<&Self::Update>(Messages::Update)
         ORVEX_METHOD(OnLeft)
         ORVEX_METHOD(OnRight)
         ORVEX_METHOD(OnClose)
+        ORVEX_METHOD(BackEvent)
         ORVEX_METHOD(ChangeButton)
         ORVEX_METHOD(ChangeCloseButton);
 }

@@ -3,8 +3,9 @@
 // The main scene's paged help window: a topic's title, one page of its text, the page counter
 // ("2/3") and the arrows, orange where they lead somewhere and grey where they do not. The clan
 // screen hears "OnHelpShow" and "OnHelpClose" to move its chest camera out of the way. Shown over a
-// screen, the window closes with it.
+// screen, the window closes with it; the back key closes it as its close button does.
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui_common/HelpTitle.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/BehaviourClasses.h"
@@ -38,9 +39,13 @@ struct UIHelp : Orvex::ScriptBehaviourLayout {
     Orvex::ColorLayout orange;
     // The screen the window shows over; none for a window that stays until its close.
     OrvexEngine::GameObject m_goShownOver;
+    // BackEvent as subscribed in Start, kept to take it off again.
+    OnBackKeyEvent* m_onBackKey;
 
     void Construct();
     void Finalize() { dicPageCount.Release(); }
+    void Start();
+    void OnDestroy();
     // Closes the window once the screen it shows over is gone or hidden.
     void Update();
 
@@ -51,6 +56,8 @@ struct UIHelp : Orvex::ScriptBehaviourLayout {
     void OnLeft();
     void OnRight();
     void OnClose();
+    // The back key while the window shows.
+    void BackEvent();
     void ChangeButton();
     Orvex::ManagedCoroutine ChangeCloseButton();
 

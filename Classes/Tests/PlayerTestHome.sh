@@ -92,3 +92,25 @@ check() {
     shift 2
     verdict "$case" "$(python3 "$(dirname "${BASH_SOURCE[0]}")/PictureCheck.py" "$work/shots/$picture" "$@")"
 }
+
+# play_in_window <build folder> <pictures' folder>: the script PIPKAR_SESSION_SCRIPT names played by
+# the planted player in the program's window under an X server of its own, against the loopback
+# peers, its output in "$work/out" and its pictures in <build folder>/<pictures' folder>/ (and
+# "$work/shots"); prints what went wrong, as session_failure does.
+play_in_window() {
+    local tools
+    tools="$(dirname "${BASH_SOURCE[0]}")/../../Tools"
+    export PIPKAR_SESSION_SHOTS="$1/$2"
+    mkdir -p "$PIPKAR_SESSION_SHOTS"
+    rm -f "$PIPKAR_SESSION_SHOTS"/*.png
+    ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
+    "$tools/run-in-virtual-display.sh" "$tools/play-with-peers.sh" "$1" >"$work/out" 2>&1
+    session_failure $? "$PIPKAR_SESSION_SCRIPT"
+}
+
+# played_in_window: prints a failure unless the session in "$work/out" played on the window's mouse
+# and keyboard.
+played_in_window() {
+    grep -q -E '^Session: [0-9]+ steps in the window$' "$work/out" ||
+        echo "the session did not play on the window's mouse and keyboard"
+}

@@ -22,6 +22,10 @@
 //                             it: beside a pop-up, to see that nothing behind the pop-up takes it
 //   stays   <path>            the widget shows through the step's whole bound of frames; the step
 //                             fails the frame it hides
+//   fits    <path>            every shown label below the shown pop-up draws its text inside the
+//                             pop-up's ground; the step fails naming the first that does not
+//   nopopup                   no pop-up (the kit's modal) shows through the step's whole bound of
+//                             frames; the step fails the frame one shows, naming it
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
 //   drive   <left> <right> <until> [<nitro>]
@@ -53,7 +57,7 @@
 //                             the screen's figures printed: "Session figures: <name> <resident
 //                             kilobytes> <microseconds of CPU a frame> <frames counted>
 //                             <microseconds from a frame to the next>"
-//   fits                      every later shot checks its screen first: each shown label's text
+//   fitall                    every later shot checks its screen first: each shown label's text
 //                             within its widget or its backdrop, each list's rows within the
 //                             screen (Classes/Tests/SessionTextFit.h); a fault a line, "Session fit:
 //                             <shot>: <fault>", and the shot fails
@@ -71,6 +75,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/Tests/PopupLabelCheck.h"
 #include "Classes/Tests/SessionTextFit.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
@@ -79,6 +84,7 @@
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -266,6 +272,17 @@ std::optional<Orvex::Vector2Layout> ScreenPoint(const OrvexEngine::Camera& camer
     return Orvex::Vector2Layout{at.x, at.y};
 }
 
+// The path of a shown pop-up, from its scene's root, or none when none shows.
+std::optional<std::string> ShownPopup() {
+    const UIModal::Front front = UIModal::FrontPopups();
+    if (front.popups.empty())
+        return std::nullopt;
+    std::string path;
+    for (OrvexEngine::Transform at = front.popups.front(); at; at = at.parent())
+        path = Orvex::ManagedStringToUTF8(at.gameObject().name()) + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
 std::string LoadedLevel() {
     Orvex::EngineString level;
     Orvex::GetLoadedLevelName(level);
@@ -434,6 +451,16 @@ private:
                 Fail(step, step.Argument(0) + " is gone at frame " + std::to_string(m_StepFrames));
             else if (m_StepFrames >= step.frames)
                 Done();
+        } else if (action == "fits") {
+            if (const std::optional<std::string> outside = LabelOutsideItsPopup(Found(step.Argument(0))))
+                Fail(step, *outside);
+            else
+                Done();
+        } else if (action == "nopopup") {
+            if (const std::optional<std::string> shown = ShownPopup())
+                Fail(step, *shown + " shows at frame " + std::to_string(m_StepFrames));
+            else if (m_StepFrames >= step.frames)
+                Done();
         } else if (action == "taps") {
             if (Showing(Found(step.Argument(1))))
                 Done();
@@ -447,7 +474,7 @@ private:
             Done();
         } else if (action == "shot") {
             Shoot(step.Argument(0));
-        } else if (action == "fits") {
+        } else if (action == "fitall") {
             m_CheckFit = true;
             Done();
         } else if (action == "print") {
@@ -1037,7 +1064,7 @@ private:
     static void Quit() { OrvexEngine::Application::Quit(); }
 
     std::optional<std::vector<SessionStep>> m_Steps;
-    // Set by a fits step: every later picture's screen is checked for texts and lists past their
+    // Set by a fitall step: every later picture's screen is checked for texts and lists past their
     // bounds first.
     bool m_CheckFit = false;
     FrameCosts m_Costs;

@@ -15,19 +15,8 @@ export PIPKAR_SESSION_SCRIPT="$(dirname "$0")/WindowRaces.txt"
 # The league's races are three laps long; the mission stages keep their own laps.
 export PIPKAR_PEER_SEED="$(dirname "$0")/WindowRacesSeed.json"
 . "$(dirname "$0")/PlayerTestHome.sh"
-export PIPKAR_SESSION_SHOTS="$build/window-races"
-mkdir -p "$PIPKAR_SESSION_SHOTS"
-rm -f "$PIPKAR_SESSION_SHOTS"/*.png
-ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
-
-"$(dirname "$0")/../../Tools/run-in-virtual-display.sh" "$(dirname "$0")/../../Tools/play-with-peers.sh" "$build" \
-    >"$work/out" 2>&1
-failure=$(session_failure $? "$PIPKAR_SESSION_SCRIPT")
-verdict "every race is driven to its result page in its order" "$failure"
-failure=""
-grep -q -E '^Session: [0-9]+ steps in the window$' "$work/out" ||
-    failure="the races were not driven on the window's mouse and keyboard"
-verdict "the races are driven on the window's mouse and keyboard" "$failure"
+verdict "every race is driven to its result page in its order" "$(play_in_window "$build" window-races)"
+verdict "the races are driven on the window's mouse and keyboard" "$(played_in_window)"
 
 # The league race runs its three laps to the finish and its result page shows the race's time.
 failure=""

@@ -59,6 +59,9 @@ TEST(ClanChatFromClanner, TheChatButtonOpensTheChatAndTheBackKeyClosesIt) {
     EXPECT_FALSE(chat->goChatBase.activeInHierarchy());
     const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(clanner).gameObject();
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return clanner->enableClick; }));
+    // The first visit's help closed, as a player must before the chat's button takes a press and
+    // before the back key reaches the screen.
+    ASSERT_TRUE(scene.HelpShown() == -1 || scene.CloseHelp());
     ASSERT_TRUE(LobbyScene::Click(screen, "Bottom/ClanMessage"));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return chat->isChatOpen && chat->goChatBase.activeInHierarchy(); }))
         << "the chat never opened";

@@ -430,7 +430,9 @@ TEST(UIClanResultPopup, ShowsTheResultOnceASeasonAndClosesBackToTheMainScreen) {
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; })) << at;
         EXPECT_FALSE(clanner->isResultPopupShow) << at;
 
-        // The same season's result again: the main screen fills without it.
+        // The same season's result again: the main screen fills without it. The first visit's help,
+        // still up, is closed first: the back key would close it alone.
+        ASSERT_TRUE(scene.HelpShown() == -1 || scene.CloseHelp()) << at;
         ASSERT_TRUE(scene.PressBackKey());
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Find<UIClanner>("Clanner") == nullptr && scene.Lobby().Screen() != nullptr && scene.Lobby().Screen()->enableClick; })) << at;
         ASSERT_TRUE(scene.PressClan()) << at;

@@ -93,18 +93,23 @@ TEST(UIClanner, ShowsTheClanAsThePeerHoldsItWithItsNameAsTyped) {
     EXPECT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_MAIN));
 }
 
-// Backing out of the screen under its first help, by the button or the key, brings the lobby
-// without the help over it.
+// Backing out of the screen under its first help, by the button or the key (whose first press
+// closes only the help), brings the lobby without the help over it.
 TEST(UIClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
     for (const bool key : {false, true}) {
         ClanScene scene;
         SeedClan(scene, {});
         ASSERT_TRUE(scene.Open(true));
         ASSERT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_MAIN));
-        if (key)
+        if (key) {
+            // The first press closes the help alone, the screen kept under it; the second leaves.
             ASSERT_TRUE(scene.PressBackKey());
-        else
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.HelpShown() == -1; }));
+            EXPECT_TRUE(scene.Lobby().Find("Clanner(Clone)")) << "the back key left the screen under the help";
+            ASSERT_TRUE(scene.PressBackKey());
+        } else {
             ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Clanner(scene)).gameObject(), "Top/Button_back"));
+        }
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
             << (key ? "the back key" : "the back button");
         EXPECT_EQ(scene.HelpShown(), -1) << (key ? "the back key" : "the back button");

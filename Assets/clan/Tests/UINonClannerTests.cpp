@@ -62,26 +62,36 @@ TEST(UINonClanner, BackButtonAndBackKeyBothLeadToTheLobby) {
         ClanScene scene;
         ASSERT_TRUE(scene.Open(false));
         ASSERT_TRUE(scene.CloseHelp());
-        if (key)
+        if (key) {
+            // The first press closes the help alone, the screen kept under it; the second leaves.
             ASSERT_TRUE(scene.PressBackKey());
-        else
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.HelpShown() == -1; }));
+            EXPECT_TRUE(scene.Lobby().Find("NonClanner(Clone)")) << "the back key left the screen under the help";
+            ASSERT_TRUE(scene.PressBackKey());
+        } else {
             ASSERT_TRUE(Click(scene, "Top/Button_back"));
+        }
         EXPECT_TRUE(BackInLobby(scene)) << (key ? "the back key" : "the back button");
         EXPECT_EQ(scene.Find<UINonClanner>("NonClanner"), nullptr);
     }
 }
 
 // The first visit's help stands over the screen when the player backs out of it; the lobby comes
-// without it, by the button as by the key.
+// without it, by the button as by the key, whose first press closes only the help.
 TEST(UINonClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
     for (const bool key : {false, true}) {
         ClanScene scene;
         ASSERT_TRUE(scene.Open(false));
         ASSERT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_START));
-        if (key)
+        if (key) {
+            // The first press closes the help alone, the screen kept under it; the second leaves.
             ASSERT_TRUE(scene.PressBackKey());
-        else
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.HelpShown() == -1; }));
+            EXPECT_TRUE(scene.Lobby().Find("NonClanner(Clone)")) << "the back key left the screen under the help";
+            ASSERT_TRUE(scene.PressBackKey());
+        } else {
             ASSERT_TRUE(Click(scene, "Top/Button_back"));
+        }
         ASSERT_TRUE(BackInLobby(scene)) << (key ? "the back key" : "the back button");
         EXPECT_EQ(scene.HelpShown(), -1) << (key ? "the back key" : "the back button");
     }

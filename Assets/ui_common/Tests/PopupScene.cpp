@@ -8,7 +8,9 @@
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIModal.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -113,9 +115,37 @@ bool PopupScene::RunUntilPressed() {
     return m_Popup->m_enableClick;
 }
 
+UISprite* PopupScene::AddFormGround(const OrvexEngine::GameObject& form) {
+    struct Box {
+        const char* name;
+        float x, y;
+        int32_t width, height;
+    };
+    const Box boxes[] = {{"Label-Title", 0, 120, 360, 28}, {"Label-Desc", 0, 20, 400, 120}};
+    for (const Box& box : boxes) {
+        const OrvexEngine::Transform at = form.transform().Find(box.name);
+        UILabel* label = at ? at.gameObject().GetComponent<UILabel>() : nullptr;
+        if (label == nullptr)
+            continue;
+        at.localPosition({box.x, box.y, 0});
+        label->width = box.width;
+        label->height = box.height;
+        label->fontSize = kFontSize;
+    }
+    UISprite* ground = nullptr;
+    for (const Box& box : {Box{"Sprite_frame", 0, 0, kGroundWidth + 12, kGroundHeight + 12},
+                           Box{"Sprite_bg", 0, 0, kGroundWidth, kGroundHeight}}) {
+        const OrvexEngine::GameObject made = ChildAt(form, box.name);
+        ground = made.AddComponent<UISprite>();
+        ground->width = box.width;
+        ground->height = box.height;
+    }
+    return ground;
+}
+
 void PopupScene::BackKey() {
     if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance())
-        InvokeIfSet(keys->onBackKeyEvent);
+        keys->RaiseBackKey();
 }
 
 } // namespace Game::UICommonTests

@@ -31,6 +31,11 @@ public:
     KitScene& Scene() { return m_Scene; }
     // The back key as the start-up's handler raises it, at once.
     void BackKey();
+    // The form laid out at the builder's sizes: its title and text boxes, and its ground, answered.
+    UISprite* AddFormGround(const OrvexEngine::GameObject& form);
+    static constexpr int32_t kGroundWidth = 460;
+    static constexpr int32_t kGroundHeight = 300;
+    static constexpr int32_t kFontSize = 24;
 
 private:
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;

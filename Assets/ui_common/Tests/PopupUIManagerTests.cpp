@@ -2,12 +2,19 @@
 // waits on the game clock before a press reaches the subscribed screens, and the back key.
 #include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/PopupType.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/Tests/ErrorEffectSound.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIRect.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui_common/Tests/PopupScene.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
@@ -15,6 +22,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace Game::UICommonTests {
@@ -230,6 +238,108 @@ TEST_F(PopupUIManagerTest, TheBackKeyClosesTheShownFormOnce) {
     EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_FORCE_QUIT}}));
     EXPECT_FALSE(PopupReading::ChooseShown(m_Popup));
     EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup);
+}
+
+// While a form shows, the back key closes it and the screen behind never hears the key; with none
+// showing, the screen does.
+TEST_F(PopupUIManagerTest, TheBackKeyOverAFormClosesItAndNotTheScreenBehind) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    int screenHeard = 0;
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    keys->add_onBackKeyEvent(MakeDelegate<OnBackKeyEvent>([heard = &screenHeard] { ++*heard; }));
+    for (const bool choose : {false, true}) {
+        if (choose)
+            m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_BUILD_CAR);
+        else
+            m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_SHOP_BUY);
+        m_Scene.BackKey();
+        RunFor(0.2);
+        EXPECT_EQ(screenHeard, 0) << choose;
+        EXPECT_FALSE(PopupReading::SingleShown(m_Popup) || PopupReading::ChooseShown(m_Popup)) << choose;
+    }
+    EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_SHOP_BUY}, {'c', PopupType::POPUP_BUILD_CAR}}));
+    m_Scene.BackKey();
+    EXPECT_EQ(screenHeard, 1);
+}
+
+// Opened over a screen, the form goes as the back key closes it once that screen hides or is
+// destroyed; opened over none, it stays until it is answered.
+TEST_F(PopupUIManagerTest, AFormClosesWithTheScreenThatOpenedIt) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    for (const bool destroyed : {false, true}) {
+        m_Heard.clear();
+        const OrvexEngine::GameObject mailbox{OrvexEngine::String("Message")};
+        m_Popup.OpenSinglePopup("Mailbox", "D", "OK", PopupType::POPUP_READ_MESSAGE, mailbox);
+        RunFor(0.2);
+        EXPECT_TRUE(PopupReading::SingleShown(m_Popup)) << destroyed;
+        if (destroyed)
+            OrvexEngine::Object::DestroyImmediate(mailbox);
+        else
+            mailbox.SetActive(false);
+        RunFor(0.2);
+        EXPECT_FALSE(PopupReading::SingleShown(m_Popup)) << destroyed;
+        EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_READ_MESSAGE}})) << destroyed;
+        EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup) << destroyed;
+        if (!destroyed)
+            OrvexEngine::Object::DestroyImmediate(mailbox);
+    }
+    m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_BUILD_CAR);
+    RunFor(0.2);
+    EXPECT_TRUE(PopupReading::ChooseShown(m_Popup));
+}
+
+// A widget's rectangle in its form's space.
+UIRect RectInForm(const UIWidget& widget) {
+    const OrvexEngine::ScriptBehaviour behaviour(const_cast<UIWidget*>(&widget));
+    const OrvexEngine::Vector3 at = behaviour.transform().localPosition();
+    const UIRect own = const_cast<UIWidget&>(widget).GetRect();
+    return {at.x + own.minX, at.y + own.minY, at.x + own.maxX, at.y + own.maxY};
+}
+
+// Each form as the builder lays it, its texts drawn by a glyph source of fixed cells (12 pixels
+// wide and 30 high at the pop-up's size): the ground grows to hold a long title and a text of many
+// lines, every label and its drawn text inside it, and is as built again for short ones.
+TEST_F(PopupUIManagerTest, AFormGrowsToHoldItsTextsAndShrinksBackForShortOnes) {
+    UITests::GridGlyphSource glyphs;
+    UIGlyphSource::Install(&glyphs);
+    struct Form {
+        const OrvexEngine::GameObject& form;
+        const char* title;
+        const char* text;
+    };
+    for (const Form& f : {Form{m_Popup.singlePopup, P::kSingleTitle, P::kSingleDesc},
+                          Form{m_Popup.choosePopup, P::kChooseTitle, P::kChooseDesc}}) {
+        UISprite* ground = m_Scene.AddFormGround(f.form);
+        const auto open = [&](const std::string& title, const std::string& text) {
+            if (f.form == m_Popup.singlePopup)
+                m_Popup.OpenSinglePopup(title, text, "OK", PopupType::POPUP_DEFAULT);
+            else
+                m_Popup.OpenChoosePopup(title, text, "No", "Yes", PopupType::POPUP_DEFAULT);
+        };
+        open(std::string(40, 'T'), "one\ntwo\nthree\nfour\nfive\nsix");
+        const UIRect panel = RectInForm(*ground);
+        EXPECT_GT(panel.Width(), 480) << f.title;
+        EXPECT_GT(panel.Height(), 180) << f.title;
+        for (const char* path : {f.title, f.text}) {
+            UILabel* label = PopupReading::Probe(m_Popup).PartAt(path).GetComponent<UILabel>();
+            ASSERT_NE(label, nullptr) << path;
+            // The text is drawn from its box's top left.
+            const UIRect box = RectInForm(*label);
+            const UIRect drawn{box.minX, box.maxY - label->get_drawnHeight(), box.minX + label->get_drawnWidth(),
+                               box.maxY};
+            for (const UIRect& r : {box, drawn}) {
+                EXPECT_TRUE(r.minX >= panel.minX && r.maxX <= panel.maxX && r.minY >= panel.minY &&
+                            r.maxY <= panel.maxY)
+                    << path << " runs out of its panel";
+            }
+            EXPECT_LE(label->get_drawnWidth(), box.Width()) << path;
+        }
+        open("T", "D");
+        EXPECT_EQ(ground->width, PopupScene::kGroundWidth) << f.title;
+        EXPECT_EQ(ground->height, PopupScene::kGroundHeight) << f.title;
+    }
+    UIGlyphSource::Install(nullptr);
 }
 
 // A screen's handler that opens the next pop-up from inside the event: it shows, and stays open

@@ -1,7 +1,11 @@
 // Assets/ui_common/Tests/UIHelpTests.cpp
 // The help window turned page by page as a player reads it: its counter, page text and arrow
-// colours, the page indicator of a one-page topic, a new topic over an open one, and the close.
+// colours, the page indicator of a one-page topic, a new topic over an open one, the close and the
+// back key.
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
@@ -31,7 +35,9 @@ OrvexEngine::ScriptBehaviour Behaviour(void* layout) {
 class UIHelpTest : public testing::Test {
 protected:
     UIHelpTest() {
+        m_Scene.AddObject("Keys", {"BackKeyEventHandler"}, "", kStartupAssemblyName);
         m_Help = reinterpret_cast<UIHelp*>(m_Scene.AddObject("Panel-HelpPopup", {"UIHelp"}));
+        Behaviour(m_Help).gameObject().AddComponent<UIModal>();
         m_Help->labelTitle = AddLabel("Label_title");
         m_Help->labelContents = AddLabel("Label_contents");
         m_Help->trPage = Behaviour(AddWidget("Page", "UIPanel")).gameObject();
@@ -76,7 +82,7 @@ protected:
     }
     bool WindowShown() const { return Behaviour(m_Help).gameObject().activeSelf(); }
 
-    KitScene m_Scene{kUICommonAssemblyName, "", {kUIAssemblyName}};
+    KitScene m_Scene{kUICommonAssemblyName, "", {kUIAssemblyName, kStartupAssemblyName}};
     UIHelp* m_Help = nullptr;
 };
 
@@ -147,6 +153,24 @@ TEST_F(UIHelpTest, TheWindowClosesWithTheScreenItShowsOver) {
     m_Help->Show(HELP_TITLE::CUP_MAIN);
     m_Scene.RunFrames(2);
     EXPECT_TRUE(WindowShown());
+}
+
+// The back key closes the shown window and never reaches the screen it shows over; once it is
+// closed the screen hears the key again.
+TEST_F(UIHelpTest, TheBackKeyClosesTheWindowAndNotTheScreenBehind) {
+    int screenHeard = 0;
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    keys->add_onBackKeyEvent(MakeDelegate<OnBackKeyEvent>([heard = &screenHeard] { ++*heard; }));
+    m_Help->Show(HELP_TITLE::CLAN_START);
+    m_Scene.RunFrame();
+    ASSERT_TRUE(WindowShown());
+    keys->RaiseBackKey();
+    m_Scene.RunFrame();
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(screenHeard, 0);
+    keys->RaiseBackKey();
+    EXPECT_EQ(screenHeard, 1);
 }
 
 TEST(HelpIcon, StandsTenPixelsRightOfTheTitleItIsMovedBeside) {

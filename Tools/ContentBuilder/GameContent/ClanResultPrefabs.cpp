@@ -77,22 +77,26 @@ void ResultLabel(LobbyLayout& layout, const std::string& path, float x, float y,
 void PlaceResultSide(LobbyLayout& layout, const std::string& prefix,
                      const Game::ClanResultTexts::SidePaths& side, const std::vector<const char*>& holders,
                      float x, float y, int32_t depth) {
+    // The block stands at the side's place; its labels stand from the block, their left edges at the
+    // offsets given, as a label's place is its middle.
     layout.Place((prefix + side.block).c_str(), {x, y});
     for (const char* holder : holders)
         layout.Place((prefix + side.block + "/" + holder).c_str());
-    ResultLabel(layout, prefix + side.grade, x, y, 60, depth);
-    ResultLabel(layout, prefix + side.name, x + 70, y, 260, depth);
-    ResultLabel(layout, prefix + side.point, x, y - 40, 260, depth);
-    ResultLabel(layout, prefix + side.rank, x, y - 80, 80, depth);
-    if (GameObject* none = layout.Place((prefix + side.rankNone).c_str(), {x, y - 80}))
+    const auto label = [&](const char* path, float left, float top, int32_t width) {
+        ResultLabel(layout, prefix + path, left + static_cast<float>(width) / 2, top, width, depth);
+    };
+    label(side.grade, 0, 0, 60);
+    label(side.name, 70, 0, 260);
+    label(side.point, 0, -40, 260);
+    label(side.rank, 0, -80, 80);
+    if (GameObject* none = layout.Place((prefix + side.rankNone).c_str(), {20, -80}))
         layout.DecorationLabel(*none, "Label", "-", 22, {0, 12, 40, 26, depth, kTextColor});
     if (side.diff != nullptr)
         layout.Place((prefix + side.diff).c_str());
-    ResultLabel(layout, prefix + side.diffValue, x + 90, y - 80, 60, depth);
-    layout.Sprite((prefix + side.diffSprite).c_str(), DemoData::kSpriteWhite,
-                  {x + 150, y - 80, 20, 20, depth});
-    ResultLabel(layout, prefix + side.record, x, y - 120, 300, depth);
-    ResultLabel(layout, prefix + side.streak, x, y - 160, 80, depth);
+    label(side.diffValue, 90, -80, 60);
+    layout.Sprite((prefix + side.diffSprite).c_str(), DemoData::kSpriteWhite, {160, -80, 20, 20, depth});
+    label(side.record, 0, -120, 300);
+    label(side.streak, 0, -160, 80);
 }
 
 // The member row's template, under the screen's templates.
