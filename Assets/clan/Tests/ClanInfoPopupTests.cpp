@@ -2,11 +2,10 @@
 // The clan info pop-up as the content builder makes it, opened over the lobby in the main scene
 // against the loopback peer: its card's lines, who sees Join, a join the peer takes, a refusal's
 // text and the OK that gives input back, and the texts of the waits before joining again.
+#include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
-#include "Assets/clan/Tests/PopupOverLobby.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/clan/clan_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -17,6 +16,7 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 

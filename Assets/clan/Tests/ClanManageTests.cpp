@@ -9,7 +9,6 @@
 #include "Assets/clan/UIClanManage.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
@@ -17,6 +16,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 

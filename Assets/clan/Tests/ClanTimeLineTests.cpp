@@ -7,7 +7,6 @@
 #include "Assets/clan/UIClanTimeLineScreen.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIList.h"
@@ -16,6 +15,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <nlohmann/json.hpp>

@@ -12,7 +12,6 @@
 #include "Assets/clan/UIClanResultPopupScreen.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -23,6 +22,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/ClanResultPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 

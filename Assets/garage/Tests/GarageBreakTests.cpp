@@ -11,7 +11,6 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/ui/UILabel.h"
@@ -19,6 +18,7 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>

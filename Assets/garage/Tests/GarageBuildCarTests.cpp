@@ -10,7 +10,6 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/ShopScripts.h"
@@ -19,6 +18,7 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 
 #include <gtest/gtest.h>
 

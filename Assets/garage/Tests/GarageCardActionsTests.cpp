@@ -8,15 +8,15 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
-#include "Tools/GameServer/GarageAnswers.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
+#include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>

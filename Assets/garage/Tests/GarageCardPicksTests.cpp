@@ -7,12 +7,12 @@
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIToggle.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 
 #include <gtest/gtest.h>
 

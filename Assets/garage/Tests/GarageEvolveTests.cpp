@@ -9,13 +9,13 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -22,6 +21,7 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui_common/UIHelp.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>

@@ -4,15 +4,15 @@
 // test, the mode's start and answer, the fuel the peer takes, the race manager's set-up and the
 // loading screen; the first tutorial walked to its race by the guide's highlights; and the unpacking
 // of the ghosts race starts bring.
+#include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
-#include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/ItemScrollList.h"
 #include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CupManager.h"

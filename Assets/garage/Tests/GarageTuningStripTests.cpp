@@ -2,16 +2,16 @@
 // The tuning material as the player picks it: the strip's faces, the eight-copy limit, and the
 // experience preview over the car's bar.
 #include "Assets/data/DataManager.h"
+#include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage/TuningExpPreview.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
-#include "Assets/garage/GarageScrollList.h"
+#include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UIPanel.h"
@@ -19,10 +19,10 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
-#include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/ui/UILabel.h"
@@ -17,6 +16,7 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 

@@ -1,7 +1,6 @@
 // The mailbox as a player reaches it: opened by the lobby's message button in the main scene, over
 // the loopback peer's mailbox, read, answered and left through the common pop-up.
 #include "Assets/clan/UIClanInfoPopup.h"
-#include "Assets/garage/Tests/ServedEnglishTexts.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/lobby/MessageItemTrigger.h"
 #include "Assets/lobby/MessageScrollList.h"
@@ -15,8 +14,8 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
-#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -29,12 +28,13 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Loading/ResourceManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
+#include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 

@@ -1,4 +1,4 @@
-// Assets/garage/Tests/ServedEnglishTexts.h
+// Tools/ContentBuilder/GameContent/ServedEnglishTexts.h
 #pragma once
 // The served English texts in place of the game's texts while the guard lives, and the texts held
 // before given back however the test ends, for the tests after it that read keys.
