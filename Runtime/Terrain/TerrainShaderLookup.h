@@ -14,10 +14,16 @@ inline int32_t TerrainPropertyID(const char* name) {
     return id;
 }
 
-// The name ids of one renderer's set of properties, looked up at first use.
+// The name ids of one renderer's set of properties, looked up at first use and again after the
+// name table's clean-up, after which the names have other ids.
 template <class PropertySet>
 const PropertySet& TerrainPropertyIDs() {
-    static const PropertySet ids;
+    static PropertySet ids;
+    static uint32_t cleanups = FastPropertyName::GetCleanupCount();
+    if (cleanups != FastPropertyName::GetCleanupCount()) {
+        ids = PropertySet();
+        cleanups = FastPropertyName::GetCleanupCount();
+    }
     return ids;
 }
 

@@ -16,6 +16,10 @@ namespace Orvex {
 
 namespace {
 
+struct TreeWindProperty {
+    int32_t wind = TerrainPropertyID("_Wind");
+};
+
 void HandleWillRenderObject(Object* receiver, int32_t, const MessagePayload&) {
     static_cast<Tree*>(receiver)->OnWillRenderObject();
 }
@@ -44,8 +48,7 @@ void Tree::OnWillRenderObject() {
     const float wind[4] = {local.x, local.y, local.z, force.w};
     PropertyBlock& block = renderer->GetOrCreateCustomProperties();
     block.Clear();
-    static const int32_t s_Wind = TerrainPropertyID("_Wind");
-    block.AddVector(s_Wind, wind);
+    block.AddVector(TerrainPropertyIDs<TreeWindProperty>().wind, wind);
     renderer->UpdateCustomPropertiesHash();
 }
 
