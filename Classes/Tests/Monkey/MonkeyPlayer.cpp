@@ -264,8 +264,21 @@ private:
 
     int32_t Roll(int32_t below) { return std::uniform_int_distribution<int32_t>(0, below - 1)(m_Random); }
 
+    // A point of the game's screen the pointer can reach; a few rolls, then any.
     Orvex::Point AnyPoint() {
-        return {static_cast<float>(Roll(OrvexEngine::Screen::width())), static_cast<float>(Roll(OrvexEngine::Screen::height()))};
+        Orvex::Point point{};
+        for (int32_t roll = 0; roll < 8; ++roll) {
+            point = {static_cast<float>(Roll(OrvexEngine::Screen::width())),
+                     static_cast<float>(Roll(OrvexEngine::Screen::height()))};
+            if (Reaches(point))
+                break;
+        }
+        return point;
+    }
+
+    bool Reaches(Orvex::Point screenPoint) const {
+        const std::optional<Orvex::Point> at = Orvex::WindowInput::FromGameScreen(screenPoint);
+        return m_Window == nullptr || !at || m_Window->Reaches(*at);
     }
 
     MonkeyAction Choose() {
@@ -431,6 +444,8 @@ private:
     // is left stuck.
     bool Judge() {
         m_Targets = ShownTargets();
+        // Only what the pointer can reach: after a turn part of the window may lie past the screen.
+        std::erase_if(m_Targets, [this](const Target& target) { return !Reaches(target.at); });
         for (const Target& target : m_Targets) {
             const std::string screen = ScreenOf(target);
             if (m_Screens.insert(screen).second)

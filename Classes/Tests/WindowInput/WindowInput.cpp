@@ -114,6 +114,14 @@ Point WindowInput::OnRoot(Point at) const {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+bool WindowInput::Reaches(Point at) const {
+    Display* display = m_Server->display;
+    const Point root = OnRoot(at);
+    const int screen = DefaultScreen(display);
+    return root.x >= 0 && root.y >= 0 && root.x < DisplayWidth(display, screen) &&
+           root.y < DisplayHeight(display, screen);
+}
+
 void WindowInput::MovePointer(Point at) {
     const Point root = OnRoot(at);
     XTestFakeMotionEvent(m_Server->display, -1, Round(root.x), Round(root.y), CurrentTime);

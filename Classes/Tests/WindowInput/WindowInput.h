@@ -26,6 +26,10 @@ public:
     // window, at its scale and in its orientation. None before the shell has a view or a screen.
     static std::optional<Point> FromGameScreen(Point screenPoint);
 
+    // Whether a point of the window lies on the X server's screen, where the pointer can reach it:
+    // a window turned where it stood may reach past the screen's edge.
+    bool Reaches(Point at) const;
+
     void MovePointer(Point at);
     // Buttons by the X server's numbers: 1 the left, 2 the middle, 3 the right.
     void PressButton(int button = 1);
