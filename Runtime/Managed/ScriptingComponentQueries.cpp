@@ -86,6 +86,16 @@ Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* search
     }
 }
 
+// The first component of exactly the class, searched here over the list itself: scripts ask this
+// of nearly every engine class, and a call into the object model a step costs more than the search.
+Object* FindComponentOfExactClass(const GameObject& gameObject, int32_t classID) {
+    const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
+    const GameObject::ComponentPair* found =
+        std::find_if(pairs.begin(), pairs.end(),
+                     [classID](const GameObject::ComponentPair& entry) { return entry.classID == classID; });
+    return found != pairs.end() ? found->component.Get() : nullptr;
+}
+
 // One loop per kind of search, so that nothing the search fixes is tested again per component.
 Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
     if (search.kind == ScriptingClassification::kScriptClass)
@@ -95,8 +105,14 @@ Object* FindComponent(const GameObject& gameObject, const ScriptingClassificatio
     // its own ID.
     if (DemandsExactClass(search.classID) || Object::IsLeafClass(search.classID) ||
         Object::GetDerivedClassRow(search.classID) == nullptr)
-        return gameObject.QueryComponentExactType(search.classID);
+        return FindComponentOfExactClass(gameObject, search.classID);
     return gameObject.QueryComponentDerivedFrom(search.classID);
+}
+
+// The found component's wrapper, read in place when it has one, as a found component mostly has.
+ScriptingObject* WrapperOfFound(Object* component) {
+    ScriptingObject* cached = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
+    return cached != nullptr ? cached : GetOrCreateScriptingObject(component);
 }
 
 // Gathers the matching components of the visited game objects, in visiting order.
@@ -175,8 +191,10 @@ ScriptingClass* ComponentScriptingClass() {
 
 } // namespace
 
-ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType,
-                                             bool raiseOnNullType) {
+// Flattened: every script's GetComponent comes here, and the steps of the search, each small,
+// cost more as calls than as work.
+[[gnu::flatten]] ScriptingObject*
+GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType, bool raiseOnNullType) {
     if (systemType == nullptr) {
         if (raiseOnNullType)
             RaiseArgumentException("%s", "Type cannot be null.");
@@ -188,7 +206,7 @@ ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingOb
 ScriptingObject* GetComponentOfScriptingClass(GameObject& gameObject, ScriptingClass* searchClass) {
     if (searchClass == nullptr)
         return nullptr;
-    return GetOrCreateScriptingObject(FindComponent(gameObject, ClassifyScriptingClass(searchClass)));
+    return WrapperOfFound(FindComponent(gameObject, ClassifyScriptingClass(searchClass)));
 }
 
 ScriptingArray* GetComponentsOfTypeAsArray(GameObject& gameObject, ScriptingObject* systemType,

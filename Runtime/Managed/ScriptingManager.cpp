@@ -392,12 +392,16 @@ ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const
 int32_t ScriptingManager::FindExactClassID(ScriptingClass* klass) const {
     if (klass == nullptr || m_ExactClassIndex.empty())
         return -1;
-    const ManagedClass& managed = *AsManaged(klass);
-    const uint64_t tag = managed.GetHostTag();
+    const uint64_t tag = AsManaged(klass)->GetHostTag();
     if (static_cast<uint32_t>(tag >> 32) == m_ExactClassGeneration)
         return static_cast<int32_t>(static_cast<uint32_t>(tag));
+    return RememberExactClassID(klass);
+}
+
+// Apart from the read above, so that the read is small enough to be inlined into the queries.
+int32_t ScriptingManager::RememberExactClassID(ScriptingClass* klass) const {
     const int32_t classID = LookUpExactClassID(klass);
-    managed.SetHostTag(uint64_t(m_ExactClassGeneration) << 32 | static_cast<uint32_t>(classID));
+    AsManaged(klass)->SetHostTag(uint64_t(m_ExactClassGeneration) << 32 | static_cast<uint32_t>(classID));
     return classID;
 }
 
@@ -424,18 +428,30 @@ void ScriptingManager::NormalizeScripts() {
     m_Scripts.erase(std::unique(m_Scripts.begin(), m_Scripts.end(), &ScriptIDEqual), m_Scripts.end());
 }
 
-ScriptingManager* GetScriptingManagerPtr() {
-    Object* manager = GetManagerPtrFromContext(kScriptingManagerSlot);
-    if (manager != nullptr && manager == g_KnownScriptingManager.load(std::memory_order_relaxed))
-        return static_cast<ScriptingManager*>(manager);
+namespace {
+
+// The slot's object tested as a scripting manager, remembered when it is one.
+[[gnu::noinline]] ScriptingManager* LearnScriptingManager(Object* manager) {
     auto* scripting = dynamic_cast<ScriptingManager*>(manager);
     if (scripting != nullptr)
         g_KnownScriptingManager.store(manager, std::memory_order_relaxed);
     return scripting;
 }
 
+// Read in place into the component queries, which ask it on every call.
+[[gnu::always_inline]] inline ScriptingManager* CurrentScriptingManager() {
+    Object* manager = GetManagerPtrFromContext(kScriptingManagerSlot);
+    if (manager != nullptr && manager == g_KnownScriptingManager.load(std::memory_order_relaxed))
+        return static_cast<ScriptingManager*>(manager);
+    return LearnScriptingManager(manager);
+}
+
+} // namespace
+
+ScriptingManager* GetScriptingManagerPtr() { return CurrentScriptingManager(); }
+
 ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass) {
-    const ScriptingManager* manager = GetScriptingManagerPtr();
+    const ScriptingManager* manager = CurrentScriptingManager();
     const int32_t classID = manager != nullptr ? manager->FindExactClassID(klass) : -1;
     if (classID >= 0)
         return {ScriptingClassification::kEngineClass, classID, nullptr};

@@ -214,6 +214,8 @@ public:
 private:
     void BuildExactClassIndex();
     int32_t LookUpExactClassID(ScriptingClass* klass) const;
+    // Looks the class up and marks the answer on it.
+    [[gnu::noinline]] int32_t RememberExactClassID(ScriptingClass* klass) const;
 
     ScriptSet m_Scripts;
     ScriptingCommonClasses m_CommonClasses;

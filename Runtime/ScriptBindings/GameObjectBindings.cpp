@@ -8,6 +8,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingComponentQueries.h"
+#include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/SendScriptingMessage.h"
@@ -27,7 +28,16 @@ namespace Orvex {
 namespace {
 namespace GameObjectBinding {
 
+// A bound game object's wrapper holds its pointer, read here in place: the component queries come
+// this way on every call. Any other wrapper takes the full self check.
 GameObject& RequireGameObject(EngineObjectLayout* self) {
+    if (self != nullptr) {
+        const OrvexRuntimeReferenceData& link = GetReferenceData(AsScripting(self));
+        Object* const cached = link.m_CachedPtr;
+        if (link.m_InstanceID != 0 && cached != nullptr &&
+            cached->GetClassIDFromFlags() == GameObject::kClassID)
+            return *static_cast<GameObject*>(cached);
+    }
     return *static_cast<GameObject*>(
         SelfCheck<GameObject::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
 }
