@@ -10,28 +10,14 @@
 namespace Tovrel::Wave {
 namespace {
 
-constexpr size_t kAlignment = 16;
-
-constexpr size_t RoundedUp(size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
-
-// Plain data, reached with no guard; the thread's end hook hands the count over when the thread
-// ends, after which the thread's releases go to their arenas one by one.
-struct ThreadState {
-    RecordArena* open;
-    RecordArena* released;
-    int64_t releasedBlocks;
-    bool registered;
-    bool retired;
-};
-constinit thread_local ThreadState t_State = {};
-
-void RetireCount() {
-    RecordArena::HandOverReleases();
-    t_State.retired = true;
-}
-thread_local ThreadEndHook t_CountRetirer(&RetireCount);
+thread_local ThreadEndHook t_CountRetirer(&RecordArena::RetireCount);
 
 } // namespace
+
+void RecordArena::RetireCount() {
+    HandOverReleases();
+    t_State.retired = true;
+}
 
 RecordArena* RecordArena::OpenFor(uint64_t elements) {
     ThreadState& state = t_State;
@@ -61,27 +47,18 @@ void RecordArena::Close(RecordArena* arena) {
     arena->Drop(kOpen - arena->m_Made);
 }
 
-RecordArena* RecordArena::Current() { return t_State.open; }
-
-void* RecordArena::Allocate(size_t bytes) {
-    const size_t rounded = RoundedUp(bytes);
-    if (static_cast<size_t>(m_End - m_Next) < rounded) {
-        char* chunk = RecordChunks::Take(this);
-        if (chunk == nullptr)
-            return nullptr;
-        RecordChunks::SetNext(chunk, m_Chunks);
-        m_Chunks = chunk;
-        m_Next = chunk + RecordChunks::kHeaderBytes;
-        m_End = chunk + RecordChunks::kChunkBytes;
-    }
-    void* block = m_Next;
-    m_Next += rounded;
-    ++m_Made;
-    Orvex::UnpoisonMemoryRegion(block, bytes);
-    return block;
+void* RecordArena::AllocateFromNewChunk(size_t bytes) {
+    char* chunk = RecordChunks::Take(this);
+    if (chunk == nullptr)
+        return nullptr;
+    RecordChunks::SetNext(chunk, m_Chunks);
+    m_Chunks = chunk;
+    m_Next = chunk + RecordChunks::kHeaderBytes;
+    m_End = chunk + RecordChunks::kChunkBytes;
+    return Allocate(bytes);
 }
 
-void RecordArena::Release(void* block, size_t bytes) {
+void RecordArena::ReleaseCounting(void* block, size_t bytes) {
     Orvex::PoisonMemoryRegion(block, RoundedUp(bytes));
     ThreadState& state = t_State;
     if (state.retired) {

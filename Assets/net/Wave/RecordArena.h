@@ -1,5 +1,7 @@
 // Assets/net/Wave/RecordArena.h
 #pragma once
+#include "Runtime/Core/Memory/AddressSanitizer.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -26,18 +28,56 @@ public:
     // Ends the decode's allocation from the arena; a null arena is nothing.
     static void Close(RecordArena* arena);
     // The arena open on this thread, or null.
-    static RecordArena* Current();
+    static RecordArena* Current() { return t_State.open; }
 
-    // A block of at most a pool block's size, or null when memory runs out.
-    void* Allocate(size_t bytes);
+    // A block of at most a pool block's size, or null when memory runs out. The bump and the
+    // count below are read in place by every row's record and map, the rest out of line.
+    void* Allocate(size_t bytes) {
+        const size_t rounded = RoundedUp(bytes);
+        if (static_cast<size_t>(m_End - m_Next) < rounded)
+            return AllocateFromNewChunk(bytes);
+        void* block = m_Next;
+        m_Next += rounded;
+        ++m_Made;
+        Orvex::UnpoisonMemoryRegion(block, bytes);
+        return block;
+    }
     // A block of this arena's, released on any thread.
-    void Release(void* block, size_t bytes);
+    void Release(void* block, size_t bytes) {
+        ThreadState& state = t_State;
+        if (state.released != this || state.retired) {
+            ReleaseCounting(block, bytes);
+            return;
+        }
+        Orvex::PoisonMemoryRegion(block, RoundedUp(bytes));
+        ++state.releasedBlocks;
+    }
     // Hands this thread's count of released blocks to their arena.
     static void HandOverReleases();
+    // The thread's end: its count handed over, its later releases counted one by one.
+    static void RetireCount();
 
 private:
+    // Plain data, reached with no guard; the thread's end hook hands the count over when the thread
+    // ends, after which the thread's releases go to their arenas one by one.
+    struct ThreadState {
+        RecordArena* open;
+        RecordArena* released;
+        int64_t releasedBlocks;
+        bool registered;
+        bool retired;
+    };
+    static constinit inline thread_local ThreadState t_State = {};
+
+    static constexpr size_t kAlignment = 16;
+    static constexpr size_t RoundedUp(size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
+
     RecordArena() = default;
     ~RecordArena() = default;
+
+    void* AllocateFromNewChunk(size_t bytes);
+    // A release into another arena than the last this thread released into, or after its end.
+    void ReleaseCounting(void* block, size_t bytes);
 
     // Takes `blocks` from the live count; the arena gives its chunks back and ends at 0.
     void Drop(int64_t blocks);

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Memory/AddressSanitizer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -17,6 +18,7 @@ struct Header {
     char* next;
 };
 static_assert(sizeof(Header) <= RecordChunks::kHeaderBytes);
+static_assert(offsetof(Header, owner) == 0, "OwnerOf reads the owner as the chunk's first word");
 
 Header& HeaderOf(const void* chunk) { return *static_cast<Header*>(const_cast<void*>(chunk)); }
 
@@ -93,10 +95,6 @@ void RecordChunks::GiveBack(char* first) {
     GetSource().GiveBack(first, last);
 }
 
-RecordArena* RecordChunks::OwnerOf(const void* block) {
-    const auto chunk = reinterpret_cast<uintptr_t>(block) & ~uintptr_t(kChunkBytes - 1);
-    return HeaderOf(reinterpret_cast<const void*>(chunk)).owner;
-}
 
 void RecordChunks::SetOwner(char* chunk, RecordArena* owner) { HeaderOf(chunk).owner = owner; }
 

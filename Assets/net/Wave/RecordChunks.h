@@ -1,6 +1,7 @@
 // Assets/net/Wave/RecordChunks.h
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace Tovrel::Wave {
 
@@ -21,7 +22,10 @@ public:
     // The chunks of a list linked from `first`, their space poisoned again.
     static void GiveBack(char* first);
 
-    static RecordArena* OwnerOf(const void* block);
+    static RecordArena* OwnerOf(const void* block) {
+        const auto chunk = reinterpret_cast<uintptr_t>(block) & ~uintptr_t(kChunkBytes - 1);
+        return *reinterpret_cast<RecordArena* const*>(chunk);
+    }
     static void SetOwner(char* chunk, RecordArena* owner);
     static char* NextOf(const char* chunk);
     static void SetNext(char* chunk, char* next);

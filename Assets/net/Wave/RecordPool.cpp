@@ -165,14 +165,12 @@ void* TakeSlow(ThreadLists& lists, size_t sizeClass) {
 
 } // namespace
 
-void* RecordPool::Allocate(size_t bytes) {
+void* RecordPool::AllocateOutsideArena(size_t bytes) {
     if (bytes > kLargestBlock)
         return ::operator new(bytes);
-    if (RecordArena* arena = RecordArena::Current()) {
-        if (void* block = arena->Allocate(bytes))
-            return block;
+    // The open arena's memory ran out.
+    if (RecordArena::Current() != nullptr)
         throw std::bad_alloc();
-    }
     const size_t sizeClass = ClassOf(bytes);
     ThreadLists& lists = t_Lists;
     Run& current = lists.classes[sizeClass].current;
@@ -187,13 +185,9 @@ void* RecordPool::Allocate(size_t bytes) {
     return block;
 }
 
-void RecordPool::Deallocate(void* block, size_t bytes) {
+void RecordPool::DeallocateOutsideArena(void* block, size_t bytes) {
     if (bytes > kLargestBlock) {
         ::operator delete(block);
-        return;
-    }
-    if (RecordArena* arena = RecordChunks::OwnerOf(block)) {
-        arena->Release(block, bytes);
         return;
     }
     RecordArena::HandOverReleases();

@@ -1,5 +1,8 @@
 // Assets/net/Wave/RecordPool.h
 #pragma once
+#include "Assets/net/Wave/RecordArena.h"
+#include "Assets/net/Wave/RecordChunks.h"
+
 #include <cstddef>
 
 namespace Tovrel::Wave {
@@ -17,10 +20,29 @@ class RecordPool {
 public:
     static constexpr size_t kLargestBlock = 1024;
 
-    // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's.
-    static void* Allocate(size_t bytes);
+    // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's. A decoding
+    // answer's rows are cut from its arena in place, everything else out of line.
+    static void* Allocate(size_t bytes) {
+        if (RecordArena* arena = RecordArena::Current(); arena != nullptr && bytes <= kLargestBlock) {
+            if (void* block = arena->Allocate(bytes))
+                return block;
+        }
+        return AllocateOutsideArena(bytes);
+    }
     // With the size the block was allocated with; an arena's block goes back to its arena.
-    static void Deallocate(void* block, size_t bytes);
+    static void Deallocate(void* block, size_t bytes) {
+        if (bytes <= kLargestBlock) {
+            if (RecordArena* arena = RecordChunks::OwnerOf(block)) {
+                arena->Release(block, bytes);
+                return;
+            }
+        }
+        DeallocateOutsideArena(block, bytes);
+    }
+
+private:
+    static void* AllocateOutsideArena(size_t bytes);
+    static void DeallocateOutsideArena(void* block, size_t bytes);
 };
 
 } // namespace Tovrel::Wave
