@@ -214,9 +214,11 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
     }
     if (parameters.cullLights)
         CullSceneLights(parameters, results);
-    GetRendererScene().NotifyVisible(results.visibleIndices);
+    const bool notified = GetRendererScene().NotifyVisible(results.visibleIndices);
     InvokeOnWillRenderObject(wantsMessage, results.visibleNodes);
-    UpdateVisibleNodeTransforms(results.visibleNodes);
+    // The light culling read every transform already; only a handler run since may have moved one.
+    if (!parameters.cullLights || notified || !wantsMessage.empty())
+        UpdateVisibleNodeTransforms(results.visibleNodes);
 }
 
 void CullSceneLights(const SceneCullingParameters& parameters, CullResults& results) {

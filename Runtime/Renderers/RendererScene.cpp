@@ -153,20 +153,23 @@ void RendererScene::UpdateDirtyBounds() {
     m_DirtyList.clear();
 }
 
-void RendererScene::NotifyVisible(const VisibleIndexLists& visible) {
+bool RendererScene::NotifyVisible(const VisibleIndexLists& visible) {
     const size_t dynamicStart = static_cast<size_t>(GetStaticNodeCount());
     for (const int32_t index : visible[kCullStaticRenderers])
         m_Visibility[static_cast<size_t>(index)] |= kSeenThisFrame;
     for (const int32_t index : visible[kCullDynamicRenderers])
         m_Visibility[dynamicStart + static_cast<size_t>(index)] |= kSeenThisFrame;
     SetLocked(true);
+    bool notified = false;
     for (size_t i = 0; i < m_Nodes.size(); ++i) {
         if (m_Visibility[i] != kSeenThisFrame || m_Nodes[i].pendingRemoval != 0)
             continue;
         m_Visibility[i] |= kNotifiedVisible;
         m_Nodes[i].renderer->RendererBecameVisible();
+        notified = true;
     }
     SetLocked(false);
+    return notified;
 }
 
 void RendererScene::NotifyInvisible() {

@@ -60,8 +60,9 @@ public:
     void SetLocked(bool locked) { m_LockCount += locked ? 1 : -1; }
     bool IsLocked() const { return m_LockCount != 0; }
 
-    // Marks the listed nodes seen; those not seen last frame hear they became visible.
-    void NotifyVisible(const VisibleIndexLists& visible);
+    // Marks the listed nodes seen; those not seen last frame hear they became visible. True when
+    // any heard, as their handlers may have moved something.
+    bool NotifyVisible(const VisibleIndexLists& visible);
     // Nodes seen last frame and not this one hear they became invisible; this frame becomes last.
     void NotifyInvisible();
 

@@ -298,6 +298,49 @@ TEST_F(CameraCulling, RecursiveCullingOfTheSameCameraIsRefused) {
               std::string::npos);
 }
 
+// A renderer that moves the first time it becomes visible, as a handler of that notice may.
+class MovedOnFirstSight : public TestRenderer {
+public:
+    MovedOnFirstSight(const Vector3f& centre, const Vector3f& destination)
+        : TestRenderer(centre, 0.5f), m_Destination(destination) {}
+    void RendererBecameVisible() override {
+        TestRenderer::RendererBecameVisible();
+        MoveTo(m_Destination);
+    }
+
+private:
+    Vector3f m_Destination;
+};
+
+// The lights are culled over the transforms before the cull's handlers run; what a handler moves
+// is still found in the results where it stands after them.
+TEST_F(CameraCulling, RenderersMovedByTheCullsHandlersAreListedWhereTheyStandAfter) {
+    const Vector3f start(0, 0, 10);
+    const Vector3f destination(2, 0, 10);
+    GameObject& scripted = MakeObject("scripted", start);
+    TestRenderer& scriptMoved = AddRenderer(start, 0, &AddScript(scripted));
+    ScriptReaction() = [&](const char* message) {
+        if (std::string(message) == "OnWillRenderObject")
+            scriptMoved.MoveTo(destination);
+    };
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        ASSERT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&scriptMoved}));
+        EXPECT_EQ(results.visibleNodes[0].worldAABB.m_Center, destination) << "moved by its script";
+    }
+    ScriptReaction() = nullptr;
+    LeaveRendererScene(scriptMoved);
+    m_Renderers.clear();
+
+    m_Renderers.push_back(std::make_unique<MovedOnFirstSight>(start, destination));
+    JoinRendererScene(*m_Renderers.back());
+    CullResults results;
+    m_Camera->Cull(results);
+    ASSERT_EQ(results.visibleNodes.size(), 1u);
+    EXPECT_EQ(results.visibleNodes[0].worldAABB.m_Center, destination) << "moved on becoming visible";
+}
+
 TEST_F(CameraCulling, ARendererDestroyedByAScriptLeavesTheResults) {
     GameObject& scripted = MakeObject("scripted", Vector3f(0, 0, 10));
     TestRenderer& doomed = AddRenderer(Vector3f(0, 0, 10), 0, &AddScript(scripted));
