@@ -51,10 +51,14 @@ void BatchRenderer::Flush() {
         batch(m_Instances.data(), m_Instances.size(), *m_Channels);
     } else {
         // A long batch reaches its renderers again after the loop filling it has moved on; each is
-        // fetched a few draws ahead.
-        constexpr size_t kRenderersAhead = 4;
+        // fetched a few draws ahead, its base and the line after it, where a renderer's own fields
+        // that its draw reads begin.
+        constexpr size_t kRenderersAhead = 12;
         for (size_t i = 0; i < m_Instances.size(); ++i) {
-            __builtin_prefetch(m_Instances[std::min(i + kRenderersAhead, m_Instances.size() - 1)].renderer);
+            const auto* ahead = reinterpret_cast<const char*>(
+                m_Instances[std::min(i + kRenderersAhead, m_Instances.size() - 1)].renderer);
+            for (size_t offset = 0; offset < sizeof(BaseRenderer) + 64; offset += 64)
+                __builtin_prefetch(ahead + offset);
             const BatchInstance& instance = m_Instances[i];
             DrawAlone(*instance.renderer, instance.subsetIndex, *m_Channels, instance.worldMatrix,
                       instance.transformType);
