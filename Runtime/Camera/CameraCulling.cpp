@@ -223,7 +223,6 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
 
 void CullSceneLights(const SceneCullingParameters& parameters, CullResults& results) {
     CullLights(parameters, *results.shadowCullData, results.activeLights);
-    UpdateVisibleNodeTransforms(results.visibleNodes);
     if (parameters.needsPerObjectLights) {
         const size_t count = results.visibleNodes.size();
         const bool dualLightmaps = UsesDualLightmaps();
@@ -235,8 +234,11 @@ void CullSceneLights(const SceneCullingParameters& parameters, CullResults& resu
         results.objectLightOffsets.assign(count + 1, 0);
         for (size_t i = 0; i < count; ++i) {
             results.objectLightOffsets[i] = static_cast<int32_t>(results.objectLightIndices.size());
-            const VisibleNode& node = results.visibleNodes[i];
+            // Each node's transform is copied as its lights are found, while its renderer is at hand,
+            // rather than in a walk of every node of its own.
+            VisibleNode& node = results.visibleNodes[i];
             BaseRenderer& renderer = *node.renderer;
+            static_cast<TransformInfo&>(node) = renderer.GetUpdatedTransformInfo();
             if (parameters.renderingPath == Camera::kPathPrePass && !renderer.GetNeedsForward())
                 continue;
             ObjectLightQuery object;
@@ -253,6 +255,8 @@ void CullSceneLights(const SceneCullingParameters& parameters, CullResults& resu
             CullPerObjectLights(results.activeLights, object, results.objectLightIndices);
         }
         results.objectLightOffsets[count] = static_cast<int32_t>(results.objectLightIndices.size());
+    } else {
+        UpdateVisibleNodeTransforms(results.visibleNodes);
     }
     if (GetCurrentQualityLevel().shadows != 0)
         MarkShadowedLights(results);
