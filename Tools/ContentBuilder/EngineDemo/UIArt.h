@@ -37,17 +37,16 @@ Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> ce
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
                                 UIArtColor frame, int32_t frameTexels);
 
-// Where a sprite lies in an atlas of named sprites: the column it starts at, its size and the depth
-// of its frame's edge.
+// Where a sprite lies in an atlas of named sprites: its top left corner (rows counted down from the
+// texture's top, as the sprite's rectangle reads them), its size and the depth of its frame's edge.
 struct UIArtSpriteCell {
-    int32_t left, width, height, border;
+    int32_t left, top, width, height, border;
 };
-// The sprites left to right: the drawn picture of the sprite's name where there is one, else a
-// flat cell of the sprite's colour, kUIArtCell wide; then the extra pictures.
+// The sprites, then the extra pictures, packed on one page: the drawn picture of the sprite's name
+// where there is one, else a flat cell of the sprite's colour, kUIArtCell a side.
 std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
                                                std::span<const PictureCell> extra = {});
-// The atlas as LayOutSpriteCells lays it: each picture at the texture's top, each flat cell over
-// the whole height, so that its sprite reads it whichever row it starts at.
+// The atlas as LayOutSpriteCells lays it, clear between its cells.
 Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const> sprites,
                                   std::span<const UIArtColor> cells, std::span<const PictureCell> extra = {});
 
@@ -61,9 +60,8 @@ struct UIArtShapedCell {
     int32_t side;
     UIArtShape shape;
 };
-// The cells left to right, each spanning the texture's whole height (the largest side): a flat
-// cell is its colour from top to bottom, so that its sprite reads it whichever row it starts at.
-// A sprite the builder draws a picture for takes its picture's place and size instead.
+// The cells packed on one page, each a square of its side; a sprite the builder draws a picture
+// for takes its picture's size instead.
 std::vector<UIArtSpriteCell> LayOutShapedCells(std::span<const char* const> sprites,
                                                std::span<const UIArtShapedCell> cells);
 Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* const> sprites,

@@ -22,6 +22,7 @@
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Tools/ContentBuilder/AtlasPacker.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
@@ -30,6 +31,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -266,25 +268,29 @@ constexpr Caption kPauseCaptions[] = {
 UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells,
                              std::span<const Orvex::PictureCell> pictures) {
     Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "UIAtlas");
-    const auto count = static_cast<int32_t>(cells.size());
-    // The flat cells side by side, then the pictures, each at the texture's top.
-    int32_t width = kCell * count;
-    int32_t height = kCell;
-    for (const Orvex::PictureCell& picture : pictures) {
-        width += picture.width;
-        height = std::max(height, picture.height);
-    }
-    Orvex::Texture2D* texture = MakePlainTexture(name, width, height, {});
+    // The flat cells, then the pictures, packed on one page.
+    std::vector<Orvex::AtlasSize> sizes(cells.size(), {kCell, kCell});
+    for (const Orvex::PictureCell& picture : pictures)
+        sizes.push_back({picture.width, picture.height});
+    const Orvex::AtlasPage page = Orvex::PackAtlasPage(sizes);
+    Orvex::Texture2D* texture = MakePlainTexture(name, page.width, page.height, {});
     if (script == nullptr || texture == nullptr)
         return nullptr;
     uint8_t* texels = texture->GetRawImageData();
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t cell = 0; cell < count; ++cell)
-            for (int32_t x = 0; x < kCell; ++x) {
-                const auto& colour = cells[static_cast<size_t>(cell)].colour;
-                std::copy(colour.begin(), colour.end(), texels + 4 * (y * width + cell * kCell + x));
-            }
-    Orvex::PaintPictureCells(pictures, kCell * count, texels, width, height);
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const Orvex::AtlasPlace place = page.places[cell];
+        // The texels' rows run up from the texture's bottom.
+        for (int32_t row = place.top; row < place.top + kCell; ++row)
+            for (int32_t x = place.left; x < place.left + kCell; ++x)
+                std::copy(cells[cell].colour.begin(), cells[cell].colour.end(),
+                          texels + 4 * ((page.height - 1 - row) * page.width + x));
+    }
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        Orvex::VectorPicture picture(pictures[index].width, pictures[index].height);
+        pictures[index].paint(picture);
+        const Orvex::AtlasPlace place = page.places[cells.size() + index];
+        Orvex::PaintPicture(picture, place.left, place.top, texels, page.width, page.height);
+    }
     Orvex::Material* material = MakeMaterial(name, kUIShaderSource);
     if (material == nullptr)
         return nullptr;
@@ -293,21 +299,16 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
     material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>(texture->GetInstanceID()));
     auto& atlas = LayoutOf<UIAtlas>(*script);
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(material);
-    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(Orvex::ManagedHeap::NewArray(
-        ManagedClassFor<UIAtlasSprite*>(), count + static_cast<int32_t>(pictures.size())));
-    // Inset, so that filtering at a sprite's edge never reaches the next cell.
-    for (int32_t cell = 0; cell < count; ++cell)
-        atlas.sprites->begin()[cell] = UIAtlasSprite::New(cells[static_cast<size_t>(cell)].sprite,
-                                                          static_cast<float>(cell * kCell + kCellInset),
-                                                          kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset);
-    int32_t left = kCell * count;
-    for (size_t index = 0; index < pictures.size(); ++index) {
-        const Orvex::PictureCell& cell = pictures[index];
-        atlas.sprites->begin()[count + static_cast<int32_t>(index)] =
-            UIAtlasSprite::New(cell.sprite, static_cast<float>(left + kCellInset), kCellInset,
-                               static_cast<float>(cell.width - 2 * kCellInset),
-                               static_cast<float>(cell.height - 2 * kCellInset));
-        left += cell.width;
+    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), static_cast<int32_t>(sizes.size())));
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        const char* sprite = index < cells.size() ? cells[index].sprite : pictures[index - cells.size()].sprite;
+        const Orvex::AtlasPlace place = page.places[index];
+        // Inset, so that filtering at a sprite's edge never reaches the next cell.
+        atlas.sprites->begin()[index] = UIAtlasSprite::New(
+            sprite, static_cast<float>(place.left + kCellInset), static_cast<float>(place.top + kCellInset),
+            static_cast<float>(sizes[index].width - 2 * kCellInset),
+            static_cast<float>(sizes[index].height - 2 * kCellInset));
     }
     return &atlas;
 }
