@@ -24,6 +24,7 @@
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Tools/ContentBuilder/AtlasPacker.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHudPlates.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
 
@@ -44,18 +45,9 @@ constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
 
-// The nitro gauge's sprites by the names the race gives them: its back, its fill, the fill's flash on
-// a pickup and the back's blink under a team skill.
+// The flat cells: the white the widgets tint and the pause panel's; the plates, lamps and nitro
+// gauge are drawn (RaceTrackHudPlates).
 constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}},
-                                {"back", {16, 20, 32, 190}},
-                                {"red", {220, 40, 40, 255}},
-                                {"green", {40, 200, 70, 255}},
-                                {"control", {200, 200, 210, 230}},
-                                {"nitro", {250, 160, 30, 255}},
-                                {"hud_nitro_gauge_bg", {16, 20, 32, 190}},
-                                {"hud_nitro_gauge", {250, 160, 30, 255}},
-                                {"hud_nitro_gauge_charge", {255, 230, 60, 255}},
-                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}},
                                 {"pause_dim", {0, 0, 0, 150}},
                                 {"pause_frame", {226, 230, 238, 255}},
                                 {"pause_form", {24, 30, 46, 250}}};
@@ -302,13 +294,14 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
     atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), static_cast<int32_t>(sizes.size())));
     for (size_t index = 0; index < sizes.size(); ++index) {
-        const char* sprite = index < cells.size() ? cells[index].sprite : pictures[index - cells.size()].sprite;
+        const Orvex::PictureCell* picture = index < cells.size() ? nullptr : &pictures[index - cells.size()];
         const Orvex::AtlasPlace place = page.places[index];
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
         atlas.sprites->begin()[index] = UIAtlasSprite::New(
-            sprite, static_cast<float>(place.left + kCellInset), static_cast<float>(place.top + kCellInset),
-            static_cast<float>(sizes[index].width - 2 * kCellInset),
-            static_cast<float>(sizes[index].height - 2 * kCellInset));
+            picture != nullptr ? picture->sprite : cells[index].sprite, static_cast<float>(place.left + kCellInset),
+            static_cast<float>(place.top + kCellInset), static_cast<float>(sizes[index].width - 2 * kCellInset),
+            static_cast<float>(sizes[index].height - 2 * kCellInset),
+            picture != nullptr ? static_cast<float>(std::max(0, picture->border - kCellInset)) : 0.0f);
     }
     return &atlas;
 }
@@ -316,7 +309,10 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
 bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells, kPictures);
+    std::vector<Orvex::PictureCell> pictures(std::begin(kPictures), std::end(kPictures));
+    const std::span<const Orvex::PictureCell> plates = RaceTrackHudPlates::Pictures();
+    pictures.insert(pictures.end(), plates.begin(), plates.end());
+    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells, pictures);
     if (atlas == nullptr)
         return false;
     const auto widget = [&](const std::string& path, const char* className) {

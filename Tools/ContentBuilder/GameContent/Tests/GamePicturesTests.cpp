@@ -7,12 +7,14 @@
 #include "Tools/ContentBuilder/GameContent/GameAtlases.h"
 #include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHudPlates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,10 @@ TEST_F(GamePictures, EveryDrawnSpriteKeepsItsPictureWhereItsPageLaysIt) {
     }
 }
 
-TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) {
+// Each picture drawn alone is not one flat colour and not a copy of another of the family.
+void ExpectDrawnAndDistinct(std::span<const PictureCell> pictures) {
     std::map<std::vector<uint8_t>, std::string> seen;
-    for (const PictureCell& picture : TitlePictures()) {
+    for (const PictureCell& picture : pictures) {
         Texture2D* texture = MakeDrawnPicture(picture.sprite, picture);
         ASSERT_NE(texture, nullptr) << picture.sprite;
         const std::vector<uint8_t> texels = SpriteTexels(*texture, {0, 0, picture.width, picture.height, 0});
@@ -118,6 +121,15 @@ TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) 
         EXPECT_TRUE(added) << picture.sprite << " is a copy of " << copy->second;
         DestroySingleObject(texture);
     }
+}
+
+TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) {
+    ExpectDrawnAndDistinct(TitlePictures());
+}
+
+// The race display's plates, lamps and gauge, which its atlas holds beside the controls' pictures.
+TEST_F(GamePictures, EveryPlateLampAndGaugeOfTheRaceDisplayIsDrawnAndNoneIsACopyOfAnother) {
+    ExpectDrawnAndDistinct(Game::RaceTrackHudPlates::Pictures());
 }
 
 // The garage's icons for every model the loopback tables may hold: grades 1 to 6, models 1 to 30.
