@@ -119,11 +119,6 @@ Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture) {
     });
 }
 
-Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {
-    const auto width = static_cast<int32_t>(cells.size()) * kUIArtCell;
-    return MakeTexture(name, width, kUIArtCell, [&](int32_t x, int32_t) { return cells[x / kUIArtCell]; });
-}
-
 std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
                                                std::span<const PictureCell> extra) {
     std::vector<AtlasSize> sizes;

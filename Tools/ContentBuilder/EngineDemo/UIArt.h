@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/EngineDemo/UIArt.h
 #pragma once
 // Pictures the content builder paints itself for the UI kit's widgets, so that no outside art goes
-// into the data: framed flat-coloured pictures, an atlas texture of flat cells side by side, and
+// into the data: framed flat-coloured pictures, atlas textures of flat cells and drawn pictures, and
 // the kit's shader with a material over a texture. The objects made are the caller's to write and
 // destroy; null, with a line, when a texture cannot be made.
 #include <cstdint>
@@ -30,8 +30,6 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
 // The drawn picture alone, at its own size.
 Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture);
 Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture);
-// One cell a colour, left to right; cell i spans x from i * kUIArtCell over the whole height.
-Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells);
 // Four quarters of their own colours, each inside a frame of the frame colour: quarter 0 at the
 // bottom left, 1 at the top left, 2 at the top right, 3 at the bottom right.
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
