@@ -124,7 +124,8 @@ std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> spri
     std::vector<AtlasSize> sizes;
     std::vector<int32_t> borders;
     const auto add = [&](const PictureCell* picture) {
-        sizes.push_back(picture != nullptr ? AtlasSize{picture->width, picture->height} : AtlasSize{kUIArtCell, kUIArtCell});
+        sizes.push_back(picture != nullptr ? AtlasSize{picture->width, picture->height}
+                                           : AtlasSize{kUIArtCell, kUIArtCell});
         borders.push_back(picture != nullptr ? picture->border : 0);
     };
     for (const char* sprite : sprites)
@@ -228,7 +229,8 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* co
         if (const PictureCell* picture = FindSpritePicture(sprites[index]))
             PaintCellPicture(*picture, cells[index].color, layout[index], *texture);
         else
-            PaintCell(*texture, layout[index], [&](int32_t x, int32_t row) { return ShapedTexel(cells[index], x, row); });
+            PaintCell(*texture, layout[index],
+                      [&](int32_t x, int32_t row) { return ShapedTexel(cells[index], x, row); });
     }
     return texture;
 }

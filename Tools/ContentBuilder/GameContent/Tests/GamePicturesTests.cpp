@@ -35,7 +35,8 @@ std::vector<uint8_t> SpriteTexels(const Texture2D& texture, const UIArtSpriteCel
     const uint8_t* texels = const_cast<Texture2D&>(texture).GetRawImageData();
     std::vector<uint8_t> sprite;
     for (int32_t row = kInset; row < cell.height - kInset; ++row) {
-        const uint8_t* line = texels + (static_cast<size_t>(height - 1 - cell.top - row) * width + cell.left + kInset) * 4;
+        const size_t fromBottom = static_cast<size_t>(height - 1 - cell.top - row);
+        const uint8_t* line = texels + (fromBottom * width + cell.left + kInset) * 4;
         sprite.insert(sprite.end(), line, line + (cell.width - 2 * kInset) * 4);
     }
     return sprite;
