@@ -123,23 +123,13 @@ VectorPicture::Rgba VectorPicture::At(int32_t x, int32_t y) const {
     return {byte(red), byte(green), byte(blue), byte(alpha * 255)};
 }
 
-void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint8_t* texels, int32_t textureWidth,
-                       int32_t textureHeight) {
-    for (const PictureCell& cell : pictures) {
-        VectorPicture picture(cell.width, cell.height);
-        cell.paint(picture);
-        PaintPicture(picture, left, texels, textureWidth, textureHeight);
-        left += cell.width;
-    }
-}
-
-void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+void PaintPicture(const VectorPicture& picture, int32_t left, int32_t top, uint8_t* texels, int32_t textureWidth,
                   int32_t textureHeight) {
     for (int32_t y = 0; y < picture.Height(); ++y)
         for (int32_t x = 0; x < picture.Width(); ++x) {
             const VectorPicture::Rgba colour = picture.At(x, y);
             std::copy(colour.begin(), colour.end(),
-                      texels + 4 * ((textureHeight - picture.Height() + y) * textureWidth + left + x));
+                      texels + 4 * ((textureHeight - top - picture.Height() + y) * textureWidth + left + x));
         }
 }
 

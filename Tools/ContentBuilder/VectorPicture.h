@@ -5,9 +5,9 @@
 // smoothed over one texel. Coordinates are texels from the picture's bottom left corner, y up, as
 // a texture's rows run from its bottom.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 namespace Orvex {
@@ -74,12 +74,9 @@ struct PictureCell {
     void (*paintIn)(VectorPicture&, VectorPicture::Rgba) = nullptr;
 };
 
-// The pictures side by side from the column left of an RGBA texture, each at its top rows (a
-// sprite's rows run down from the texture's top, its texels' rows up from its bottom).
-void PaintPictureCells(std::span<const PictureCell> pictures, int32_t left, uint8_t* texels, int32_t textureWidth,
-                       int32_t textureHeight);
-// One picture already drawn, at the column left, as PaintPictureCells lays each.
-void PaintPicture(const VectorPicture& picture, int32_t left, uint8_t* texels, int32_t textureWidth,
+// One picture already drawn into an RGBA texture, its top left corner at the column left and the
+// row top (a sprite's rows run down from the texture's top, its texels' rows up from its bottom).
+void PaintPicture(const VectorPicture& picture, int32_t left, int32_t top, uint8_t* texels, int32_t textureWidth,
                   int32_t textureHeight);
 
 } // namespace Orvex

@@ -119,6 +119,22 @@ TEST_F(GarageCardGridTest, ExperienceAndJokerCardsShowTheirOwnFaces) {
     for (const int32_t joker : {1999, 2999, 3999, 4999, 5999, 6999})
         EXPECT_EQ(Shown(1, ("BG2/JGrade" + std::to_string(joker)).c_str()), joker == 2999) << joker;
     EXPECT_EQ(Grid().scrollItemCount, 0) << "neither is a car card";
+    // The joker's ground and grade marks are its own: no other card or buy slot shows them over its face.
+    for (int32_t at = 2; at < 8; ++at)
+        EXPECT_FALSE(Shown(at, "BG2")) << "a buy slot shows the joker's ground, " << at;
+}
+
+// A car card, also in a slot a joker card held before the grid was filled again.
+TEST_F(GarageCardGridTest, ACarCardShowsNoJokerGround) {
+    HoldCard(Store(), 2011, 1);
+    Show({2011});
+    EXPECT_TRUE(Shown(0, "UI-CardInfo"));
+    EXPECT_FALSE(Shown(0, "BG2"));
+    HoldCard(Store(), 2999, 1);
+    Show({2999});
+    ASSERT_TRUE(Shown(0, "BG2"));
+    Show({2011});
+    EXPECT_FALSE(Shown(0, "BG2")) << "the joker's ground stays over the car card that took its slot";
 }
 
 // Every part of a card, in the grid and in both strips of chosen cards, is drawn: of a size of

@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Tools/ContentBuilder/AtlasPacker.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
 
@@ -46,22 +47,52 @@ bool OneCellASprite(const char* atlas, size_t sprites, size_t cells) {
     return false;
 }
 
-// The sprite's picture at its column, in its cell's colour where the picture takes its atlas's.
-void PaintCellPicture(const PictureCell& cell, UIArtColor colour, int32_t left, Texture2D& texture) {
+// The sprite's picture in its cell, in its cell's colour where the picture takes its atlas's.
+void PaintCellPicture(const PictureCell& cell, UIArtColor colour, const UIArtSpriteCell& place, Texture2D& texture) {
     VectorPicture picture(cell.width, cell.height);
     if (cell.paintIn != nullptr)
         cell.paintIn(picture, {colour.r, colour.g, colour.b, colour.a});
     else
         cell.paint(picture);
-    PaintPicture(picture, left, texture.GetRawImageData(), texture.GetDataWidth(), texture.GetDataHeight());
+    PaintPicture(picture, place.left, place.top, texture.GetRawImageData(), texture.GetDataWidth(),
+                 texture.GetDataHeight());
 }
 
-// The texture's width and height: the cells side by side, as high as the highest.
+// Each texel of the cell in the colour paint gives for its column and row from the cell's top left.
+template <typename Paint>
+void PaintCell(Texture2D& texture, const UIArtSpriteCell& cell, Paint paint) {
+    const int32_t width = texture.GetDataWidth(), height = texture.GetDataHeight();
+    for (int32_t row = 0; row < cell.height; ++row) {
+        // The texels' rows run up from the texture's bottom.
+        uint8_t* texel = texture.GetRawImageData() + 4 * ((height - 1 - cell.top - row) * width + cell.left);
+        for (int32_t x = 0; x < cell.width; ++x, texel += 4) {
+            const UIArtColor colour = paint(x, row);
+            texel[0] = colour.r;
+            texel[1] = colour.g;
+            texel[2] = colour.b;
+            texel[3] = colour.a;
+        }
+    }
+}
+
+// The cells of these sizes on one page, each with its frame's edge.
+std::vector<UIArtSpriteCell> PackCells(const std::vector<AtlasSize>& sizes, const std::vector<int32_t>& borders) {
+    const AtlasPage page = PackAtlasPage(sizes);
+    std::vector<UIArtSpriteCell> cells;
+    for (size_t cell = 0; cell < sizes.size(); ++cell)
+        cells.push_back({page.places[cell].left, page.places[cell].top, sizes[cell].width, sizes[cell].height,
+                         borders[cell]});
+    return cells;
+}
+
+// The page the cells lie on: as wide and high as their farthest edges.
 std::pair<int32_t, int32_t> ExtentOf(const std::vector<UIArtSpriteCell>& layout) {
-    int32_t height = 0;
-    for (const UIArtSpriteCell& cell : layout)
-        height = std::max(height, cell.height);
-    return {layout.empty() ? 0 : layout.back().left + layout.back().width, height};
+    int32_t width = 0, height = 0;
+    for (const UIArtSpriteCell& cell : layout) {
+        width = std::max(width, cell.left + cell.width);
+        height = std::max(height, cell.top + cell.height);
+    }
+    return {width, height};
 }
 
 } // namespace
@@ -88,25 +119,20 @@ Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture) {
     });
 }
 
-Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {
-    const auto width = static_cast<int32_t>(cells.size()) * kUIArtCell;
-    return MakeTexture(name, width, kUIArtCell, [&](int32_t x, int32_t) { return cells[x / kUIArtCell]; });
-}
-
 std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
                                                std::span<const PictureCell> extra) {
-    std::vector<UIArtSpriteCell> cells;
-    int32_t left = 0;
+    std::vector<AtlasSize> sizes;
+    std::vector<int32_t> borders;
     const auto add = [&](const PictureCell* picture) {
-        cells.push_back(picture != nullptr ? UIArtSpriteCell{left, picture->width, picture->height, picture->border}
-                                           : UIArtSpriteCell{left, kUIArtCell, kUIArtCell, 0});
-        left += cells.back().width;
+        sizes.push_back(picture != nullptr ? AtlasSize{picture->width, picture->height}
+                                           : AtlasSize{kUIArtCell, kUIArtCell});
+        borders.push_back(picture != nullptr ? picture->border : 0);
     };
     for (const char* sprite : sprites)
         add(FindSpritePicture(sprite));
     for (const PictureCell& picture : extra)
         add(&picture);
-    return cells;
+    return PackCells(sizes, borders);
 }
 
 Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const> sprites,
@@ -115,21 +141,16 @@ Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const>
         return nullptr;
     const std::vector<UIArtSpriteCell> layout = LayOutSpriteCells(sprites, extra);
     const auto [width, height] = ExtentOf(layout);
-    // The flat cells' colours by column; the pictures' columns start clear.
-    Texture2D* texture = MakeTexture(name, width, height, [&](int32_t x, int32_t) {
-        for (size_t cell = 0; cell < sprites.size(); ++cell)
-            if (x < layout[cell].left + layout[cell].width)
-                return FindSpritePicture(sprites[cell]) == nullptr ? cells[cell] : UIArtColor{0, 0, 0, 0};
-        return UIArtColor{0, 0, 0, 0};
-    });
+    Texture2D* texture = MakeTexture(name, width, height, [](int32_t, int32_t) { return UIArtColor{0, 0, 0, 0}; });
     if (texture == nullptr)
         return nullptr;
     for (size_t cell = 0; cell < layout.size(); ++cell) {
         if (cell >= sprites.size())
-            PaintPictureCells({&extra[cell - sprites.size()], 1}, layout[cell].left, texture->GetRawImageData(), width,
-                              height);
+            PaintCellPicture(extra[cell - sprites.size()], {}, layout[cell], *texture);
         else if (const PictureCell* picture = FindSpritePicture(sprites[cell]))
-            PaintCellPicture(*picture, cells[cell], layout[cell].left, *texture);
+            PaintCellPicture(*picture, cells[cell], layout[cell], *texture);
+        else
+            PaintCell(*texture, layout[cell], [&](int32_t, int32_t) { return cells[cell]; });
     }
     return texture;
 }
@@ -151,16 +172,49 @@ Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height,
 
 std::vector<UIArtSpriteCell> LayOutShapedCells(std::span<const char* const> sprites,
                                                std::span<const UIArtShapedCell> cells) {
-    std::vector<UIArtSpriteCell> layout;
-    int32_t left = 0;
+    std::vector<AtlasSize> sizes;
+    std::vector<int32_t> borders;
     for (size_t cell = 0; cell < cells.size(); ++cell) {
         const PictureCell* picture = cell < sprites.size() ? FindSpritePicture(sprites[cell]) : nullptr;
-        layout.push_back(picture != nullptr ? UIArtSpriteCell{left, picture->width, picture->height, picture->border}
-                                            : UIArtSpriteCell{left, cells[cell].side, cells[cell].side, 0});
-        left += layout.back().width;
+        sizes.push_back(picture != nullptr ? AtlasSize{picture->width, picture->height}
+                                           : AtlasSize{cells[cell].side, cells[cell].side});
+        borders.push_back(picture != nullptr ? picture->border : 0);
     }
-    return layout;
+    return PackCells(sizes, borders);
 }
+
+namespace {
+
+// The shaped cell's texel at the column and row from its top left corner.
+UIArtColor ShapedTexel(const UIArtShapedCell& cell, int32_t x, int32_t row) {
+    constexpr UIArtColor kClear{0, 0, 0, 0};
+    if (cell.shape == UIArtShape::kFlat)
+        return cell.color;
+    // From the square's middle, down and to the right.
+    const float half = cell.side / 2.0f;
+    const float dx = x + 0.5f - half;
+    const float dy = row + 0.5f - half;
+    // Two texels of the cell's inset stay clear.
+    const float outer = half - 2.0f;
+    if (cell.shape == UIArtShape::kFrame || cell.shape == UIArtShape::kCornerOpenFrame) {
+        const float edge = std::max(std::fabs(dx), std::fabs(dy));
+        // A sixteenth of the side, so that a frame stretched over a picture hides little of it.
+        const bool onEdge = edge < outer && edge >= outer - std::max(1.0f, cell.side / 16.0f);
+        const float corner = cell.side / 3.0f - half;
+        const bool open = cell.shape == UIArtShape::kCornerOpenFrame && dx < corner && dy < corner;
+        return onEdge && !open ? cell.color : kClear;
+    }
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    // The rim is an eighth of the side.
+    const float rim = outer - std::max(3.0f, cell.side / 8.0f);
+    if (distance >= outer)
+        return kClear;
+    if (distance >= rim)
+        return UIArtColor{255, 255, 255, 255};
+    return cell.shape == UIArtShape::kDisc ? cell.color : kClear;
+}
+
+} // namespace
 
 Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* const> sprites,
                                       std::span<const UIArtShapedCell> cells) {
@@ -168,51 +222,16 @@ Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* co
         return nullptr;
     const std::vector<UIArtSpriteCell> layout = LayOutShapedCells(sprites, cells);
     const auto [width, height] = ExtentOf(layout);
-    constexpr UIArtColor kClear{0, 0, 0, 0};
-    Texture2D* texture = MakeTexture(name, width, height, [&](int32_t x, int32_t y) {
-        for (size_t index = 0; index < cells.size(); ++index) {
-            const UIArtShapedCell& cell = cells[index];
-            const int32_t start = layout[index].left;
-            if (x >= start + layout[index].width)
-                continue;
-            if (FindSpritePicture(sprites[index]) != nullptr)
-                return kClear;
-            if (cell.shape == UIArtShape::kFlat)
-                return cell.color;
-            // Centred in the cell's square at the top of the texture and, mirrored, at its bottom,
-            // so the sprite's rows find it on either side.
-            const float half = cell.side / 2.0f;
-            const float dx = x - start + 0.5f - half;
-            const float dyTop = y + 0.5f - half;
-            const float dyBottom = y + 0.5f - (height - half);
-            // Two texels of the cell's inset stay clear.
-            const float outer = half - 2.0f;
-            if (cell.shape == UIArtShape::kFrame || cell.shape == UIArtShape::kCornerOpenFrame) {
-                // From the nearer copy's middle, its rows counted from the texture's edge it stands at.
-                const float dy = std::fabs(dyTop) < std::fabs(dyBottom) ? dyTop : -dyBottom;
-                const float edge = std::max(std::fabs(dx), std::fabs(dy));
-                // A sixteenth of the side, so that a frame stretched over a picture hides little of it.
-                const bool onEdge = edge < outer && edge >= outer - std::max(1.0f, cell.side / 16.0f);
-                const float corner = cell.side / 3.0f - half;
-                const bool open = cell.shape == UIArtShape::kCornerOpenFrame && dx < corner && dy < corner;
-                return onEdge && !open ? cell.color : kClear;
-            }
-            const float distance = std::min(std::sqrt(dx * dx + dyTop * dyTop), std::sqrt(dx * dx + dyBottom * dyBottom));
-            // The rim is an eighth of the side.
-            const float rim = outer - std::max(3.0f, cell.side / 8.0f);
-            if (distance >= outer)
-                return kClear;
-            if (distance >= rim)
-                return UIArtColor{255, 255, 255, 255};
-            return cell.shape == UIArtShape::kDisc ? cell.color : kClear;
-        }
-        return kClear;
-    });
+    Texture2D* texture = MakeTexture(name, width, height, [](int32_t, int32_t) { return UIArtColor{0, 0, 0, 0}; });
     if (texture == nullptr)
         return nullptr;
-    for (size_t index = 0; index < cells.size(); ++index)
+    for (size_t index = 0; index < cells.size(); ++index) {
         if (const PictureCell* picture = FindSpritePicture(sprites[index]))
-            PaintCellPicture(*picture, cells[index].color, layout[index].left, *texture);
+            PaintCellPicture(*picture, cells[index].color, layout[index], *texture);
+        else
+            PaintCell(*texture, layout[index],
+                      [&](int32_t x, int32_t row) { return ShapedTexel(cells[index], x, row); });
+    }
     return texture;
 }
 

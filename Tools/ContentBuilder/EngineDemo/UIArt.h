@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/EngineDemo/UIArt.h
 #pragma once
 // Pictures the content builder paints itself for the UI kit's widgets, so that no outside art goes
-// into the data: framed flat-coloured pictures, an atlas texture of flat cells side by side, and
+// into the data: framed flat-coloured pictures, atlas textures of flat cells and drawn pictures, and
 // the kit's shader with a material over a texture. The objects made are the caller's to write and
 // destroy; null, with a line, when a texture cannot be made.
 #include <cstdint>
@@ -30,24 +30,21 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
 // The drawn picture alone, at its own size.
 Texture2D* MakeDrawnPicture(const char* name, const PictureCell& picture);
 Texture2D* MakeVectorPicture(const char* name, const VectorPicture& picture);
-// One cell a colour, left to right; cell i spans x from i * kUIArtCell over the whole height.
-Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells);
 // Four quarters of their own colours, each inside a frame of the frame colour: quarter 0 at the
 // bottom left, 1 at the top left, 2 at the top right, 3 at the bottom right.
 Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
                                 UIArtColor frame, int32_t frameTexels);
 
-// Where a sprite lies in an atlas of named sprites: the column it starts at, its size and the depth
-// of its frame's edge.
+// Where a sprite lies in an atlas of named sprites: its top left corner (rows counted down from the
+// texture's top, as the sprite's rectangle reads them), its size and the depth of its frame's edge.
 struct UIArtSpriteCell {
-    int32_t left, width, height, border;
+    int32_t left, top, width, height, border;
 };
-// The sprites left to right: the drawn picture of the sprite's name where there is one, else a
-// flat cell of the sprite's colour, kUIArtCell wide; then the extra pictures.
+// The sprites, then the extra pictures, packed on one page: the drawn picture of the sprite's name
+// where there is one, else a flat cell of the sprite's colour, kUIArtCell a side.
 std::vector<UIArtSpriteCell> LayOutSpriteCells(std::span<const char* const> sprites,
                                                std::span<const PictureCell> extra = {});
-// The atlas as LayOutSpriteCells lays it: each picture at the texture's top, each flat cell over
-// the whole height, so that its sprite reads it whichever row it starts at.
+// The atlas as LayOutSpriteCells lays it, clear between its cells.
 Texture2D* MakeSpriteAtlasTexture(const char* name, std::span<const char* const> sprites,
                                   std::span<const UIArtColor> cells, std::span<const PictureCell> extra = {});
 
@@ -61,9 +58,8 @@ struct UIArtShapedCell {
     int32_t side;
     UIArtShape shape;
 };
-// The cells left to right, each spanning the texture's whole height (the largest side): a flat
-// cell is its colour from top to bottom, so that its sprite reads it whichever row it starts at.
-// A sprite the builder draws a picture for takes its picture's place and size instead.
+// The cells packed on one page, each a square of its side; a sprite the builder draws a picture
+// for takes its picture's size instead.
 std::vector<UIArtSpriteCell> LayOutShapedCells(std::span<const char* const> sprites,
                                                std::span<const UIArtShapedCell> cells);
 Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const char* const> sprites,

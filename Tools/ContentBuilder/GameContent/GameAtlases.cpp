@@ -88,7 +88,8 @@ bool WriteContactSheet(const std::string& folder) {
             page << "<figure><div style=\"width:" << 2 * cell.width << "px;height:" << 2 * cell.height
                  << "px;background-image:url('" << file << "');background-size:" << 2 * texture->GetDataWidth()
                  << "px " << 2 * texture->GetDataHeight() << "px;background-position:-" << 2 * cell.left
-                 << "px 0\"></div><figcaption>" << atlas.sprites[sprite] << "</figcaption></figure>\n";
+                 << "px -" << 2 * cell.top << "px\"></div><figcaption>" << atlas.sprites[sprite]
+                 << "</figcaption></figure>\n";
         }
         DestroySingleObject(texture);
     }

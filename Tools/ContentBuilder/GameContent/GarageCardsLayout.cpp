@@ -492,6 +492,10 @@ bool AddCardItem(const CardBuild& build, GameObject& row, int32_t slot) {
                 Widget(build, item, "Label-Count", "UILabel") != nullptr && AddCardTrigger(prefab, item, "SelectCardItem");
     for (const int32_t joker : kJokers)
         made = made && Widget(build, *jokerGround->GetGameObject(), Numbered("JGrade", joker).c_str(), "UISprite");
+    // Kept off: the grid shows the joker's ground and its one grade mark on a joker card only, and
+    // over any other face they would stand as a grey plate.
+    if (made)
+        jokerGround->GetGameObject()->SetActive(false);
     return made;
 }
 

@@ -31,6 +31,9 @@ constexpr int32_t kEntrySize = 90;
 constexpr int32_t kEntryFace = 84;
 // Each entry's face names its item; the item last touched shows its full name and price above.
 constexpr const char* kItemNames[kItems] = {"Gold ticket", "Charger", "Nitro tank", "Cheer"};
+// Below the name, the item's picture, the one the cup's point rewards show for it.
+constexpr const char* kItemIcons[kItems] = {"challpoint_item0", "challpoint_item1", "challpoint_item2",
+                                            "challpoint_item3"};
 constexpr ColorLayout kCoverColor{0.1f, 0.1f, 0.12f, 0.8f};
 
 ScriptBehaviour* ScreenOf(LobbyLayout& layout) {
@@ -53,7 +56,9 @@ bool PlaceEntry(LobbyLayout& layout, GameObject& entry, const Game::ScreenDescri
     LobbyLayout own(layout.Prefab(), builder, content, layout.Art(), layout.Components());
     own.Place("", {0, 0, kEntrySize, kEntrySize});
     own.DecorationSprite(entry, "Sprite_bg", kSpriteButton, {0, 0, kEntryFace, kEntryFace, 62});
-    own.DecorationLabel(entry, "Label_item", kItemNames[(itemNo - kFirstItemNo) % kItems], 14, {0, 12, 86, 18, 63, kTextColor});
+    const int32_t item = (itemNo - kFirstItemNo) % kItems;
+    own.DecorationSprite(entry, "Sprite_icon", kItemIcons[item], {0, -16, 40, 40, 63});
+    own.DecorationLabel(entry, "Label_item", kItemNames[item], 14, {0, 12, 86, 18, 63, kTextColor});
     bool placed = true;
     if (&description == &Game::kOfferedItemEntryScreen)
         placed = own.Widget("Toggle", {30, 30}) != nullptr &&

@@ -193,7 +193,7 @@ bool AddAtlasArt(Content& content, GameObject& parent, TitleArt& art, const char
         const UIArtSpriteCell& place = layout[cell];
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
         atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(
-            sprites[cell], static_cast<float>(place.left + kCellInset), kCellInset,
+            sprites[cell], static_cast<float>(place.left + kCellInset), static_cast<float>(place.top + kCellInset),
             static_cast<float>(place.width - 2 * kCellInset), static_cast<float>(place.height - 2 * kCellInset),
             static_cast<float>(std::max(0, place.border - kCellInset)));
     }

@@ -48,16 +48,39 @@ void PaintPipkarTicket(VectorPicture& picture) {
     picture.Disc({11, 16}, 2, Rgba{250, 160, 30, 255});
 }
 
-// The cup's point rewards: a chest growing richer, light blue to deep blue.
-template <int32_t Step>
-void PaintPointReward(VectorPicture& picture) {
-    constexpr Rgba kChests[] = {{120, 200, 230, 255}, {90, 160, 220, 255}, {60, 120, 200, 255}, {30, 80, 170, 255}};
-    const Rgba chest = kChests[Step];
-    Tile(picture, {16, 12}, {14, 9}, 2, chest);
-    picture.Box({16, 22}, {14, 5}, 4, Lighter(chest, 0.25f));
-    picture.Box({16, 17}, {3, 3}, 1, kGold);
-    for (int32_t gem = 0; gem <= Step; ++gem)
-        picture.Disc({7 + gem * 6.0f, 28}, 2, kGold);
+// The race items, which the cup's point rewards and the garage's item shop show: the gold ticket,
+// the nitro charger, the nitro tank and the cheer. The nitro's two wear its orange bolt.
+void Bolt(VectorPicture& picture, Point centre, float scale, Rgba colour) {
+    const auto at = [&](float x, float y) { return Point{centre.x + x * scale, centre.y + y * scale}; };
+    picture.Polygon({at(2, 8), at(-5, -1), at(0, -1), at(-2, -8), at(5, 1), at(0, 1)}, colour);
+}
+constexpr Rgba kNitroOrange{250, 160, 30, 255};
+
+void PaintGoldTicket(VectorPicture& picture) {
+    picture.Polygon({{3, 7}, {27, 4}, {29, 25}, {5, 28}}, kGoldDark);
+    picture.Polygon({{5, 9}, {25.5f, 6.5f}, {27, 23}, {6.5f, 25.5f}}, kGold);
+    picture.Line({19.5f, 8}, {21, 24}, 1, kGoldDark);
+    Star(picture, {12.5f, 16.5f}, 5.5f, 2.4f, kWhite);
+}
+void PaintNitroCharger(VectorPicture& picture) {
+    for (const float x : {12.0f, 20.0f})
+        picture.Box({x, 28}, {1.5f, 3}, 0.5f, {170, 176, 190, 255});
+    Tile(picture, {16, 14}, {11, 11}, 3, {60, 70, 96, 255});
+    Bolt(picture, {16, 14}, 1.1f, kNitroOrange);
+}
+void PaintNitroTank(VectorPicture& picture) {
+    picture.Box({16, 28}, {4, 2.5f}, 1, Darker(kRed, 0.7f));
+    picture.Box({16, 14}, {10, 12.5f}, 6, Darker(kRed, 0.7f));
+    picture.Box({16, 14}, {8.5f, 11}, 5, kRed);
+    picture.Box({11, 16}, {1.5f, 7}, 1.5f, Lighter(kRed, 0.4f));
+    Bolt(picture, {17, 13}, 0.9f, kNitroOrange);
+}
+void PaintCheer(VectorPicture& picture) {
+    picture.Polygon({{5, 12}, {12, 12}, {25, 4}, {25, 28}, {12, 20}, {5, 20}}, Darker(kBlue, 0.7f));
+    picture.Polygon({{7, 13.5f}, {12.5f, 13.5f}, {23.5f, 7}, {23.5f, 25}, {12.5f, 18.5f}, {7, 18.5f}}, kBlue);
+    picture.Line({9, 12}, {11, 5}, 3, Darker(kBlue, 0.7f));
+    for (const float y : {10.0f, 16.0f, 22.0f})
+        picture.Line({27.5f, 16 + (y - 16) * 0.3f}, {30, y}, 1.5f, kGold);
 }
 
 // The league's record medals: gold, silver and bronze, ribbons above.
@@ -151,10 +174,10 @@ constexpr PictureCell kRewards[] = {
     {"box_exchange_parts", kRewardSide, kRewardSide, &PaintPartsTicket},
     {"box_exchange_tarvik", kRewardSide, kRewardSide, &PaintTarvikTicket},
     {"box_exchange_pipkar", kRewardSide, kRewardSide, &PaintPipkarTicket},
-    {"challpoint_item0", kRewardSide, kRewardSide, &PaintPointReward<0>},
-    {"challpoint_item1", kRewardSide, kRewardSide, &PaintPointReward<1>},
-    {"challpoint_item2", kRewardSide, kRewardSide, &PaintPointReward<2>},
-    {"challpoint_item3", kRewardSide, kRewardSide, &PaintPointReward<3>},
+    {"challpoint_item0", kRewardSide, kRewardSide, &PaintGoldTicket},
+    {"challpoint_item1", kRewardSide, kRewardSide, &PaintNitroCharger},
+    {"challpoint_item2", kRewardSide, kRewardSide, &PaintNitroTank},
+    {"challpoint_item3", kRewardSide, kRewardSide, &PaintCheer},
     {"lque_record_list_1st", kRewardSide, kRewardSide, &PaintFirst},
     {"lque_record_list_2nd", kRewardSide, kRewardSide, &PaintSecond},
     {"lque_record_list_3rd", kRewardSide, kRewardSide, &PaintThird},

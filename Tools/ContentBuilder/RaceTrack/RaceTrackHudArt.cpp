@@ -22,7 +22,9 @@
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Tools/ContentBuilder/AtlasPacker.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHudPlates.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 #include "Tools/ContentBuilder/VectorPicture.h"
 
@@ -30,6 +32,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -42,18 +45,9 @@ constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
 
-// The nitro gauge's sprites by the names the race gives them: its back, its fill, the fill's flash on
-// a pickup and the back's blink under a team skill.
+// The flat cells: the white the widgets tint and the pause panel's; the plates, lamps and nitro
+// gauge are drawn (RaceTrackHudPlates).
 constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}},
-                                {"back", {16, 20, 32, 190}},
-                                {"red", {220, 40, 40, 255}},
-                                {"green", {40, 200, 70, 255}},
-                                {"control", {200, 200, 210, 230}},
-                                {"nitro", {250, 160, 30, 255}},
-                                {"hud_nitro_gauge_bg", {16, 20, 32, 190}},
-                                {"hud_nitro_gauge", {250, 160, 30, 255}},
-                                {"hud_nitro_gauge_charge", {255, 230, 60, 255}},
-                                {"hud_nitro_gauge_team_skill", {150, 80, 230, 220}},
                                 {"pause_dim", {0, 0, 0, 150}},
                                 {"pause_frame", {226, 230, 238, 255}},
                                 {"pause_form", {24, 30, 46, 250}}};
@@ -266,25 +260,29 @@ constexpr Caption kPauseCaptions[] = {
 UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells,
                              std::span<const Orvex::PictureCell> pictures) {
     Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "UIAtlas");
-    const auto count = static_cast<int32_t>(cells.size());
-    // The flat cells side by side, then the pictures, each at the texture's top.
-    int32_t width = kCell * count;
-    int32_t height = kCell;
-    for (const Orvex::PictureCell& picture : pictures) {
-        width += picture.width;
-        height = std::max(height, picture.height);
-    }
-    Orvex::Texture2D* texture = MakePlainTexture(name, width, height, {});
+    // The flat cells, then the pictures, packed on one page.
+    std::vector<Orvex::AtlasSize> sizes(cells.size(), {kCell, kCell});
+    for (const Orvex::PictureCell& picture : pictures)
+        sizes.push_back({picture.width, picture.height});
+    const Orvex::AtlasPage page = Orvex::PackAtlasPage(sizes);
+    Orvex::Texture2D* texture = MakePlainTexture(name, page.width, page.height, {});
     if (script == nullptr || texture == nullptr)
         return nullptr;
     uint8_t* texels = texture->GetRawImageData();
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t cell = 0; cell < count; ++cell)
-            for (int32_t x = 0; x < kCell; ++x) {
-                const auto& colour = cells[static_cast<size_t>(cell)].colour;
-                std::copy(colour.begin(), colour.end(), texels + 4 * (y * width + cell * kCell + x));
-            }
-    Orvex::PaintPictureCells(pictures, kCell * count, texels, width, height);
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const Orvex::AtlasPlace place = page.places[cell];
+        // The texels' rows run up from the texture's bottom.
+        for (int32_t row = place.top; row < place.top + kCell; ++row)
+            for (int32_t x = place.left; x < place.left + kCell; ++x)
+                std::copy(cells[cell].colour.begin(), cells[cell].colour.end(),
+                          texels + 4 * ((page.height - 1 - row) * page.width + x));
+    }
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        Orvex::VectorPicture picture(pictures[index].width, pictures[index].height);
+        pictures[index].paint(picture);
+        const Orvex::AtlasPlace place = page.places[cells.size() + index];
+        Orvex::PaintPicture(picture, place.left, place.top, texels, page.width, page.height);
+    }
     Orvex::Material* material = MakeMaterial(name, kUIShaderSource);
     if (material == nullptr)
         return nullptr;
@@ -293,21 +291,17 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
     material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>(texture->GetInstanceID()));
     auto& atlas = LayoutOf<UIAtlas>(*script);
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(material);
-    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(Orvex::ManagedHeap::NewArray(
-        ManagedClassFor<UIAtlasSprite*>(), count + static_cast<int32_t>(pictures.size())));
-    // Inset, so that filtering at a sprite's edge never reaches the next cell.
-    for (int32_t cell = 0; cell < count; ++cell)
-        atlas.sprites->begin()[cell] = UIAtlasSprite::New(cells[static_cast<size_t>(cell)].sprite,
-                                                          static_cast<float>(cell * kCell + kCellInset),
-                                                          kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset);
-    int32_t left = kCell * count;
-    for (size_t index = 0; index < pictures.size(); ++index) {
-        const Orvex::PictureCell& cell = pictures[index];
-        atlas.sprites->begin()[count + static_cast<int32_t>(index)] =
-            UIAtlasSprite::New(cell.sprite, static_cast<float>(left + kCellInset), kCellInset,
-                               static_cast<float>(cell.width - 2 * kCellInset),
-                               static_cast<float>(cell.height - 2 * kCellInset));
-        left += cell.width;
+    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), static_cast<int32_t>(sizes.size())));
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        const Orvex::PictureCell* picture = index < cells.size() ? nullptr : &pictures[index - cells.size()];
+        const Orvex::AtlasPlace place = page.places[index];
+        // Inset, so that filtering at a sprite's edge never reaches the next cell.
+        atlas.sprites->begin()[index] = UIAtlasSprite::New(
+            picture != nullptr ? picture->sprite : cells[index].sprite, static_cast<float>(place.left + kCellInset),
+            static_cast<float>(place.top + kCellInset), static_cast<float>(sizes[index].width - 2 * kCellInset),
+            static_cast<float>(sizes[index].height - 2 * kCellInset),
+            picture != nullptr ? static_cast<float>(std::max(0, picture->border - kCellInset)) : 0.0f);
     }
     return &atlas;
 }
@@ -315,7 +309,10 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
 bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells, kPictures);
+    std::vector<Orvex::PictureCell> pictures(std::begin(kPictures), std::end(kPictures));
+    const std::span<const Orvex::PictureCell> plates = RaceTrackHudPlates::Pictures();
+    pictures.insert(pictures.end(), plates.begin(), plates.end());
+    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells, pictures);
     if (atlas == nullptr)
         return false;
     const auto widget = [&](const std::string& path, const char* className) {

@@ -7,12 +7,14 @@
 #include "Tools/ContentBuilder/GameContent/GameAtlases.h"
 #include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHudPlates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ std::vector<uint8_t> SpriteTexels(const Texture2D& texture, const UIArtSpriteCel
     const uint8_t* texels = const_cast<Texture2D&>(texture).GetRawImageData();
     std::vector<uint8_t> sprite;
     for (int32_t row = kInset; row < cell.height - kInset; ++row) {
-        const uint8_t* line = texels + (static_cast<size_t>(height - 1 - row) * width + cell.left + kInset) * 4;
+        const size_t fromBottom = static_cast<size_t>(height - 1 - cell.top - row);
+        const uint8_t* line = texels + (fromBottom * width + cell.left + kInset) * 4;
         sprite.insert(sprite.end(), line, line + (cell.width - 2 * kInset) * 4);
     }
     return sprite;
@@ -67,6 +70,7 @@ TEST_F(GamePictures, EverySpriteOfEveryAtlasIsDrawnAndNoneIsACopyOfAnother) {
             const std::string name = atlas.sprites[sprite];
             const UIArtSpriteCell& cell = atlas.layout[sprite];
             ASSERT_LE(cell.left + cell.width, texture->GetDataWidth()) << atlas.name << " " << name;
+            ASSERT_LE(cell.top + cell.height, texture->GetDataHeight()) << atlas.name << " " << name;
             const std::vector<uint8_t> texels = SpriteTexels(*texture, cell);
             if (!IsPlainFill(name)) {
                 EXPECT_FALSE(IsOneColour(texels)) << atlas.name << ": " << name << " is one flat colour";
@@ -78,17 +82,55 @@ TEST_F(GamePictures, EverySpriteOfEveryAtlasIsDrawnAndNoneIsACopyOfAnother) {
     }
 }
 
-TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) {
+// Wherever the page puts a drawn sprite, its texels are those of its picture drawn alone, and no
+// two sprites of a page share a texel.
+TEST_F(GamePictures, EveryDrawnSpriteKeepsItsPictureWhereItsPageLaysIt) {
+    for (const GameAtlas& atlas : GameAtlases()) {
+        Texture2D* texture = atlas.make();
+        ASSERT_NE(texture, nullptr) << atlas.name;
+        for (size_t sprite = 0; sprite < atlas.sprites.size(); ++sprite) {
+            const UIArtSpriteCell& cell = atlas.layout[sprite];
+            for (size_t other = sprite + 1; other < atlas.sprites.size(); ++other) {
+                const UIArtSpriteCell& next = atlas.layout[other];
+                EXPECT_TRUE(cell.left + cell.width <= next.left || next.left + next.width <= cell.left ||
+                            cell.top + cell.height <= next.top || next.top + next.height <= cell.top)
+                    << atlas.name << ": " << atlas.sprites[sprite] << " overlaps " << atlas.sprites[other];
+            }
+            const PictureCell* picture = FindSpritePicture(atlas.sprites[sprite]);
+            // A picture in its atlas's colour is drawn by its atlas alone.
+            if (picture == nullptr || picture->paintIn != nullptr)
+                continue;
+            Texture2D* alone = MakeDrawnPicture(picture->sprite, *picture);
+            ASSERT_NE(alone, nullptr) << picture->sprite;
+            EXPECT_EQ(SpriteTexels(*texture, cell), SpriteTexels(*alone, {0, 0, cell.width, cell.height, 0}))
+                << atlas.name << ": " << atlas.sprites[sprite] << " at " << cell.left << "," << cell.top;
+            DestroySingleObject(alone);
+        }
+        DestroySingleObject(texture);
+    }
+}
+
+// Each picture drawn alone is not one flat colour and not a copy of another of the family.
+void ExpectDrawnAndDistinct(std::span<const PictureCell> pictures) {
     std::map<std::vector<uint8_t>, std::string> seen;
-    for (const PictureCell& picture : TitlePictures()) {
+    for (const PictureCell& picture : pictures) {
         Texture2D* texture = MakeDrawnPicture(picture.sprite, picture);
         ASSERT_NE(texture, nullptr) << picture.sprite;
-        const std::vector<uint8_t> texels = SpriteTexels(*texture, {0, picture.width, picture.height, 0});
+        const std::vector<uint8_t> texels = SpriteTexels(*texture, {0, 0, picture.width, picture.height, 0});
         EXPECT_FALSE(IsOneColour(texels)) << picture.sprite;
         const auto [copy, added] = seen.emplace(texels, picture.sprite);
         EXPECT_TRUE(added) << picture.sprite << " is a copy of " << copy->second;
         DestroySingleObject(texture);
     }
+}
+
+TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) {
+    ExpectDrawnAndDistinct(TitlePictures());
+}
+
+// The race display's plates, lamps and gauge, which its atlas holds beside the controls' pictures.
+TEST_F(GamePictures, EveryPlateLampAndGaugeOfTheRaceDisplayIsDrawnAndNoneIsACopyOfAnother) {
+    ExpectDrawnAndDistinct(Game::RaceTrackHudPlates::Pictures());
 }
 
 // The garage's icons for every model the loopback tables may hold: grades 1 to 6, models 1 to 30.

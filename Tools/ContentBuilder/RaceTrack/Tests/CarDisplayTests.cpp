@@ -45,13 +45,11 @@ std::string SpriteOf(const UISprite* sprite) {
 
 using Texel = std::array<uint8_t, 4>;
 
-// The texels of the sprite's rectangle in its atlas's texture, row by row from the texture's top.
-std::vector<Texel> TexelsOf(const UISprite& sprite) {
+// The texels of the named sprite's rectangle in the atlas's texture, row by row from the texture's top.
+std::vector<Texel> TexelsOf(const UIAtlas& atlas, const Orvex::ManagedString* name) {
     std::vector<Texel> texels;
-    if (sprite.atlas == nullptr)
-        return texels;
-    const std::optional<UISpriteRect> found = sprite.atlas->GetSprite(sprite.spriteName);
-    auto* texture = Orvex::PPtr<Orvex::Texture2D>::Resolve(sprite.atlas->GetTexture().GetInstanceID());
+    const std::optional<UISpriteRect> found = atlas.GetSprite(name);
+    auto* texture = Orvex::PPtr<Orvex::Texture2D>::Resolve(atlas.GetTexture().GetInstanceID());
     if (!found || texture == nullptr || texture->GetRawImageData() == nullptr)
         return texels;
     const UISpriteRect rect = *found;
@@ -63,6 +61,10 @@ std::vector<Texel> TexelsOf(const UISprite& sprite) {
             texels.push_back({texel[0], texel[1], texel[2], texel[3]});
         }
     return texels;
+}
+
+std::vector<Texel> TexelsOf(const UISprite& sprite) {
+    return sprite.atlas != nullptr ? TexelsOf(*sprite.atlas, sprite.spriteName) : std::vector<Texel>{};
 }
 
 CarBaseLogic& LocalCar() {
@@ -126,6 +128,26 @@ TEST(CarDisplay, EveryLookOfTheNitroGaugeIsInTheDisplaysAtlas) {
     ASSERT_NE(atlas, nullptr);
     for (const char* look : {"hud_nitro_gauge", "hud_nitro_gauge_charge", "hud_nitro_gauge_bg", "hud_nitro_gauge_team_skill"})
         EXPECT_TRUE(atlas->GetSprite(Orvex::ManagedStringFromUTF8(look)).has_value()) << look;
+}
+
+// Every sprite of the display's atlas is drawn, not one flat colour, but the white its widgets tint
+// and the pause panel's dim, frame and form.
+TEST(CarDisplay, EverySpriteOfTheDisplaysAtlasIsDrawnButItsPlainFills) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    const UIAtlas* atlas = BaseGameLogic::gameUIHandler->nitroForeground->atlas;
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_NE(atlas->sprites, nullptr);
+    const std::vector<std::string> plain = {"white", "pause_dim", "pause_frame", "pause_form"};
+    for (const UIAtlasSprite* sprite : *atlas->sprites) {
+        const std::string name = Orvex::ManagedStringToUTF8(sprite->name);
+        if (std::find(plain.begin(), plain.end(), name) != plain.end())
+            continue;
+        const std::vector<Texel> texels = TexelsOf(*atlas, sprite->name);
+        ASSERT_FALSE(texels.empty()) << name;
+        EXPECT_TRUE(std::any_of(texels.begin(), texels.end(), [&](const Texel& texel) { return texel != texels[0]; }))
+            << name << " is one flat colour";
+    }
 }
 
 // The controls are drawn pictures, not boxes of one colour: each sprite's rectangle is clear round
