@@ -18,7 +18,7 @@ struct FirstLevelAsset {
 // the start-up's managers on one game object with the player's options on its child, the loading
 // screen, the test bed, and the hub's answers and the game-server link's connectors on their own.
 // The global managers, written with the splash, name its scripts. The player's options name the
-// race track's pickup as the game's pickup prefab.
+// race track's pickup as the game's pickup prefab, and the builder's pickup sound as its sound.
 bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab);
 
 } // namespace Orvex
