@@ -159,6 +159,14 @@ void GameUIHandler::OnOptionOpen(OrvexEngine::GameObject) {
     isOptionOpen = true;
 }
 
+void GameUIHandler::OnRetryButtonClicked() {
+    OnRaceRetry({});
+}
+
+void GameUIHandler::OnOptionButtonClicked() {
+    OnOptionOpen({});
+}
+
 void GameUIHandler::OnOptionClose() {
     GameSettings* settings = GameSettings::GetInstance();
     if (settings != nullptr) {

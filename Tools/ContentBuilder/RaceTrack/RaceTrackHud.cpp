@@ -41,9 +41,11 @@ struct PauseButtonPlace {
     float height;
 };
 constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 335.0f, 140.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/Back/Sprite", 120.0f, 300.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, 300.0f, 90.0f}};
-constexpr float kRetryY = -120.0f;
+                                              {"Camera/Anchor/Pause/Back/Sprite", 155.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/Retry/Sprite", 70.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/Option/Sprite", -15.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", -100.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Option/Close/Sprite", -100.0f, 300.0f, 80.0f}};
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -146,13 +148,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
 
     // The pause panel, the options and the tutorial, hidden until asked for.
     display->goPause = object("Camera/Anchor/Pause");
-    const std::string retry = "Camera/Anchor/Pause/Retry/Sprite";
-    const char* const collider[] = {"BoxCollider", nullptr};
-    Orvex::AddComponentsByName(*PrefabChild(hud, retry), collider);
-    PrefabChild(hud, retry)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, kRetryY, 0.0f));
-    widget(retry, "UIButton", static_cast<Orvex::ScriptBehaviourLayout*>(nullptr));
-    label(retry + "/Label");
-    label("Camera/Anchor/Pause/RaceEnd/Sprite/Label");
+    for (const char* button : {"Back", "Retry", "Option", "RaceEnd"})
+        label(std::string("Camera/Anchor/Pause/") + button + "/Sprite/Label");
     scripts = scripts && AddPauseButtons(hud, *display);
     const std::string option = "Camera/Anchor/Option/";
     display->goOption = object("Camera/Anchor/Option");
@@ -267,8 +264,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     return scripts && DressDisplay(hud, *display) && AddControlTouchAreas(hud);
 }
 
-// The display's pause button over the middle of its top panel, and the pause panel's way back to
-// the race and its end of the race above its retry, each answering the display. Each is a sprite
+// The display's pause button over the middle of its top panel, the pause panel's buttons one
+// above the other and the options' way back to the pause panel, each answering the display. Each is a sprite
 // first, so that the display's looks find the widget they dress.
 bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) {
     for (const ScreenButton& described : HudScreen::kButtons) {
