@@ -104,8 +104,7 @@ void AddPickupPrefab(DemoContent& content, ScriptBehaviour& settings, const Firs
 
 } // namespace
 
-bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab) {
-    DemoContent content;
+bool AddInitialScene(DemoContent& content, const FirstLevelAsset& pickupPrefab) {
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
     std::vector<ScriptBehaviour*> components;
@@ -194,6 +193,13 @@ bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPre
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
+    return true;
+}
+
+bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab) {
+    DemoContent content;
+    if (!AddInitialScene(content, pickupPrefab))
+        return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;

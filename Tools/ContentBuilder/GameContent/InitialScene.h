@@ -5,6 +5,7 @@
 
 namespace Orvex {
 
+class DemoContent;
 class GameObject;
 
 // An object the game data's first level holds among its assets: the file and its path id there.
@@ -20,5 +21,7 @@ struct FirstLevelAsset {
 // The global managers, written with the splash, name its scripts. The player's options name the
 // race track's pickup as the game's pickup prefab, and the builder's pickup sound as its sound.
 bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab);
+// The same scene's objects added to the content, unwritten.
+bool AddInitialScene(DemoContent& content, const FirstLevelAsset& pickupPrefab);
 
 } // namespace Orvex

@@ -35,7 +35,7 @@ constexpr AskedKey kEndKeys[] = {
 };
 
 // The pause panel's title and its four buttons, and the options' way back to it.
-constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"},   {"PAUSE_BACK"},    {"PAUSE_RETRY"},
+constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"},   {"PAUSE_BACK"},     {"PAUSE_RETRY"},
                                    {"PAUSE_OPTIONS"}, {"PAUSE_RACE_END"}, {"OPTION_CLOSE"}};
 
 // The result pages: outcome, buttons, goals, grade, unlocks, rank changes and the tutorial's offer.
