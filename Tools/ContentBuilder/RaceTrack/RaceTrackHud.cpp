@@ -18,6 +18,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -27,6 +28,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
 #include <string>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -46,6 +48,11 @@ constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 335.
                                               {"Camera/Anchor/Pause/Option/Sprite", -15.0f, 300.0f, 80.0f},
                                               {"Camera/Anchor/Pause/RaceEnd/Sprite", -100.0f, 300.0f, 80.0f},
                                               {"Camera/Anchor/Option/Close/Sprite", -100.0f, 300.0f, 80.0f}};
+
+// The options' controls page's switches, a row each, and their touch boxes.
+constexpr std::pair<const char*, float> kOptionSwitches[] = {{"Controls/Flip", 150.0f}, {"Controls/MPH", 60.0f}};
+constexpr float kSwitchWidth = 300.0f;
+constexpr float kSwitchHeight = 80.0f;
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -158,6 +165,24 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     display->toggleBehind = toggle(option + "Controls/Behind");
     display->toggleFlip = toggle(option + "Controls/Flip");
     display->toggleMPH = toggle(option + "Controls/MPH");
+    // The controls page's switches of the mirrored layout and the speed unit: each a row the player
+    // taps, its mark shown while it is on.
+    for (const auto& [row, y] : kOptionSwitches) {
+        Orvex::GameObject& object = *PrefabChild(hud, option + row);
+        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+        std::string error;
+        auto* box = static_cast<Orvex::BoxCollider*>(Orvex::AddComponentByName(object, "BoxCollider", error));
+        UIToggle* toggled = LayoutOf<UIToggle>(static_cast<Orvex::ScriptBehaviour*>(
+            object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)));
+        sprite(option + row + "/Box");
+        UISprite* mark = sprite(option + row + "/Box/Mark");
+        label(option + row + "/Label");
+        scripts = scripts && box != nullptr && toggled != nullptr && mark != nullptr;
+        if (box != nullptr)
+            box->SetSize(Orvex::Vector3f(kSwitchWidth, kSwitchHeight, 1.0f));
+        if (toggled != nullptr)
+            toggled->activeSprite = mark;
+    }
     display->toggleControl = toggle(option + "Tabs/Control");
     display->toggleSound = toggle(option + "Tabs/Sound");
     display->toggleQuality = toggle(option + "Tabs/Quality");

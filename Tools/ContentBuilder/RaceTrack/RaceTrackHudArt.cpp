@@ -249,8 +249,8 @@ constexpr Sprite kControls[] = {
 // The pause button where its touch box stands, over the middle of the top read-outs; the pause
 // panel over everything else, clear of the top read-outs: the race dimmed, a framed form, its title
 // and its four buttons where their touch boxes stand, each captioned from the text tables. The
-// options panel, which takes the pause panel's place, is framed alike with its title and its way
-// back. A label writes from its left, so a title's box is about as wide as its English text, to
+// options panel, which takes the pause panel's place, is framed alike with its title, the switches
+// of its controls page and its way back. A label writes from its left, so a title's box is about as wide as its English text, to
 // stand in the middle.
 constexpr int32_t kPauseDepth = 30;
 constexpr WidgetLook kPauseFrame{0, 65, 380, 430, kPauseDepth + 1};
@@ -260,6 +260,9 @@ constexpr WidgetLook At(WidgetLook look, float y) {
     look.y = y;
     return look;
 }
+// An option's switch: a pale box at the left of its row, green inside while on, its caption beside.
+constexpr WidgetLook kSwitchBox{-110, 0, 50, 50, kPauseDepth + 3};
+constexpr WidgetLook kSwitchMark{0, 0, 36, 36, kPauseDepth + 4};
 constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/PauseButton", "hud_pause", {0, 335, 70, 70, kControlDepth}},
     {"Camera/Anchor/Pause/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
@@ -273,12 +276,17 @@ constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/Option/Frame", "pause_frame", kPauseFrame},
     {"Camera/Anchor/Option/Form", "pause_form", kPauseForm},
     {"Camera/Anchor/Option/Close/Sprite", "pause_back", At(kPauseButton, -100)},
+    {"Camera/Anchor/Option/Controls/Flip/Box", "pause_frame", kSwitchBox},
+    {"Camera/Anchor/Option/Controls/Flip/Box/Mark", "green", kSwitchMark},
+    {"Camera/Anchor/Option/Controls/MPH/Box", "pause_frame", kSwitchBox},
+    {"Camera/Anchor/Option/Controls/MPH/Box/Mark", "green", kSwitchMark},
 };
 struct Caption {
     Label label;
     const char* key;
 };
 constexpr WidgetLook kButtonCaption{0, 0, 280, 44, kPauseDepth + 4, kWhite};
+constexpr WidgetLook kSwitchCaption{50, 0, 200, 44, kPauseDepth + 4, kWhite};
 constexpr Caption kPauseCaptions[] = {
     {{"Camera/Anchor/Pause/Title", "", 44, {0, 240, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
     {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_BACK"},
@@ -287,6 +295,8 @@ constexpr Caption kPauseCaptions[] = {
     {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_RACE_END"},
     {{"Camera/Anchor/Option/Title", "", 44, {0, 240, 180, 56, kPauseDepth + 4, kWhite}}, "PAUSE_OPTIONS"},
     {{"Camera/Anchor/Option/Close/Sprite/Label", "", 32, kButtonCaption}, "OPTION_CLOSE"},
+    {{"Camera/Anchor/Option/Controls/Flip/Label", "", 32, kSwitchCaption}, "OPTION_FLIP"},
+    {{"Camera/Anchor/Option/Controls/MPH/Label", "", 32, kSwitchCaption}, "OPTION_MPH"},
 };
 
 } // namespace
