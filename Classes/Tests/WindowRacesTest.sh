@@ -28,15 +28,15 @@ grep -q -x -E 'Session: league-result-time shows "[0-9]{2}:[0-9]{2}\.[0-9]{3}"' 
 verdict "the league race on the arrows runs its three laps to its result page" "$failure"
 
 # The pause panel over the race: the way back, the retry, the way into the options and the end of
-# the race, each captioned; its options over the race in its place, with their way back; the retry
-# a new race's countdown from the garage.
+# the race, each captioned; its options over the race in its place, their flip switched on by its
+# press, with their way back; the retry a new race's countdown from the garage.
 caption() { echo "380 $(($1 - 35)) 640 $(($1 - 5)) light"; }
 check pause.png "the pause panel shows its four buttons, each captioned, over the dimmed race" \
     600 253 way-back 40 90 200  $(caption 253)  600 335 retry 30 150 70  $(caption 335) \
     600 415 options 90 100 120  $(caption 415)  600 497 end 210 36 36  $(caption 497)
-check pause-options.png "the options show in the pause panel's place, with their way back" \
-    600 335 no-retry 28 34 50  600 415 no-options 28 34 50  600 497 close 40 90 200  $(caption 497) \
-    430 135 590 175 light
+check pause-options.png "the options show in the pause panel's place, the flip switched on, the speed unit off" \
+    600 415 no-options 28 34 50  600 497 close 40 90 200  $(caption 497)  430 135 590 175 light \
+    406 240 flip-on 40 200 70  406 326 mph-off 226 230 238  460 225 560 255 light  460 310 560 340 light
 failure=""
 grep -q -x "Session: retry-laps shows \"1/3\"" "$work/out" ||
     failure="the retried race's laps: $(grep -m 1 '^Session: retry-laps ' "$work/out")"
@@ -80,6 +80,11 @@ road="90 90 100"
 skin="240 110 150"
 onRoad="412 260 612 460 holds $skin  412 260 612 460 holds $road"
 check wheel-race.png "mid-race the car is on the road under the display, the wheel drawn" $onRoad 179 597 hub 30 36 52
-check league-race.png "the league race goes on on the road, the car under the display" $onRoad
+# The league race goes on with the controls the options flipped: the arrows at the right, the brake
+# and the nitro at the left (each pad's dark chevrons, held or not). The car, fast on the arrows, runs
+# further from the middle of the screen.
+check league-race.png "the league race goes on on the road, the car under the display, its controls flipped" \
+    312 180 712 560 holds $skin  312 180 712 560 holds $road  105 670 brake 210 36 36 \
+    620 660 840 720 holds 30 36 52  850 660 1020 720 holds 30 36 52
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
