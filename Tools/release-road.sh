@@ -5,8 +5,9 @@
 # program's window under an X server of its own, the growth of its resident memory across the
 # screens printed and held (its pictures and each screen's figures land in build/release/session/);
 # and the races a player drives in the window on its mouse and keyboard, a mission race won on the
-# wheel, a league race of three laps and a mission race won on the arrows, each to its result page
-# (their pictures in build/release/window-races/).
+# wheel, a league race retried from its pause panel then driven for three laps on the arrows, and a
+# mission race won on the arrows, each to its result page (their pictures in
+# build/release/window-races/).
 # The sanitized tests play the same session headless, so the release program plays it only where
 # the player sees it. The runs mostly wait on their frames' pace, so they run side by side.
 # Prints each run's verdicts; the status is non-zero when any of them failed.

@@ -28,7 +28,7 @@
 //                             frames; the step fails the frame one shows, naming it
 //   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
 //                             frames, then up
-//   drive   <left> <right> <until> [<nitro>]
+//   drive   <left> <right> <until> [<nitro> [<frames> <picture>]]
 //                             the race driven, as a player watching the road steers, until the
 //                             widget <until> shows: each frame a finger is on the display's left
 //                             or right control while the road ahead (a point some metres on along
@@ -36,7 +36,8 @@
 //                             on) turns that way, and off while it runs straight on, or there on
 //                             the nitro button while nitro is left; prints "Session: <name> drove
 //                             <frames> frames" (with a nitro button, ", <n> of them on the
-//                             nitro")
+//                             nitro"); the frame after that many frames of the step is written as
+//                             the picture, the race going on
 //   steer   <wheel> <until> [<nitro> [<frames> <picture>]]
 //                             the race steered on the display's wheel by the window's pointer, held
 //                             on it and moved each frame to show the way the road ahead lies from
@@ -614,6 +615,8 @@ private:
     // nitro button, the finger holds it while the road runs ahead and nitro is left.
     void Drive(const SessionStep& step) {
         const bool arrived = Showing(Found(step.Argument(2)));
+        if (!arrived && !step.Argument(5).empty() && m_StepFrames == std::atoi(step.Argument(4).c_str()))
+            ShootNow(step.Argument(5));
         int32_t side = arrived ? 0 : RoadAhead();
         if (side == 0 && !arrived && !step.Argument(3).empty() && NitroLeft())
             side = kOnTheNitro;

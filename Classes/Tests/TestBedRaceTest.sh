@@ -139,8 +139,9 @@ check lap.png "the first lap's end shows the road ahead of the camera, the playe
 
 # The pause sign's dark middle between its pale bars where the finger tapped the pause button, its
 # touch box's middle (in window points, half the picture's pixels); over the dimmed race (the brake's
-# red dimmed, the sign's middle darker), the panel's pale frame, its title, the blue way back and
-# the red end of the race, each captioned, the end's where the finger tapped it.
+# red dimmed, the sign's middle darker), the panel's pale frame, its title, the blue way back, the
+# green retry, the slate way into the options and the red end of the race, each captioned below the
+# last by 85 of the display's units (142 pixels), the end's where the finger tapped it.
 if [ "$mode" = pause ]; then
     read -r px py < <(sed -n 's/^Pause: the pause button at \([0-9]*\),\([0-9]*\)$/\1 \2/p' "$work/out")
     read -r ex ey < <(sed -n 's/^Pause: the end of the race at \([0-9]*\),\([0-9]*\)$/\1 \2/p' "$work/out")
@@ -148,11 +149,12 @@ if [ "$mode" = pause ]; then
     check lap.png "the pause sign shows where the pause button takes its tap" \
         $px $py "the sign's middle" 30 36 52  $((px - 20)) $((py - 10)) $((px - 10)) $((py + 10)) holds $pad \
         $((px + 10)) $((py - 10)) $((px + 20)) $((py + 10)) holds $pad
-    check pause.png "the pause panel shows over the dimmed race, its title and two buttons captioned" \
+    button() { echo "$ex $((ey - $1 * 142 + 40)) $2  100 $((ey - $1 * 142 - 30)) 650 $((ey - $1 * 142 + 30)) light"; }
+    check pause.png "the pause panel shows over the dimmed race, its title and four buttons captioned" \
         567 1170 "the dimmed brake" 86 15 15  $px $py "the dimmed sign" 12 15 21 \
         62 484 "the panel's frame" 226 230 238  250 245 500 305 light \
-        $ex $((ey - 200)) "the way back" 40 90 200  100 $((ey - 230)) 650 $((ey - 170)) light \
-        $ex $((ey + 45)) "the end of the race" 210 36 36  100 $((ey - 30)) 650 $((ey + 30)) light
+        $(button 3 "way-back 40 90 200") $(button 2 "retry 30 150 70") $(button 1 "options 90 100 120") \
+        $(button 0 "end-of-the-race 210 36 36")
 fi
 
 # A held button turns orange; the nitro drains while its button is held, the car slows while

@@ -2,9 +2,9 @@
 # The races a new player drives in the program's window under an X server of its own, through the
 # X server's own mouse and keyboard (Classes/Tests/WindowRaces.txt, played by the planted player of
 # Classes/Tests/SessionPlayer.cpp) against the loopback peers: a mission race from the garage's START
-# on the display's wheel, a league race of three laps on the wheel with Space and F, and a mission
-# race on the display's arrows, each to its result page. Its pictures are kept in
-# <build folder>/window-races/.
+# on the display's wheel with F, a league race retried from its pause panel then driven for three
+# laps on the arrows with Space, and a mission race on the display's arrows, each to its result
+# page. Its pictures are kept in <build folder>/window-races/.
 #
 #   WindowRacesTest.sh <build folder> <program>
 set -uo pipefail
@@ -25,10 +25,25 @@ for line in 'league-laps shows "1/3"' 'league-finish-laps shows "3/3"'; do
 done
 grep -q -x -E 'Session: league-result-time shows "[0-9]{2}:[0-9]{2}\.[0-9]{3}"' "$work/out" ||
     failure="the league page shows no time: $(grep -m 1 '^Session: league-result-time ' "$work/out")"
-verdict "the league race on the wheel runs its three laps to its result page" "$failure"
+verdict "the league race on the arrows runs its three laps to its result page" "$failure"
 
-# Space held from the start brakes: the car gains no speed while it is held; F flips the controls,
-# the wheel then on the right and the brake on the left.
+# The pause panel over the race: the way back, the retry, the way into the options and the end of
+# the race, each captioned; its options over the race in its place, their flip switched on by its
+# press, with their way back; the retry a new race's countdown from the garage.
+caption() { echo "380 $(($1 - 35)) 640 $(($1 - 5)) light"; }
+check pause.png "the pause panel shows its four buttons, each captioned, over the dimmed race" \
+    600 253 way-back 40 90 200  $(caption 253)  600 335 retry 30 150 70  $(caption 335) \
+    600 415 options 90 100 120  $(caption 415)  600 497 end 210 36 36  $(caption 497)
+check pause-options.png "the options show in the pause panel's place, the flip switched on, the speed unit off" \
+    600 415 no-options 28 34 50  600 497 close 40 90 200  $(caption 497)  430 135 590 175 light \
+    406 240 flip-on 40 200 70  406 326 mph-off 226 230 238  460 225 560 255 light  460 310 560 340 light
+failure=""
+grep -q -x "Session: retry-laps shows \"1/3\"" "$work/out" ||
+    failure="the retried race's laps: $(grep -m 1 '^Session: retry-laps ' "$work/out")"
+verdict "the pause's retry leaves for the garage, whose start counts a new race down" "$failure"
+
+# Space held from the start brakes: the car gains no speed while it is held; F flips the wheel's
+# controls, the wheel then on the right and the brake on the left.
 speed() { sed -n "s/^Session: $1 shows \"\([0-9]*\) km\/h\"$/\1/p" "$work/out"; }
 early=$(speed league-brake-speed)
 later=$(speed league-brake-later)
@@ -39,7 +54,7 @@ fi
 verdict "Space held brakes the car" "$failure"
 echo "figure: with Space held from the start, ${early:-?} km/h, then ${later:-?} km/h"
 flipped="845 597 wheel-hub 30 36 52  105 670 brake 210 36 36"
-check league-flip.png "F flips the controls: the wheel on the right, the brake on the left" $flipped
+check wheel-flip.png "F flips the controls: the wheel on the right, the brake on the left" $flipped
 
 # Each mission race, on a new player's first stage, is won: the player's car first on the rank
 # panel and the mission cleared on its page.
@@ -54,7 +69,9 @@ verdict "each mission race, on the wheel and on the arrows, is won: first place,
 for race in wheel arrows; do
     echo "figure: the $race mission race: $(sed -n "s/^Session: $race-result-says shows \"\(.*\)\"$/\1/p" "$work/out"), won by $(sed -n "s/^Session: $race-first shows \"\(.*\)\"$/\1/p" "$work/out")"
 done
-echo "figure: $(sed -n 's/^Session: \(.*steer\) steered \(.*\)$/\1 steered \2/p' "$work/out" | paste -sd ';' -); $(sed -n 's/^Session: arrows-drive drove \(.*\)$/arrows-drive drove \1/p' "$work/out")"
+echo "figure: $(sed -n 's/^Session: \(.*steer\) steered \(.*\)$/\1 steered \2/p' "$work/out" | paste -sd ';' -); $(sed -n 's/^Session: \(.*-drive\) drove \(.*\)$/\1 drove \2/p' "$work/out" | paste -sd ';' -)"
+laps=$(sed -n 's/^Session: [a-z]*-finish-laps shows "[0-9]*\/\([0-9]*\)"$/\1/p' "$work/out" | awk '{ laps += $1 } END { print laps }')
+echo "figure: laps driven on the window's mouse and keyboard: ${laps:-?}"
 echo "figure: mission races won $(grep -c -x 'Session: [a-z]*-result-says shows "Mission cleared!"' "$work/out") of 2; the car put back on the road: $(sed -n 's/^Session: \(.*\) saw the car put back \([0-9]*\) times$/\1 \2/p' "$work/out" | paste -sd ',' -)"
 
 # The pictures: mid-race, the player's car on the road about the middle of the screen, the wheel's
@@ -63,6 +80,11 @@ road="90 90 100"
 skin="240 110 150"
 onRoad="412 260 612 460 holds $skin  412 260 612 460 holds $road"
 check wheel-race.png "mid-race the car is on the road under the display, the wheel drawn" $onRoad 179 597 hub 30 36 52
-check league-race.png "the league race goes on on the road, the car under the display" $onRoad
+# The league race goes on with the controls the options flipped: the arrows at the right, the brake
+# and the nitro at the left (each pad's dark chevrons, held or not). The car, fast on the arrows, runs
+# further from the middle of the screen.
+check league-race.png "the league race goes on on the road, the car under the display, its controls flipped" \
+    312 180 712 560 holds $skin  312 180 712 560 holds $road  105 670 brake 210 36 36 \
+    620 660 840 720 holds 30 36 52  850 660 1020 720 holds 30 36 52
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -430,6 +430,8 @@ ORVEX_SCRIPT_CLASS(GameUIHandler) {
         ORVEX_METHOD(OnRaceEnd)
         ORVEX_METHOD(OnRaceRetry)
         ORVEX_METHOD(OnOptionOpen)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnOptionButtonClicked)
         ORVEX_METHOD(OnOptionClose)
         ORVEX_METHOD(OnControlTab)
         ORVEX_METHOD(OnCamearaTop)

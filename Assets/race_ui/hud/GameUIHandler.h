@@ -293,6 +293,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnRaceEnd();
     void OnRaceRetry(OrvexEngine::GameObject goButton);
     void OnOptionOpen(OrvexEngine::GameObject goButton);
+    // The pause panel's retry and options buttons, which pass no button.
+    void OnRetryButtonClicked();
+    void OnOptionButtonClicked();
     void OnOptionClose();
     void OnControlTab();
     void OnCamearaTop();

@@ -157,6 +157,19 @@ void GameUIHandler::OnOptionOpen(OrvexEngine::GameObject) {
     SetActive(goPause, false);
     SetActive(goOption, true);
     isOptionOpen = true;
+    // They open on their controls page, filled from the settings: their close stores what that
+    // page shows, the flip and the speed unit among it.
+    if (toggleControl != nullptr)
+        toggleControl->set_value(true);
+    OnControlTab();
+}
+
+void GameUIHandler::OnRetryButtonClicked() {
+    OnRaceRetry({});
+}
+
+void GameUIHandler::OnOptionButtonClicked() {
+    OnOptionOpen({});
 }
 
 void GameUIHandler::OnOptionClose() {

@@ -34,13 +34,17 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&H::goMissionRank>("Camera/Anchor/MissionRank", kHidden),
     Bind<&H::panelTutorial>("Camera/Anchor/Tutorial", kHidden),
 };
-// The mission rank panel's next button, shown once the panel has grown in; the pause button, and
-// the pause panel's way back to the race and its end of the race.
+// The mission rank panel's next button, shown once the panel has grown in; the pause button; the
+// pause panel's way back to the race, its retry, its way into the options and its end of the race;
+// and the options' way back to the pause panel.
 inline constexpr ScreenButton kButtons[] = {
     Click<&H::OnMissionRankNextButtonClicked>("Camera/Anchor/MissionRank/NextButton"),
     Click<&H::OnPause>("Camera/Anchor/PauseButton"),
     Click<&H::OnPauseClose>("Camera/Anchor/Pause/Back/Sprite"),
+    Click<&H::OnRetryButtonClicked>("Camera/Anchor/Pause/Retry/Sprite"),
+    Click<&H::OnOptionButtonClicked>("Camera/Anchor/Pause/Option/Sprite"),
     Click<&H::OnRaceEnd>("Camera/Anchor/Pause/RaceEnd/Sprite"),
+    Click<&H::OnOptionClose>("Camera/Anchor/Option/Close/Sprite"),
 };
 } // namespace HudScreen
 

@@ -12,6 +12,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -24,6 +25,7 @@
 #include "Tools/ContentBuilder/GameContent/TitleScreenContent.h"
 #include "Tools/ContentBuilder/RaceTrack/ImageEffectShaders.h"
 #include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
+#include "Tools/ContentBuilder/RaceTrack/ToneClip.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <initializer_list>
@@ -86,7 +88,7 @@ bool AddCarShaders(DemoContent& content, ScriptBehaviour& settings) {
            DemoContent::SetScriptReference(settings, "ghostCarShader", GetOrCreateScriptingObject(shader));
 }
 
-// The settings' pickup prefabs, the track's pickup alone, and a slot of its sound, which it has none of.
+// The settings' pickup prefabs, the track's pickup alone, and its sound in the slot beside it.
 void AddPickupPrefab(DemoContent& content, ScriptBehaviour& settings, const FirstLevelAsset& pickup) {
     content.AddExternals({pickup.object}, pickup.file, {{pickup.object, pickup.pathID}});
     auto& options = DemoData::LayoutOf<Game::GameSettings>(settings);
@@ -95,12 +97,14 @@ void AddPickupPrefab(DemoContent& content, ScriptBehaviour& settings, const Firs
     *options.pickupPrefabs->begin() = DemoData::HandleOf<OrvexEngine::GameObject>(*pickup.object);
     options.pickupSounds = reinterpret_cast<Game::ArrayOf<OrvexEngine::Object>*>(
         ManagedHeap::NewArray(Game::ManagedClassFor<OrvexEngine::Object>(), 1));
+    AudioClip* sound = Game::MakePickupSound();
+    content.AddObject(*sound);
+    *options.pickupSounds->begin() = DemoData::HandleOf<OrvexEngine::Object>(*sound);
 }
 
 } // namespace
 
-bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab) {
-    DemoContent content;
+bool AddInitialScene(DemoContent& content, const FirstLevelAsset& pickupPrefab) {
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
     std::vector<ScriptBehaviour*> components;
@@ -189,6 +193,13 @@ bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPre
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
+    return true;
+}
+
+bool WriteInitialScene(const std::string& path, const FirstLevelAsset& pickupPrefab) {
+    DemoContent content;
+    if (!AddInitialScene(content, pickupPrefab))
+        return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;

@@ -564,6 +564,8 @@ constexpr const char* kEnglishText =
     "PAUSE_TITLE = Paused\n"
     "PAUSE_BACK = Back to the race\n"
     "PAUSE_RACE_END = End the race\n"
+    "PAUSE_RETRY = Retry\n"
+    "PAUSE_OPTIONS = Options\n"
     // The race's results.
     "RUI_MISSION_SUCCESS = Mission cleared!\n"
     "RUI_MISSION_FAIL = Mission failed\n"

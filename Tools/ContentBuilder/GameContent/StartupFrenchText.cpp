@@ -129,7 +129,9 @@ constexpr const char* kFrenchText =
     // La pause de la course.
     "PAUSE_TITLE = Pause\n"
     "PAUSE_BACK = Retour à la course\n"
-    "PAUSE_RACE_END = Terminer la course\n";
+    "PAUSE_RACE_END = Terminer la course\n"
+    "PAUSE_RETRY = Rejouer\n"
+    "PAUSE_OPTIONS = Options\n";
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -27,6 +28,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
 #include <string>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -41,9 +43,16 @@ struct PauseButtonPlace {
     float height;
 };
 constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 335.0f, 140.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/Back/Sprite", 120.0f, 300.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, 300.0f, 90.0f}};
-constexpr float kRetryY = -120.0f;
+                                              {"Camera/Anchor/Pause/Back/Sprite", 155.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/Retry/Sprite", 70.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/Option/Sprite", -15.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", -100.0f, 300.0f, 80.0f},
+                                              {"Camera/Anchor/Option/Close/Sprite", -100.0f, 300.0f, 80.0f}};
+
+// The options' controls page's switches, a row each, and their touch boxes.
+constexpr std::pair<const char*, float> kOptionSwitches[] = {{"Controls/Flip", 150.0f}, {"Controls/MPH", 60.0f}};
+constexpr float kSwitchWidth = 300.0f;
+constexpr float kSwitchHeight = 80.0f;
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -146,13 +155,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
 
     // The pause panel, the options and the tutorial, hidden until asked for.
     display->goPause = object("Camera/Anchor/Pause");
-    const std::string retry = "Camera/Anchor/Pause/Retry/Sprite";
-    const char* const collider[] = {"BoxCollider", nullptr};
-    Orvex::AddComponentsByName(*PrefabChild(hud, retry), collider);
-    PrefabChild(hud, retry)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, kRetryY, 0.0f));
-    widget(retry, "UIButton", static_cast<Orvex::ScriptBehaviourLayout*>(nullptr));
-    label(retry + "/Label");
-    label("Camera/Anchor/Pause/RaceEnd/Sprite/Label");
+    for (const char* button : {"Back", "Retry", "Option", "RaceEnd"})
+        label(std::string("Camera/Anchor/Pause/") + button + "/Sprite/Label");
     scripts = scripts && AddPauseButtons(hud, *display);
     const std::string option = "Camera/Anchor/Option/";
     display->goOption = object("Camera/Anchor/Option");
@@ -161,6 +165,24 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     display->toggleBehind = toggle(option + "Controls/Behind");
     display->toggleFlip = toggle(option + "Controls/Flip");
     display->toggleMPH = toggle(option + "Controls/MPH");
+    // The controls page's switches of the mirrored layout and the speed unit: each a row the player
+    // taps, its mark shown while it is on.
+    for (const auto& [row, y] : kOptionSwitches) {
+        Orvex::GameObject& object = *PrefabChild(hud, option + row);
+        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+        std::string error;
+        auto* box = static_cast<Orvex::BoxCollider*>(Orvex::AddComponentByName(object, "BoxCollider", error));
+        UIToggle* toggled = LayoutOf<UIToggle>(static_cast<Orvex::ScriptBehaviour*>(
+            object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)));
+        sprite(option + row + "/Box");
+        UISprite* mark = sprite(option + row + "/Box/Mark");
+        label(option + row + "/Label");
+        scripts = scripts && box != nullptr && toggled != nullptr && mark != nullptr;
+        if (box != nullptr)
+            box->SetSize(Orvex::Vector3f(kSwitchWidth, kSwitchHeight, 1.0f));
+        if (toggled != nullptr)
+            toggled->activeSprite = mark;
+    }
     display->toggleControl = toggle(option + "Tabs/Control");
     display->toggleSound = toggle(option + "Tabs/Sound");
     display->toggleQuality = toggle(option + "Tabs/Quality");
@@ -267,8 +289,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     return scripts && DressDisplay(hud, *display) && AddControlTouchAreas(hud);
 }
 
-// The display's pause button over the middle of its top panel, and the pause panel's way back to
-// the race and its end of the race above its retry, each answering the display. Each is a sprite
+// The display's pause button over the middle of its top panel, the pause panel's buttons one
+// above the other and the options' way back to the pause panel, each answering the display. Each is a sprite
 // first, so that the display's looks find the widget they dress.
 bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) {
     for (const ScreenButton& described : HudScreen::kButtons) {

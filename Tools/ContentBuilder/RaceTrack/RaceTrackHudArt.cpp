@@ -140,7 +140,8 @@ void PaintPause(VectorPicture& picture) {
         picture.Box({x, 32}, {5, 14}, 2, kControlLight);
 }
 
-// The pause panel's buttons: a pill edged in white, blue back to the race, red to its end.
+// The pause panel's buttons: a pill edged in white, blue back to the race (and from the options to
+// the pause), green to race again, slate into the options, red to the race's end.
 void PaintPill(VectorPicture& picture, const VectorPicture::Rgba& fill) {
     picture.Box({64, 20}, {62, 18}, 17, kControlLight);
     picture.Box({64, 20}, {59, 15}, 14, fill);
@@ -148,6 +149,14 @@ void PaintPill(VectorPicture& picture, const VectorPicture::Rgba& fill) {
 void PaintBackButton(VectorPicture& picture) {
     constexpr VectorPicture::Rgba kBackBlue{40, 90, 200, 255};
     PaintPill(picture, kBackBlue);
+}
+void PaintRetryButton(VectorPicture& picture) {
+    constexpr VectorPicture::Rgba kRetryGreen{30, 150, 70, 255};
+    PaintPill(picture, kRetryGreen);
+}
+void PaintOptionButton(VectorPicture& picture) {
+    constexpr VectorPicture::Rgba kOptionSlate{90, 100, 120, 255};
+    PaintPill(picture, kOptionSlate);
 }
 void PaintEndButton(VectorPicture& picture) {
     PaintPill(picture, kBrakeRed);
@@ -159,6 +168,7 @@ constexpr Orvex::PictureCell kPictures[] = {
     {"hud_nitro", 96, 54, &PaintNitro},             {"hud_slider_bar", 128, 24, &PaintSliderBar},
     {"hud_slider_thumb", 32, 48, &PaintSliderThumb}, {"hud_auto", 96, 48, &PaintAuto},
     {"hud_pause", 64, 64, &PaintPause},              {"pause_back", 128, 40, &PaintBackButton},
+    {"pause_retry", 128, 40, &PaintRetryButton},     {"pause_option", 128, 40, &PaintOptionButton},
     {"pause_race_end", 128, 40, &PaintEndButton}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
@@ -232,27 +242,55 @@ constexpr Sprite kControls[] = {
 
 // The pause button where its touch box stands, over the middle of the top read-outs; the pause
 // panel over everything else, clear of the top read-outs: the race dimmed, a framed form, its title
-// and its two buttons where their touch boxes stand, each captioned from the text tables. A label
-// writes from its left, so the title's box is about as wide as its English text, to stand in the
-// middle.
+// and its four buttons where their touch boxes stand, each captioned from the text tables. The
+// options panel, which takes the pause panel's place, is framed alike with its title, the switches
+// of its controls page and its way back. A label writes from its left, so a title's box is about as wide as its English text, to
+// stand in the middle.
 constexpr int32_t kPauseDepth = 30;
+constexpr WidgetLook kPauseFrame{0, 65, 380, 430, kPauseDepth + 1};
+constexpr WidgetLook kPauseForm{0, 65, 370, 420, kPauseDepth + 2};
+constexpr WidgetLook kPauseButton{0, 0, 300, 80, kPauseDepth + 3};
+constexpr WidgetLook At(WidgetLook look, float y) {
+    look.y = y;
+    return look;
+}
+// An option's switch: a pale box at the left of its row, green inside while on, its caption beside.
+constexpr WidgetLook kSwitchBox{-110, 0, 50, 50, kPauseDepth + 3};
+constexpr WidgetLook kSwitchMark{0, 0, 36, 36, kPauseDepth + 4};
 constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/PauseButton", "hud_pause", {0, 335, 70, 70, kControlDepth}},
     {"Camera/Anchor/Pause/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
-    {"Camera/Anchor/Pause/Frame", "pause_frame", {0, 100, 380, 340, kPauseDepth + 1}},
-    {"Camera/Anchor/Pause/Form", "pause_form", {0, 100, 370, 330, kPauseDepth + 2}},
-    {"Camera/Anchor/Pause/Back/Sprite", "pause_back", {0, 120, 300, 90, kPauseDepth + 3}},
-    {"Camera/Anchor/Pause/RaceEnd/Sprite", "pause_race_end", {0, 0, 300, 90, kPauseDepth + 3}},
+    {"Camera/Anchor/Pause/Frame", "pause_frame", kPauseFrame},
+    {"Camera/Anchor/Pause/Form", "pause_form", kPauseForm},
+    {"Camera/Anchor/Pause/Back/Sprite", "pause_back", At(kPauseButton, 155)},
+    {"Camera/Anchor/Pause/Retry/Sprite", "pause_retry", At(kPauseButton, 70)},
+    {"Camera/Anchor/Pause/Option/Sprite", "pause_option", At(kPauseButton, -15)},
+    {"Camera/Anchor/Pause/RaceEnd/Sprite", "pause_race_end", At(kPauseButton, -100)},
+    {"Camera/Anchor/Option/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
+    {"Camera/Anchor/Option/Frame", "pause_frame", kPauseFrame},
+    {"Camera/Anchor/Option/Form", "pause_form", kPauseForm},
+    {"Camera/Anchor/Option/Close/Sprite", "pause_back", At(kPauseButton, -100)},
+    {"Camera/Anchor/Option/Controls/Flip/Box", "pause_frame", kSwitchBox},
+    {"Camera/Anchor/Option/Controls/Flip/Box/Mark", "green", kSwitchMark},
+    {"Camera/Anchor/Option/Controls/MPH/Box", "pause_frame", kSwitchBox},
+    {"Camera/Anchor/Option/Controls/MPH/Box/Mark", "green", kSwitchMark},
 };
 struct Caption {
     Label label;
     const char* key;
 };
+constexpr WidgetLook kButtonCaption{0, 0, 280, 44, kPauseDepth + 4, kWhite};
+constexpr WidgetLook kSwitchCaption{50, 0, 200, 44, kPauseDepth + 4, kWhite};
 constexpr Caption kPauseCaptions[] = {
-    {{"Camera/Anchor/Pause/Title", "", 44, {0, 225, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
-    {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}}, "PAUSE_BACK"},
-    {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, {0, 0, 280, 44, kPauseDepth + 4, kWhite}},
-     "PAUSE_RACE_END"},
+    {{"Camera/Anchor/Pause/Title", "", 44, {0, 240, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
+    {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_BACK"},
+    {{"Camera/Anchor/Pause/Retry/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_RETRY"},
+    {{"Camera/Anchor/Pause/Option/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_OPTIONS"},
+    {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_RACE_END"},
+    {{"Camera/Anchor/Option/Title", "", 44, {0, 240, 180, 56, kPauseDepth + 4, kWhite}}, "PAUSE_OPTIONS"},
+    {{"Camera/Anchor/Option/Close/Sprite/Label", "", 32, kButtonCaption}, "OPTION_CLOSE"},
+    {{"Camera/Anchor/Option/Controls/Flip/Label", "", 32, kSwitchCaption}, "OPTION_FLIP"},
+    {{"Camera/Anchor/Option/Controls/MPH/Label", "", 32, kSwitchCaption}, "OPTION_MPH"},
 };
 
 } // namespace

@@ -12,6 +12,7 @@ namespace Game {
 namespace {
 
 constexpr uint32_t kRate = 22050;
+constexpr double kPickupFrequency = 1320.0;
 constexpr uint32_t kSamples = kRate / 10;
 
 void PutWord(std::vector<uint8_t>& bytes, uint32_t value, int size) {
@@ -57,6 +58,10 @@ Orvex::AudioClip* MakeToneClip(const char* name, double frequency) {
     clip->InitFromMemory(file.data(), file.size(), false, 0, Orvex::SoundKit::kTypeWav);
     clip->SetName(name);
     return clip;
+}
+
+Orvex::AudioClip* MakePickupSound() {
+    return MakeToneClip("Pickup", kPickupFrequency);
 }
 
 } // namespace Game

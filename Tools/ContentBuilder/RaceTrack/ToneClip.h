@@ -12,4 +12,8 @@ namespace Game {
 // A new clip of the name, owned by the caller.
 Orvex::AudioClip* MakeToneClip(const char* name, double frequency);
 
+// The game's sound of a pickup taken, "Pickup": a tone higher than the crowd's cheer and the
+// interface's effects, so that it stands out over the race.
+Orvex::AudioClip* MakePickupSound();
+
 } // namespace Game

@@ -425,6 +425,37 @@ TEST_F(GameUIHandlerTest, ClosingTheOptionsStoresTheSchemesSensitivityAndGivesTh
     }
 }
 
+// The options opened from the pause panel show the player's settings, so that closing them at once,
+// which stores what they show, leaves the settings as they were.
+TEST_F(GameUIHandlerTest, OptionsOpenedFromThePauseAndClosedKeepThePlayersSettings) {
+    struct Case {
+        bool flip, mph;
+        int32_t viewMode;
+    };
+    for (const Case& c : {Case{true, true, 0}, Case{true, false, 1}, Case{false, true, 0}}) {
+        HudTestScene& scene = NewScene();
+        GameSettings& settings = scene.Settings();
+        settings.flip = c.flip;
+        settings.MPH = c.mph;
+        settings.viewMode = c.viewMode;
+        settings.controlMode = 0;
+        settings.TopWheelSensitivity = 0.7f;
+        settings.BehindWheelSensitivity = 0.3f;
+        GameUIHandler& hud = scene.Display();
+        hud.PauseUI();
+        hud.OnOptionButtonClicked();
+        EXPECT_TRUE(Shown(hud.goOption));
+        EXPECT_FALSE(Shown(hud.goPause));
+        hud.OnOptionClose();
+        EXPECT_EQ(settings.flip, c.flip) << c.viewMode;
+        EXPECT_EQ(settings.MPH, c.mph) << c.viewMode;
+        EXPECT_EQ(settings.viewMode, c.viewMode);
+        EXPECT_FLOAT_EQ(settings.TopWheelSensitivity, 0.7f);
+        EXPECT_FLOAT_EQ(settings.BehindWheelSensitivity, 0.3f);
+        EXPECT_TRUE(Shown(hud.goPause));
+    }
+}
+
 TEST_F(GameUIHandlerTest, TheSchemeSelectorMovesOnlyBetweenWheelAndArrows) {
     GameSettings& settings = m_Scene->Settings();
     settings.controlMode = 0;

@@ -162,6 +162,7 @@ GameUIHandler& HudTestScene::Display(void (*before)(HudTestScene&, GameUIHandler
     hud->toggleBehind = AddWidget<UIToggle>("Behind", hud->goOption);
     hud->toggleFlip = AddWidget<UIToggle>("Flip", hud->goOption);
     hud->toggleMPH = AddWidget<UIToggle>("MPH", hud->goOption);
+    hud->toggleControl = AddWidget<UIToggle>("Control", hud->goOption);
     hud->trToggleBgmMute = Add("BgmMute", hud->goOption).transform();
     hud->trToggleBgmMute.gameObject().AddComponent<UIToggle>();
     hud->trToggleSoundMute = Add("SoundMute", hud->goOption).transform();

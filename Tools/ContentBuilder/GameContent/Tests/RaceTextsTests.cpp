@@ -34,8 +34,9 @@ constexpr AskedKey kEndKeys[] = {
     {"ERROR_POPUP_TITLE"}, {"ERROR_CODE", 1}, {"OK"},
 };
 
-// The pause panel's title and its two buttons.
-constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"}, {"PAUSE_BACK"}, {"PAUSE_RACE_END"}};
+// The pause panel's title and its four buttons, and the options' switches and way back to it.
+constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"},    {"PAUSE_BACK"},   {"PAUSE_RETRY"}, {"PAUSE_OPTIONS"},
+                                   {"PAUSE_RACE_END"}, {"OPTION_CLOSE"}, {"OPTION_FLIP"}, {"OPTION_MPH"}};
 
 // The result pages: outcome, buttons, goals, grade, unlocks, rank changes and the tutorial's offer.
 constexpr AskedKey kResultKeys[] = {

@@ -1,9 +1,7 @@
 // Every tween of the menu screens and the main scene, as the game data writes them, keeps the
 // straight curve: written without one, it is loaded with an empty curve, which holds it at its start.
-#include "Assets/lobby/LobbyScripts.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenPrefabs.h"
@@ -16,8 +14,6 @@ namespace Orvex {
 namespace {
 
 TEST(WrittenTweens, EveryTweenOfTheScreensKeepsTheStraightCurve) {
-    const BuilderRuntime runtime;
-    Game::RegisterLobbyScripts();
     DemoContent managers;
     ASSERT_TRUE(AddGameManagers(managers));
     DemoContent prefabs;

@@ -23,6 +23,7 @@
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -34,6 +35,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Tools/ContentBuilder/RaceTrack/ToneClip.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,28 @@ TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
     controller.RaceFinish();
     controller.PickupMiniCollect();
     EXPECT_EQ(controller.cashPickupsCollected, 1);
+}
+
+// The game's own pickup sound, as the builder gives it to the game's settings, is heard in the
+// mix when the local car takes the nitro pickup.
+TEST(TrackSide, TheGamesPickupSoundIsHeardWhenTheLocalCarTakesAPickup) {
+    // Before the clip, which the sound kit loads only with a device.
+    LoopbackAudio audio;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    GameSettings& settings = AddGameSettings(scene);
+    GivePickups(scene, settings);
+    Orvex::AudioClip* sound = MakePickupSound();
+    settings.pickupSounds->begin()[0] = HandleOf<OrvexEngine::Object>(sound);
+    ASSERT_TRUE(Released(scene));
+    const OrvexEngine::GameObject pickup = *scene.Controller().pickupObjects->begin();
+    const double before = audio.Level();
+    const OrvexEngine::Vector3 at = pickup.transform().position();
+    PlaceCar(scene.Car(0), Orvex::Vector3f(at.x, at.y, at.z));
+    ASSERT_TRUE(scene.RunUntil([&] { return !pickup.activeSelf(); }, 10));
+    EXPECT_EQ(LoopbackAudio::AtPoints(), (std::vector<std::string>{"Pickup 1.00 1.00 once playing"}));
+    EXPECT_GT(audio.Level(), before + 0.01) << "heard over the race";
+    EXPECT_TRUE(scene.RunUntil([] { return LoopbackAudio::AtPoints().empty(); }, 100));
+    Orvex::DestroySingleObject(sound);
 }
 
 TEST(TrackSide, WithoutASpawnPointOrAPickupPrefabThePickupsStopLogged) {
