@@ -109,6 +109,7 @@ void GfxDeviceGLES30::ReloadResources() {
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    FollowCurrentContext();
     const FramebufferAttachmentsGLES30 target = TargetAttachments(colorCount, colors, depth, mipLevel, cubeFace);
     if (m_TargetBound && target == m_ActiveTarget && m_ActiveContext == GetCurrentGLESContext() &&
         m_ActiveGeneration == GetFramebufferGeneration())
