@@ -56,6 +56,8 @@ GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDevic
 GfxDeviceGLES30::~GfxDeviceGLES30() {
     TransformFeedbackSkinning::Get().ReleaseSkinningPrograms();
     m_DynamicVBO.reset();
+    m_Immediate->Reset();
+    BufferManagerGLES30::Get().DeleteAll();
     ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
         GetHooks().deviceDestroyed(kGLESDeviceKind30);
