@@ -162,6 +162,7 @@ protected:
         DisplayManager::Destroy();
         for (const auto& screen : m_Screens)
             Screen::Disconnect(*screen);
+        m_Screens.clear();
         InstallModuleInterface<RenderLoopServices>(nullptr);
         DisplayConnection::SetViewSource({});
         g_MainView.reset();
@@ -269,43 +270,50 @@ TEST_F(DisplayManagerTest, ExternalRequestAppliesAtThatDisplaysNextPresent) {
 }
 
 // The engine renders in the main display's context; framebuffers are not shared between
-// contexts, so the scale onto an external screen's buffer must still reach that screen.
+// contexts, so the scale onto an external screen's buffer must still reach that screen. The second
+// time every display is made again, as after the displays went: the device's cached state and
+// uniform buffer bindings were the first main display's context's.
 TEST_F(DisplayManagerTest, ScaledExternalScreenShowsItsTargetScaledUp) {
-    ReadyMainDisplay();
-    DisplayConnection& external = ReadyDisplay(Connect());
-    external.RequestRenderingResolution(40.0f, 30.0f);
-    DisplayManager::Instance().Present();
-    const OrvexDisplaySurfaceGLES* surface = external.GetSurfaceGLES();
-    ASSERT_NE(surface->targetFB, 0u);
+    for (const char* displays : {"the first displays", "displays made again"}) {
+        SCOPED_TRACE(displays);
+        ReadyMainDisplay();
+        DisplayConnection& external = ReadyDisplay(Connect());
+        external.RequestRenderingResolution(40.0f, 30.0f);
+        DisplayManager::Instance().Present();
+        const OrvexDisplaySurfaceGLES* surface = external.GetSurfaceGLES();
+        ASSERT_NE(surface->targetFB, 0u);
 
-    SetCurrentContextGLES(GetMainDisplayContext());
-    SetRenderTargetGLES(surface->api, surface->engineColorBuffer, surface->engineDepthBuffer);
-    glViewport(0, 0, 40, 30);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 20, 30);
-    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glScissor(20, 0, 20, 30);
-    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    DisplayManager::Instance().Present();
+        SetCurrentContextGLES(GetMainDisplayContext());
+        SetRenderTargetGLES(surface->api, surface->engineColorBuffer, surface->engineDepthBuffer);
+        glViewport(0, 0, 40, 30);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 20, 30);
+        glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(20, 0, 20, 30);
+        glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        DisplayManager::Instance().Present();
 
-    // Read from the screen buffer in the display's own context, where its framebuffer lives.
-    SetCurrentContextGLES(surface->context);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface->systemFB);
-    struct Probe {
-        int x, y;
-        uint8_t red, green;
-    };
-    const Probe probes[] = {{5, 30, 255, 0}, {35, 10, 255, 0}, {45, 50, 0, 255}, {75, 30, 0, 255}};
-    for (const Probe& probe : probes) {
-        uint8_t pixel[4] = {};
-        glReadPixels(probe.x, probe.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        EXPECT_EQ(pixel[0], probe.red) << probe.x << ", " << probe.y;
-        EXPECT_EQ(pixel[1], probe.green) << probe.x << ", " << probe.y;
+        // Read from the screen buffer in the display's own context, where its framebuffer lives.
+        SetCurrentContextGLES(surface->context);
+        glBindFramebuffer(GL_FRAMEBUFFER, surface->systemFB);
+        struct Probe {
+            int x, y;
+            uint8_t red, green;
+        };
+        const Probe probes[] = {{5, 30, 255, 0}, {35, 10, 255, 0}, {45, 50, 0, 255}, {75, 30, 0, 255}};
+        for (const Probe& probe : probes) {
+            uint8_t pixel[4] = {};
+            glReadPixels(probe.x, probe.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            EXPECT_EQ(pixel[0], probe.red) << probe.x << ", " << probe.y;
+            EXPECT_EQ(pixel[1], probe.green) << probe.x << ", " << probe.y;
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        TearDown();
+        SetUp();
     }
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(DisplayManagerTest, DisconnectRetargetsCamerasThenReleasesTheConnection) {

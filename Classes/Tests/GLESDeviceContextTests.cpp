@@ -15,6 +15,7 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
@@ -205,6 +206,45 @@ TEST_F(GLESDerivedCapabilityTest, OtherDevicesKeepTheirFlag) {
     caps.hasLightPrePass = false;
     UpdateGLESDerivedCapabilityFlag(caps, 512);
     EXPECT_FALSE(caps.hasLightPrePass);
+}
+
+// A batch of 100 vertices (41,200 bytes) is drawn from the 3.0 device's buffer pool, which the
+// process keeps; the device and its context go after two frames, when a free buffer goes out again.
+// The next device's context shares nothing with the gone one: its batch must not take a buffer the
+// pool kept from it.
+class GLESDeviceSuccessionTest : public GLESTestEnvironment {};
+
+TEST_F(GLESDeviceSuccessionTest, APooledBatchDrawsAgainUnderTheNextDevicesContext) {
+    constexpr std::array<uint8_t, 4> kBlue{0, 0, 255, 255};
+    for (const char* device : {"first device", "next device"}) {
+        SCOPED_TRACE(device);
+        SetUpWithAPI(apiOpenGLES3);
+        SetUpMainBackBuffer(8);
+        GfxDeviceGLES& gles = GetDevice();
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        gles.SetViewMatrix(identity);
+        gles.SetProjectionMatrix(identity);
+        for (int frame = 0; frame < 3; ++frame) {
+            gles.BeginFrame();
+            gles.SetViewport(0, 0, 8, 8);
+            gles.SetDepthState(gles.CreateDepthState(DepthState{false, kFuncDisabled}));
+            gles.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+            gles.SetHasVertexColor(true);
+            gles.ImmediateBegin(kPrimitiveTriangles);
+            gles.ImmediateColor(0.0f, 0.0f, 1.0f, 1.0f);
+            for (int vertex = 0; vertex < 100; ++vertex) {
+                const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+                const float* corner = corners[vertex < 6 ? vertex : 0];
+                gles.ImmediateVertex(corner[0], corner[1], 0.0f);
+            }
+            gles.ImmediateEnd();
+            EXPECT_EQ(ReadPixel(GetMainContext(), m_BackBufferFramebuffer, 6, 1), kBlue) << "frame " << frame;
+            gles.EndFrame();
+        }
+        TearDownMainBackBuffer();
+        TearDown();
+    }
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <thread>
 
 // As for the connectors' scenes: socket threads, the objects kept across loads and coroutine
@@ -119,7 +120,8 @@ std::string StartupBundleContainer(const std::string& tag, const std::string& as
     return container;
 }
 
-StartupRoadHarness::StartupRoadHarness() : m_Manager(kMemManager, kCreateObjectDefault) {
+StartupRoadHarness::StartupRoadHarness()
+    : m_Manager(kMemManager, kCreateObjectDefault), m_LoadedBefore(LoadedObjectIDs()) {
     setenv("no_proxy", "127.0.0.1", 1);
     SetPersistentManager(&m_Persistent);
     SetApplicationHomeOverride(m_Home.Path());
@@ -155,6 +157,7 @@ StartupRoadHarness::~StartupRoadHarness() {
     do
         ManagedHeap::Collect();
     while (ManagedHeap::RunPendingFinalizers() > 0);
+    DestroyLoadedAssets();
     SetWorldPlaying(false);
     for (const PPtr<ScriptAsset>& script : m_Manager.GetScripts())
         DestroyObjectHighLevel(PPtr<ScriptAsset>::Resolve(script.GetInstanceID()), true);
@@ -175,6 +178,37 @@ void StartupRoadHarness::UnloadLeftBundles() {
     for (int32_t id : bundles)
         if (auto* bundle = static_cast<AssetBundle*>(ResolvePPtr(id)))
             UnloadAssetBundle(*bundle, true);
+}
+
+// The IDs of the objects loaded from files, which are the positive ones, in order.
+std::vector<int32_t> StartupRoadHarness::LoadedObjectIDs() {
+    DynamicArray<int32_t> ids;
+    Object::FindAllObjectIDsOfType(Object::kObjectClassID, &ids, true);
+    std::vector<int32_t> loaded;
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(loaded), [](int32_t id) { return id > 0; });
+    return loaded;
+}
+
+// The assets a case took from its bundles outlive them, as a game keeps them, but not their files'
+// IDs: the next case's persistent manager hands those out again, to its own bundles' assets, which
+// would then resolve to these. Components go with their game objects.
+void StartupRoadHarness::DestroyLoadedAssets() {
+    std::vector<int32_t> left;
+    const std::vector<int32_t> loaded = LoadedObjectIDs();
+    std::set_difference(loaded.begin(), loaded.end(), m_LoadedBefore.begin(), m_LoadedBefore.end(),
+                        std::back_inserter(left));
+    for (const bool gameObjects : {true, false})
+        for (int32_t id : left) {
+            LockObjectIDMapMutex();
+            Object* object = FindObjectInIDMapLocked(id);
+            UnlockObjectIDMapMutex();
+            if (object == nullptr || Object::IsDerivedFrom(object->GetClassID(), Component::kClassID))
+                continue;
+            if (object->GetClassID() == GameObject::kClassID)
+                DestroyObjectHighLevel(object, true);
+            else if (!gameObjects)
+                DestroySingleObject(object);
+        }
 }
 
 bool StartupRoadHarness::StartScene(const Json& serverInfo) {

@@ -78,6 +78,8 @@ public:
     // The title screen's widgets at their paths below the UI camera and its title panel.
     void AddTitleWidgets(Orvex::GameObject& camera, Orvex::GameObject& panel);
     void UnloadLeftBundles();
+    static std::vector<int32_t> LoadedObjectIDs();
+    void DestroyLoadedAssets();
 
     Orvex::PathNamePersistentManager m_Persistent;
     Orvex::TemporaryFolder m_Home;
@@ -88,6 +90,8 @@ public:
     SteppedClock m_Clock;
     Orvex::EngineCoroutineWaits m_Waits;
     Orvex::ScriptAssemblyManager m_Manager;
+    // The objects of files alive before the case, which are not its own.
+    std::vector<int32_t> m_LoadedBefore;
     Orvex::FrameManagers m_Frame;
     std::vector<Orvex::GameObject*> m_Objects;
     InitialDialogController* m_Dialog = nullptr;

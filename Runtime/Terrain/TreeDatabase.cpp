@@ -22,6 +22,11 @@ namespace Orvex {
 
 namespace {
 
+struct PrototypeMaterialProperties {
+    int32_t color = TerrainPropertyID("_Color");
+    int32_t cutoff = TerrainPropertyID("_Cutoff");
+};
+
 void DestroyMaterials(std::vector<Material*>& materials) {
     for (Material*& material : materials) {
         if (material != nullptr)
@@ -93,7 +98,7 @@ void TreeDatabase::Prototype::Set(PPtr<GameObject> reference, float bend, Terrai
 bool TreeDatabase::Prototype::SetupMaterial(size_t j, Material& material) {
     if (j >= materials.size())
         return true;
-    static const int32_t color = TerrainPropertyID("_Color"), cutoff = TerrainPropertyID("_Cutoff");
+    const auto [color, cutoff] = TerrainPropertyIDs<PrototypeMaterialProperties>();
     prototypeMaterialColors[j] = material.HasProperty(color) ? material.GetColor(color) : ColorRGBAf{1, 1, 1, 1};
     halfOverCutoff[j] = material.HasProperty(cutoff) ? 0.5f / material.GetFloat(cutoff) : 1.0f;
     if (materials[j] != nullptr)

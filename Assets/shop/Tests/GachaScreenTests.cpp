@@ -181,10 +181,13 @@ TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {
     ASSERT_NE(C::shopUIManager, nullptr);
     C::shopUIManager->isOpenShop = true;
     scene.BackKey();
-    scene.RunFrames(5);
-    EXPECT_EQ(scene.Screen(), gacha);
-    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAIN);
+    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAIN) << "the key is the open shop's";
+    // Once the shop has closed the same key leaves for the lobby; had the first left, the screen's
+    // state would be gone already and this key ignored.
     C::shopUIManager->isOpenShop = false;
+    scene.BackKey();
+    EXPECT_EQ(gacha->mGachaState, C::STATE_NONE);
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.Screen() == nullptr && scene.Lobby().Screen() != nullptr; }));
 }
 
 TEST(GachaScreen, AFullLuckyMeterOnThePipkarTabEnablesItsButtonAndShinesItsIconsInTurn) {

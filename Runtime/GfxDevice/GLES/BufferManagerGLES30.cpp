@@ -25,11 +25,17 @@ BufferManagerGLES30& BufferManagerGLES30::Get() {
 }
 
 BufferManagerGLES30::~BufferManagerGLES30() {
+    DeleteAll();
+}
+
+void BufferManagerGLES30::DeleteAll() {
     for (DataBufferGLES30* buffer : m_Pending)
         delete buffer;
+    m_Pending.clear();
     for (FreeList& list : m_FreeBuffers) {
         for (auto& entry : list)
             delete entry.second;
+        list.clear();
     }
 }
 

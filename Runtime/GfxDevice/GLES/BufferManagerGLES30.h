@@ -30,6 +30,9 @@ public:
     // The context is gone: every buffer the pool holds is freed without a GL call. Buffers held
     // by their users stay theirs.
     void InvalidateAll();
+    // The device goes, and with it the context its buffers live in: every buffer the pool holds is
+    // deleted now, while that context is current, so that no later device takes a dead one.
+    void DeleteAll();
 
     uint32_t GetFrame() const { return m_Frame; }
     size_t GetPendingCount() const { return m_Pending.size(); }

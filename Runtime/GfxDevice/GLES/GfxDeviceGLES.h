@@ -283,6 +283,10 @@ protected:
 
     // A level that defers its render target binds it here, before a clear or draw.
     virtual void ApplyPendingRenderTarget() {}
+    // The state block mirrors the context current at its last invalidation: a target set in
+    // another (a display's context made again) forgets every cached value and uniform buffer
+    // binding first.
+    void FollowCurrentContext();
     virtual bool ActiveTargetHasColor() const { return true; }
     // The active target's size: its colour surface's, else its depth surface's, else the current
     // EGL surface's.
@@ -334,6 +338,7 @@ protected:
     uint32_t TextureForUpload(TextureID texture);
 
     GLES2StateBlock m_State;
+    const void* m_StateContext = nullptr;
     // Made by the level's constructor, before its first InvalidateState.
     std::unique_ptr<ImmediateModeGLES> m_Immediate;
 

@@ -169,6 +169,7 @@ void GfxDeviceGLES20::ResetFrameStats() {
 
 void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    FollowCurrentContext();
     const RenderSurfaceHandle color = colorCount > 0 ? colors[0] : nullptr;
     if (!AcceptsTarget(color, depth))
         return;

@@ -56,6 +56,8 @@ GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDevic
 GfxDeviceGLES30::~GfxDeviceGLES30() {
     TransformFeedbackSkinning::Get().ReleaseSkinningPrograms();
     m_DynamicVBO.reset();
+    m_Immediate->Reset();
+    BufferManagerGLES30::Get().DeleteAll();
     ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
         GetHooks().deviceDestroyed(kGLESDeviceKind30);
@@ -109,6 +111,7 @@ void GfxDeviceGLES30::ReloadResources() {
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    FollowCurrentContext();
     const FramebufferAttachmentsGLES30 target = TargetAttachments(colorCount, colors, depth, mipLevel, cubeFace);
     if (m_TargetBound && target == m_ActiveTarget && m_ActiveContext == GetCurrentGLESContext() &&
         m_ActiveGeneration == GetFramebufferGeneration())

@@ -24,7 +24,16 @@ bool IsMinMax(uint32_t operation) {
 
 } // namespace
 
+void GfxDeviceGLES::FollowCurrentContext() {
+    const void* current = GetCurrentGLESContext();
+    if (current == nullptr || current == m_StateContext)
+        return;
+    m_State.uniformBuffers.ForgetBoundSlots();
+    InvalidateState();
+}
+
 void GfxDeviceGLES::InvalidateState() {
+    m_StateContext = GetCurrentGLESContext();
     FogParams unknownFog;
     unknownFog.mode = -1;
     std::fill(std::begin(unknownFog.color), std::end(unknownFog.color), -1.0f);

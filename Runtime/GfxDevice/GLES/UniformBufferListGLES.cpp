@@ -76,8 +76,12 @@ void UniformBufferListGLES::ForgetBoundSlot(int32_t binding) {
         m_BoundBuffer[binding] = 0;
 }
 
-void UniformBufferListGLES::Clear() {
+void UniformBufferListGLES::ForgetBoundSlots() {
     std::fill(std::begin(m_BoundBuffer), std::end(m_BoundBuffer), 0u);
+}
+
+void UniformBufferListGLES::Clear() {
+    ForgetBoundSlots();
     for (Buffer& buffer : m_Buffers) {
         UnregisterAllocation(buffer.glBuffer | kTrackedUniformBuffer, __FILE__, __LINE__);
         GL().deleteBuffers(1, &buffer.glBuffer);

@@ -32,6 +32,8 @@ public:
     void Apply();
     // Another user of the slot bound its own buffer there: the next Apply binds the slot's again.
     void ForgetBoundSlot(int32_t binding);
+    // The slots' bindings are a context's: in another each slot is bound again at the next Apply.
+    void ForgetBoundSlots();
     // Deletes every buffer; slots are forgotten.
     void Clear();
 

@@ -264,6 +264,15 @@ void Text::OnDisable() {
     MaskableGraphic::OnDisable();
 }
 
+void Text::OnDestroy() {
+    for (Orvex::ManagedObject** cache : {&m_TextCache, &m_TextCacheForLayout}) {
+        if (*cache != nullptr)
+            TextGenerator(static_cast<TextGenerator::Layout*>(*cache)).Dispose();
+        *cache = nullptr;
+    }
+    MaskableGraphic::OnDestroy();
+}
+
 void Text::UpdateGeometry() {
     if (font())
         Graphic::UpdateGeometry();
@@ -329,6 +338,7 @@ void DefineText(Orvex::ManagedImage& image) {
         .Override<&T::mainTexture>("get_mainTexture")
         .Override<&T::OnEnable>("OnEnable")
         .Override<&T::OnDisable>("OnDisable")
+        .Override<&T::OnDestroy>("OnDestroy")
         .Override<&T::UpdateGeometry>("UpdateGeometry")
         .Override<&T::OnFillVBO>("OnFillVBO")
         .Virtual<static_cast<Orvex::ManagedString* (T::*)()>(&T::text)>("get_text")

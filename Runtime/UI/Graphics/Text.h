@@ -76,6 +76,9 @@ struct Text : MaskableGraphic {
 
     void OnEnable();
     void OnDisable();
+    // Releases the generators' native layouts with the text rather than whenever the collector
+    // finalizes them, which it need not do before the process ends.
+    void OnDestroy();
     // Leaves the last geometry on the renderer while there is no font.
     void UpdateGeometry();
     void OnFillVBO(VertexList* vbo);

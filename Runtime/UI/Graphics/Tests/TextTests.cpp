@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/ISerializationCallbackReceiver.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/TextGeneratorClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
@@ -227,6 +228,20 @@ TEST_F(TextTest, ADestroyedTextOnlyUntracksItselfAndTheNextStillHearsTheRebuild)
     FontUpdateTracker::UntrackText(kept);
     TextureRebuilt(font);
     EXPECT_FALSE(kept->m_VertsDirty);
+}
+
+TEST_F(TextTest, ADestroyedTextReleasesBothItsGeneratorsWithIt) {
+    Text* label = AddText(&MakeDynamicFont(), "ab");
+    Render();
+    EXPECT_GT(label->preferredWidth(), 0.0F);
+    const std::vector<Orvex::TextGeneratorLayout*> generators{
+        static_cast<Orvex::TextGeneratorLayout*>(label->m_TextCache),
+        static_cast<Orvex::TextGeneratorLayout*>(label->m_TextCacheForLayout)};
+    for (const Orvex::TextGeneratorLayout* generator : generators)
+        ASSERT_TRUE(generator != nullptr && generator->m_Ptr != nullptr);
+    Object::DestroyImmediate(m_Object);
+    for (const Orvex::TextGeneratorLayout* generator : generators)
+        EXPECT_EQ(generator->m_Ptr, nullptr) << "a native layout left for the collector, which may never come";
 }
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -245,6 +246,9 @@ RaceScene::~RaceScene() {
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
     m_Track.reset();
+    // What the race made outside the track goes with it too: a one-shot sound's object, whose
+    // timed destruction the delayed calls' clean-up below would drop, stayed for the next scene.
+    Orvex::DestroyAllGameObjects();
     // The managers made on first access: the data managers, which hold the store they found (none
     // in a race without one), and those the race's result request reads of its mode.
     CrewDataManager::ReleaseInstance();
