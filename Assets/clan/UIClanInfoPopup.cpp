@@ -226,7 +226,7 @@ void UIClanInfoPopup::ShowErrorResult(int32_t resultCode, const std::string& pop
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanInfoPopup::OnOkBtn, &UIClanInfoPopup::OnOkBtn);
-    popupUIManager->OpenSinglePopup(popUpTitle, text, Localization::Localize("OK"), kPopupError);
+    popupUIManager->OpenSinglePopup(popUpTitle, text, Localization::Localize("OK"), kPopupError, this);
 }
 
 void UIClanInfoPopup::OnOkBtn(int32_t) {

@@ -211,9 +211,9 @@ void UIClanManage::ShowLeaveWarning() {
         return;
     m_popupSubscription.Subscribe(popupUIManager, this, nullptr, &UIClanManage::OnCancleBtn, &UIClanManage::OnCancleBtn,
                                   &UIClanManage::OnOkBtn);
-    popupUIManager->OpenChoosePopup(Localization::Localize("CLAN_LEAVE_POPUP_TITLE"),
-                                    Localization::Localize("CLAN_LEAVE_POPUP_DESC"), Localization::Localize("CANCEL"),
-                                    Localization::Localize("OK"), kLeaveWarning);
+    popupUIManager->OpenChoosePopup(
+        Localization::Localize("CLAN_LEAVE_POPUP_TITLE"), Localization::Localize("CLAN_LEAVE_POPUP_DESC"),
+        Localization::Localize("CANCEL"), Localization::Localize("OK"), kLeaveWarning, this);
 }
 
 void UIClanManage::OnCancleBtn(int32_t) {
@@ -351,8 +351,8 @@ void UIClanManage::ShowErrorResult(int32_t resultCode) {
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanManage::OnOkBtn, &UIClanManage::OnOkBtn);
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text, Localization::Localize("OK"),
-                                    popupType);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text,
+                                    Localization::Localize("OK"), popupType, this);
 }
 
 void UIClanManage::RemovePopupDelegate() {

@@ -215,8 +215,8 @@ void UIClanMemberManage::ShowErrorResult(int32_t resultCode) {
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanMemberManage::OnOkBtn, &UIClanMemberManage::OnOkBtn);
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text, Localization::Localize("OK"),
-                                    popupType);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text,
+                                    Localization::Localize("OK"), popupType, this);
 }
 
 void UIClanMemberManage::OnOkBtn(int32_t popupType) {

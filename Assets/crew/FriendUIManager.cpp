@@ -362,7 +362,7 @@ void FriendUIManager::PushPopupCloseBtn(int32_t) {
 
 void FriendUIManager::OpenSingle(const std::string& title, const std::string& text, int32_t type) {
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(title, text, FriendLocalized("OK"), type);
+        popupUIManager->OpenSinglePopup(title, text, FriendLocalized("OK"), type, this);
 }
 
 void FriendUIManager::ShowErrorResult(int32_t resultCode, Orvex::ManagedString* desc) {

@@ -449,10 +449,11 @@ void GarageUIManager::ShowErrorResult(int32_t resultCode) {
         return;
     if (resultCode == kClanMissionExpired || resultCode == kAlreadyClanMissionCompleted)
         popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"), L("COMISSION_POPUP_ENDMISSION"), L("OK"),
-                                        PopupType::POPUP_ERROR_EXPIRED_CO_MISSION);
+                                        PopupType::POPUP_ERROR_EXPIRED_CO_MISSION, this);
     else
-        popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"), GarageTexts::LocalizeFormatted("ERROR_CODE", resultCode),
-                                        L("OK"), PopupType::POPUP_ERROR);
+        popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"),
+                                        GarageTexts::LocalizeFormatted("ERROR_CODE", resultCode), L("OK"),
+                                        PopupType::POPUP_ERROR, this);
 }
 
 void GarageUIManager::SetEnableKey() {

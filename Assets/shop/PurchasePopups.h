@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Orvex {
+struct ScriptBehaviourLayout;
+} // namespace Orvex
+
 namespace Game {
 
 struct PopupUIManager;
@@ -13,9 +17,11 @@ class PurchasePopups {
 public:
     static constexpr int32_t kPayFailRelogin = 56;
 
-    // The code as the store or the server gave it; the error pop-up opens as the screen's type.
-    static void ShowFail(PopupUIManager* popup, const std::string& errorCode, int32_t errorType);
-    static void ShowCancel(PopupUIManager* popup, int32_t cancelType);
+    // The code as the store or the server gave it; the error pop-up opens as the screen's type, over
+    // that screen.
+    static void ShowFail(PopupUIManager* popup, const std::string& errorCode, int32_t errorType,
+                         Orvex::ScriptBehaviourLayout* over);
+    static void ShowCancel(PopupUIManager* popup, int32_t cancelType, Orvex::ScriptBehaviourLayout* over);
 };
 
 } // namespace Game
