@@ -392,7 +392,8 @@ TEST_F(UIMainMenuTest, ThePopUpsItsPressesOpenCloseWithTheLobby) {
         } else {
             OrvexEngine::ScriptBehaviour(&lobby).gameObject().SetActive(false);
         }
-        EXPECT_TRUE(m_Scene.RunUntil([&] { return !PopupReading::SingleShown(popup); })) << c.name;
+        m_Scene.RunFrames(kChangeFrames);
+        EXPECT_FALSE(PopupReading::SingleShown(popup)) << c.name;
         EXPECT_TRUE(popup.m_enableClick && !popup.isOpenPopup) << c.name;
         if (!c.replaced)
             OrvexEngine::ScriptBehaviour(&lobby).gameObject().SetActive(true);
