@@ -178,8 +178,8 @@ void UIClanManage::Start() {
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->DestroyBeforeMenu(Orvex::ManagedStringFromUTF8("NoAtlas"));
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIClanManage::BackEvent);
-        back->add_onBackKeyEvent(m_onBackKey);
+        m_onBackKey = back->AddOwnPopups(kClanManageScreen, *this,
+                                         MakeDelegate<OnBackKeyEvent>(this, &UIClanManage::BackEvent));
     }
 }
 
@@ -190,7 +190,7 @@ void UIClanManage::OnDestroy() {
 
 void UIClanManage::DropBackKey() {
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 

@@ -154,7 +154,7 @@ void FriendUIManager::InitInstance() {
 void FriendUIManager::AddDelegate() {
     // Taken off first, so that every handler stands once however often the screen sets up.
     RemoveAllDelegate();
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &FriendUIManager::BackEvent));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &FriendUIManager::BackEvent), ScreenDescriptionOf(this));
     FriendDataManager& friends = FriendDataManager::instance();
     m_onLoadFriendList = MakeDelegate<FriendDataManager::LoadFriendListSuccess>(this, &FriendUIManager::LoadFriendInfo);
     m_onStoreURL = MakeDelegate<FriendDataManager::GetStoreURLSuccess>(this, &FriendUIManager::GetStoreURL);

@@ -235,7 +235,7 @@ void UILeague::OnSummary(int32_t result) {
         goPanelTrackRank.transform().localPosition({screenWidth, 0, 0});
     Game::StartCoroutine<&UILeague::OnSetLeagueSummary>(*this);
     enableClick = true;
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UILeague::OnBackKey));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UILeague::OnBackKey), ScreenDescriptionOf(this));
 }
 
 void UILeague::OnReloadLeagueData(int32_t result) {

@@ -201,7 +201,7 @@ void UIMissionStage::InitButtons() {
 }
 
 void UIMissionStage::AddPopupDelegate() {
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMissionStage::OnBackKey));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMissionStage::OnBackKey), ScreenDescriptionOf(this));
     m_popupSubscription.Subscribe(popupUIManager, this, &UIMissionStage::OnOkBtn, &UIMissionStage::OnCloseBtn,
                                   &UIMissionStage::OnLeftBtn, &UIMissionStage::OnRightBtn);
 }
