@@ -100,7 +100,8 @@ TEST_F(ClanInfoPopupTest, TheBackKeyClosesTheCardAndNotTheScreenBehind) {
     UIClanInfoPopup& popup = Open(PublicClan(30));
     const OrvexEngine::ScriptBehaviour shown(&popup);
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; })) << "the card stays";
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the card stays";
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }
 

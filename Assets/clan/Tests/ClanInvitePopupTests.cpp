@@ -122,7 +122,8 @@ TEST_F(ClanInvitePopupTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
     UIClanInvitePopup& popup = Open();
     const OrvexEngine::ScriptBehaviour shown(&popup);
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; })) << "the pop-up stays";
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the pop-up stays";
     EXPECT_EQ(g_Heard.closes, 1);
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }

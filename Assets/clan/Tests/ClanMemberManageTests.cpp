@@ -142,7 +142,8 @@ TEST_F(ClanMemberManageTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
     UIClanMemberManage& popup = Open(kHighClassRow, 0);
     const OrvexEngine::ScriptBehaviour shown(&popup);
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; })) << "the pop-up stays";
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the pop-up stays";
     EXPECT_EQ(g_MemberScreen.inputs, 1);
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }

@@ -13,6 +13,9 @@
 
 namespace Game {
 
+// Frames enough for a pop-up to close once the key reached it.
+inline constexpr int kCloseFrames = 30;
+
 // Pressed once the key may act, and the frames run until it may act again: how often the screen
 // behind heard it, or -1 without a back key in the scene.
 inline int BackKeyHeardBehind(LobbyScene& scene, Orvex::InputManager& input) {
