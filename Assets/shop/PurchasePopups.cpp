@@ -14,7 +14,7 @@ constexpr const char* kReloginCode = "10000";
 } // namespace
 
 void PurchasePopups::ShowFail(PopupUIManager* popup, const std::string& errorCode, int32_t errorType,
-                              Orvex::ScriptBehaviourLayout* over) {
+                              const OrvexEngine::GameObject& over) {
     if (popup == nullptr)
         return;
     if (errorCode == kReloginCode)
@@ -28,7 +28,7 @@ void PurchasePopups::ShowFail(PopupUIManager* popup, const std::string& errorCod
 }
 
 void PurchasePopups::ShowCancel(PopupUIManager* popup, int32_t cancelType,
-                                Orvex::ScriptBehaviourLayout* over) {
+                                const OrvexEngine::GameObject& over) {
     if (popup != nullptr)
         popup->OpenSinglePopup(Localization::Localize("PAY_TITLE_CANCEL"),
                                Localization::Localize("PAY_POPUP_CANCEL"), Localization::Localize("OK"),
