@@ -811,66 +811,122 @@ void UICupMain::OnBackKey() {
 }
 
 ORVEX_SCRIPT_CLASS(UICupMain) {
-    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICupMain") ORVEX_FIELD(enableClick) ORVEX_SERIALIZED_FIELD(
-        popupUIManager) ORVEX_FIELD(m_goCupClassScrollView) ORVEX_FIELD(m_goCupDetailScrollView) ORVEX_FIELD(m_acDetailScrollViewOrgCurve)
-        ORVEX_FIELD(m_goDummyClassTarget) ORVEX_FIELD(m_goDummyClassClone) ORVEX_SERIALIZED_FIELD(m_goDummyParent) ORVEX_SERIALIZED_FIELD(
-            goBattery) ORVEX_SERIALIZED_FIELD(goBatteryTimer) ORVEX_SERIALIZED_FIELD(goBatteryFullIcon)
-            ORVEX_SERIALIZED_FIELD(lbBatteryTime) ORVEX_SERIALIZED_FIELD(lbBatteryCnt) ORVEX_SERIALIZED_FIELD(atlasCup) ORVEX_SERIALIZED_FIELD(
-                m_goHelp) ORVEX_SERIALIZED_FIELD(m_goStartButton) ORVEX_SERIALIZED_FIELD(m_spStartButton_Pressed)
-                ORVEX_SERIALIZED_FIELD(m_goLastResultButton) ORVEX_SERIALIZED_FIELD(m_spLastResultButton_Pressed) ORVEX_SERIALIZED_FIELD(
-                    m_goTopBackButtonMain) ORVEX_SERIALIZED_FIELD(m_spTopBackButtonMain_Pressed) ORVEX_SERIALIZED_FIELD(m_goTopBackButtonDetail)
-                    ORVEX_SERIALIZED_FIELD(m_spTopBackButtonDetail_Pressed) ORVEX_SERIALIZED_FIELD(m_lbTrophyCnt) ORVEX_SERIALIZED_FIELD(
-                        m_lbCoinCnt) ORVEX_SERIALIZED_FIELD(m_lbCouponCnt) ORVEX_SERIALIZED_FIELD(m_goTitleTrophy)
-                        ORVEX_SERIALIZED_FIELD(m_goTitleCoupon) ORVEX_SERIALIZED_FIELD(m_goTitleCoin) ORVEX_SERIALIZED_FIELD(
-                            m_lbTopTitle) ORVEX_SERIALIZED_FIELD(m_lbTopSubTitle) ORVEX_SERIALIZED_FIELD(m_tgBasic)
-                            ORVEX_SERIALIZED_FIELD(m_tgExpert) ORVEX_SERIALIZED_FIELD(m_goCupPointGroup) ORVEX_SERIALIZED_FIELD(
-                                m_lbPointLv) ORVEX_SERIALIZED_FIELD(m_spPointLv) ORVEX_SERIALIZED_FIELD(m_lbPointDetail)
-                                ORVEX_SERIALIZED_FIELD(m_spPoint) ORVEX_SERIALIZED_FIELD(m_slPointExp) ORVEX_SERIALIZED_FIELD(
-                                    m_spRewardType) ORVEX_SERIALIZED_FIELD(m_spRewardTypeCommon) ORVEX_SERIALIZED_FIELD(m_goCupPointPopup)
-                                    ORVEX_SERIALIZED_FIELD(m_goItems) ORVEX_SERIALIZED_FIELD(m_goIndexes) ORVEX_SERIALIZED_FIELD(m_scmSandClock) ORVEX_SERIALIZED_FIELD(
-                                        m_psPointLvGodRay) ORVEX_SERIALIZED_FIELD(m_goSkipper) ORVEX_FIELD(mBeforeLvl) ORVEX_FIELD(mAfterLvl)
-                                        ORVEX_FIELD(mBeforeTuningSlideValue) ORVEX_FIELD(mAfterTuningSlideValue) ORVEX_FIELD(
-                                            mIsLvUp) ORVEX_FIELD(m_popupSubscription) ORVEX_FIELD(m_onBackKey)
-                                            ORVEX_FIELD(m_onOwnPopupsBackKey) ORVEX_FIELD(m_onShopResult) ORVEX_FIELD(
-                                                m_onShopClose) ORVEX_FIELD(m_godRayHandled) ORVEX_METHOD(LoadAtlas) ORVEX_METHOD(InitInstance)
-                                                ORVEX_METHOD(InitPlayerValue) ORVEX_METHOD(RefreshPlayerInfo) ORVEX_METHOD(
-                                                    InitButtons) ORVEX_METHOD(OnCupData) ORVEX_METHOD(OnCupRankSummay)
-                                                    ORVEX_METHOD(OnShowCupClassEnded) ORVEX_METHOD(CheckBatteryState) ORVEX_METHOD(
-                                                        OnToggleBasicClick) ORVEX_METHOD(OnToggleExpertClick) ORVEX_METHOD(OnTabChanged)
-                                                        ORVEX_METHOD(OnClassSelected) ORVEX_METHOD(OnLockedClassClicked) ORVEX_METHOD(
-                                                            ClassSelectedAction) ORVEX_METHOD(OnJoin) ORVEX_METHOD(DestroyClassItem)
-                                                            ORVEX_METHOD(OnMainBackButtonClicked) ORVEX_METHOD(
-                                                                OnDetailBackButtonClicked) ORVEX_METHOD(OnLastResultButtonClicked)
-                                                                ORVEX_METHOD(OnStartButtonClicked) ORVEX_METHOD(OnTrophyButtonClicked) ORVEX_METHOD(
-                                                                    OpenGemShop) ORVEX_METHOD(MainBackButtonEffect) ORVEX_METHOD(DetailBackButtonEffect)
-                                                                    ORVEX_METHOD(LastResultButtonEffect) ORVEX_METHOD(
-                                                                        StartButtonEffect) ORVEX_METHOD(TrophyButtonEffect)
-                                                                        ORVEX_METHOD(LoadSelectCarPanel) ORVEX_METHOD(
-                                                                            LoadUI) ORVEX_METHOD(AddPopupDelegate) ORVEX_METHOD(RemovePopupDelegate)
-                                                                            ORVEX_METHOD(OnOkBtn) ORVEX_METHOD(OnLeftBtn) ORVEX_METHOD(
-                                                                                OnRightBtn) ORVEX_METHOD(OnCloseBtn) ORVEX_METHOD(OnShopResult)
-                                                                                ORVEX_METHOD(ShopCloseButtonClicked) ORVEX_METHOD(
-                                                                                    OnBackKey) ORVEX_METHOD(ShowErrorResult)
-                                                                                    ORVEX_METHOD(StartEnterAnimation) ORVEX_METHOD(
-                                                                                        ShowStartButton) ORVEX_METHOD(DetailBackButtonAction)
-                                                                                        ORVEX_METHOD(StartExitAnimation) ORVEX_METHOD(
-                                                                                            DestroyDummyAndDetailItem) ORVEX_METHOD(OnRetryButtonClicked)
-                                                                                            ORVEX_METHOD(UpdateChanceInfo) ORVEX_METHOD(
-                                                                                                InitPointGroup) ORVEX_METHOD(StartPointGainEffect)
-                                                                                                ORVEX_METHOD(RunExpTimer) ORVEX_METHOD(
-                                                                                                    OnExpEffectSkip)
-                                                                                                    ORVEX_METHOD(
-                                                                                                        OpenPointRewardPopup)
-                                                                                                        ORVEX_METHOD(
-                                                                                                            ClosePointRewardPopup)
-                                                                                                            ORVEX_METHOD(
-                                                                                                                SetPointRewardPopUpLeftIndexes)
-                                                                                                                ORVEX_METHOD(
-                                                                                                                    SetPointRewardPopUpItems)
-                                                                                                                    ORVEX_METHOD(
-                                                                                                                        StartPointLvUpEffect)
-                                                                                                                        ORVEX_METHOD(
-                                                                                                                            PlayPointGodLayEffect);
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICupMain")
+        ORVEX_FIELD(enableClick)
+        ORVEX_SERIALIZED_FIELD(popupUIManager)
+        ORVEX_FIELD(m_goCupClassScrollView)
+        ORVEX_FIELD(m_goCupDetailScrollView)
+        ORVEX_FIELD(m_acDetailScrollViewOrgCurve)
+        ORVEX_FIELD(m_goDummyClassTarget)
+        ORVEX_FIELD(m_goDummyClassClone)
+        ORVEX_SERIALIZED_FIELD(m_goDummyParent)
+        ORVEX_SERIALIZED_FIELD(goBattery)
+        ORVEX_SERIALIZED_FIELD(goBatteryTimer)
+        ORVEX_SERIALIZED_FIELD(goBatteryFullIcon)
+        ORVEX_SERIALIZED_FIELD(lbBatteryTime)
+        ORVEX_SERIALIZED_FIELD(lbBatteryCnt)
+        ORVEX_SERIALIZED_FIELD(atlasCup)
+        ORVEX_SERIALIZED_FIELD(m_goHelp)
+        ORVEX_SERIALIZED_FIELD(m_goStartButton)
+        ORVEX_SERIALIZED_FIELD(m_spStartButton_Pressed)
+        ORVEX_SERIALIZED_FIELD(m_goLastResultButton)
+        ORVEX_SERIALIZED_FIELD(m_spLastResultButton_Pressed)
+        ORVEX_SERIALIZED_FIELD(m_goTopBackButtonMain)
+        ORVEX_SERIALIZED_FIELD(m_spTopBackButtonMain_Pressed)
+        ORVEX_SERIALIZED_FIELD(m_goTopBackButtonDetail)
+        ORVEX_SERIALIZED_FIELD(m_spTopBackButtonDetail_Pressed)
+        ORVEX_SERIALIZED_FIELD(m_lbTrophyCnt)
+        ORVEX_SERIALIZED_FIELD(m_lbCoinCnt)
+        ORVEX_SERIALIZED_FIELD(m_lbCouponCnt)
+        ORVEX_SERIALIZED_FIELD(m_goTitleTrophy)
+        ORVEX_SERIALIZED_FIELD(m_goTitleCoupon)
+        ORVEX_SERIALIZED_FIELD(m_goTitleCoin)
+        ORVEX_SERIALIZED_FIELD(m_lbTopTitle)
+        ORVEX_SERIALIZED_FIELD(m_lbTopSubTitle)
+        ORVEX_SERIALIZED_FIELD(m_tgBasic)
+        ORVEX_SERIALIZED_FIELD(m_tgExpert)
+        ORVEX_SERIALIZED_FIELD(m_goCupPointGroup)
+        ORVEX_SERIALIZED_FIELD(m_lbPointLv)
+        ORVEX_SERIALIZED_FIELD(m_spPointLv)
+        ORVEX_SERIALIZED_FIELD(m_lbPointDetail)
+        ORVEX_SERIALIZED_FIELD(m_spPoint)
+        ORVEX_SERIALIZED_FIELD(m_slPointExp)
+        ORVEX_SERIALIZED_FIELD(m_spRewardType)
+        ORVEX_SERIALIZED_FIELD(m_spRewardTypeCommon)
+        ORVEX_SERIALIZED_FIELD(m_goCupPointPopup)
+        ORVEX_SERIALIZED_FIELD(m_goItems)
+        ORVEX_SERIALIZED_FIELD(m_goIndexes)
+        ORVEX_SERIALIZED_FIELD(m_scmSandClock)
+        ORVEX_SERIALIZED_FIELD(m_psPointLvGodRay)
+        ORVEX_SERIALIZED_FIELD(m_goSkipper)
+        ORVEX_FIELD(mBeforeLvl)
+        ORVEX_FIELD(mAfterLvl)
+        ORVEX_FIELD(mBeforeTuningSlideValue)
+        ORVEX_FIELD(mAfterTuningSlideValue)
+        ORVEX_FIELD(mIsLvUp)
+        ORVEX_FIELD(m_popupSubscription)
+        ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_onOwnPopupsBackKey)
+        ORVEX_FIELD(m_onShopResult)
+        ORVEX_FIELD(m_onShopClose)
+        ORVEX_FIELD(m_godRayHandled)
+        ORVEX_METHOD(LoadAtlas)
+        ORVEX_METHOD(InitInstance)
+        ORVEX_METHOD(InitPlayerValue)
+        ORVEX_METHOD(RefreshPlayerInfo)
+        ORVEX_METHOD(InitButtons)
+        ORVEX_METHOD(OnCupData)
+        ORVEX_METHOD(OnCupRankSummay)
+        ORVEX_METHOD(OnShowCupClassEnded)
+        ORVEX_METHOD(CheckBatteryState)
+        ORVEX_METHOD(OnToggleBasicClick)
+        ORVEX_METHOD(OnToggleExpertClick)
+        ORVEX_METHOD(OnTabChanged)
+        ORVEX_METHOD(OnClassSelected)
+        ORVEX_METHOD(OnLockedClassClicked)
+        ORVEX_METHOD(ClassSelectedAction)
+        ORVEX_METHOD(OnJoin)
+        ORVEX_METHOD(DestroyClassItem)
+        ORVEX_METHOD(OnMainBackButtonClicked)
+        ORVEX_METHOD(OnDetailBackButtonClicked)
+        ORVEX_METHOD(OnLastResultButtonClicked)
+        ORVEX_METHOD(OnStartButtonClicked)
+        ORVEX_METHOD(OnTrophyButtonClicked)
+        ORVEX_METHOD(OpenGemShop)
+        ORVEX_METHOD(MainBackButtonEffect)
+        ORVEX_METHOD(DetailBackButtonEffect)
+        ORVEX_METHOD(LastResultButtonEffect)
+        ORVEX_METHOD(StartButtonEffect)
+        ORVEX_METHOD(TrophyButtonEffect)
+        ORVEX_METHOD(LoadSelectCarPanel)
+        ORVEX_METHOD(LoadUI)
+        ORVEX_METHOD(AddPopupDelegate)
+        ORVEX_METHOD(RemovePopupDelegate)
+        ORVEX_METHOD(OnOkBtn)
+        ORVEX_METHOD(OnLeftBtn)
+        ORVEX_METHOD(OnRightBtn)
+        ORVEX_METHOD(OnCloseBtn)
+        ORVEX_METHOD(OnShopResult)
+        ORVEX_METHOD(ShopCloseButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(ShowErrorResult)
+        ORVEX_METHOD(StartEnterAnimation)
+        ORVEX_METHOD(ShowStartButton)
+        ORVEX_METHOD(DetailBackButtonAction)
+        ORVEX_METHOD(StartExitAnimation)
+        ORVEX_METHOD(DestroyDummyAndDetailItem)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(UpdateChanceInfo)
+        ORVEX_METHOD(InitPointGroup)
+        ORVEX_METHOD(StartPointGainEffect)
+        ORVEX_METHOD(RunExpTimer)
+        ORVEX_METHOD(OnExpEffectSkip)
+        ORVEX_METHOD(OpenPointRewardPopup)
+        ORVEX_METHOD(ClosePointRewardPopup)
+        ORVEX_METHOD(SetPointRewardPopUpLeftIndexes)
+        ORVEX_METHOD(SetPointRewardPopUpItems)
+        ORVEX_METHOD(StartPointLvUpEffect)
+        ORVEX_METHOD(PlayPointGodLayEffect);
 }
 
 } // namespace Game
