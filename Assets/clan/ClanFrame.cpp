@@ -48,9 +48,9 @@ void OpenSingle(ClanScreenLayout& screen, const char* title, const std::string& 
     if (screen.popupUIManager == nullptr)
         return;
     screen.NoteOwnPopup(popupType);
-    screen.popupUIManager->OpenSinglePopup(
-        title != nullptr ? std::string(title) : Localization::Localize("ERROR_POPUP_TITLE"), text,
-        Localization::Localize("OK"), popupType);
+    screen.popupUIManager->OpenSinglePopup(title != nullptr ? std::string(title)
+                                                            : Localization::Localize("ERROR_POPUP_TITLE"),
+                                           text, Localization::Localize("OK"), popupType, &screen);
 }
 
 void DestroyBeforeMenu(UIAtlas* atlas) {

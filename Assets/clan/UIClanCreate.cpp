@@ -98,10 +98,10 @@ void UIClanCreate::OnClanCreateBtn() {
                                       &UIClanCreate::OnOkBtn, &UIClanCreate::OnRightBtn);
         if (popupUIManager != nullptr) {
             NoteOwnPopup(POPUP_INSUFFICIENT_COIN);
-            popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
-                                            Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
-                                            Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
-                                            POPUP_INSUFFICIENT_COIN);
+            popupUIManager->OpenChoosePopup(
+                Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
+                Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localization::Localize("OK"),
+                Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN, this);
         }
         return;
     }

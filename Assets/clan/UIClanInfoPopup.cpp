@@ -5,6 +5,7 @@
 #include "Assets/clan/ClanInfoPopupOpener.h"
 #include "Assets/clan/ClanInfoPopupOwner.h"
 #include "Assets/clan/UIClanAtlasLoader.h"
+#include "Assets/clan/UIClanInfoPopupScreen.h"
 #include "Assets/clan/UIClanRanking.h"
 #include "Assets/clan/UIClanRecommend.h"
 #include "Assets/data/ClanManager.h"
@@ -129,8 +130,8 @@ void UIClanInfoPopup::Start2() {
         loader->DestroyBeforeMenu(atlasClan != nullptr ? OrvexEngine::ScriptBehaviour(atlasClan).gameObject().name()
                                                        : Orvex::ManagedStringFromUTF8("UIClanAtlas"));
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIClanInfoPopup::BackEvent);
-        back->add_onBackKeyEvent(m_onBackKey);
+        m_onBackKey = back->AddOwnPopups(kClanInfoPopupScreen, *this,
+                                         MakeDelegate<OnBackKeyEvent>(this, &UIClanInfoPopup::BackEvent));
     }
 }
 
@@ -154,7 +155,7 @@ void UIClanInfoPopup::OnDestroy() {
     // A popup destroyed with its opener, not through Close, still leaves nothing subscribed.
     RemovePopupDelegate();
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 
@@ -226,7 +227,7 @@ void UIClanInfoPopup::ShowErrorResult(int32_t resultCode, const std::string& pop
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanInfoPopup::OnOkBtn, &UIClanInfoPopup::OnOkBtn);
-    popupUIManager->OpenSinglePopup(popUpTitle, text, Localization::Localize("OK"), kPopupError);
+    popupUIManager->OpenSinglePopup(popUpTitle, text, Localization::Localize("OK"), kPopupError, this);
 }
 
 void UIClanInfoPopup::OnOkBtn(int32_t) {
@@ -263,7 +264,7 @@ void UIClanInfoPopup::Close() {
     if (uiMessageManager != nullptr)
         Orvex::GetModuleInterface<ClanInfoPopupOwner>().OnClanInfoClose(uiMessageManager);
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
     OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
     RemovePopupDelegate();

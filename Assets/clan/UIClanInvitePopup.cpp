@@ -36,8 +36,8 @@ void UIClanInvitePopup::Start() {
     enableClick = true;
     EnableInvite(false);
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIClanInvitePopup::BackEvent);
-        back->add_onBackKeyEvent(m_onBackKey);
+        m_onBackKey = back->AddOwnPopups(kClanInvitePopupScreen, *this,
+                                         MakeDelegate<OnBackKeyEvent>(this, &UIClanInvitePopup::BackEvent));
     }
 }
 
@@ -47,7 +47,7 @@ void UIClanInvitePopup::OnDestroy() {
 
 void UIClanInvitePopup::DropBackKey() {
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 

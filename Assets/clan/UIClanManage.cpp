@@ -178,8 +178,8 @@ void UIClanManage::Start() {
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->DestroyBeforeMenu(Orvex::ManagedStringFromUTF8("NoAtlas"));
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIClanManage::BackEvent);
-        back->add_onBackKeyEvent(m_onBackKey);
+        m_onBackKey = back->AddOwnPopups(kClanManageScreen, *this,
+                                         MakeDelegate<OnBackKeyEvent>(this, &UIClanManage::BackEvent));
     }
 }
 
@@ -190,7 +190,7 @@ void UIClanManage::OnDestroy() {
 
 void UIClanManage::DropBackKey() {
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 
@@ -211,9 +211,9 @@ void UIClanManage::ShowLeaveWarning() {
         return;
     m_popupSubscription.Subscribe(popupUIManager, this, nullptr, &UIClanManage::OnCancleBtn, &UIClanManage::OnCancleBtn,
                                   &UIClanManage::OnOkBtn);
-    popupUIManager->OpenChoosePopup(Localization::Localize("CLAN_LEAVE_POPUP_TITLE"),
-                                    Localization::Localize("CLAN_LEAVE_POPUP_DESC"), Localization::Localize("CANCEL"),
-                                    Localization::Localize("OK"), kLeaveWarning);
+    popupUIManager->OpenChoosePopup(
+        Localization::Localize("CLAN_LEAVE_POPUP_TITLE"), Localization::Localize("CLAN_LEAVE_POPUP_DESC"),
+        Localization::Localize("CANCEL"), Localization::Localize("OK"), kLeaveWarning, this);
 }
 
 void UIClanManage::OnCancleBtn(int32_t) {
@@ -351,8 +351,8 @@ void UIClanManage::ShowErrorResult(int32_t resultCode) {
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanManage::OnOkBtn, &UIClanManage::OnOkBtn);
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text, Localization::Localize("OK"),
-                                    popupType);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text,
+                                    Localization::Localize("OK"), popupType, this);
 }
 
 void UIClanManage::RemovePopupDelegate() {

@@ -104,8 +104,8 @@ void UIClanMemberManage::Start() {
     ShowTransform(trPanel, true);
     enableClick = true;
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UIClanMemberManage::BackEvent);
-        back->add_onBackKeyEvent(m_onBackKey);
+        m_onBackKey = back->AddOwnPopups(kClanMemberManageScreen, *this,
+                                         MakeDelegate<OnBackKeyEvent>(this, &UIClanMemberManage::BackEvent));
     }
 }
 
@@ -116,7 +116,7 @@ void UIClanMemberManage::OnDestroy() {
 
 void UIClanMemberManage::DropBackKey() {
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
-        back->remove_onBackKeyEvent(m_onBackKey);
+        back->remove_onPopupBackKeyEvent(m_onBackKey);
     m_onBackKey = nullptr;
 }
 
@@ -215,8 +215,8 @@ void UIClanMemberManage::ShowErrorResult(int32_t resultCode) {
         return;
     }
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanMemberManage::OnOkBtn, &UIClanMemberManage::OnOkBtn);
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text, Localization::Localize("OK"),
-                                    popupType);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text,
+                                    Localization::Localize("OK"), popupType, this);
 }
 
 void UIClanMemberManage::OnOkBtn(int32_t popupType) {

@@ -330,7 +330,7 @@ void UIClanMissionMain::OpenBonusPopup(const std::string& time) {
     m_openedPopup = POPUP_CLAN_MISSION_BONUS + 1;
     popupUIManager->OpenSinglePopup(Localization::Localize("COMISSION_FAILBONUS_TITLE"),
                                     ClanWidgets::LocalizeWithText("COMISSION_FAILBONUS_DESC", time),
-                                    Localization::Localize("OK"), POPUP_CLAN_MISSION_BONUS);
+                                    Localization::Localize("OK"), POPUP_CLAN_MISSION_BONUS, this);
 }
 
 void UIClanMissionMain::RequestReward() {
@@ -494,7 +494,7 @@ void UIClanMissionMain::ShowError(int32_t result) {
     mIsEnableKey = false;
     m_openedPopup = popupType + 1;
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), text,
-                                    Localization::Localize("OK"), popupType);
+                                    Localization::Localize("OK"), popupType, this);
 }
 
 void UIClanMissionMain::AnswerOwnPopup(int32_t popupType) {

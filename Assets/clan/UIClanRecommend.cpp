@@ -160,8 +160,8 @@ Orvex::ManagedCoroutine UIClanRecommend::ChangeClanInfoButton(GameObject goButto
 void UIClanRecommend::OnClanInfoClose(bool isJoinRequested) {
     if (isJoinRequested && popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("CLAN_JOINING_REQUEST"),
-                                        Localization::Localize("CLAN_JOINING_COMPLETE"), Localization::Localize("OK"),
-                                        ClanFrame::kPopupDefault);
+                                        Localization::Localize("CLAN_JOINING_COMPLETE"),
+                                        Localization::Localize("OK"), ClanFrame::kPopupDefault, this);
     OrvexEngine::ScriptBehaviour(this).StartCoroutine(SetRankInfo().ToManagedObject());
 }
 

@@ -189,8 +189,8 @@ void UIClanTimeLine::ShowSendingError() {
         return;
     m_popupSubscription.Subscribe(popupUIManager, this, &UIClanTimeLine::OnOkBtn, &UIClanTimeLine::OnOkBtn);
     popupUIManager->OpenSinglePopup(Localization::Localize("CLAN_TIMELINE_FAIL"),
-                                    Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"), Localization::Localize("OK"),
-                                    kPopupDefault);
+                                    Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"),
+                                    Localization::Localize("OK"), kPopupDefault, this);
 }
 
 void UIClanTimeLine::OnOkBtn(int32_t) {

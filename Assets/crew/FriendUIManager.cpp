@@ -154,7 +154,7 @@ void FriendUIManager::InitInstance() {
 void FriendUIManager::AddDelegate() {
     // Taken off first, so that every handler stands once however often the screen sets up.
     RemoveAllDelegate();
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &FriendUIManager::BackEvent));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &FriendUIManager::BackEvent), ScreenDescriptionOf(this));
     FriendDataManager& friends = FriendDataManager::instance();
     m_onLoadFriendList = MakeDelegate<FriendDataManager::LoadFriendListSuccess>(this, &FriendUIManager::LoadFriendInfo);
     m_onStoreURL = MakeDelegate<FriendDataManager::GetStoreURLSuccess>(this, &FriendUIManager::GetStoreURL);
@@ -362,7 +362,7 @@ void FriendUIManager::PushPopupCloseBtn(int32_t) {
 
 void FriendUIManager::OpenSingle(const std::string& title, const std::string& text, int32_t type) {
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(title, text, FriendLocalized("OK"), type);
+        popupUIManager->OpenSinglePopup(title, text, FriendLocalized("OK"), type, this);
 }
 
 void FriendUIManager::ShowErrorResult(int32_t resultCode, Orvex::ManagedString* desc) {

@@ -360,7 +360,7 @@ void UICrewSystemChange::OnBackKey() {
 
 void UICrewSystemChange::OpenSingle(const char* text, int32_t type) {
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(L("CSUI_TITLE_CREW_CHANGE"), text, L("OK"), type);
+        popupUIManager->OpenSinglePopup(L("CSUI_TITLE_CREW_CHANGE"), text, L("OK"), type, this);
 }
 
 Orvex::ManagedCoroutine UICrewSystemChange::ChangeButtonEffect() {
@@ -398,9 +398,10 @@ Orvex::ManagedCoroutine UICrewSystemChange::FireButtonEffect() {
     m_sellCoinValue = SellPrice(CrewDataManager::GetCrewGrade(state.flowCrewNo), state.flowCrewLv);
     state.flowSellCoin = m_sellCoinValue;
     if (popupUIManager != nullptr)
-        popupUIManager->OpenChoosePopup(L("CSUI_TITLE_CREW_CHANGE"),
-                                        Formatted(L("CSUI_POPUP_CREW_FIRE_INFO"), {std::to_string(m_sellCoinValue)}),
-                                        L("CANCEL"), L("OK"), kFireConfirm);
+        popupUIManager->OpenChoosePopup(
+            L("CSUI_TITLE_CREW_CHANGE"),
+            Formatted(L("CSUI_POPUP_CREW_FIRE_INFO"), {std::to_string(m_sellCoinValue)}), L("CANCEL"),
+            L("OK"), kFireConfirm, this);
 }
 
 void UICrewSystemChange::OnSellCrew(int32_t result) {

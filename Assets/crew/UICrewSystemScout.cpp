@@ -229,7 +229,7 @@ void UICrewSystemScout::Scout(int32_t kind, UILabel* bonus) {
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_INSUFFICIENT_GEM_TITLE"),
                                             Localization::Localize("POPUP_INSUFFICIENT_GEM_DESC"),
-                                            Localization::Localize("BTN_BUY_GEM"), kInsufficientGem);
+                                            Localization::Localize("BTN_BUY_GEM"), kInsufficientGem, this);
         else
             enableClick = true;
         return;
@@ -291,8 +291,8 @@ void UICrewSystemScout::ShowFailure(int32_t result) {
     enableClick = true;
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
-                                        LocalizeWithNumber("ERROR_CODE", result), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_ERROR);
+                                        LocalizeWithNumber("ERROR_CODE", result),
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_ERROR, this);
 }
 
 void UICrewSystemScout::ShowGachaResult() {

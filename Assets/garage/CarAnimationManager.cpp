@@ -324,9 +324,9 @@ void CarAnimationManager::BuildCar() {
         return;
     mIsEnableKey = false;
     const std::string name = Localization::Localize(GarageDataManager::GetCarName(GarageDataManager::targetEffectCarNo));
-    popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_BUILD_TITLE"),
-                                    GarageTexts::LocalizeFormatted("POPUP_BUILD_DESC", name), Localization::Localize("CANCEL"),
-                                    Localization::Localize("OK"), PopupType::POPUP_BUILD_CAR);
+    popupUIManager->OpenChoosePopup(
+        Localization::Localize("POPUP_BUILD_TITLE"), GarageTexts::LocalizeFormatted("POPUP_BUILD_DESC", name),
+        Localization::Localize("CANCEL"), Localization::Localize("OK"), PopupType::POPUP_BUILD_CAR, this);
 }
 
 void CarAnimationManager::PushSinglePopupBtn(int32_t) {
@@ -365,8 +365,9 @@ void CarAnimationManager::ShowBuildError(int32_t resultCode) {
         mIsEnableKey = true;
         return;
     }
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode),
-                                    Localization::Localize("OK"), PopupType::POPUP_ERROR);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
+                                    LocalizeWithNumber("ERROR_CODE", resultCode),
+                                    Localization::Localize("OK"), PopupType::POPUP_ERROR, this);
 }
 
 void CarAnimationManager::CloseUI() {

@@ -27,10 +27,10 @@ namespace auto_race {
 constexpr float kIconSeconds = 0.2f;
 constexpr float kIconGrowth = 7.0f;
 
-void OpenAutoDrivePopup(const char* text) {
+void OpenAutoDrivePopup(GarageUIManager& garage, const char* text) {
     if (PopupUIManager* popup = GarageUIManager::popupUIManager)
         popup->OpenSinglePopup(Localization::Localize("AUTO_DRIVE"), Localization::Localize(text),
-                               Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT);
+                               Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT, &garage);
 }
 
 bool HasBattery() {
@@ -56,7 +56,7 @@ void GarageUIManager::StartAutoRace() {
             played == nullptr)
             return;
         if (played->GetPropTable(brask::prop::complete_count) <= 0) {
-            auto_race::OpenAutoDrivePopup("AUTO_DRIVE_PLZ_CLEAR_MISSION");
+            auto_race::OpenAutoDrivePopup(*this, "AUTO_DRIVE_PLZ_CLEAR_MISSION");
             return;
         }
         break;
@@ -65,7 +65,7 @@ void GarageUIManager::StartAutoRace() {
     default: return;
     }
     if (!auto_race::HasBattery()) {
-        auto_race::OpenAutoDrivePopup("AUTO_DRIVE_NO_BETTERY");
+        auto_race::OpenAutoDrivePopup(*this, "AUTO_DRIVE_NO_BETTERY");
         return;
     }
     PlayAutoDriveEffect();

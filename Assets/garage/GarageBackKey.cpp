@@ -212,8 +212,9 @@ void GarageUIManager::BuySlotOrAskForGems() {
     mIsEnableKey = false;
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_INSUFFICIENT_GEM_TITLE"),
-                                        Localization::Localize("POPUP_INSUFFICIENT_GEM_DESC"), Localization::Localize("OK"),
-                                        PopupType::POPUP_INSUFFICIENT_GEM);
+                                        Localization::Localize("POPUP_INSUFFICIENT_GEM_DESC"),
+                                        Localization::Localize("OK"), PopupType::POPUP_INSUFFICIENT_GEM,
+                                        this);
 }
 
 // After an over-limit step: a unique card turns the car into its special form.

@@ -75,8 +75,9 @@ void GarageUIManager::BuildCard() {
                                         Common::PopupType::POPUP_BUILD_CAR, Script().gameObject());
         return;
     }
-    popupUIManager->OpenSinglePopup(Localization::Localize("BTN_LABEL_BUILD"), Localization::Localize("POPUP_EXIST_CAR"),
-                                    Localization::Localize("OK"), Common::PopupType::POPUP_ERROR);
+    popupUIManager->OpenSinglePopup(Localization::Localize("BTN_LABEL_BUILD"),
+                                    Localization::Localize("POPUP_EXIST_CAR"), Localization::Localize("OK"),
+                                    Common::PopupType::POPUP_ERROR, this);
 }
 
 void GarageUIManager::PressMakeCardChecked() {

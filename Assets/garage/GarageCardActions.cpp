@@ -50,8 +50,9 @@ void GarageUIManager::StartOverLimit() {
         mIsEnableKey = false;
         popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                         Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
-                                        Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
-                                        Common::PopupType::POPUP_INSUFFICIENT_COIN);
+                                        Localization::Localize("OK"),
+                                        Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                        Common::PopupType::POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     if (mGarageState == STATE_GARAGE_RACE)

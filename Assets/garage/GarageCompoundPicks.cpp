@@ -74,8 +74,8 @@ void GarageUIManager::OpenCompoundCard() {
     const auto card = static_cast<int16_t>(mSelectCardNo);
     if (GarageDataManager::IsExpCard(card) || (card != 0 && card / 1000 >= Common::Def::MAX_CAR_GRADE)) {
         popupUIManager->OpenSinglePopup(Localization::Localize("DESC_COMPOSE_NC_TITLE"),
-                                        Localization::Localize("DESC_COMPOSE_NC_DESC"), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_ERROR);
+                                        Localization::Localize("DESC_COMPOSE_NC_DESC"),
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_ERROR, this);
         return;
     }
     if (card == 0 || !TakeKey())

@@ -88,8 +88,8 @@ void GarageUIManager::StartCompound() {
         count += copies;
     if (count == 1) {
         popupUIManager->OpenSinglePopup(Localization::Localize("DESC_COMPOSE_NE_TITLE"),
-                                        Localization::Localize("DESC_COMPOSE_NE_DESC"), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_ERROR);
+                                        Localization::Localize("DESC_COMPOSE_NE_DESC"),
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_ERROR, this);
         return;
     }
     // A grade the configuration does not price has no compound to send.
@@ -100,8 +100,9 @@ void GarageUIManager::StartCompound() {
     if (mCost > playerMgrInstance->GetPlayerCoin()) {
         popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                         Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
-                                        Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
-                                        Common::PopupType::POPUP_INSUFFICIENT_COIN);
+                                        Localization::Localize("OK"),
+                                        Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                        Common::PopupType::POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     SetCompoundProcess(count);

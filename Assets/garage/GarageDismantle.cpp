@@ -33,7 +33,7 @@ void GarageUIManager::BreakCar() {
     if (IsTitleCar(mSelectCarNo)) {
         popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_BREAK_TITLE"),
                                         Localization::Localize("POPUP_BREAK_TITLECAR_DISABLE_DESC"),
-                                        Localization::Localize("OK"), Common::PopupType::POPUP_ERROR);
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_ERROR, this);
         return;
     }
     const auto& engineer = mEngineerStateInfo.Get();
@@ -42,7 +42,7 @@ void GarageUIManager::BreakCar() {
     popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_BREAK_TITLE"),
                                     GarageTexts::LocalizeFormatted("POPUP_BREAK_DESC", exp),
                                     Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                    Common::PopupType::POPUP_BREAK_CAR);
+                                    Common::PopupType::POPUP_BREAK_CAR, this);
 }
 
 } // namespace Game

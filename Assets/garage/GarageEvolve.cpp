@@ -94,9 +94,10 @@ bool IsTitleCar(int16_t carNo) {
     return store != nullptr && carNo == store->titleCarNo;
 }
 
-void Refuse(const char* title, const char* text) {
-    GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(text),
-                                                     Localization::Localize("OK"), PopupType::POPUP_ERROR);
+void Refuse(GarageUIManager& garage, const char* title, const char* text) {
+    GarageUIManager::popupUIManager->OpenSinglePopup(
+        Localization::Localize(title), Localization::Localize(text), Localization::Localize("OK"),
+        PopupType::POPUP_ERROR, &garage);
 }
 
 } // namespace garage_evolve
@@ -198,7 +199,7 @@ void GarageUIManager::ShowEvolveItemTip() {
     using namespace garage_evolve;
     if (!TakeKey())
         return;
-    Refuse("LABEL_EVOLVE_ITEM", "LABEL_GET_EVOLVE_ITEM_TIP");
+    Refuse(*this, "LABEL_EVOLVE_ITEM", "LABEL_GET_EVOLVE_ITEM_TIP");
 }
 
 void GarageUIManager::StartEvolveCar() {
@@ -209,16 +210,16 @@ void GarageUIManager::StartEvolveCar() {
     const int32_t need = garageDataManager->GetEvolveItemCount(carNo);
     const int32_t have = playerMgrInstance->GetPlayerEvolve();
     if (IsTitleCar(carNo)) {
-        Refuse("LABEL_BUTTON_EVOLVE", "POPUP_EVOLVE_TITLE_CAR_DESC");
+        Refuse(*this, "LABEL_BUTTON_EVOLVE", "POPUP_EVOLVE_TITLE_CAR_DESC");
     } else if (!garageDataManager->IsEnableEvolveCar(carNo)) {
-        Refuse("LABEL_BUTTON_EVOLVE", "POPUP_EVOLVE_DISABLE_DESC");
+        Refuse(*this, "LABEL_BUTTON_EVOLVE", "POPUP_EVOLVE_DISABLE_DESC");
     } else if (have < need) {
-        Refuse("POPUP_INSUFFICIENT_EVOLVE_TITLE", "ERROR_INSUFFICENT_EVOLVE_ITEM");
+        Refuse(*this, "POPUP_INSUFFICIENT_EVOLVE_TITLE", "ERROR_INSUFFICENT_EVOLVE_ITEM");
     } else if (playerMgrInstance->GetPlayerCoin() < mCost) {
-        popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
-                                        Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
-                                        Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
-                                        PopupType::POPUP_INSUFFICIENT_COIN);
+        popupUIManager->OpenChoosePopup(
+            Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
+            Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localization::Localize("OK"),
+            Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), PopupType::POPUP_INSUFFICIENT_COIN, this);
     } else {
         // The lock stays taken through the effect view, which gives it back when it closes.
         garageDataManager->RequestEvolveCar(carNo, mCost, need, GarageDataManager::GetBoosterItem(mSelectEvolveBusterItem),

@@ -148,8 +148,9 @@ void GarageUIManager::StartChargeGasoline() {
     if (playerMgrInstance->GetPlayerCoin() < mCost) {
         popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                         Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
-                                        Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
-                                        Common::PopupType::POPUP_INSUFFICIENT_COIN);
+                                        Localization::Localize("OK"),
+                                        Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                        Common::PopupType::POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     garageDataManager->RequestChargeGasoline(mSelectCarNo, mCost, playerMgrInstance->GetPlayerGasolineTank());

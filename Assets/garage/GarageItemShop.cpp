@@ -54,7 +54,8 @@ void GarageUIManager::OpenItemShop() {
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_SELECT_CAR_ERROR_TITLE"),
                                             Localization::Localize("POPUP_SELECT_CAR_ERROR_NO_CHOISE_DESC"),
-                                            Localization::Localize("OK"), Common::PopupType::POPUP_ERROR);
+                                            Localization::Localize("OK"), Common::PopupType::POPUP_ERROR,
+                                            this);
         return;
     }
     if (!mIsRentMode) {

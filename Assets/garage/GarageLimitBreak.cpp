@@ -27,17 +27,17 @@ using GarageWidgets::At;
 using GarageWidgets::ObjectOf;
 using GarageWidgets::Show;
 
-void Refuse(const char* text) {
-    GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_OVERLIMIT_TITLE"),
-                                                     Localization::Localize(text), Localization::Localize("OK"),
-                                                     PopupType::POPUP_ERROR);
+void Refuse(GarageUIManager& garage, const char* text) {
+    GarageUIManager::popupUIManager->OpenSinglePopup(
+        Localization::Localize("POPUP_OVERLIMIT_TITLE"), Localization::Localize(text),
+        Localization::Localize("OK"), PopupType::POPUP_ERROR, &garage);
 }
 
-void Confirm(const char* text, int32_t cost) {
-    GarageUIManager::popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_OVERLIMIT_TITLE"),
-                                                     GarageTexts::LocalizeFormatted(text, cost),
-                                                     Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                                     PopupType::POPUP_OVERLIMIT_CAR);
+void Confirm(GarageUIManager& garage, const char* text, int32_t cost) {
+    GarageUIManager::popupUIManager->OpenChoosePopup(
+        Localization::Localize("POPUP_OVERLIMIT_TITLE"), GarageTexts::LocalizeFormatted(text, cost),
+        Localization::Localize("CANCEL"), Localization::Localize("OK"), PopupType::POPUP_OVERLIMIT_CAR,
+        &garage);
 }
 
 template <typename Tween>
@@ -63,7 +63,7 @@ void GarageUIManager::OverLimitCar() {
     const auto& engineer = mEngineerStateInfo.Get();
     const int32_t bonus = engineer != nullptr ? engineer->GetPropTable(brask::prop::break_bonus) : 0;
     if (GarageCardNumbers::Grade(carNo) == 1) {
-        Refuse("POPUP_OVERLIMIT_GRADE_DISABLE_DESC");
+        Refuse(*this, "POPUP_OVERLIMIT_GRADE_DISABLE_DESC");
         return;
     }
     const bool isNormalCar = carNo == normalNo;
@@ -71,14 +71,14 @@ void GarageUIManager::OverLimitCar() {
         // A normal car at its last step may still turn into its unique form with the unique card.
         if (isNormalCar && uniqueCards >= 1) {
             mCost = garageDataManager->GetOverLimiteCost(uniqueNo, bonus);
-            Confirm("POPUP_OVERLIMIT_UNIQUE_MAX_DESC", mCost);
+            Confirm(*this, "POPUP_OVERLIMIT_UNIQUE_MAX_DESC", mCost);
         } else {
-            Refuse("POPUP_OVERLIMIT_MAX_DISABLE_DESC");
+            Refuse(*this, "POPUP_OVERLIMIT_MAX_DISABLE_DESC");
         }
         return;
     }
     if (jokers <= 0 && normalCards <= 0 && uniqueCards < 1) {
-        Refuse("POPUP_OVERLIMIT_DISABLE_DESC");
+        Refuse(*this, "POPUP_OVERLIMIT_DISABLE_DESC");
         return;
     }
     const char* text = "POPUP_OVERLIMIT_DESC";
@@ -89,7 +89,7 @@ void GarageUIManager::OverLimitCar() {
     } else {
         mCost = garageDataManager->GetOverLimiteCost(normalCards >= 1 ? normalNo : carNo, bonus);
     }
-    Confirm(text, mCost);
+    Confirm(*this, text, mCost);
 }
 
 // The flash's end: a build or an evolve goes on to the shine, a limit break's unique mark fades in.

@@ -63,9 +63,10 @@ std::shared_ptr<brask::protocol::game_shop_item_info> Offer(int32_t itemNo) {
     return shop != nullptr ? shop->GetSelectCarShopItemInfo(static_cast<int16_t>(itemNo)) : nullptr;
 }
 
-void OpenSingle(const char* title, const std::string& text, const std::string& button, int32_t type) {
+void OpenSingle(GarageUIManager& garage, const char* title, const std::string& text,
+                const std::string& button, int32_t type) {
     if (PopupUIManager* popup = GarageUIManager::popupUIManager)
-        popup->OpenSinglePopup(Localization::Localize(title), text, button, type);
+        popup->OpenSinglePopup(Localization::Localize(title), text, button, type, &garage);
 }
 
 // The first offered entry whose trigger holds the item.
@@ -130,9 +131,11 @@ void GarageUIManager::EffectLock3() {
     UISoundEffectPlayer::PlayClip(EffectName::LOCK);
     const DataStore* store = DataManager::GetStore();
     PlayerDataManager* player = PlayerDataManager::get_instance();
-    OpenSingle("POPUP_BUY_SLOT_TITLE",
-               GarageTexts::LocalizeFormatted("POPUP_BUY_SLOT_DESC", player != nullptr ? player->GetPlayerStar() : 0),
-               GarageTexts::Thousands(store != nullptr ? store->slotCost() : 0), Common::PopupType::POPUP_BUY_SLOT);
+    OpenSingle(*this, "POPUP_BUY_SLOT_TITLE",
+               GarageTexts::LocalizeFormatted("POPUP_BUY_SLOT_DESC",
+                                              player != nullptr ? player->GetPlayerStar() : 0),
+               GarageTexts::Thousands(store != nullptr ? store->slotCost() : 0),
+               Common::PopupType::POPUP_BUY_SLOT);
 }
 
 void GarageUIManager::EffectLock4() {
@@ -144,8 +147,8 @@ void GarageUIManager::DisableBuffItem() {
     using namespace race_items;
     if (!TakeKey())
         return;
-    OpenSingle("POPUP_TITLE_TEAMBUFF", Localization::Localize("CSUI_TEAMSKILL_GRADE_0"), Localization::Localize("OK"),
-               Common::PopupType::POPUP_ERROR);
+    OpenSingle(*this, "POPUP_TITLE_TEAMBUFF", Localization::Localize("CSUI_TEAMSKILL_GRADE_0"),
+               Localization::Localize("OK"), Common::PopupType::POPUP_ERROR);
 }
 
 int32_t GarageUIManager::GetRaceItemPrice(int32_t itemNo) {
@@ -185,10 +188,11 @@ void GarageUIManager::SelectItem(int32_t itemNo) {
             mCost -= price;
             SetToggle(EntryOf(tableItemList, itemNo), false);
             if (popupUIManager != nullptr)
-                popupUIManager->OpenChoosePopup(
-                    Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
-                    Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localization::Localize("OK"),
-                    Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), Common::PopupType::POPUP_INSUFFICIENT_COIN);
+                popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
+                                                Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
+                                                Localization::Localize("OK"),
+                                                Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                                Common::PopupType::POPUP_INSUFFICIENT_COIN, this);
             return;
         }
         GarageWidgets::SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));

@@ -169,10 +169,11 @@ void SendRaceStart(GarageUIManager* garage, const std::shared_ptr<Req>& request,
     });
 }
 
-void OpenStartPopup(const char* title, const char* text, int32_t type) {
+void OpenStartPopup(GarageUIManager& garage, const char* title, const char* text, int32_t type) {
     if (GarageUIManager::popupUIManager != nullptr)
-        GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(text),
-                                                         Localization::Localize("OK"), type);
+        GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize(title),
+                                                         Localization::Localize(text),
+                                                         Localization::Localize("OK"), type, &garage);
 }
 
 constexpr int32_t kReloadSuccess = 1;
@@ -182,7 +183,7 @@ constexpr float kLeagueReloadSeconds = 1.0f;
 void RetryLeagueReload(GarageUIManager& garage) {
     if (garage.mLeagueReloadCount >= kLeagueReloadTries) {
         garage.mLeagueReloadCount = 0;
-        OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
+        OpenStartPopup(garage, "ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
         return;
     }
     ++garage.mLeagueReloadCount;
@@ -239,7 +240,8 @@ void GarageUIManager::StartRace() {
     if (mIsRentMode && mEnableRentCount == 0) {
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup("", Localization::Localize("POPUP_SELECT_CAR_RENTAL_ERROR"),
-                                            Localization::Localize("OK"), Common::PopupType::POPUP_ERROR);
+                                            Localization::Localize("OK"), Common::PopupType::POPUP_ERROR,
+                                            this);
         return;
     }
     mIsEnableKey = false;
@@ -257,13 +259,13 @@ void GarageUIManager::PingTestComplete() {
     case GameManager::RACE_CHALLENGE: {
         CupManager* cups = CupManager::get_instance();
         if (mChallengeLimitCarGrade < mSelectCarNo / 1000)
-            race_requests::OpenStartPopup("POPUP_SELECT_CAR_ERROR_TITLE",
+            race_requests::OpenStartPopup(*this, "POPUP_SELECT_CAR_ERROR_TITLE",
                                           "POPUP_SELECT_CAR_ERROR_CUP_LIMIT_DESC",
                                           Common::PopupType::POPUP_ERROR);
         else if (cups != nullptr && race_requests::RemainChance(cups->State()) > 0)
             StartCupRace();
         else
-            race_requests::OpenStartPopup("CUI_POPUP_TITLE", "CUI_POPUP_NO_MORE_CHANCE",
+            race_requests::OpenStartPopup(*this, "CUI_POPUP_TITLE", "CUI_POPUP_NO_MORE_CHANCE",
                                           Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
         break;
     }
@@ -277,7 +279,7 @@ void GarageUIManager::PingTestComplete() {
         if (cups != nullptr && race_requests::RemainChance(cups->State()) > 0)
             StartExpertCupRace();
         else
-            race_requests::OpenStartPopup("CUI_TYPE_EXPERT", "CUI_POPUP_NO_MORE_CHANCE",
+            race_requests::OpenStartPopup(*this, "CUI_TYPE_EXPERT", "CUI_POPUP_NO_MORE_CHANCE",
                                           Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
         break;
     }
@@ -289,7 +291,8 @@ void GarageUIManager::PingTestComplete() {
 void GarageUIManager::RefuseRaceStart() {
     Tovrel::Logging::Log::Error("GarageUIManager: a race start without its car, lender or race record");
     Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
-    race_requests::OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
+    race_requests::OpenStartPopup(*this, "ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR",
+                                  Common::PopupType::POPUP_ERROR);
 }
 
 void GarageUIManager::ReturnRaceStartKey() {

@@ -138,10 +138,10 @@ std::shared_ptr<Record> CopyOf(const std::shared_ptr<Record>& record) {
     return record != nullptr ? std::make_shared<Record>(*record) : std::make_shared<Record>();
 }
 
-void OpenPopup(const char* title, const char* text, int32_t type) {
+void OpenPopup(GarageUIManager& garage, const char* title, const char* text, int32_t type) {
     if (PopupUIManager* popup = GarageUIManager::popupUIManager)
-        popup->OpenSinglePopup(Localization::Localize(title), Localization::Localize(text), Localization::Localize("OK"),
-                               type);
+        popup->OpenSinglePopup(Localization::Localize(title), Localization::Localize(text),
+                               Localization::Localize("OK"), type, &garage);
 }
 
 // The special missions' difficulties 1 to 6 each have a first start of their own.
@@ -194,9 +194,9 @@ RaceManager* Races() { return RaceManager::GetInstance(); }
 
 // The money the answer carries, then the pop-up that sends the player to charge batteries.
 template <class Ans>
-void ReportBatteryLack(const Ans& ans) {
+void ReportBatteryLack(GarageUIManager& garage, const Ans& ans) {
     TakeMoney(ans);
-    OpenPopup("AUTO_DRIVE", "AUTO_DRIVE_NO_BETTERY", Common::PopupType::POPUP_NEED_BATTERY_ERROR);
+    OpenPopup(garage, "AUTO_DRIVE", "AUTO_DRIVE_NO_BETTERY", Common::PopupType::POPUP_NEED_BATTERY_ERROR);
 }
 
 // A cup answer but success reported: an expired cup, the lack of batteries where the cup reads it,
@@ -207,9 +207,10 @@ bool ReportCupFailure(GarageUIManager& garage, const Ans& ans, bool readsBattery
     if (result == kSuccess)
         return false;
     if (result == kExpiredCup)
-        OpenPopup("CUI_POPUP_TITLE", "CUI_POPUP_INVALID_CUP_NO", Common::PopupType::POPUP_INVALID_CUP_NO);
+        OpenPopup(garage, "CUI_POPUP_TITLE", "CUI_POPUP_INVALID_CUP_NO",
+                  Common::PopupType::POPUP_INVALID_CUP_NO);
     else if (readsBattery && result == kInsufficientBattery)
-        ReportBatteryLack(ans);
+        ReportBatteryLack(garage, ans);
     else
         garage.ShowErrorResult(result);
     return true;
@@ -281,14 +282,16 @@ bool ReportClanFailure(GarageUIManager& garage, const Ans& ans, int32_t raceMode
     if (result == kSuccess)
         return false;
     if (result == kClanBan)
-        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_BAN_POPUP_DESC", Common::PopupType::POPUP_CLAN_BAN);
+        OpenPopup(garage, "CLAN_CLANBATTLE_RACE", "CLAN_BAN_POPUP_DESC", Common::PopupType::POPUP_CLAN_BAN);
     else if (mission && result == kClanMissionEnded)
-        OpenPopup("COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", Common::PopupType::POPUP_CLAN_MISSION_END);
+        OpenPopup(garage, "COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION",
+                  Common::PopupType::POPUP_CLAN_MISSION_END);
     else if (record && result == kClanMatchStarted)
-        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE1",
+        OpenPopup(garage, "CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE1",
                   Common::PopupType::POPUP_CLAN_MATCH_ALREADY_STARTED);
     else if (!mission && !record && result == kClanMatchPhaseOver)
-        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE2", Common::PopupType::POPUP_CLAN_SEASON_EXPIRED);
+        OpenPopup(garage, "CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE2",
+                  Common::PopupType::POPUP_CLAN_SEASON_EXPIRED);
     else
         garage.ShowErrorResult(result);
     return true;
@@ -321,7 +324,7 @@ std::shared_ptr<std::vector<uint8_t>> GarageUIManager::Decompress(const std::vec
 void GarageUIManager::MissionRaceStartResult(const gc_ls_player_stage_race_start_ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
     if (result == race_start::kInsufficientBattery) {
-        race_start::ReportBatteryLack(ans);
+        race_start::ReportBatteryLack(*this, ans);
         return;
     }
     if (result != race_start::kSuccess) {
@@ -341,7 +344,7 @@ void GarageUIManager::MissionRaceStartResult(const gc_ls_player_stage_race_start
 void GarageUIManager::SpecialMissionRaceStartResult(const gc_ls_player_mission_race_start_ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
     if (result == race_start::kExpiredMission) {
-        race_start::OpenPopup("SUI_TITLE", "SUI_POPUP_INVALID_MISSION_NO",
+        race_start::OpenPopup(*this, "SUI_TITLE", "SUI_POPUP_INVALID_MISSION_NO",
                               Common::PopupType::POPUP_INVALID_SPECIAL_MISSION);
         return;
     }
@@ -410,7 +413,8 @@ template <class Ans>
 void GarageUIManager::LeagueRaceStartResult(const Ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
     if (result == race_start::kExpiredLeague) {
-        race_start::OpenPopup("TITLE_LEAGUE", "LUI_LEAGUE_END", Common::PopupType::POPUP_INVALID_LEAGUE);
+        race_start::OpenPopup(*this, "TITLE_LEAGUE", "LUI_LEAGUE_END",
+                              Common::PopupType::POPUP_INVALID_LEAGUE);
         if (LeagueState* league = LeagueManager::GetState())
             league->UpdateLeagueProgress(race_start::AnswerValue(ans.GetAnswerInfo(), prop::league_progress));
         return;

@@ -259,6 +259,7 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_FIELD(isForceRace)
         ORVEX_FIELD(m_isDelegateAdded)
         ORVEX_FIELD(m_onBackEvent)
+        ORVEX_FIELD(m_onOwnPopupsBackEvent)
         ORVEX_FIELD(m_popupSubscription)
         ORVEX_FIELD(m_onShopBuyItemResult)
         ORVEX_FIELD(m_onSelectCarShopInfo)

@@ -182,9 +182,10 @@ void GarageUIManager::ShowTitleCarResult() {
     if (popupUIManager != nullptr) {
         const std::string name = Localization::Localize(GarageDataManager::GetCarName(mSelectCarNo));
         Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(name.c_str())};
-        popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_TITLE_CAR"),
-                                        Orvex::FormatComposite(Localization::Localize("POPUP_TITLE_CAR_DESC"), arguments),
-                                        Localization::Localize("OK"), kTitleCarPopup);
+        popupUIManager->OpenSinglePopup(
+            Localization::Localize("POPUP_TITLE_CAR"),
+            Orvex::FormatComposite(Localization::Localize("POPUP_TITLE_CAR_DESC"), arguments),
+            Localization::Localize("OK"), kTitleCarPopup, this);
     }
     if (GameManager::isGarageMode && garageScrollList != nullptr)
         garageScrollList->SetTitleCar(mSelectCarNo);

@@ -25,10 +25,10 @@ using brask::prop;
 using Common::PopupType;
 using namespace GarageWidgets;
 
-void OpenError(const char* title, const char* text) {
-    GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize(title),
-                                                     Localization::Localize(text),
-                                                     Localization::Localize("OK"), PopupType::POPUP_ERROR);
+void OpenError(GarageUIManager& garage, const char* title, const char* text) {
+    GarageUIManager::popupUIManager->OpenSinglePopup(
+        Localization::Localize(title), Localization::Localize(text), Localization::Localize("OK"),
+        PopupType::POPUP_ERROR, &garage);
 }
 
 bool IsGradeOne(int16_t carNo) {
@@ -60,8 +60,9 @@ void GarageUIManager::RequestTuningCarInfo() {
     if (car->GetPropTable(prop::car_lv) >= car->GetPropTable(prop::car_max_lv)) {
         const bool canOverLimit =
             mSelectCarTotalOverLimitCount != 0 && mSelectCarTotalOverLimitCount > mSelectCarCurOverLimitCount;
-        OpenError("POPUP_TUNING_TITLE", canOverLimit ? "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"
-                                                     : "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1");
+        OpenError(*this, "POPUP_TUNING_TITLE",
+                  canOverLimit ? "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"
+                               : "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1");
         return;
     }
     ShowTitleCarBtn(false);
@@ -85,8 +86,9 @@ void GarageUIManager::OpenTuningCardList() {
     if (car->GetPropTable(prop::car_lv) == car->GetPropTable(prop::car_max_lv)) {
         const bool canOverLimit =
             IsGradeOne(mSelectCarNo) || garageDataManager->GetCarEnableOverLimit(mSelectCarNo) != 0;
-        OpenError("BTN_LABEL_TUNING", canOverLimit ? "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"
-                                                   : "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1");
+        OpenError(*this, "BTN_LABEL_TUNING",
+                  canOverLimit ? "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"
+                               : "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1");
         return;
     }
     mGarageState = STATE_GARAGE_TUNING_DETAIL;
@@ -117,14 +119,14 @@ void GarageUIManager::StartTuning() {
         return;
     }
     if (mSelectCardCountDic.Get().Empty()) {
-        OpenError("POPUP_TUNING_TITLE", "POPUP_TUNING_EMPTY_DISABLE_DESC");
+        OpenError(*this, "POPUP_TUNING_TITLE", "POPUP_TUNING_EMPTY_DISABLE_DESC");
         return;
     }
     if (playerMgrInstance->GetPlayerCoin() < mCost) {
         popupUIManager->OpenChoosePopup(
             Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
             Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localization::Localize("OK"),
-            Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), PopupType::POPUP_INSUFFICIENT_COIN);
+            Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), PopupType::POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     oldCarInfo.Get() = garageDataManager->GetPlayerCarInfo(mSelectCarNo);

@@ -158,8 +158,8 @@ void GarageUIManager::AddCard(int32_t cardNo) {
     using namespace garage_tuning_strip;
     if (GetSelectCardCount() >= MAX_SELECT_TUNING_CARD_COUNT) {
         popupUIManager->OpenSinglePopup(Localization::Localize("POPUP_TUNING_TITLE"),
-                                        Localization::Localize("DESC_SELECT_CARD_ERROR"), Localization::Localize("OK"),
-                                        kPopupError);
+                                        Localization::Localize("DESC_SELECT_CARD_ERROR"),
+                                        Localization::Localize("OK"), kPopupError, this);
         return;
     }
     UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::ADD_PARTS);

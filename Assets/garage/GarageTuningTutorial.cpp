@@ -223,7 +223,8 @@ void GarageUIManager::ShowTuningTutorialComplete(int32_t result) {
     }
     popupUIManager->OpenSinglePopup(Localization::Localize("TUTO_POPUP_TITLE"),
                                     GarageTexts::LocalizeFormatted("TUTO_POPUP_END", kTutorialReward),
-                                    Localization::Localize("OK"), Common::PopupType::POPUP_TUTORIAL_TUNING_END);
+                                    Localization::Localize("OK"),
+                                    Common::PopupType::POPUP_TUTORIAL_TUNING_END, this);
 }
 
 void GarageUIManager::OpenDummyTuning() {

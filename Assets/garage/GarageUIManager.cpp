@@ -367,8 +367,10 @@ void GarageUIManager::AddAllDelegate() {
     if (m_isDelegateAdded)
         return;
     MakeDelegates();
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance()) {
         backKey->add_onBackKeyEvent(m_onBackEvent);
+        m_onOwnPopupsBackEvent = backKey->AddOwnPopups(ScreenDescriptionOf(this), *this, m_onBackEvent);
+    }
     m_popupSubscription.Subscribe(popupUIManager, this, &GarageUIManager::PushSinglePopupBtn,
                                   &GarageUIManager::PushPopupCloseBtn, &GarageUIManager::PushChoosePopupLeftBtn,
                                   &GarageUIManager::PushChoosePopupRightBtn);
@@ -400,8 +402,11 @@ void GarageUIManager::AddAllDelegate() {
 void GarageUIManager::RemoveAllDelegate() {
     if (!m_isDelegateAdded)
         return;
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance()) {
         backKey->remove_onBackKeyEvent(m_onBackEvent);
+        backKey->remove_onPopupBackKeyEvent(m_onOwnPopupsBackEvent);
+    }
+    m_onOwnPopupsBackEvent = nullptr;
     m_popupSubscription.Unsubscribe();
     const bool shop = Alive(shopUIManager);
     if (shop)
@@ -449,10 +454,11 @@ void GarageUIManager::ShowErrorResult(int32_t resultCode) {
         return;
     if (resultCode == kClanMissionExpired || resultCode == kAlreadyClanMissionCompleted)
         popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"), L("COMISSION_POPUP_ENDMISSION"), L("OK"),
-                                        PopupType::POPUP_ERROR_EXPIRED_CO_MISSION);
+                                        PopupType::POPUP_ERROR_EXPIRED_CO_MISSION, this);
     else
-        popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"), GarageTexts::LocalizeFormatted("ERROR_CODE", resultCode),
-                                        L("OK"), PopupType::POPUP_ERROR);
+        popupUIManager->OpenSinglePopup(L("ERROR_POPUP_TITLE"),
+                                        GarageTexts::LocalizeFormatted("ERROR_CODE", resultCode), L("OK"),
+                                        PopupType::POPUP_ERROR, this);
 }
 
 void GarageUIManager::SetEnableKey() {

@@ -348,6 +348,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // The handlers as subscribed, kept to take them off again; made once per screen.
     bool m_isDelegateAdded;
     OnBackKeyEvent* m_onBackEvent;
+    // The back key while one of the garage's own pop-ups is in front.
+    OnBackKeyEvent* m_onOwnPopupsBackEvent;
     PopupSubscription m_popupSubscription;
     ShopBuyItemResult* m_onShopBuyItemResult;
     SelectCarShopInfoResultSuccess* m_onSelectCarShopInfo;

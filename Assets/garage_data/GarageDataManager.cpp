@@ -270,7 +270,7 @@ std::string GarageDataManager::GetTarvikCarName(int16_t carNo) {
     const auto names = carNameDic().find(carNo);
     if (names == carNameDic().end()) {
         Tovrel::Logging::Log::Error("GarageDataManager: no partner model names for car " + std::to_string(carNo));
-        return "CAR_NAME_" + std::to_string(carNo);
+        return Localization::Localize("CAR_NAME_" + std::to_string(carNo));
     }
     const size_t index = TarvikNameIndex(carNo, GameManager::mirvenCountryGroup, AuthConnector::countryCode);
     return names->second[std::min(index, names->second.size() - 1)];

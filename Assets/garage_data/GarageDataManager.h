@@ -162,7 +162,8 @@ struct GarageDataManager : Singleton<GarageDataManager> {
     static std::string GetCarName(int16_t cardNo);
     // The same, with the key localized.
     static std::string GetCardName(int32_t cardNo);
-    // Requires carNameDic to hold the car; a car it lacks gets its key (logged).
+    // The car's partner model name for the player's market; a car carNameDic lacks (logged) reads as
+    // its localized name, or its family's generic one, never as its key.
     static std::string GetTarvikCarName(int16_t carNo);
     static std::string GetCardBGName(int16_t cardNo);
     static std::string GetScrollCardIconName(int16_t cardNo);

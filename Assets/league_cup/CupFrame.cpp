@@ -72,11 +72,12 @@ void RemoveBackKeyAndShop(ShopUIManager* shop, OnBackKeyEvent*& backKey, ShopBuy
     close = nullptr;
 }
 
-void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack) {
+void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack, Orvex::ScriptBehaviourLayout* over) {
     if (popup != nullptr)
-        popup->OpenSinglePopup(CupTexts::Localize("ERROR_POPUP_TITLE"),
-                               CupTexts::Format("ERROR_CODE", {std::to_string(resultCode)}), CupTexts::Localize("OK"),
-                               isBack ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR);
+        popup->OpenSinglePopup(
+            CupTexts::Localize("ERROR_POPUP_TITLE"),
+            CupTexts::Format("ERROR_CODE", {std::to_string(resultCode)}), CupTexts::Localize("OK"),
+            isBack ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR, over);
 }
 
 void DestroyBeforeMenu(UIAtlas* atlas) {

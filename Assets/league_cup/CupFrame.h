@@ -42,7 +42,7 @@ void AddShopHandlers(ShopUIManager& shop, ShopBuyItemResult*& keptResult, ShopBu
 void RemoveBackKeyAndShop(ShopUIManager* shop, OnBackKeyEvent*& backKey, ShopBuyItemResult*& result,
                           ShopCloseButtnClicked*& close);
 // The one-button error pop-up of a result code; with isBack its OK leads back to the cup screen.
-void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack);
+void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack, Orvex::ScriptBehaviourLayout* over);
 // The previous panel removed, named by the screen's atlas.
 void DestroyBeforeMenu(UIAtlas* atlas);
 

@@ -13,10 +13,12 @@ PopupUIManager* FindPopup() {
     return popup ? popup.GetComponent<PopupUIManager>() : nullptr;
 }
 
-void OpenErrorPopup(PopupUIManager* popup, int32_t resultCode, int32_t popupType) {
+void OpenErrorPopup(PopupUIManager* popup, int32_t resultCode, int32_t popupType,
+                    Orvex::ScriptBehaviourLayout* over) {
     if (popup != nullptr)
-        popup->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode),
-                               Localization::Localize("OK"), popupType);
+        popup->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
+                               LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
+                               popupType, over);
 }
 
 } // namespace Game::LeagueHistoryFrame

@@ -33,7 +33,8 @@ inline constexpr const char* kAtlasTexture = "UILeagueAtlas";
 
 PopupUIManager* FindPopup();
 // The one-button pop-up of a result code's error, of that pop-up type.
-void OpenErrorPopup(PopupUIManager* popup, int32_t resultCode, int32_t popupType);
+void OpenErrorPopup(PopupUIManager* popup, int32_t resultCode, int32_t popupType,
+                    Orvex::ScriptBehaviourLayout* over);
 
 } // namespace LeagueHistoryFrame
 

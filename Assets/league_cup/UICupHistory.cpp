@@ -143,8 +143,9 @@ void UICupHistory::LoadAllListItem(int32_t result,
     if (result == kHistoryExpiredCup) {
         enableClick = false;
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(Localize("TITLE_CHALLENGE_CUP"), Localize("CUI_POPUP_INVALID_CUP_NO"),
-                                            Localize("OK"), PopupType::POPUP_INVALID_CUP_NO);
+            popupUIManager->OpenSinglePopup(Localize("TITLE_CHALLENGE_CUP"),
+                                            Localize("CUI_POPUP_INVALID_CUP_NO"), Localize("OK"),
+                                            PopupType::POPUP_INVALID_CUP_NO, this);
         return;
     }
     UICupClassScrollManager* list = ClassList();
@@ -297,7 +298,7 @@ void UICupHistory::RemovePopupDelegate() {
 
 void UICupHistory::ShowErrorResult(int32_t resultCode, bool isBack) {
     enableClick = true;
-    CupFrame::ShowError(popupUIManager, resultCode, isBack);
+    CupFrame::ShowError(popupUIManager, resultCode, isBack, this);
 }
 
 void UICupHistory::OnOkBtn(int32_t popupType) {

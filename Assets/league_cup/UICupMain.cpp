@@ -331,8 +331,9 @@ void UICupMain::OnShowCupClassEnded() {
             if (triger->m_state == CupClassScrollItemTriger::NOT_JOINED) {
                 enableClick = false;
                 if (popupUIManager != nullptr)
-                    popupUIManager->OpenSinglePopup(Localize(TitleKey()), Localize("CUI_POPUP_INVALID_CUP_NO"),
-                                                    Localize("OK"), PopupType::POPUP_INVALID_CUP_NO);
+                    popupUIManager->OpenSinglePopup(Localize(TitleKey()),
+                                                    Localize("CUI_POPUP_INVALID_CUP_NO"), Localize("OK"),
+                                                    PopupType::POPUP_INVALID_CUP_NO, this);
             } else {
                 ClassSelectedAction(selected);
             }
@@ -362,8 +363,8 @@ void UICupMain::OnShowCupClassEnded() {
     if (closedT1 && RankData::get_instance() != nullptr && !RankData::get_instance()->IsT1ClosedPopupShown()) {
         enableClick = false;
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(Localize("TITLE_CHALLENGE_CUP"), Localize("CUI_T1_CLOSED"), Localize("OK"),
-                                            PopupType::POPUP_DEFAULT);
+            popupUIManager->OpenSinglePopup(Localize("TITLE_CHALLENGE_CUP"), Localize("CUI_T1_CLOSED"),
+                                            Localize("OK"), PopupType::POPUP_DEFAULT, this);
     }
     CupManagerState* state = Cups();
     if (enableClick && state != nullptr && state->IsPointChanged()) {
@@ -461,7 +462,7 @@ void UICupMain::OnLockedClassClicked(GameObject item) {
             Localize(TitleKey()),
             CupTexts::Format("CUI_POPUP_NOT_ENOUGH_USER_LV",
                              {std::to_string(triger != nullptr ? triger->m_joinLimitLevel : 0)}),
-            Localize("OK"), PopupType::POPUP_ERROR);
+            Localize("OK"), PopupType::POPUP_ERROR, this);
 }
 
 void UICupMain::ClassSelectedEffect() {
@@ -495,9 +496,10 @@ void UICupMain::ClassSelectedAction(GameObject item) {
             enableClick = false;
             ClassSelectedDeEffect();
             if (popupUIManager != nullptr)
-                popupUIManager->OpenSinglePopup(Localize("TITLE_CHALLENGE_CUP"),
-                                                CupTexts::Format("LABEL_EMPTY_CAR", {std::to_string(triger->m_limitCarGrade)}),
-                                                Localize("OK"), PopupType::POPUP_ERROR);
+                popupUIManager->OpenSinglePopup(
+                    Localize("TITLE_CHALLENGE_CUP"),
+                    CupTexts::Format("LABEL_EMPTY_CAR", {std::to_string(triger->m_limitCarGrade)}),
+                    Localize("OK"), PopupType::POPUP_ERROR, this);
             return;
         }
     }
@@ -511,8 +513,8 @@ void UICupMain::ShowInvalidCup() {
     enableClick = false;
     ClassSelectedDeEffect();
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localize(TitleKey()), Localize("CUI_POPUP_INVALID_CUP_NO"), Localize("OK"),
-                                        PopupType::POPUP_INVALID_CUP_NO);
+        popupUIManager->OpenSinglePopup(Localize(TitleKey()), Localize("CUI_POPUP_INVALID_CUP_NO"),
+                                        Localize("OK"), PopupType::POPUP_INVALID_CUP_NO, this);
 }
 
 bool UICupMain::CheckCloseTime(int32_t closeTime) {
@@ -536,7 +538,7 @@ void UICupMain::CheckAndJoin() {
                                                              std::to_string(triger->m_limitCarGrade)});
     if (popupUIManager != nullptr)
         popupUIManager->OpenChoosePopup(Localize(expert ? "CUI_TYPE_EXPERT" : "TITLE_CHALLENGE_CUP"), text,
-                                        Localize("CANCEL"), Localize("OK"), PopupType::POPUP_CUP_JOIN);
+                                        Localize("CANCEL"), Localize("OK"), PopupType::POPUP_CUP_JOIN, this);
 }
 
 namespace {
@@ -676,15 +678,21 @@ Orvex::ManagedCoroutine UICupMain::LoadUI(Orvex::ManagedString* bundleName, Orve
 
 void UICupMain::AddPopupDelegate() {
     CupFrame::Subscribe(*this);
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    if (keys != nullptr && m_onOwnPopupsBackKey == nullptr)
+        m_onOwnPopupsBackKey = keys->AddOwnPopups(kUICupMainScreen, *this, m_onBackKey);
 }
 
 void UICupMain::RemovePopupDelegate() {
     CupFrame::Unsubscribe(*this);
+    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance())
+        keys->remove_onPopupBackKeyEvent(m_onOwnPopupsBackKey);
+    m_onOwnPopupsBackKey = nullptr;
 }
 
 void UICupMain::ShowErrorResult(int32_t resultCode, bool isBack) {
     enableClick = true;
-    CupFrame::ShowError(popupUIManager, resultCode, isBack);
+    CupFrame::ShowError(popupUIManager, resultCode, isBack, this);
 }
 
 void UICupMain::OnOkBtn(int32_t popupType) {
@@ -733,9 +741,9 @@ void UICupMain::OnRightBtn(int32_t popupType) {
             enableClick = false;
             ClassSelectedDeEffect();
             if (popupUIManager != nullptr)
-                popupUIManager->OpenSinglePopup(Localize("POPUP_INSUFFICIENT_GEM_TITLE"),
-                                                Localize("POPUP_INSUFFICIENT_GEM_DESC"), Localize("BTN_BUY_GEM"),
-                                                PopupType::POPUP_INSUFFICIENT_GEM);
+                popupUIManager->OpenSinglePopup(
+                    Localize("POPUP_INSUFFICIENT_GEM_TITLE"), Localize("POPUP_INSUFFICIENT_GEM_DESC"),
+                    Localize("BTN_BUY_GEM"), PopupType::POPUP_INSUFFICIENT_GEM, this);
             return;
         }
         if (triger->m_classCostType == 315 && player->GetPlayerCoin() < triger->m_classCost) {
@@ -744,7 +752,8 @@ void UICupMain::OnRightBtn(int32_t popupType) {
             if (popupUIManager != nullptr)
                 popupUIManager->OpenChoosePopup(Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                                 Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localize("OK"),
-                                                Localize("CSUI_TITLE_CREW_SYSTEM"), PopupType::POPUP_INSUFFICIENT_COIN);
+                                                Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                                PopupType::POPUP_INSUFFICIENT_COIN, this);
             return;
         }
         if (IsExpert())
@@ -857,6 +866,7 @@ ORVEX_SCRIPT_CLASS(UICupMain) {
         ORVEX_FIELD(mIsLvUp)
         ORVEX_FIELD(m_popupSubscription)
         ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_onOwnPopupsBackKey)
         ORVEX_FIELD(m_onShopResult)
         ORVEX_FIELD(m_onShopClose)
         ORVEX_FIELD(m_godRayHandled)

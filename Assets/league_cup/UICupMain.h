@@ -99,6 +99,8 @@ struct UICupMain : Orvex::ScriptBehaviourLayout {
     // What the screen holds while it lives.
     PopupSubscription m_popupSubscription;
     OnBackKeyEvent* m_onBackKey;
+    // The back key while the screen's own pop-up is in front.
+    OnBackKeyEvent* m_onOwnPopupsBackKey;
     ShopBuyItemResult* m_onShopResult;
     ShopCloseButtnClicked* m_onShopClose;
     // Set once the god ray's handler is on the level badge's scale tween.

@@ -55,8 +55,8 @@ void UICupMain::EnterDetail(int32_t result, const std::shared_ptr<Table>& rankTa
         enableClick = false;
         ClassSelectedDeEffect();
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(Localize(titleKey), Localize("CUI_POPUP_INVALID_CUP_NO"), Localize("OK"),
-                                            PopupType::POPUP_INVALID_CUP_NO);
+            popupUIManager->OpenSinglePopup(Localize(titleKey), Localize("CUI_POPUP_INVALID_CUP_NO"),
+                                            Localize("OK"), PopupType::POPUP_INVALID_CUP_NO, this);
         return;
     }
     if (result != kResultSuccess) {
@@ -165,15 +165,16 @@ void UICupMain::OnRetryButtonClicked(GameObject) {
     if (stars < triger->m_retryItemCnt) {
         popupUIManager->OpenSinglePopup(
             Localize("CUI_RETRY_TITLE"),
-            CupTexts::Format("CUI_RETRY_NEED_TROPHY", {Localize("TROPHY"), std::to_string(triger->m_retryItemCnt)}),
-            Localize("OK"), PopupType::POPUP_DEFAULT);
+            CupTexts::Format("CUI_RETRY_NEED_TROPHY",
+                             {Localize("TROPHY"), std::to_string(triger->m_retryItemCnt)}),
+            Localize("OK"), PopupType::POPUP_DEFAULT, this);
         return;
     }
-    popupUIManager->OpenChoosePopup(Localize("CUI_RETRY_TITLE"),
-                                    CupTexts::Format("CUI_RETRY_DETAIL", {Localize("TROPHY"),
-                                                                          std::to_string(triger->m_retryItemCnt),
-                                                                          std::to_string(triger->m_retryCnt)}),
-                                    Localize("CANCEL"), Localize("OK"), PopupType::POPUP_CUP_RETRY);
+    popupUIManager->OpenChoosePopup(
+        Localize("CUI_RETRY_TITLE"),
+        CupTexts::Format("CUI_RETRY_DETAIL", {Localize("TROPHY"), std::to_string(triger->m_retryItemCnt),
+                                              std::to_string(triger->m_retryCnt)}),
+        Localize("CANCEL"), Localize("OK"), PopupType::POPUP_CUP_RETRY, this);
 }
 
 void UICupMain::UpdateChanceInfo(int32_t result, int32_t remainChance) {
@@ -181,7 +182,7 @@ void UICupMain::UpdateChanceInfo(int32_t result, int32_t remainChance) {
         enableClick = false;
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localize("CUI_TYPE_EXPERT"), Localize("CUI_POPUP_INVALID_CUP_NO"),
-                                            Localize("OK"), PopupType::POPUP_INVALID_CUP_NO);
+                                            Localize("OK"), PopupType::POPUP_INVALID_CUP_NO, this);
         return;
     }
     if (result != kResultSuccess) {
@@ -189,8 +190,8 @@ void UICupMain::UpdateChanceInfo(int32_t result, int32_t remainChance) {
         enableClick = true;
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localize("ERROR_POPUP_TITLE"),
-                                            CupTexts::Format("ERROR_CODE", {std::to_string(result)}), Localize("OK"),
-                                            PopupType::POPUP_DEFAULT);
+                                            CupTexts::Format("ERROR_CODE", {std::to_string(result)}),
+                                            Localize("OK"), PopupType::POPUP_DEFAULT, this);
         return;
     }
     for (const GameObject& item : {m_goDummyClassClone, m_goDummyClassTarget})

@@ -235,15 +235,16 @@ void UILeague::OnSummary(int32_t result) {
         goPanelTrackRank.transform().localPosition({screenWidth, 0, 0});
     Game::StartCoroutine<&UILeague::OnSetLeagueSummary>(*this);
     enableClick = true;
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UILeague::OnBackKey));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UILeague::OnBackKey), ScreenDescriptionOf(this));
 }
 
 void UILeague::OnReloadLeagueData(int32_t result) {
     if (result == 1) {
         m_popupSubscription.Subscribe(popupUIManager, this, &UILeague::OnOkBtn, &UILeague::OnOkBtn);
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_LEAGUE_END"),
-                                            Localization::Localize("OK"), PopupType::POPUP_ERROR_BACK);
+            popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"),
+                                            Localization::Localize("LUI_LEAGUE_END"),
+                                            Localization::Localize("OK"), PopupType::POPUP_ERROR_BACK, this);
     } else {
         ShowErrorResult(result, true);
     }
@@ -258,7 +259,7 @@ void UILeague::ShowErrorResult(int32_t resultCode, bool isBack) {
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeague::OnOkBtn, &UILeague::OnOkBtn);
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(title, text, Localization::Localize("OK"),
-                                        isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+                                        isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR, this);
 }
 
 void UILeague::OnOkBtn(int32_t popupType) {

@@ -239,8 +239,8 @@ Orvex::ManagedCoroutine UILeagueAmateur::OnSetLeagueSummary() {
         co_yield WaitForSeconds(kAmateurReminderSeconds);
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"),
-                                            Localization::Localize("LUI_PLEASE_START_RACE"), Localization::Localize("OK"),
-                                            PopupType::POPUP_DEFAULT);
+                                            Localization::Localize("LUI_PLEASE_START_RACE"),
+                                            Localization::Localize("OK"), PopupType::POPUP_DEFAULT, this);
     }
 }
 

@@ -97,8 +97,9 @@ void UILeagueHistory::OnSummary(int32_t result) {
     if (result == kHistoryLeagueEnded) {
         m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistory::OnOkBtn, nullptr);
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_LEAGUE_END"),
-                                            Localization::Localize("OK"), PopupType::POPUP_INVALID_LEAGUE);
+            popupUIManager->OpenSinglePopup(
+                Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_LEAGUE_END"),
+                Localization::Localize("OK"), PopupType::POPUP_INVALID_LEAGUE, this);
     } else {
         ShowErrorResult(result, true);
     }
@@ -233,7 +234,7 @@ void UILeagueHistory::BackEvent() {
 void UILeagueHistory::ShowErrorResult(int32_t resultCode, bool isBack) {
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistory::OnOkBtn, &UILeagueHistory::OnOkBtn);
     LeagueHistoryFrame::OpenErrorPopup(popupUIManager, resultCode,
-                                       isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+                                       isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR, this);
 }
 
 void UILeagueHistory::OnOkBtn(int32_t popupType) {

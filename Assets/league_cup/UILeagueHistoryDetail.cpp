@@ -155,7 +155,7 @@ Orvex::ManagedCoroutine UILeagueHistoryDetail::LoadPanel(Orvex::ManagedString* b
 
 void UILeagueHistoryDetail::ShowErrorResult(int32_t resultCode) {
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistoryDetail::OnOkBtn, nullptr);
-    LeagueHistoryFrame::OpenErrorPopup(popupUIManager, resultCode, Common::PopupType::POPUP_ERROR);
+    LeagueHistoryFrame::OpenErrorPopup(popupUIManager, resultCode, Common::PopupType::POPUP_ERROR, this);
 }
 
 void UILeagueHistoryDetail::OnOkBtn(int32_t) {

@@ -227,8 +227,9 @@ Orvex::ManagedCoroutine UILeague::OnSetLeagueSummary() {
         co_return;
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeague::OnOkBtn, &UILeague::OnOkBtn);
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_PLEASE_START_RACE"),
-                                        Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT);
+        popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"),
+                                        Localization::Localize("LUI_PLEASE_START_RACE"),
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT, this);
 }
 
 } // namespace Game

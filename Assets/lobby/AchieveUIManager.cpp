@@ -228,8 +228,8 @@ void AchieveUIManager::ShowErrorResult(int32_t resultCode) {
     if (popupUIManager == nullptr)
         return;
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
-                                    LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
-                                    Common::PopupType::POPUP_ERROR);
+                                    LocalizeWithNumber("ERROR_CODE", resultCode),
+                                    Localization::Localize("OK"), Common::PopupType::POPUP_ERROR, this);
 }
 
 void AchieveUIManager::PushSinglePopupBtn(int32_t) {

@@ -89,9 +89,10 @@ std::string FaqAddress() {
            "&market=" + Escaped(std::to_string(AuthConnector::platformNo)) + "&gameVersion=" + Escaped("1.6.5");
 }
 
-void OpenSingle(const std::string& title, const std::string& desc, int32_t type) {
+void OpenSingle(GameOptionsUIManager& options, const std::string& title, const std::string& desc,
+                int32_t type) {
     if (GameOptionsUIManager::popupUIManager != nullptr)
-        GameOptionsUIManager::popupUIManager->OpenSinglePopup(title, desc, OptionsText("OK"), type);
+        GameOptionsUIManager::popupUIManager->OpenSinglePopup(title, desc, OptionsText("OK"), type, &options);
 }
 
 } // namespace
@@ -189,8 +190,8 @@ void GameOptionsUIManager::ChangeNickName() {
     const int32_t cost = store != nullptr ? store->changeNicknameCost() : 0;
     PlayerDataManager* player = PlayerDataManager::get_instance();
     if (player == nullptr || player->GetPlayerStar() < cost) {
-        OpenSingle(OptionsText("POPUP_INSUFFICIENT_GEM_TITLE"), OptionsText("POPUP_INSUFFICIENT_GEM_DESC"),
-                   PopupType::POPUP_INSUFFICIENT_GEM);
+        OpenSingle(*this, OptionsText("POPUP_INSUFFICIENT_GEM_TITLE"),
+                   OptionsText("POPUP_INSUFFICIENT_GEM_DESC"), PopupType::POPUP_INSUFFICIENT_GEM);
         return;
     }
     const std::u16string name = NicknameFilter::ToUpper(NicknameText(labelInputNickName != nullptr ? labelInputNickName->text : nullptr));
@@ -237,7 +238,8 @@ void GameOptionsUIManager::OnNickNameAnswer(int16_t result, const std::u16string
         return;
     }
     if (result != kResultSuccess) {
-        OpenSingle(OptionsText("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", result), PopupType::POPUP_ERROR);
+        OpenSingle(*this, OptionsText("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", result),
+                   PopupType::POPUP_ERROR);
         return;
     }
     VUXMirvenHubListener::SetMirvenHubNickName(UTF8Of(requested));
@@ -247,7 +249,8 @@ void GameOptionsUIManager::OnNickNameAnswer(int16_t result, const std::u16string
     InvokeIfSet(changePlayerInfo);
     RefreshIconPosition();
     Show(panelNickName, false);
-    OpenSingle(OptionsText("POPUP_NICKNAME_CHANGE_TITLE"), OptionsText("POPUP_NICKNAME_CHANGE_COMPLETE"), PopupType::POPUP_DEFAULT);
+    OpenSingle(*this, OptionsText("POPUP_NICKNAME_CHANGE_TITLE"),
+               OptionsText("POPUP_NICKNAME_CHANGE_COMPLETE"), PopupType::POPUP_DEFAULT);
 }
 
 void GameOptionsUIManager::RefreshIconPosition() {
@@ -267,8 +270,9 @@ void GameOptionsUIManager::Unregister() {
 
 Orvex::ManagedCoroutine GameOptionsUIManager::ChangeLeaveButton() {
     if (popupUIManager != nullptr)
-        popupUIManager->OpenChoosePopup(OptionsText("POPUPTITLE_UNREGISTER"), OptionsText("POPUPSTRING_UNREGISTER"), OptionsText("CANCEL"), OptionsText("OK"),
-                                        PopupType::POPUP_UNREGISTER);
+        popupUIManager->OpenChoosePopup(OptionsText("POPUPTITLE_UNREGISTER"),
+                                        OptionsText("POPUPSTRING_UNREGISTER"), OptionsText("CANCEL"),
+                                        OptionsText("OK"), PopupType::POPUP_UNREGISTER, this);
     co_return;
 }
 
@@ -327,7 +331,8 @@ void GameOptionsUIManager::ShowUnregisterError(int16_t result) {
             errors->ShowSystemErrorPopup("ERROR_UNDER_MAINTENANCE", false);
         return;
     default:
-        OpenSingle(OptionsText("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", result), PopupType::POPUP_ERROR);
+        OpenSingle(*this, OptionsText("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", result),
+                   PopupType::POPUP_ERROR);
     }
 }
 

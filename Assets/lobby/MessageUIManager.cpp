@@ -314,8 +314,9 @@ void MessageUIManager::MessageScrollListComplete() {
 void MessageUIManager::OpenEmptyPopup() {
     mIsEnableKey = false;
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(MailText("POPUP_MESSAGE_TITLE"), MailText("POPUP_MESSAGE_NONE_ERROR_DESC"), MailText("OK"),
-                                        MailPopup::POPUP_MESSAGE_NONE);
+        popupUIManager->OpenSinglePopup(MailText("POPUP_MESSAGE_TITLE"),
+                                        MailText("POPUP_MESSAGE_NONE_ERROR_DESC"), MailText("OK"),
+                                        MailPopup::POPUP_MESSAGE_NONE, this);
 }
 
 void MessageUIManager::OpenNormalMessage() {
@@ -372,8 +373,10 @@ void MessageUIManager::SelectMessage(int32_t msgNo) {
     if (mMessageType == kClanInvitation) {
         const std::string title = ToUTF8((*message)->GetTextTable(MessageScrollList::kMessageTitle));
         if (popupUIManager != nullptr)
-            popupUIManager->OpenChoosePopup(MailText("CLAN_INVITEMESSAGE_DESC"), title + MailText("CLAN_INVITEMESSAGE_POPUP_DESC"),
-                                            MailText("CLAN_INVITEMESSAGE_REJECT"), MailText("OK"), MailPopup::POPUP_CLAN_INVITE_MESSAGE);
+            popupUIManager->OpenChoosePopup(MailText("CLAN_INVITEMESSAGE_DESC"),
+                                            title + MailText("CLAN_INVITEMESSAGE_POPUP_DESC"),
+                                            MailText("CLAN_INVITEMESSAGE_REJECT"), MailText("OK"),
+                                            MailPopup::POPUP_CLAN_INVITE_MESSAGE, this);
         return;
     }
     messageDataManager->RequestMessageRead(msgNo, mIsNormalBox);
@@ -481,8 +484,9 @@ void MessageUIManager::OnClanInviteReplyDenyComplete(int32_t, int32_t, bool) {
 void MessageUIManager::OnClanInviteMessage(int32_t result, const std::shared_ptr<brask::protocol::clan_info>& clanInfo) {
     if (result == kCannotFindClan) {
         if (popupUIManager != nullptr)
-            popupUIManager->OpenSinglePopup(MailText("CLAN_JOIN_FAIL_POPUP_TITLE"), MailText("CLAN_INVITEMESSAGE_JOINFAIL_DESC4"),
-                                            MailText("OK"), MailPopup::POPUP_READ_MESSAGE);
+            popupUIManager->OpenSinglePopup(MailText("CLAN_JOIN_FAIL_POPUP_TITLE"),
+                                            MailText("CLAN_INVITEMESSAGE_JOINFAIL_DESC4"), MailText("OK"),
+                                            MailPopup::POPUP_READ_MESSAGE, this);
         return;
     }
     if (result == 1) {
@@ -521,8 +525,9 @@ void MessageUIManager::OnClanInfoClose() {
 void MessageUIManager::ShowErrorResult(int32_t resultCode) {
     mIsEnableKey = false;
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(MailText("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode), MailText("OK"),
-                                        MailPopup::POPUP_ERROR);
+        popupUIManager->OpenSinglePopup(MailText("ERROR_POPUP_TITLE"),
+                                        LocalizeWithNumber("ERROR_CODE", resultCode), MailText("OK"),
+                                        MailPopup::POPUP_ERROR, this);
 }
 
 void MessageUIManager::MessageReadAll() {
@@ -534,8 +539,8 @@ void MessageUIManager::MessageReadAll() {
 
 void MessageUIManager::ShowReadAllMessageResult(MessageItemInfo*) {
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(MailText("POPUP_MESSAGE_TITLE"), MailText("MSG_ALL_RECEIVE"), MailText("OK"),
-                                        MailPopup::POPUP_READ_ALL_MESSAGE);
+        popupUIManager->OpenSinglePopup(MailText("POPUP_MESSAGE_TITLE"), MailText("MSG_ALL_RECEIVE"),
+                                        MailText("OK"), MailPopup::POPUP_READ_ALL_MESSAGE, this);
 }
 
 void MessageUIManager::OpenCarEffect() {

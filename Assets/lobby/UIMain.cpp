@@ -185,7 +185,7 @@ void UIMain::InitInstance() {
 void UIMain::AddPopupDelegate() {
     // Removing first keeps every subscription single however often the screen sets up.
     RemovePopupDelegate();
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMain::OnBackKey));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMain::OnBackKey), ScreenDescriptionOf(this));
     const OrvexEngine::ScriptBehaviour self(this);
     m_popupSubscription.Subscribe(popupUIManager, this, &UIMain::OnOkBtn, &UIMain::OnCloseBtn, &UIMain::OnLeftBtn,
                                   &UIMain::OnRightBtn);

@@ -115,7 +115,7 @@ void OpenNotice(UIMain& main, const char* title, const char* desc, int32_t type)
     if (main.popupUIManager == nullptr)
         return;
     main.enableClick = false;
-    main.popupUIManager->OpenSinglePopup(Localized(title), Localized(desc), Localized("OK"), type);
+    main.popupUIManager->OpenSinglePopup(Localized(title), Localized(desc), Localized("OK"), type, &main);
 }
 
 // The polling with the screen's own completion, which a screen replaced meanwhile does not hear.
@@ -293,7 +293,8 @@ void UIMain::OnGoogleLogOutButtonClicked() {
         return;
     enableClick = false;
     popupUIManager->OpenChoosePopup(Localized("MAIN_ACCOUNT_LOGOUT_TITLE"), Localized("MAIN_ACCOUNT_LOGOUT"),
-                                    Localized("CANCEL"), Localized("OK"), PopupType::POPUP_GOOGLE_LOGOUT);
+                                    Localized("CANCEL"), Localized("OK"), PopupType::POPUP_GOOGLE_LOGOUT,
+                                    this);
 }
 
 void UIMain::LoadInviteListComplete(bool isNew) {

@@ -398,9 +398,10 @@ void UIMain::OnLeagueRaceRankSummary(int32_t result) {
 void UIMain::ShowErrorResult(int32_t result, int32_t flag) {
     if (popupUIManager == nullptr || !OrvexEngine::ScriptBehaviour(popupUIManager))
         return;
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), Formatted("ERROR_CODE", {Boxed(result)}),
-                                    Localization::Localize("OK"),
-                                    flag == 1 ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR);
+    popupUIManager->OpenSinglePopup(
+        Localization::Localize("ERROR_POPUP_TITLE"), Formatted("ERROR_CODE", {Boxed(result)}),
+        Localization::Localize("OK"),
+        flag == 1 ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR, this);
 }
 
 void UIMain::DisplayLeaueTooltipDefault() {

@@ -180,7 +180,7 @@ void UIMain::onLeagueGoButtonClicked() {
         return;
     enableClick = false;
     popupUIManager->OpenChoosePopup(L("TITLE_LEAGUE"), L("MUI_LEAGUEJOIN_AMA"), L("CANCEL"), L("OK"),
-                                    PopupType::POPUP_GO_AMA_LEAGUE);
+                                    PopupType::POPUP_GO_AMA_LEAGUE, this);
 }
 
 void UIMain::onCupButtonClicked() {
@@ -246,7 +246,8 @@ void UIMain::OnFriendButtonClicked() {
         return;
     }
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup("", L("LABEL_SUPPORT_NOT_YET"), L("OK"), PopupType::POPUP_ERROR);
+        popupUIManager->OpenSinglePopup("", L("LABEL_SUPPORT_NOT_YET"), L("OK"), PopupType::POPUP_ERROR,
+                                        this);
 }
 
 Orvex::ManagedCoroutine UIMain::MissionButtonEffect() {
@@ -375,7 +376,8 @@ void UIMain::LockedButtonClicked(OrvexEngine::GameObject clicked) {
     const std::string name = parent ? Orvex::ManagedStringToUTF8(parent.gameObject().name()) : std::string();
     for (const LockedNotice& notice : kLockedNotices) {
         if (name == notice.parent && popupUIManager != nullptr) {
-            popupUIManager->OpenSinglePopup(L(notice.title), L(notice.text), L("OK"), PopupType::POPUP_ERROR);
+            popupUIManager->OpenSinglePopup(L(notice.title), L(notice.text), L("OK"), PopupType::POPUP_ERROR,
+                                            this);
             return;
         }
     }

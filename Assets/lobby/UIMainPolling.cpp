@@ -187,10 +187,10 @@ void FillPollingRequest(gc_ls_player_event_polling_req& req) {
 void OpenPollingErrorPopup(UIMain& screen) {
     screen.enableClick = false;
     if (screen.popupUIManager != nullptr)
-        screen.popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
-                                               Localization::Localize("POPUP_MAIN_EVENT_POLLING_ERROR"),
-                                               Localization::Localize("OK"),
-                                               Common::PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING);
+        screen.popupUIManager->OpenSinglePopup(
+            Localization::Localize("ERROR_POPUP_TITLE"),
+            Localization::Localize("POPUP_MAIN_EVENT_POLLING_ERROR"), Localization::Localize("OK"),
+            Common::PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING, &screen);
 }
 
 void ShowTodaysReward(UIMain& screen, int32_t dailyRewardCnt, const game_item_info& reward) {

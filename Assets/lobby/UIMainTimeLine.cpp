@@ -327,8 +327,8 @@ void UIMainTimeLine::ShowSendingError() {
         return;
     m_popupSubscription.Subscribe(popupUIManager, this, &UIMainTimeLine::OnOkBtn, &UIMainTimeLine::OnOkBtn);
     popupUIManager->OpenSinglePopup(Localization::Localize("CLAN_TIMELINE_FAIL"),
-                                    Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"), Localization::Localize("OK"),
-                                    kPopupDefault);
+                                    Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"),
+                                    Localization::Localize("OK"), kPopupDefault, this);
 }
 
 void UIMainTimeLine::OnOkBtn(int32_t) {

@@ -308,9 +308,9 @@ void UIMission::OnStageInfo(int32_t result) {
 void UIMission::ShowErrorResult(int32_t resultCode, bool isBack) {
     if (popUiMgr == nullptr)
         return;
-    popUiMgr->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode),
-                              Localization::Localize("OK"),
-                              isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+    popUiMgr->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
+                              LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
+                              isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR, this);
 }
 
 void UIMission::StageOpenSpriteChange() {
@@ -344,8 +344,9 @@ void UIMission::OnNewNormalStageTweenEnd() {
 
 void UIMission::OpenNewAreaPopUp() {
     if (popUiMgr != nullptr)
-        popUiMgr->OpenSinglePopup(Localization::Localize("TITLE_MISSION"), Localization::Localize("MUI_NEW_AREA_OPEN"),
-                                  Localization::Localize("OK"), PopupType::POPUP_MISSION_REWARD);
+        popUiMgr->OpenSinglePopup(Localization::Localize("TITLE_MISSION"),
+                                  Localization::Localize("MUI_NEW_AREA_OPEN"), Localization::Localize("OK"),
+                                  PopupType::POPUP_MISSION_REWARD, this);
     StageManager::GetState()->mNewAreaOpen = MissionEnlargeState::None;
     clickEnable = false;
 }
@@ -419,8 +420,8 @@ void UIMission::OpenSpecialRewardBeforePopup(GameObject target) {
         Orvex::ManagedStringFromUTF8(name.c_str())};
     const std::string message = Orvex::FormatComposite(
         Localization::Localize(owned ? "MUI_SPECIAL_CAR_REWARD_BEFOR" : "MUI_SPECIAL_CAR_REWARD_BEFOR2"), arguments);
-    popUiMgr->OpenSinglePopup(Localization::Localize("MUI_SPECIAL_REWARD"), message, Localization::Localize("OK"),
-                              PopupType::POPUP_DEFAULT);
+    popUiMgr->OpenSinglePopup(Localization::Localize("MUI_SPECIAL_REWARD"), message,
+                              Localization::Localize("OK"), PopupType::POPUP_DEFAULT, this);
 }
 
 void UIMission::OnClick(GameObject goButton) {

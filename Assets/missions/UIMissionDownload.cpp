@@ -80,7 +80,8 @@ void UIMission::OnTrackDownload() {
         if (popUiMgr != nullptr)
             popUiMgr->OpenSinglePopup(Localization::Localize("NEW_ALL_TRACK_DOWNLOAD"),
                                       Localization::Localize("NEW_ALL_TRACK_DOWNLOAD_NO_MORE"),
-                                      Localization::Localize("OK"), Common::PopupType::POPUP_ALL_TRACK_DOWNLOAD);
+                                      Localization::Localize("OK"),
+                                      Common::PopupType::POPUP_ALL_TRACK_DOWNLOAD, this);
         return;
     }
     const DataStore* store = DataManager::GetStore();

@@ -201,7 +201,7 @@ void UIMissionStage::InitButtons() {
 }
 
 void UIMissionStage::AddPopupDelegate() {
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMissionStage::OnBackKey));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMissionStage::OnBackKey), ScreenDescriptionOf(this));
     m_popupSubscription.Subscribe(popupUIManager, this, &UIMissionStage::OnOkBtn, &UIMissionStage::OnCloseBtn,
                                   &UIMissionStage::OnLeftBtn, &UIMissionStage::OnRightBtn);
 }
@@ -501,9 +501,10 @@ void UIMissionStage::OnRaceResetClicked() {
         return;
     enableClick = false;
     if (popupUIManager != nullptr)
-        popupUIManager->OpenChoosePopup(Localization::Localize("TITLE_MISSION"), Localization::Localize("MUI_RESET_RACE"),
+        popupUIManager->OpenChoosePopup(Localization::Localize("TITLE_MISSION"),
+                                        Localization::Localize("MUI_RESET_RACE"),
                                         Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_RESET_RACE);
+                                        Common::PopupType::POPUP_RESET_RACE, this);
 }
 
 void UIMissionStage::SetEnableClicked(bool enable) {
@@ -565,9 +566,10 @@ void UIMissionStage::OnBackKey() {
 void UIMissionStage::ShowErrorResult(int32_t resultCode, bool isBack) {
     if (popupUIManager == nullptr)
         return;
-    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode),
-                                    Localization::Localize("OK"),
-                                    isBack ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR);
+    popupUIManager->OpenSinglePopup(
+        Localization::Localize("ERROR_POPUP_TITLE"), LocalizeWithNumber("ERROR_CODE", resultCode),
+        Localization::Localize("OK"),
+        isBack ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR, this);
 }
 
 void UIMissionStage::LeaveToList() {

@@ -423,7 +423,8 @@ void UIMissionStage::ShowStageRewardPopup() {
         stage->m_stageRewardCarTableInfo = nullptr;
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("MUI_SPECIAL_REWARD"), text,
-                                            Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT);
+                                            Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT,
+                                            this);
     }
     if (!hasCard)
         return;
@@ -438,8 +439,8 @@ void UIMissionStage::ShowStageRewardPopup() {
     }
     stage->m_stageRewardCardTableInfo = nullptr;
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localization::Localize("MUI_SPECIAL_REWARD"), text, Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_DEFAULT);
+        popupUIManager->OpenSinglePopup(Localization::Localize("MUI_SPECIAL_REWARD"), text,
+                                        Localization::Localize("OK"), Common::PopupType::POPUP_DEFAULT, this);
 }
 
 void UIMissionStage::CloseStageRanking() {
@@ -472,7 +473,7 @@ void UIMissionStage::OnMakeClanMission(int32_t result) {
         popupUIManager->OpenChoosePopup(Localization::Localize("COMISSION_TITLE"),
                                         Localization::Localize("COMISSION_POPUP_STARTMISSION"),
                                         Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_OPEN_CLAN_MISSION);
+                                        Common::PopupType::POPUP_OPEN_CLAN_MISSION, this);
 }
 
 void UIMissionStage::BuyCarCard() {

@@ -179,7 +179,7 @@ void GachaUIManager::PurchaseCard() {
         popupUIManager->OpenChoosePopup(
             Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
             Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"), Localization::Localize("OK"),
-            Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN);
+            Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     const OrvexEngine::ScriptBehaviour self(this);

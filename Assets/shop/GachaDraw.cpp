@@ -124,7 +124,7 @@ bool GachaUIManager::PriceShort(int32_t costNo, int32_t cost) {
     }
     if (costNo == gacha_draw::kTrophy && playerDataManager->GetPlayerStar() < cost) {
         popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_GEM_TITLE"), L("POPUP_INSUFFICIENT_GEM_DESC"),
-                                        L("OK"), POPUP_INSUFFICIENT_GEM);
+                                        L("OK"), POPUP_INSUFFICIENT_GEM, this);
         return true;
     }
     return false;
@@ -139,7 +139,7 @@ void GachaUIManager::StartGachaWithClover() {
     if (info.GetPropTable(prop::cost_no) == gacha_draw::kGachaPoint) {
         if (info.GetPropTable(prop::with_clover) > playerDataManager->GetPlayerClover()) {
             popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_CLOVER_TITLE"), L("CLOVER_POPUP_DESC"),
-                                            L("OK"), POPUP_ERROR);
+                                            L("OK"), POPUP_ERROR, this);
             return;
         }
         if (PriceShort(gacha_draw::kGachaPoint, info.GetPropTable(prop::cost_count)))
@@ -176,7 +176,7 @@ void GachaUIManager::ShowGachaResult(int32_t result, int32_t cardNo, int32_t luc
         const bool started = result == gacha_draw::kEventStarted;
         popupUIManager->OpenSinglePopup(
             "", L(started ? "MSG_POPUP_CARDBUY_EVENTSTART" : "MSG_POPUP_CARDBUY_EVENTEND"), L("OK"),
-            started ? POPUP_GACHA_EVENT_START : POPUP_GACHA_EVENT_FINISH);
+            started ? POPUP_GACHA_EVENT_START : POPUP_GACHA_EVENT_FINISH, this);
         return;
     }
     if (result != gacha_draw::kSuccess)
@@ -492,7 +492,7 @@ void GachaUIManager::StartOverLimit() {
     if (playerDataManager->GetPlayerCoin() < mOverLimitCost) {
         mIsEnableKey = false;
         popupUIManager->OpenChoosePopup(L("POPUP_INSUFFICIENT_COIN_TITLE"), L("POPUP_INSUFFICIENT_COIN_DESC"),
-                                        L("OK"), L("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN);
+                                        L("OK"), L("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN, this);
         return;
     }
     isRunGachaAni = false;

@@ -188,8 +188,10 @@ void GachaUIManager::AddAllDelegate() {
     if (m_isDelegateAdded)
         return;
     MakeDelegates();
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance()) {
         backKey->add_onBackKeyEvent(m_onBackEvent);
+        m_onOwnPopupsBackEvent = backKey->AddOwnPopups(ScreenDescriptionOf(this), *this, m_onBackEvent);
+    }
     if (gachaDataManager != nullptr) {
         gachaDataManager->add_gachaListSuccess(m_onGachaList);
         gachaDataManager->add_buildCardSuccess(m_onBuildCard);
@@ -211,8 +213,11 @@ void GachaUIManager::RemoveAllDelegate() {
     StopEventClock();
     if (!m_isDelegateAdded)
         return;
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance()) {
         backKey->remove_onBackKeyEvent(m_onBackEvent);
+        backKey->remove_onPopupBackKeyEvent(m_onOwnPopupsBackEvent);
+    }
+    m_onOwnPopupsBackEvent = nullptr;
     if (gachaDataManager != nullptr) {
         gachaDataManager->remove_gachaListSuccess(m_onGachaList);
         gachaDataManager->remove_buildCardSuccess(m_onBuildCard);

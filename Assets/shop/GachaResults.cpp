@@ -136,14 +136,15 @@ void GachaUIManager::OverLimitCar() {
     const std::string title = L("POPUP_OVERLIMIT_TITLE");
     const std::string cost = std::to_string(mOverLimitCost);
     if (grade == 1) {
-        popupUIManager->OpenSinglePopup(title, L("POPUP_OVERLIMIT_DISABLE_DESC"), L("OK"), POPUP_ERROR);
+        popupUIManager->OpenSinglePopup(title, L("POPUP_OVERLIMIT_DISABLE_DESC"), L("OK"), POPUP_ERROR, this);
     } else if (enabled || uniqueOnNormal) {
         const char* text = enabled ? (uniqueOnNormal ? "POPUP_OVERLIMIT_UNIQUE_DESC" : "POPUP_OVERLIMIT_DESC")
                                    : "POPUP_OVERLIMIT_UNIQUE_MAX_DESC";
         popupUIManager->OpenChoosePopup(title, ShopTexts::LocalizedWith(text, cost), L("CANCEL"), L("OK"),
-                                        POPUP_OVERLIMIT_CAR_GACHA);
+                                        POPUP_OVERLIMIT_CAR_GACHA, this);
     } else {
-        popupUIManager->OpenSinglePopup(title, L("POPUP_OVERLIMIT_MAX_DISABLE_DESC"), L("OK"), POPUP_ERROR);
+        popupUIManager->OpenSinglePopup(title, L("POPUP_OVERLIMIT_MAX_DISABLE_DESC"), L("OK"), POPUP_ERROR,
+                                        this);
     }
 }
 
@@ -238,7 +239,7 @@ void GachaUIManager::ShowErrorResult(int32_t resultCode) {
     mIsEnableKey = true;
     popupUIManager->OpenSinglePopup(gacha_results::L("ERROR_POPUP_TITLE"),
                                     ShopTexts::LocalizedWith("ERROR_CODE", std::to_string(resultCode)),
-                                    gacha_results::L("OK"), POPUP_ERROR);
+                                    gacha_results::L("OK"), POPUP_ERROR, this);
 }
 
 void GachaUIManager::OpenCarCollection() {

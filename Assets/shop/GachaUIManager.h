@@ -202,6 +202,8 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
     // The handlers as subscribed, kept to take them off again; made once per screen.
     bool m_isDelegateAdded;
     OnBackKeyEvent* m_onBackEvent;
+    // The back key while one of the screen's own pop-ups is in front.
+    OnBackKeyEvent* m_onOwnPopupsBackEvent;
     GachaDataManager::GachaListSuccess* m_onGachaList;
     GachaDataManager::BuildCardSuccess* m_onBuildCard;
     GachaDataManager::GachaResultSuccess* m_onGachaResult;

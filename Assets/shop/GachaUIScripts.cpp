@@ -116,6 +116,7 @@ ORVEX_SCRIPT_CLASS(GachaUIManager) {
         ORVEX_SERIALIZED_FIELD(coinResultBtn)
         ORVEX_FIELD(m_isDelegateAdded)
         ORVEX_FIELD(m_onBackEvent)
+        ORVEX_FIELD(m_onOwnPopupsBackEvent)
         ORVEX_FIELD(m_onGachaList)
         ORVEX_FIELD(m_onBuildCard)
         ORVEX_FIELD(m_onGachaResult)

@@ -186,7 +186,7 @@ void LimitShopUIManager::ShowProductItemSuccess(Orvex::ManagedString* receipt, O
 void LimitShopUIManager::CheckBuyResult(bool accepted, int32_t buyStatus) {
     if (!IABManager::FinishesTransaction(accepted, buyStatus)) {
         // Left open at the store: the start-up's recovery hands it over again.
-        PurchasePopups::ShowFail(popupUIManager, std::to_string(buyStatus), POPUP_ERROR);
+        PurchasePopups::ShowFail(popupUIManager, std::to_string(buyStatus), POPUP_ERROR, uiDefault);
         return;
     }
     mIsPaidItem = IABManager::IsPaidStatus(buyStatus);
@@ -197,38 +197,41 @@ void LimitShopUIManager::CheckBuyResult(bool accepted, int32_t buyStatus) {
     if (mIsPaidItem)
         OpenShopResultPopup();
     else
-        PurchasePopups::ShowFail(popupUIManager, std::to_string(buyStatus), POPUP_ERROR);
+        PurchasePopups::ShowFail(popupUIManager, std::to_string(buyStatus), POPUP_ERROR, uiDefault);
 }
 
 void LimitShopUIManager::OpenShopResultPopup() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::PAY);
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localization::Localize("LIMITEDSHOP_TITLE"),
-                                        ResultFlow::LocalizeWithNumbers("LIMITEDSHOP_CONFIRM", {itemCount1 + bonusCount, 1}),
-                                        Localization::Localize("OK"), POPUP_LIMITED_RESULT);
+        popupUIManager->OpenSinglePopup(
+            Localization::Localize("LIMITEDSHOP_TITLE"),
+            ResultFlow::LocalizeWithNumbers("LIMITEDSHOP_CONFIRM", {itemCount1 + bonusCount, 1}),
+            Localization::Localize("OK"), POPUP_LIMITED_RESULT, uiDefault);
 }
 
 void LimitShopUIManager::ShowProductItemFinish() {
     if (mIsPaidItem)
         OpenShopResultPopup();
     else
-        PurchasePopups::ShowFail(popupUIManager, "3", POPUP_ERROR);
+        PurchasePopups::ShowFail(popupUIManager, "3", POPUP_ERROR, uiDefault);
 }
 
 void LimitShopUIManager::ShowProductItemFail(Orvex::ManagedString* errorCode) {
-    PurchasePopups::ShowFail(popupUIManager, OrvexEngine::ToUTF8(errorCode), POPUP_ERROR);
+    PurchasePopups::ShowFail(popupUIManager, OrvexEngine::ToUTF8(errorCode), POPUP_ERROR, uiDefault);
 }
 
 void LimitShopUIManager::ShowProductItemCancel() {
-    PurchasePopups::ShowCancel(popupUIManager, POPUP_ERROR);
+    PurchasePopups::ShowCancel(popupUIManager, POPUP_ERROR, uiDefault);
 }
 
 void LimitShopUIManager::PushSinglePopupBtn(int32_t popupType) {
     switch (popupType) {
     case POPUP_LIMITED_RESULT:
         if (MirvenHubPlugin::GetLoginType() == 1 && popupUIManager != nullptr)
-            popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_GAMECENTER_TITLE"), Localization::Localize("POPUP_GAMECENTER_DESC"),
-                                            Localization::Localize("CANCEL"), Localization::Localize("OK"), POPUP_GAMECENTER);
+            popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_GAMECENTER_TITLE"),
+                                            Localization::Localize("POPUP_GAMECENTER_DESC"),
+                                            Localization::Localize("CANCEL"), Localization::Localize("OK"),
+                                            POPUP_GAMECENTER, uiDefault);
         return;
     case POPUP_PAY_FAIL_RELOGIN:
         GameManager::isDirectReLogin = false;

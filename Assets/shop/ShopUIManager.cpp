@@ -281,15 +281,16 @@ void ShopUIManager::ReportPayment() {
 void ShopUIManager::ShowCompletePopup() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::PAY);
     if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localized("PAY_TITLE_COMPLETE"), Localized("PAY_POPUP_COMPLETE"), Localized("OK"),
-                                        POPUP_PAY_COMPLETE);
+        popupUIManager->OpenSinglePopup(Localized("PAY_TITLE_COMPLETE"), Localized("PAY_POPUP_COMPLETE"),
+                                        Localized("OK"), POPUP_PAY_COMPLETE, ShownView());
 }
 
 void ShopUIManager::ShowErrorResult(int32_t resultCode) {
     mIsEnable = false;
     if (resultCode == kNotEnoughGem && popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localized("POPUP_INSUFFICIENT_GEM_TITLE"), Localized("POPUP_INSUFFICIENT_GEM_DESC"),
-                                        Localized("BTN_BUY_GEM"), POPUP_INSUFFICIENT_GEM);
+        popupUIManager->OpenSinglePopup(Localized("POPUP_INSUFFICIENT_GEM_TITLE"),
+                                        Localized("POPUP_INSUFFICIENT_GEM_DESC"), Localized("BTN_BUY_GEM"),
+                                        POPUP_INSUFFICIENT_GEM, ShownView());
     else
         ShowFail(std::to_string(resultCode));
 }
@@ -299,12 +300,12 @@ void ShopUIManager::ShowProductItemFail(Orvex::ManagedString* errorCode) {
 }
 
 void ShopUIManager::ShowFail(const std::string& errorCode) {
-    PurchasePopups::ShowFail(popupUIManager, errorCode, POPUP_ERROR);
+    PurchasePopups::ShowFail(popupUIManager, errorCode, POPUP_ERROR, ShownView());
 }
 
 void ShopUIManager::ShowProductItemCancel() {
     mIsEnable = true;
-    PurchasePopups::ShowCancel(popupUIManager, POPUP_PAY_CANCEL);
+    PurchasePopups::ShowCancel(popupUIManager, POPUP_PAY_CANCEL, ShownView());
 }
 
 void ShopUIManager::ShowProductItemFinish() {
@@ -374,8 +375,9 @@ void ShopUIManager::EndPurchaseSequence() {
 
 void ShopUIManager::CheckLoginStatue() {
     if (MirvenHubPlugin::GetLoginType() == 1 && popupUIManager != nullptr)
-        popupUIManager->OpenChoosePopup(Localized("POPUP_GAMECENTER_TITLE"), Localized("POPUP_GAMECENTER_DESC"),
-                                        Localized("CANCEL"), Localized("OK"), POPUP_GAMECENTER);
+        popupUIManager->OpenChoosePopup(Localized("POPUP_GAMECENTER_TITLE"),
+                                        Localized("POPUP_GAMECENTER_DESC"), Localized("CANCEL"),
+                                        Localized("OK"), POPUP_GAMECENTER, ShownView());
     else
         EndPurchaseSequence();
 }
@@ -433,7 +435,8 @@ void ShopUIManager::OpenPackPopup(const char* titleKey) {
         return;
     const std::string title = Localized(titleKey);
     popupUIManager->OpenSinglePopup(title, ShopTexts::LocalizedWith("POPUP_BUY_PACK_DESC", title),
-                                    ShopTexts::StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice), POPUP_BUY);
+                                    ShopTexts::StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice),
+                                    POPUP_BUY, ShownView());
 }
 
 void ShopUIManager::OpenMonthlyPackInfo(int32_t remainDay) {
@@ -443,6 +446,13 @@ void ShopUIManager::OpenMonthlyPackInfo(int32_t remainDay) {
     SetLabel(UITools::FindChildComponent<UILabel>(uiMonthlyPackInfo, "Label-RemainDay"),
              ShopTexts::RemainDays(Localized("LEFT_DAYS"), LocalizeWithNumber("DAY", remainDay)));
     ShowMonthlyPackTexts(uiMonthlyPackInfo);
+}
+
+OrvexEngine::GameObject ShopUIManager::ShownView() const {
+    for (const GameObject& panel : {uiDefault, uiStarterPack, uiMonthlyPack, uiMonthlyPackInfo})
+        if (panel && panel.activeInHierarchy())
+            return panel;
+    return {};
 }
 
 void ShopUIManager::CloseShop() {

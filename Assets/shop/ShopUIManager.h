@@ -145,6 +145,8 @@ private:
     void ReportPayment();
     void ShowFail(const std::string& errorCode);
     void ShowCompletePopup();
+    // The shop's view that shows (the list or a pack's panel), which its pop-ups close with.
+    OrvexEngine::GameObject ShownView() const;
     // Gate check: false while a step is in progress; otherwise the gate closes.
     bool TakeGate();
     void EndPurchaseSequence();

@@ -8,6 +8,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 
 namespace Game {
 namespace {
@@ -50,6 +51,25 @@ Orvex::ManagedCoroutine BackKeyEventHandler::BackKeyEvent() {
     if (LoadingCoverDepth() != kLoadingCoverDepth)
         RaiseBackKey();
     isEnableBackKey = true;
+}
+
+OnBackKeyEvent* BackKeyEventHandler::AddOwnPopups(const ScreenDescription& screen,
+                                                  Orvex::ScriptBehaviourLayout& controller,
+                                                  OnBackKeyEvent* handler) {
+    if (handler == nullptr)
+        return nullptr;
+    const OrvexEngine::GameObject owner = OrvexEngine::ScriptBehaviour(&controller).gameObject();
+    bool any = false;
+    for (const OrvexEngine::GameObject& popup : UIModal::OfScreen(screen, controller))
+        any = UIModal::HearBackKey(popup, owner) || any;
+    if (!any)
+        return nullptr;
+    OnBackKeyEvent* own = MakeDelegate<OnBackKeyEvent>([owner, handler] {
+        if (UIModal::InFrontFor(owner))
+            handler->Invoke();
+    });
+    add_onPopupBackKeyEvent(own);
+    return own;
 }
 
 void BackKeyEventHandler::RaiseBackKey() const {

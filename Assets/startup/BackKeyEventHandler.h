@@ -3,13 +3,19 @@
 // The back key's one subscription: screens add their handler while they are open, and a press
 // calls them all a moment later unless the main scene's loading cover is up. A pop-up that hears the
 // key itself subscribes apart: while it is in front, only the pop-ups' handlers hear the key, so
-// that it closes the pop-up and never the screen behind. The device's back key is the platform's
-// Escape key.
+// that it closes the pop-up and never the screen behind; a screen's own pop-up in front gives the
+// key to that screen's handler alone. The device's back key is the platform's Escape key.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
+namespace Orvex {
+struct ScriptBehaviourLayout;
+} // namespace Orvex
+
 namespace Game {
+
+struct ScreenDescription;
 
 struct OnBackKeyEvent : Delegate<void()> {};
 
@@ -31,6 +37,11 @@ struct BackKeyEventHandler : PersistentSingleton<BackKeyEventHandler> {
     // A pop-up's handler, heard while the pop-up, marked by UIModal::HearBackKey, is in front.
     void add_onPopupBackKeyEvent(OnBackKeyEvent* value) { AddHandler(onPopupBackKeyEvent, value); }
     void remove_onPopupBackKeyEvent(OnBackKeyEvent* value) { RemoveHandler(onPopupBackKeyEvent, value); }
+    // The screen's own pop-ups (kModal in its description) marked to take the key while one is in
+    // front: the screen's handler alone hears it then, and closes the pop-up as its own steps do.
+    // The subscription made, to take off with remove_onPopupBackKeyEvent; null without a handler.
+    OnBackKeyEvent* AddOwnPopups(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller,
+                                 OnBackKeyEvent* handler);
     // Waits 0.3 s; calls the handlers the key reaches once unless the loading cover (panel depth
     // 500) is up; then enables the back key again.
     Orvex::ManagedCoroutine BackKeyEvent();

@@ -1,7 +1,8 @@
 // Assets/startup/ScreenController.h
 #pragma once
 // The base every screen controller takes, with the flow screens share: when it starts, the
-// screen is checked against its description and its back key subscribed once; the subscription
+// screen is checked against its description and its back key subscribed once (heard alone while
+// one of its own pop-ups is in front); the subscription
 // goes with the screen; a tap passes the gate only while it is open and closes it; a pressed
 // button shows pressed before it acts. A controller declares its screen's description beside it
 // and names it to the base by ScreenDescriptionOf:
@@ -72,7 +73,8 @@ struct ScreenController : Base {
     void Start() {
         ReportScreenFaults(ScreenDescriptionOf(static_cast<const T*>(nullptr)), *this);
         if constexpr (kSharedFlow)
-            this->AddBackKey(MakeDelegate<OnBackKeyEvent>(&Self(), &T::OnBackKey));
+            this->AddBackKey(MakeDelegate<OnBackKeyEvent>(&Self(), &T::OnBackKey),
+                             ScreenDescriptionOf(static_cast<const T*>(nullptr)));
     }
     // Unconstrained, so that a message probe finds one method of the name for either base.
     void OnDestroy() {

@@ -168,7 +168,8 @@ void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {
         .Message<&UIDragScrollView::OnPress>(UIMessages::OnPress)
         .Message<&UIDragScrollView::OnDrag>(UIMessages::OnDrag);
     DefineClass<UIModal, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIModal")
-        .Field<&UIModal::hearsBackKey>("hearsBackKey");
+        .Field<&UIModal::hearsBackKey>("hearsBackKey")
+        .Field<&UIModal::owner>("owner");
     DefineClass<UICenterOnChild, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICenterOnChild")
         .Field<&UICenterOnChild::m_CenteredObject>("m_CenteredObject")
         .Method<&UICenterOnChild::Recenter>("Recenter")

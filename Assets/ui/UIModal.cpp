@@ -2,9 +2,13 @@
 #include "Assets/ui/UIModal.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/ScreenDescription.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/String.h"
+
+#include <string>
 
 namespace Game {
 namespace {
@@ -12,6 +16,21 @@ namespace {
 int32_t PanelDepth(const OrvexEngine::Transform& transform) {
     const UIPanel* panel = UIPanel::Of(transform);
     return panel != nullptr ? panel->depth : 0;
+}
+
+void CollectModals(const ScreenDescription& screen, const std::string& prefix,
+                   const OrvexEngine::Transform& root, std::vector<OrvexEngine::GameObject>& popups) {
+    for (const ScreenWidget& widget : screen.widgets) {
+        if (widget.state != kModal)
+            continue;
+        const std::string path = prefix + widget.path;
+        const OrvexEngine::Transform found =
+            path.empty() ? root : root.Find(OrvexEngine::String(path.c_str()));
+        if (found)
+            popups.push_back(found.gameObject());
+    }
+    for (const ScreenNested& nested : screen.nested)
+        CollectModals(*nested.description, nested.Below(prefix), root, popups);
 }
 
 } // namespace
@@ -43,6 +62,33 @@ bool UIModal::HearBackKey(const OrvexEngine::GameObject& popup) {
         return false;
     modal->hearsBackKey = true;
     return true;
+}
+
+bool UIModal::HearBackKey(const OrvexEngine::GameObject& popup, const OrvexEngine::GameObject& owner) {
+    if (!HearBackKey(popup))
+        return false;
+    popup.GetComponent<UIModal>()->owner = owner;
+    return true;
+}
+
+std::vector<OrvexEngine::GameObject> UIModal::OfScreen(const ScreenDescription& screen,
+                                                       Orvex::ScriptBehaviourLayout& controller) {
+    std::vector<OrvexEngine::GameObject> popups;
+    const OrvexEngine::ScriptBehaviour behaviour(&controller);
+    if (behaviour)
+        CollectModals(screen, "", behaviour.transform(), popups);
+    return popups;
+}
+
+bool UIModal::InFrontFor(const OrvexEngine::GameObject& owner) {
+    if (!owner)
+        return false;
+    for (const OrvexEngine::Transform& popup : FrontPopups().popups) {
+        const UIModal* modal = popup.gameObject().GetComponent<UIModal>();
+        if (modal != nullptr && modal->owner == owner)
+            return true;
+    }
+    return false;
 }
 
 bool UIModal::Reaches(const OrvexEngine::GameObject& object, const Front& front) {

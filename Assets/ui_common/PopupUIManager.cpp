@@ -13,6 +13,7 @@
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupFit.h"
 #include "Assets/ui_common/PopupUIScreen.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
@@ -70,6 +71,17 @@ void FitForm(const OrvexEngine::GameObject& form, int32_t& grownWidth, int32_t& 
     grownHeight = growth.height;
 }
 
+OrvexEngine::GameObject ScreenOf(Orvex::ScriptBehaviourLayout* component) {
+    const OrvexEngine::ScriptBehaviour behaviour(component);
+    return behaviour ? behaviour.gameObject() : OrvexEngine::GameObject{};
+}
+
+// A screen already hidden or gone when its answer arrives leaves its pop-up to stay until answered,
+// over whatever shows now, rather than closing it unseen.
+OrvexEngine::GameObject ShownOrNone(const OrvexEngine::GameObject& over) {
+    return over && over.activeInHierarchy() ? over : OrvexEngine::GameObject{};
+}
+
 // Raised only with a handler, as an event is.
 template <typename Event>
 void Raise(const Event* event, int32_t type) {
@@ -111,7 +123,7 @@ void PopupUIManager::Update() {
 void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button,
                                      int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
-    m_goOpenedOver = over;
+    m_goOpenedOver = ShownOrNone(over);
     if (type == PopupType::POPUP_ERROR)
         UISoundEffectPlayer::PlayClip(EffectName::ERROR);
     mCurPopupType = type;
@@ -139,7 +151,7 @@ void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string
 void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
                                      const std::string& right, int32_t type, OrvexEngine::GameObject over) {
     isOpenPopup = true;
-    m_goOpenedOver = over;
+    m_goOpenedOver = ShownOrNone(over);
     mCurPopupType = type;
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, true);
@@ -151,6 +163,18 @@ void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string
     SetText(popupLeftBtnName, left);
     SetText(popupRightBtnName, right);
     FitForm(choosePopup, m_chooseGrownWidth, m_chooseGrownHeight);
+}
+
+void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& text,
+                                     const std::string& button, int32_t type,
+                                     Orvex::ScriptBehaviourLayout* over) {
+    OpenSinglePopup(title, text, button, type, ScreenOf(over));
+}
+
+void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& text,
+                                     const std::string& left, const std::string& right, int32_t type,
+                                     Orvex::ScriptBehaviourLayout* over) {
+    OpenChoosePopup(title, text, left, right, type, ScreenOf(over));
 }
 
 // The forms' recursive activation wakes the pressed looks with the rest; each waits for its press.

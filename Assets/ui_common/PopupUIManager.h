@@ -5,8 +5,9 @@
 // are found by name at every open; the type picks the sound, the close button, the notice mark and
 // the trophy-priced button. A press shows its pressed look, waits a moment on the game clock, hides
 // the pop-up and raises its event with the type to every subscribed screen, in subscription order:
-// each screen acts only on the types it opened. A form grows to hold its texts. Opened over a screen, the pop-up closes with it, as
-// the back key closes it.
+// each screen acts only on the types it opened. A form grows to hold its texts. Opened over a screen, the
+// pop-up closes with it, as the back key closes it; a pop-up meant to stay across screens is opened over
+// none.
 #include "Assets/kit/Delegate.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
@@ -61,11 +62,17 @@ struct PopupUIManager : Orvex::ScriptBehaviourLayout {
     // Closes the shown form once the screen that opened it is gone or hidden.
     void Update();
 
-    // Each opens its form over the screen given, replacing a form already shown.
+    // Each opens its form over the screen given, replacing a form already shown. Over a screen that
+    // shows, the form closes with it; over none, or one already hidden, it stays until answered.
     void OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button, int32_t type,
                          OrvexEngine::GameObject over = {});
     void OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
                          const std::string& right, int32_t type, OrvexEngine::GameObject over = {});
+    // The same over the screen a component of it names: a screen passes itself.
+    void OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button,
+                         int32_t type, Orvex::ScriptBehaviourLayout* over);
+    void OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
+                         const std::string& right, int32_t type, Orvex::ScriptBehaviourLayout* over);
 
     void add_pushSinglePopupBtn(PushSinglePopupBtn* value) { AddHandler(pushSinglePopupBtn, value); }
     void remove_pushSinglePopupBtn(PushSinglePopupBtn* value) { RemoveHandler(pushSinglePopupBtn, value); }

@@ -2,6 +2,7 @@
 #include "Classes/Tests/SessionTextFit.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -126,8 +127,44 @@ void CheckLabel(UILabel& label, std::vector<std::string>& faults) {
     faults.push_back("label " + PathOf(at) + " \"" + text + line);
 }
 
-// A list's rows are cut to its clip, so it draws past the screen only where no clip holds it or its
-// clip stands past the screen's edge.
+bool Below(OrvexEngine::Transform at, const OrvexEngine::Transform& top) {
+    for (; at; at = at.parent())
+        if (at == top)
+            return true;
+    return false;
+}
+
+// The ground a list stands on: the largest shown sprite of its screen, the list's own aside, behind
+// the list's origin, within the frame its border draws.
+std::optional<UIRect> Ground(const OrvexEngine::Camera& camera, const OrvexEngine::Transform& list) {
+    OrvexEngine::Transform screen = list;
+    while (screen.parent() && !screen.parent().gameObject().camera())
+        screen = screen.parent();
+    const OrvexEngine::Vector3 origin = camera.WorldToScreenPoint(list.position());
+    auto* sprites =
+        reinterpret_cast<ArrayOf<UISprite*>*>(screen.gameObject().GetComponentsInChildren<UISprite>());
+    std::optional<UIRect> largest;
+    if (sprites == nullptr)
+        return largest;
+    for (UISprite* sprite : *sprites) {
+        const OrvexEngine::Transform at = OrvexEngine::ScriptBehaviour(sprite).transform();
+        if (!Shown(at.gameObject()) || sprite->color.a <= 0 || Below(at, list))
+            continue;
+        const std::optional<UISpriteRect> art =
+            sprite->atlas != nullptr ? sprite->atlas->GetSprite(sprite->spriteName) : std::nullopt;
+        const float edge = art ? art->border : 0;
+        const UIRect own = sprite->GetRect();
+        const UIRect rect =
+            OnScreen(camera, at, {own.minX + edge, own.minY + edge, own.maxX - edge, own.maxY - edge});
+        if (HoldsPoint(rect, origin.x, origin.y) &&
+            (!largest || rect.Width() * rect.Height() > largest->Width() * largest->Height()))
+            largest = rect;
+    }
+    return largest;
+}
+
+// A list's rows are cut to its clip, so they draw past the ground the list stands on (the screen's
+// panel or a pop-up's, else the screen) only where no clip holds them or the clip is wider than it.
 void CheckList(const OrvexEngine::Transform& list, std::vector<std::string>& faults) {
     if (!Shown(list.gameObject()) || list.childCount() == 0)
         return;
@@ -135,6 +172,8 @@ void CheckList(const OrvexEngine::Transform& list, std::vector<std::string>& fau
     if (!camera)
         return;
     const UIRect region = DrawableRegion(camera, list);
+    const std::optional<UIRect> ground = Ground(camera, list);
+    const UIRect bound = ground ? ground->Intersect(ScreenRect()) : ScreenRect();
     auto* widgets = reinterpret_cast<ArrayOf<UIWidget*>*>(list.gameObject().GetComponentsInChildren<UIWidget>());
     if (widgets == nullptr)
         return;
@@ -143,11 +182,11 @@ void CheckList(const OrvexEngine::Transform& list, std::vector<std::string>& fau
         if (!Shown(at.gameObject()) || widget->color.a <= 0)
             continue;
         const UIRect drawn = OnScreen(camera, at, widget->GetRect()).Intersect(region);
-        if (drawn.IsEmpty() || Holds(ScreenRect(), drawn))
+        if (drawn.IsEmpty() || Holds(bound, drawn))
             continue;
         char line[120];
-        std::snprintf(line, sizeof line, " draws from x %.0f to %.0f, past the screen's 0 to %d", drawn.minX,
-                      drawn.maxX, OrvexEngine::Screen::width());
+        std::snprintf(line, sizeof line, " draws from x %.0f to %.0f, past its %s's %.0f to %.0f", drawn.minX,
+                      drawn.maxX, ground ? "ground" : "screen", bound.minX, bound.maxX);
         faults.push_back("list " + PathOf(list) + " row " + PathOf(at) + line);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/clan/clan_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -91,6 +92,17 @@ TEST_F(ClanInfoPopupTest, TheCardShowsTheClanWithItsNameAsWritten) {
     EXPECT_EQ(Line(popup, "Public/Value"), english.Of("CLAN_OPENCLAN"));
     EXPECT_EQ(Line(popup, "Join/Label"), english.Of("CLAN_JOINING"));
     EXPECT_EQ(Line(popup, "LimitRank/Value/Label"), "30");
+}
+
+// The back key over the card closes it as its close does; the screen behind hears it only once the
+// card is gone.
+TEST_F(ClanInfoPopupTest, TheBackKeyClosesTheCardAndNotTheScreenBehind) {
+    UIClanInfoPopup& popup = Open(PublicClan(30));
+    const OrvexEngine::ScriptBehaviour shown(&popup);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the card stays";
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }
 
 TEST_F(ClanInfoPopupTest, JoinShowsForAPublicClanToAPlayerWithoutOneAtItsLowestLevel) {

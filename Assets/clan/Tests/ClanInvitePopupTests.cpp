@@ -3,10 +3,11 @@
 // the loopback peer, its member screen a stand-in that records what it hears: Invite takes presses
 // only with a nickname, one invitation goes, the peer's answer reaches the member screen with the
 // nickname as typed, and a close while the invitation is out still hands its answer on, closing once.
+#include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanInvitePopupScreen.h"
-#include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIInput.h"
@@ -115,6 +116,16 @@ TEST_F(ClanInvitePopupTest, ThePeersAnswerReachesTheMemberScreenWithTheNicknameA
             << c.nickname << " by authority " << c.authority;
         EXPECT_EQ(g_Heard.closes, 1);
     }
+}
+
+TEST_F(ClanInvitePopupTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
+    UIClanInvitePopup& popup = Open();
+    const OrvexEngine::ScriptBehaviour shown(&popup);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the pop-up stays";
+    EXPECT_EQ(g_Heard.closes, 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }
 
 TEST_F(ClanInvitePopupTest, ACloseWhileTheInvitationIsOutStillHandsItsAnswerOnAndClosesOnce) {

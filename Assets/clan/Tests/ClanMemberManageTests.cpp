@@ -8,6 +8,7 @@
 #include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/clan/clan_member_info.h"
 #include "Assets/protocol/clan/clan_member_list_info.h"
@@ -135,6 +136,16 @@ TEST_F(ClanMemberManageTest, AnUnchangedCloseSendsNothingAndGivesTheMemberScreen
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !shown; }));
     EXPECT_EQ(Edits(), 0u);
     EXPECT_EQ(g_MemberScreen.inputs, 1);
+}
+
+TEST_F(ClanMemberManageTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
+    UIClanMemberManage& popup = Open(kHighClassRow, 0);
+    const OrvexEngine::ScriptBehaviour shown(&popup);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    m_Scene.RunFrames(kCloseFrames);
+    ASSERT_FALSE(shown) << "the pop-up stays";
+    EXPECT_EQ(g_MemberScreen.inputs, 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
 }
 
 TEST_F(ClanMemberManageTest, AKickRemovesTheMemberAtThePeerAndReloadsTheList) {

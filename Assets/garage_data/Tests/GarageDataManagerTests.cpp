@@ -134,6 +134,20 @@ TEST_F(GarageTest, PartnerModelNamesByMarket) {
         EXPECT_EQ(GarageDataManager::carNameDic().at(carNo).size(), length) << carNo;
 }
 
+// A partner car without model names reads as the table names it: its own text, else the cars'
+// generic text with its number.
+TEST_F(GarageTest, APartnerCarWithoutModelNamesReadsAsItsTextNotItsKey) {
+    struct Case {
+        const char* key;
+        const char* shown;
+    };
+    const Case cases[] = {{"CAR_NAME_4201", "CAR_NAME_4201 {0}"}, {"CAR_NAME_UNKNOWN", "CAR_NAME_UNKNOWN 4201"}};
+    for (const Case& c : cases) {
+        const KeyTexts texts{c.key};
+        EXPECT_EQ(GarageDataManager::GetTarvikCarName(4201), c.shown) << c.key;
+    }
+}
+
 TEST_F(GarageTest, StoreDoorAsksTheManager) {
     IGarageDataManager& door = Orvex::GetModuleInterface<IGarageDataManager>();
     TableCards({1231, 2999, 1998});

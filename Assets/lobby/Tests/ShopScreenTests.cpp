@@ -335,6 +335,21 @@ TEST_F(ShopScreenTest, ARefusedShopTableShowsItsCodeAndLeavesTheShopClosable) {
     EXPECT_FALSE(shop.isOpenShop);
 }
 
+// The shop's pop-ups stand over the view that shows, not the shop's panel that stays: the list
+// hidden, its error goes with it.
+TEST_F(ShopScreenTest, ItsErrorGoesWithTheListItShowsOver) {
+    Seed({});
+    ShopUIManager& shop = OpenGemShop(0);
+    shop.mIsEnable = false;
+    brask::protocol::gc_ls_game_shop_ans refused;
+    refused.SetResult(20002);
+    ShopUIManager::shopMgrInstance->ShopTableResultHandler(refused);
+    ASSERT_TRUE(PopupReading::SingleShown(Popup()));
+    shop.uiDefault.SetActive(false);
+    m_Scene.RunFrames(30);
+    EXPECT_FALSE(PopupReading::SingleShown(Popup())) << "the error outlives the list";
+}
+
 TEST_F(ShopScreenTest, LobbyStarterPackButtonOpensItsOffer) {
     m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
     UIMain& lobby = ShowLobby();

@@ -6,10 +6,10 @@
 #include "Assets/data/RankData.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/VUXMirvenHubListener.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
@@ -17,6 +17,7 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIWidget.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -160,6 +161,16 @@ protected:
     TouchAndQuit m_Touch;
     LobbyScene m_Scene;
 };
+
+// The lobby's own windows take the back key while they are in front: it closes the one shown, as
+// its close does, and a screen listening behind the lobby hears nothing until none shows.
+TEST_F(UIMainDialogsTest, TheBackKeyClosesTheLobbysOwnWindowAndNothingBehind) {
+    ShowOpened();
+    OpenEventCodeWindow();
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.Input()), 0);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_plEventCodePopup>()) << "the window stays";
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.Input()), 1);
+}
 
 TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOnce) {
     m_Scene.Peer().Coupons().SetCoupon("ABCD-EFGH--IJKL", {});

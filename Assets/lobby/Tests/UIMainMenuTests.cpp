@@ -21,6 +21,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -354,6 +355,49 @@ TEST_F(UIMainMenuTest, LockedFormsNameTheirRefusal) {
     lobby.LockedButtonClicked(lobby.m_goMissionButton);
     EXPECT_FALSE(PopupReading::SingleShown(popup));
     EXPECT_TRUE(lobby.enableClick);
+}
+
+// A pop-up a press opens over the lobby goes with it, as the back key closes it, whether the lobby
+// hides or a new lobby replaces it; the next press opens its own pop-up over the lobby then shown.
+TEST_F(UIMainMenuTest, ThePopUpsItsPressesOpenCloseWithTheLobby) {
+    struct Case {
+        const char* name;
+        void (*prepare)(UIMain& lobby);
+        bool (*press)(const ScreenProbe& probe);
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"friends' notice, lobby hidden", [](UIMain&) {},
+         [](const ScreenProbe& p) { return p.PressButton<&C::OnFriendButtonClicked>(); }, false},
+        {"clan's refusal, lobby replaced",
+         [](UIMain& lobby) {
+             lobby.m_goClanButton.SetActive(false);
+             lobby.m_goClanButtonLock.SetActive(true);
+         },
+         [](const ScreenProbe& p) { return p.Press<&C::m_goClanButtonLock>(); }, true},
+    };
+    // Shown from the set-up on, as the friends' notice needs.
+    GameManager::isEnableInviteFriend = true;
+    Show();
+    for (const Case& c : cases) {
+        UIMain& lobby = *m_Scene.Screen();
+        lobby.enableClick = true;
+        c.prepare(lobby);
+        ASSERT_TRUE(c.press(m_Scene.Probe())) << c.name;
+        PopupUIManager& popup = Popup();
+        ASSERT_TRUE(PopupReading::SingleShown(popup)) << c.name;
+        if (c.replaced) {
+            m_Scene.ShowAgain();
+            ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << c.name;
+        } else {
+            OrvexEngine::ScriptBehaviour(&lobby).gameObject().SetActive(false);
+        }
+        m_Scene.RunFrames(kChangeFrames);
+        EXPECT_FALSE(PopupReading::SingleShown(popup)) << c.name;
+        EXPECT_TRUE(popup.m_enableClick && !popup.isOpenPopup) << c.name;
+        if (!c.replaced)
+            OrvexEngine::ScriptBehaviour(&lobby).gameObject().SetActive(true);
+    }
 }
 
 TEST_F(UIMainMenuTest, OptionsAndBoardOpenOverTheLobbyAndGiveTheInputBack) {

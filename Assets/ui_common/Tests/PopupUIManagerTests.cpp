@@ -289,6 +289,23 @@ TEST_F(PopupUIManagerTest, AFormClosesWithTheScreenThatOpenedIt) {
     EXPECT_TRUE(PopupReading::ChooseShown(m_Popup));
 }
 
+// An answer that comes after its screen hid or went opens a pop-up that stays until answered: it is
+// not closed unseen, nor tied to a screen that will never show again.
+TEST_F(PopupUIManagerTest, AFormOpenedOverAHiddenScreenStaysUntilAnswered) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    const OrvexEngine::GameObject options{OrvexEngine::String("Options")};
+    options.SetActive(false);
+    m_Popup.OpenSinglePopup("Error", "D", "OK", PopupType::POPUP_ERROR, options);
+    RunFor(0.5);
+    EXPECT_TRUE(PopupReading::SingleShown(m_Popup));
+    options.SetActive(true);
+    options.SetActive(false);
+    RunFor(0.5);
+    EXPECT_TRUE(PopupReading::SingleShown(m_Popup)) << "tied to the screen it was opened over after all";
+    EXPECT_TRUE(m_Heard.empty());
+    OrvexEngine::Object::DestroyImmediate(options);
+}
+
 // A widget's rectangle in its form's space.
 UIRect RectInForm(const UIWidget& widget) {
     const OrvexEngine::ScriptBehaviour behaviour(const_cast<UIWidget*>(&widget));

@@ -33,6 +33,8 @@ using DemoData::kTextColor;
 using Widgets = std::vector<ScriptBehaviour*>;
 
 constexpr float kCardWidth = 130.0f;
+// A list row's eight cards, each in its selection frame, stand inside the screen's ground.
+constexpr float kRowPitch = 124.0f;
 constexpr float kStripScale = 0.5f;
 // A row's cards hang below the row's origin, which its grid puts at the top of the clipped view.
 constexpr float kRowItemY = -70.0f;
@@ -140,7 +142,7 @@ const CardLook kCardLooks[] = {
     {"LabelExp", {0, 8, 100, 22, 14, kTextColor}, nullptr, 18},
     {"Label-Count", {0, -48, 100, 18, 16, kTextColor}, nullptr, 16},
     {"Label-Name", {0, -72, 150, 20, 16, kTextColor}, nullptr, 16},
-    {"Toggle-Select", {0, 0, 126, 136, 10, kSelectFrame}},
+    {"Toggle-Select", {0, 0, 124, 134, 10, kSelectFrame}},
     {"Btn-Buy", {0, 0, 112, 122, 11}, kSpriteButton, 32, "+"},
     {"Btn-Select", {0, 0, 76, 36, 15}, kSpriteButton, 16, "Pick"},
     {"Btn-Cancel", {0, 0, 76, 36, 15}, kSpriteButton, 16, "Back"},
@@ -480,7 +482,8 @@ bool PlaceCompound(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIM
 // with one face a joker), the selection mark, the buy face, the copies left and its tap.
 bool AddCardItem(const CardBuild& build, GameObject& row, int32_t slot) {
     DemoContent& prefab = build.prefab;
-    GameObject& item = Holder(prefab, row, Numbered("CardItem", slot).c_str(), (slot - 3.5f) * kCardWidth, kRowItemY);
+    GameObject& item =
+        Holder(prefab, row, Numbered("CardItem", slot).c_str(), (slot - 3.5f) * kRowPitch, kRowItemY);
     GameObject& face = Holder(prefab, item, "UI-CardInfo", 0, 0);
     ScriptBehaviour* expGround = Widget(build, item, "BG1", "UISprite");
     ScriptBehaviour* jokerGround = Widget(build, item, "BG2", "UISprite");
