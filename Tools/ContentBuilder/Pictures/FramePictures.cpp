@@ -2,6 +2,9 @@
 // 10 texels deep, keeps its size on the widget while the flat middle stretches.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
+#include <iterator>
+#include <utility>
+
 namespace Orvex {
 namespace {
 
@@ -87,6 +90,31 @@ void PaintMiniSpecialCard(VectorPicture& picture) {
     Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
 }
 
+// The clan battle's tab markers: the defence's blue, the attack's red.
+void PaintDefenceTab(VectorPicture& picture) {
+    PaintTabFace(picture, Darker(kBlue, 0.55f), kBlue);
+}
+void PaintAttackTab(VectorPicture& picture) {
+    PaintTabFace(picture, Darker(kRed, 0.55f), kRed);
+}
+
+// A battle's result plate: gold for a battle won, slate for one lost.
+void PaintWonPlate(VectorPicture& picture) {
+    PaintTitleBar(picture, kGold);
+}
+void PaintLostPlate(VectorPicture& picture) {
+    PaintTitleBar(picture, {120, 125, 140, 255});
+}
+
+// What is chosen among a row's slots: a gold ring edged darker, round a clear middle so that the
+// slot shows through where it is laid.
+void PaintSelection(VectorPicture& picture) {
+    constexpr Point kCorners[] = {{4, 4}, {28, 4}, {28, 28}, {4, 28}};
+    for (const auto& [width, colour] : {std::pair{6.0f, Darker(kGold, 0.6f)}, std::pair{3.5f, kGold}})
+        for (size_t corner = 0; corner < std::size(kCorners); ++corner)
+            picture.Line(kCorners[corner], kCorners[(corner + 1) % std::size(kCorners)], width, colour);
+}
+
 constexpr PictureCell kFrames[] = {
     {"button", kFrameSide, kFrameSide, &PaintButton, kEdge},        {"dialog", kFrameSide, kFrameSide, &PaintDialog, kEdge},
     {"card_normal", kFrameSide, kFrameSide, &PaintNormalCard, kEdge}, {"card_special", kFrameSide, kFrameSide, &PaintSpecialCard, kEdge},
@@ -95,7 +123,12 @@ constexpr PictureCell kFrames[] = {
     {"lgue_main_tab", kFrameSide, kFrameSide, &PaintLeagueTab, kEdge},
     {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
     {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
-    {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge}};
+    {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge},
+    {"cn_battle_blue", kFrameSide, kFrameSide, &PaintDefenceTab, kEdge},
+    {"cn_battle_red", kFrameSide, kFrameSide, &PaintAttackTab, kEdge},
+    {"add_clan_btn_won", kFrameSide, kFrameSide, &PaintWonPlate, kEdge},
+    {"add_clan_btn_lost", kFrameSide, kFrameSide, &PaintLostPlate, kEdge},
+    {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge}};
 
 } // namespace
 

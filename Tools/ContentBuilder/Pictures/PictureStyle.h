@@ -49,4 +49,6 @@ std::span<const PictureCell> CardPictures();
 std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
+std::span<const PictureCell> GaragePictures();
+std::span<const PictureCell> ClanPictures();
 } // namespace Orvex
