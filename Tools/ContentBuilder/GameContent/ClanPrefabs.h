@@ -9,7 +9,7 @@
 
 namespace Orvex {
 
-// The clan atlases "UIClanAtlas" and "ClanMissionAtlas": the title's grounds and notice marks, then
+// The clan atlas "UIClanAtlas": the title's grounds and notice marks, then
 // the clan's own: the battle button's icon, the coupons, the evolution mark, the battle's tab
 // markers and its won and lost plates with their icons.
 inline constexpr const char* kClanAtlasSprites[] = {

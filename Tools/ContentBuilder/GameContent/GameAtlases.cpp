@@ -56,7 +56,7 @@ std::vector<GameAtlas> GameAtlases() {
                                       FlatAtlas(LeagueArt::kAtlasName, LeagueArt::kSprites, LeagueArt::kCells),
                                       FlatAtlas(kCupAtlasName, kCupAtlasSprites, kCupAtlasCells),
                                       FlatAtlas("UIClanAtlas", kClanAtlasSprites, kClanAtlasCells),
-                                      FlatAtlas("ClanMissionAtlas", kClanAtlasSprites, kClanAtlasCells),
+                                      FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("FriendAtlas", kFriendAtlasSprites, kFriendAtlasCells),
                                       ShapedAtlas(MissionArt::kMissionAtlasName, MissionArt::kMissionSprites,
                                                   MissionArt::kMissionAtlasCells),

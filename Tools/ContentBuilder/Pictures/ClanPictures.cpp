@@ -1,5 +1,7 @@
-// The clan's icons, 32 texels square: the battle button's crossed swords, the blue and the gold
-// coupon, and a battle's won and lost marks.
+// The clan's icons, square and straight where they can be so that they cost the start-up's download
+// little: the battle button's crossed blades, 32 texels square; the blue and the orange coupon,
+// upright tickets as their prize card stands; a battle's won and lost marks, 24 texels square as
+// its rows show them.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -7,49 +9,49 @@ namespace {
 
 using namespace PictureStyle;
 
-constexpr int32_t kClanIconSide = 32;
+constexpr int32_t kBattleSide = 32;
+constexpr int32_t kResultMarkSide = 24;
+constexpr int32_t kCouponWidth = 24;
+constexpr int32_t kCouponHeight = 32;
 constexpr Rgba kBladeSteel{214, 220, 232, 255};
 
-// Two swords crossed, their blades pale steel over a dark edge, their hilts gold.
+// Two blades crossed, pale steel.
 void PaintBattle(VectorPicture& picture) {
-    for (const float way : {1.0f, -1.0f}) {
-        const auto x = [way](float along) { return 16 + way * (along - 16); };
-        picture.Line({x(5), 27}, {x(24), 8}, 5, kInk);
-        picture.Line({x(5), 27}, {x(24), 8}, 2.5f, kBladeSteel);
-        picture.Line({x(20), 4}, {x(28), 12}, 3.5f, kGoldDark);
-        picture.Line({x(24), 8}, {x(29), 3}, 3.5f, kGold);
-    }
+    picture.Line({5, 27}, {27, 5}, 3, kBladeSteel);
+    picture.Line({27, 27}, {5, 5}, 3, kBladeSteel);
 }
 
-// A coupon: a ticket of its colour with a dashed tear line and a star on its stub.
+// A coupon: an upright ticket of its colour, its stub below a light tear line.
 void PaintCoupon(VectorPicture& picture, Rgba colour) {
-    Tile(picture, {16, 16}, {15, 10}, 4, colour);
-    for (float y = 10; y <= 22; y += 4)
-        picture.Line({11, y}, {11, y + 2}, 1.5f, Lighter(colour, 0.6f));
-    Star(picture, {21, 16}, 6, 2.6f, kWhite);
+    SquareTile(picture, {12, 16}, {12, 16}, colour);
+    picture.Box({12, 9}, {8, 1}, 0, Lighter(colour, 0.6f));
+    picture.Box({12, 20}, {5, 5}, 0, kWhite);
 }
 void PaintBlueCoupon(VectorPicture& picture) {
     PaintCoupon(picture, kBlue);
 }
-void PaintGoldCoupon(VectorPicture& picture) {
+void PaintOrangeCoupon(VectorPicture& picture) {
     PaintCoupon(picture, {240, 130, 30, 255});
 }
 
-// A battle won: a gold badge with a crown; lost: a grey badge with a cross.
+// A battle won: a gold tile with a white crown; lost: a grey one with a white bar.
 void PaintWon(VectorPicture& picture) {
-    Badge(picture, {16, 16}, 15, kGold);
-    picture.Polygon({{8, 11}, {24, 11}, {26, 22}, {21, 17}, {16, 24}, {11, 17}, {6, 22}}, kWhite);
+    SquareTile(picture, {12, 12}, {12, 12}, kGold);
+    picture.Box({12, 8}, {6, 2}, 0, kWhite);
+    for (const float x : {7.0f, 12.0f, 17.0f})
+        picture.Box({x, 12}, {1, 3}, 0, kWhite);
 }
 void PaintLost(VectorPicture& picture) {
-    Badge(picture, {16, 16}, 15, {120, 125, 140, 255});
-    picture.Line({10, 10}, {22, 22}, 4, kWhite);
-    picture.Line({10, 22}, {22, 10}, 4, kWhite);
+    SquareTile(picture, {12, 12}, {12, 12}, {120, 125, 140, 255});
+    picture.Box({12, 12}, {6, 1.5f}, 0, kWhite);
 }
 
 constexpr PictureCell kClanIcons[] = {
-    {"add_btn_icon_battle", kClanIconSide, kClanIconSide, &PaintBattle}, {"cn_tamp_0", kClanIconSide, kClanIconSide, &PaintBlueCoupon},
-    {"cn_tamp_1", kClanIconSide, kClanIconSide, &PaintGoldCoupon},       {"add_clan_icon_won", kClanIconSide, kClanIconSide, &PaintWon},
-    {"add_clan_icon_lost", kClanIconSide, kClanIconSide, &PaintLost}};
+    {"add_btn_icon_battle", kBattleSide, kBattleSide, &PaintBattle},
+    {"cn_tamp_0", kCouponWidth, kCouponHeight, &PaintBlueCoupon},
+    {"cn_tamp_1", kCouponWidth, kCouponHeight, &PaintOrangeCoupon},
+    {"add_clan_icon_won", kResultMarkSide, kResultMarkSide, &PaintWon},
+    {"add_clan_icon_lost", kResultMarkSide, kResultMarkSide, &PaintLost}};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The frames that panels, buttons, tabs and cards stretch: each drawn in a 32-texel square whose edge,
-// 10 texels deep, keeps its size on the widget while the flat middle stretches.
+// 10 texels deep, keeps its size on the widget while the flat middle stretches; the small ones in
+// 24 with an edge of 8, and a tab's thin marker bar.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 #include <iterator>
@@ -90,29 +91,44 @@ void PaintMiniSpecialCard(VectorPicture& picture) {
     Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
 }
 
-// The clan battle's tab markers: the defence's blue, the attack's red.
-void PaintDefenceTab(VectorPicture& picture) {
-    PaintTabFace(picture, Darker(kBlue, 0.55f), kBlue);
+// The clan battle's tab marker, the thin bar under the tab chosen: the defence's blue, the attack's
+// red, edged darker.
+constexpr int32_t kMarkerWidth = 12;
+constexpr int32_t kMarkerHeight = 6;
+void PaintMarker(VectorPicture& picture, Rgba face) {
+    picture.Box({6, 3}, {6, 3}, 0, Darker(face, 0.55f));
+    picture.Box({6, 3}, {5, 2}, 0, face);
 }
-void PaintAttackTab(VectorPicture& picture) {
-    PaintTabFace(picture, Darker(kRed, 0.55f), kRed);
+void PaintDefenceMarker(VectorPicture& picture) {
+    PaintMarker(picture, kBlue);
+}
+void PaintAttackMarker(VectorPicture& picture) {
+    PaintMarker(picture, kRed);
 }
 
-// A battle's result plate: gold for a battle won, slate for one lost.
+// The small frames, square on whole texels, for the rows whose texels the start-up downloads.
+constexpr int32_t kSmallFrameSide = 24;
+constexpr int32_t kSmallEdge = 8;
+constexpr Point kSmallMiddle{12, 12};
+
+// A battle's result plate: green for a battle won, slate for one lost.
 void PaintWonPlate(VectorPicture& picture) {
-    PaintTitleBar(picture, kGold);
+    SquareTile(picture, kSmallMiddle, {12, 12}, kGreen);
 }
 void PaintLostPlate(VectorPicture& picture) {
-    PaintTitleBar(picture, {120, 125, 140, 255});
+    SquareTile(picture, kSmallMiddle, {12, 12}, {120, 125, 140, 255});
 }
 
 // What is chosen among a row's slots: a gold ring edged darker, round a clear middle so that the
 // slot shows through where it is laid.
 void PaintSelection(VectorPicture& picture) {
-    constexpr Point kCorners[] = {{4, 4}, {28, 4}, {28, 28}, {4, 28}};
-    for (const auto& [width, colour] : {std::pair{6.0f, Darker(kGold, 0.6f)}, std::pair{3.5f, kGold}})
-        for (size_t corner = 0; corner < std::size(kCorners); ++corner)
-            picture.Line(kCorners[corner], kCorners[(corner + 1) % std::size(kCorners)], width, colour);
+    for (const auto& [inset, colour] : {std::pair{0.0f, Darker(kGold, 0.6f)}, std::pair{1.0f, kGold}}) {
+        const float side = 12 - inset, band = 4 - 2 * inset;
+        picture.Box({12, 12 + side - band / 2}, {side, band / 2}, 0, colour);
+        picture.Box({12, 12 - side + band / 2}, {side, band / 2}, 0, colour);
+        picture.Box({12 - side + band / 2, 12}, {band / 2, side}, 0, colour);
+        picture.Box({12 + side - band / 2, 12}, {band / 2, side}, 0, colour);
+    }
 }
 
 constexpr PictureCell kFrames[] = {
@@ -124,11 +140,11 @@ constexpr PictureCell kFrames[] = {
     {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
     {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
     {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge},
-    {"cn_battle_blue", kFrameSide, kFrameSide, &PaintDefenceTab, kEdge},
-    {"cn_battle_red", kFrameSide, kFrameSide, &PaintAttackTab, kEdge},
-    {"add_clan_btn_won", kFrameSide, kFrameSide, &PaintWonPlate, kEdge},
-    {"add_clan_btn_lost", kFrameSide, kFrameSide, &PaintLostPlate, kEdge},
-    {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge}};
+    {"cn_battle_blue", kMarkerWidth, kMarkerHeight, &PaintDefenceMarker, 2},
+    {"cn_battle_red", kMarkerWidth, kMarkerHeight, &PaintAttackMarker, 2},
+    {"add_clan_btn_won", kSmallFrameSide, kSmallFrameSide, &PaintWonPlate, kSmallEdge},
+    {"add_clan_btn_lost", kSmallFrameSide, kSmallFrameSide, &PaintLostPlate, kSmallEdge},
+    {"lque_select", kSmallFrameSide, kSmallFrameSide, &PaintSelection, kSmallEdge}};
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// The garage's make-car button icon, 32 texels square: a toy car with a plus badge, lit when pressed
-// and grey when there is nothing to make a car from.
+// The garage's make-car button icon, 24 texels square as its button shows it: a plus on a green
+// tile, lit when pressed and grey when there is nothing to make a car from. Square and straight, so
+// that its three states cost the start-up's download little.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -7,22 +8,21 @@ namespace {
 
 using namespace PictureStyle;
 
-constexpr int32_t kGarageIconSide = 32;
+constexpr int32_t kGarageIconSide = 24;
 
-void PaintMakeCar(VectorPicture& picture, Rgba body, Rgba badge) {
-    ToyCar(picture, {14, 5}, 26, body);
-    Badge(picture, {24, 23}, 8, badge);
-    picture.Line({20, 23}, {28, 23}, 2.5f, kWhite);
-    picture.Line({24, 19}, {24, 27}, 2.5f, kWhite);
+void PaintMakeCar(VectorPicture& picture, Rgba tile) {
+    SquareTile(picture, {12, 12}, {12, 12}, tile);
+    picture.Box({12, 12}, {6, 1.5f}, 0, kWhite);
+    picture.Box({12, 12}, {1.5f, 6}, 0, kWhite);
 }
 void PaintMakeCarIcon(VectorPicture& picture) {
-    PaintMakeCar(picture, kBlue, kGreen);
+    PaintMakeCar(picture, kGreen);
 }
 void PaintMakeCarPressed(VectorPicture& picture) {
-    PaintMakeCar(picture, Lighter(kBlue, 0.35f), Lighter(kGreen, 0.35f));
+    PaintMakeCar(picture, Lighter(kGreen, 0.35f));
 }
 void PaintMakeCarDimmed(VectorPicture& picture) {
-    PaintMakeCar(picture, {150, 150, 160, 255}, {120, 120, 130, 255});
+    PaintMakeCar(picture, {150, 150, 160, 255});
 }
 
 constexpr PictureCell kGarageIcons[] = {
