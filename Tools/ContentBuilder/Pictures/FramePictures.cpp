@@ -1,6 +1,6 @@
 // The frames that panels, buttons, tabs and cards stretch: each drawn in a 32-texel square whose edge,
-// 10 texels deep, keeps its size on the widget while the flat middle stretches; the small ones in
-// 24 with an edge of 8, and a tab's thin marker bar.
+// 10 texels deep, keeps its size on the widget while the flat middle stretches, and a tab's thin
+// marker bar. The clan's and the garage's are square on whole texels, cheap for the start-up.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 #include <iterator>
@@ -92,12 +92,12 @@ void PaintMiniSpecialCard(VectorPicture& picture) {
 }
 
 // The clan battle's tab marker, the thin bar under the tab chosen: the defence's blue, the attack's
-// red, edged darker.
-constexpr int32_t kMarkerWidth = 12;
-constexpr int32_t kMarkerHeight = 6;
+// red, edged darker with a light line along it.
+constexpr int32_t kMarkerHeight = 8;
 void PaintMarker(VectorPicture& picture, Rgba face) {
-    picture.Box({6, 3}, {6, 3}, 0, Darker(face, 0.55f));
-    picture.Box({6, 3}, {5, 2}, 0, face);
+    picture.Box({16, 4}, {16, 4}, 0, Darker(face, 0.55f));
+    picture.Box({16, 4}, {14, 2}, 0, face);
+    picture.Box({16, 5}, {12, 1}, 0, Lighter(face, 0.35f));
 }
 void PaintDefenceMarker(VectorPicture& picture) {
     PaintMarker(picture, kBlue);
@@ -106,28 +106,24 @@ void PaintAttackMarker(VectorPicture& picture) {
     PaintMarker(picture, kRed);
 }
 
-// The small frames, square on whole texels, for the rows whose texels the start-up downloads.
-constexpr int32_t kSmallFrameSide = 24;
-constexpr int32_t kSmallEdge = 8;
-constexpr Point kSmallMiddle{12, 12};
 
 // A battle's result plate: green for a battle won, slate for one lost.
 void PaintWonPlate(VectorPicture& picture) {
-    SquareTile(picture, kSmallMiddle, {12, 12}, kGreen);
+    SquareTile(picture, kMiddle, {16, 16}, kGreen);
 }
 void PaintLostPlate(VectorPicture& picture) {
-    SquareTile(picture, kSmallMiddle, {12, 12}, {120, 125, 140, 255});
+    SquareTile(picture, kMiddle, {16, 16}, {120, 125, 140, 255});
 }
 
 // What is chosen among a row's slots: a gold ring edged darker, round a clear middle so that the
 // slot shows through where it is laid.
 void PaintSelection(VectorPicture& picture) {
     for (const auto& [inset, colour] : {std::pair{0.0f, Darker(kGold, 0.6f)}, std::pair{1.0f, kGold}}) {
-        const float side = 12 - inset, band = 4 - 2 * inset;
-        picture.Box({12, 12 + side - band / 2}, {side, band / 2}, 0, colour);
-        picture.Box({12, 12 - side + band / 2}, {side, band / 2}, 0, colour);
-        picture.Box({12 - side + band / 2, 12}, {band / 2, side}, 0, colour);
-        picture.Box({12 + side - band / 2, 12}, {band / 2, side}, 0, colour);
+        const float side = 16 - inset, band = 4 - 2 * inset;
+        picture.Box({16, 16 + side - band / 2}, {side, band / 2}, 0, colour);
+        picture.Box({16, 16 - side + band / 2}, {side, band / 2}, 0, colour);
+        picture.Box({16 - side + band / 2, 16}, {band / 2, side}, 0, colour);
+        picture.Box({16 + side - band / 2, 16}, {band / 2, side}, 0, colour);
     }
 }
 
@@ -140,11 +136,11 @@ constexpr PictureCell kFrames[] = {
     {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
     {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
     {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge},
-    {"cn_battle_blue", kMarkerWidth, kMarkerHeight, &PaintDefenceMarker, 2},
-    {"cn_battle_red", kMarkerWidth, kMarkerHeight, &PaintAttackMarker, 2},
-    {"add_clan_btn_won", kSmallFrameSide, kSmallFrameSide, &PaintWonPlate, kSmallEdge},
-    {"add_clan_btn_lost", kSmallFrameSide, kSmallFrameSide, &PaintLostPlate, kSmallEdge},
-    {"lque_select", kSmallFrameSide, kSmallFrameSide, &PaintSelection, kSmallEdge}};
+    {"cn_battle_blue", kFrameSide, kMarkerHeight, &PaintDefenceMarker, 3},
+    {"cn_battle_red", kFrameSide, kMarkerHeight, &PaintAttackMarker, 3},
+    {"add_clan_btn_won", kFrameSide, kFrameSide, &PaintWonPlate, kEdge},
+    {"add_clan_btn_lost", kFrameSide, kFrameSide, &PaintLostPlate, kEdge},
+    {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge}};
 
 } // namespace
 

@@ -8,12 +8,12 @@ namespace {
 
 using namespace PictureStyle;
 
-constexpr int32_t kGarageIconSide = 24;
+constexpr int32_t kGarageIconSide = 32;
 
 void PaintMakeCar(VectorPicture& picture, Rgba tile) {
-    SquareTile(picture, {12, 12}, {12, 12}, tile);
-    picture.Box({12, 12}, {6, 1.5f}, 0, kWhite);
-    picture.Box({12, 12}, {1.5f, 6}, 0, kWhite);
+    SquareTile(picture, {16, 16}, {16, 16}, tile);
+    picture.Box({16, 16}, {8, 2}, 0, kWhite);
+    picture.Box({16, 16}, {2, 8}, 0, kWhite);
 }
 void PaintMakeCarIcon(VectorPicture& picture) {
     PaintMakeCar(picture, kGreen);
