@@ -35,7 +35,7 @@ void PaintWon(VectorPicture& picture) {
     SquareTile(picture, {16, 16}, {16, 16}, kGold);
     picture.Box({16, 11}, {8, 3}, 0, kWhite);
     for (const float x : {10.0f, 16.0f, 22.0f})
-        picture.Box({x, 17}, {2, 4}, 0, kWhite);
+        picture.Box({x, x == 16 ? 18.0f : 17.0f}, {2, x == 16 ? 5.0f : 4.0f}, 0, kWhite);
 }
 void PaintLost(VectorPicture& picture) {
     SquareTile(picture, {16, 16}, {16, 16}, {120, 125, 140, 255});
