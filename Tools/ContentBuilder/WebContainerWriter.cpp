@@ -17,6 +17,41 @@ void AppendText(std::string& out, const std::string& text) {
     out.push_back('\0');
 }
 
+// The literal context and the match finder for each kind of content, on preset 6's dictionary,
+// which the engine's reader takes as it is; each measured on the game's own bundles.
+bool ContentOptions(lzma_options_lzma& options, WebContainerWriter::Content content) {
+    using Content = WebContainerWriter::Content;
+    if (lzma_lzma_preset(&options, content == Content::kTexels ? 6 | LZMA_PRESET_EXTREME : 6) != 0)
+        return false;
+    switch (content) {
+    case Content::kBytes:
+        // A serialized file's literals follow its words' places better than the byte before.
+        options.lc = 0;
+        options.lp = 1;
+        options.pb = 2;
+        options.mf = LZMA_MF_BT3;
+        options.nice_len = 64;
+        break;
+    case Content::kText:
+        // Letters hang on the letters before them, at any place; four-byte hashes find words.
+        options.lc = 3;
+        options.lp = 0;
+        options.pb = 0;
+        options.mf = LZMA_MF_BT4;
+        options.nice_len = 64;
+        break;
+    case Content::kTexels:
+        // A literal is told mostly by its byte's place in the texel; the binary-tree match finder
+        // over pairs finds the short runs of an antialiased edge that longer hashes pass over.
+        options.lc = 1;
+        options.lp = 2;
+        options.pb = 2;
+        options.mf = LZMA_MF_BT2;
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 void WebContainerWriter::AddFile(const std::string& name, const std::string& bytes) {
@@ -94,16 +129,8 @@ std::string WebContainerWriter::Write(bool compressed) const {
 
 std::string WebContainerWriter::CompressLzma(const std::string& data, Content content) {
     lzma_options_lzma options;
-    if (lzma_lzma_preset(&options, content == Content::kTexels ? 6 | LZMA_PRESET_EXTREME : 6) != 0)
+    if (!ContentOptions(options, content))
         return std::string();
-    if (content == Content::kTexels) {
-        // A literal is told mostly by its byte's place in the texel; the binary-tree match finder
-        // over pairs finds the short runs of an antialiased edge that longer hashes pass over.
-        options.lc = 1;
-        options.lp = 2;
-        options.pb = 2;
-        options.mf = LZMA_MF_BT2;
-    }
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     uint8_t properties[5];
     if (lzma_properties_encode(&filters[0], properties) != LZMA_OK)

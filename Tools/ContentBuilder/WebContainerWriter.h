@@ -10,10 +10,11 @@ namespace Orvex {
 // ("OrvexRaw"). Levels default to one per file, each ending where its file ends.
 class WebContainerWriter {
 public:
-    // What the compressor is tuned for: bytes of any kind, or four-byte texels of drawn pictures,
-    // whose literals hang on their place in the texel and whose long runs are worth the slower
-    // search for the best match.
-    enum class Content : uint8_t { kBytes, kTexels };
+    // What the compressor is tuned for: serialized objects of any kind, whose fields are aligned
+    // words; text, whose letters follow from the letters before them wherever they fall; or
+    // four-byte texels of drawn pictures, whose literals hang on their place in the texel and whose
+    // long runs are worth the slower search for the best match.
+    enum class Content : uint8_t { kBytes, kText, kTexels };
 
     void AddFile(const std::string& name, const std::string& bytes);
     // Explicit level ends within the body data, replacing the per-file default.

@@ -89,6 +89,20 @@ TEST(FileStream, BuilderContainersInRandomPiecesGiveTheirFilesAndCrcVerdict) {
     }
 }
 
+TEST(FileStream, EveryContentTuningDecodesToItsFiles) {
+    const TestFiles files = MakeTestFiles({30000, 5, 70000}, 11);
+    for (WebContainerWriter::Content content : {WebContainerWriter::Content::kBytes, WebContainerWriter::Content::kText,
+                                                WebContainerWriter::Content::kTexels}) {
+        WebContainerWriter writer = MakeWriter(files);
+        writer.SetContent(content);
+        Download download = StartDownload(writer.Write(true), ZlibCrcOfFiles(files));
+        download.stream->Write(AsBytes(download.body), download.body.size());
+        download.stream->Finish();
+        EXPECT_EQ(download.stream->GetError(), "") << int(content);
+        ExpectFiles(*download.stream, files);
+    }
+}
+
 TEST(FileStream, NoExpectedCrcSkipsTheCheck) {
     const TestFiles files = MakeTestFiles({1000}, 3);
     Download download = StartDownload(MakeWriter(files).Write(true), 0);

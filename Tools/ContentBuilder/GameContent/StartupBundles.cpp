@@ -954,7 +954,7 @@ std::string TextBundleContainer() {
         text->SetScript(language.text);
         texts.push_back(text);
     }
-    return BundleContainer("CAB-StringTable", texts);
+    return BundleContainer("CAB-StringTable", texts, WebContainerWriter::Content::kText);
 }
 
 // A portrait for every name a crew number can have: per job, a face of that job's colour whose

@@ -34,6 +34,12 @@ void Tile(VectorPicture& picture, Point centre, Point halfSize, float corner, Rg
     picture.Box(centre, {halfSize.x - 2.5f, halfSize.y - 2.5f}, corner - 2, fill);
 }
 
+void SquareTile(VectorPicture& picture, Point centre, Point halfSize, Rgba fill) {
+    picture.Box(centre, halfSize, 0, Darker(fill, 0.6f));
+    picture.Box(centre, {halfSize.x - 2, halfSize.y - 2}, 0, fill);
+    picture.Box({centre.x, centre.y + halfSize.y - 4}, {halfSize.x - 4, 1}, 0, Lighter(fill, 0.35f));
+}
+
 void Star(VectorPicture& picture, Point centre, float outer, float inner, Rgba colour) {
     std::vector<Point> corners;
     for (int32_t point = 0; point < 10; ++point) {

@@ -29,6 +29,9 @@ Rgba Lighter(Rgba colour, float amount);
 void Badge(VectorPicture& picture, Point centre, float radius, Rgba fill);
 // A rounded tile edged darker, the ground of a square icon.
 void Tile(VectorPicture& picture, Point centre, Point halfSize, float corner, Rgba fill);
+// A tile of square corners on whole texels, edged darker with a light band along its top: as flat as
+// a tile can be drawn, for the icons whose texels the start-up downloads.
+void SquareTile(VectorPicture& picture, Point centre, Point halfSize, Rgba fill);
 // A five-pointed star.
 void Star(VectorPicture& picture, Point centre, float outer, float inner, Rgba colour);
 // A toy car from the side, facing right, as long as given, its wheels on the line at.y.
@@ -49,4 +52,6 @@ std::span<const PictureCell> CardPictures();
 std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
+std::span<const PictureCell> GaragePictures();
+std::span<const PictureCell> ClanPictures();
 } // namespace Orvex

@@ -39,6 +39,19 @@ const ScreenAtlas kScreens[] = {
     {"MissionAtlas", {{"Assets/missions", "UIMission"}, {"Tools/ContentBuilder/GameContent", "Mission"}}},
     {"GachaAtlas", {{"Assets/shop", "UIGacha"}, {"Tools/ContentBuilder/GameContent", "Gacha"}}},
     {"CrewSystemAtlas", {{"Assets/crew", "UICrewSystem"}, {"Tools/ContentBuilder/GameContent", "Crew"}}},
+    {"DualGarageV2Atlas", {{"Assets/garage", "Garage"}, {"Tools/ContentBuilder/GameContent", "Garage"}}},
+    {"UIClanAtlas", {{"Assets/clan", "UIClan"}, {"Assets/clan", "Clan"}, {"Tools/ContentBuilder/GameContent", "Clan"}}},
+};
+
+// Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
+// does not see: the make-car button's pressed and dimmed icons.
+struct HeldName {
+    const char* atlas;
+    const char* sprite;
+};
+constexpr HeldName kHeldNames[] = {
+    {"DualGarageV2Atlas", "gage_syn_btn_make_on"},
+    {"DualGarageV2Atlas", "gage_syn_btn_make_dim"},
 };
 
 // Names of a prefix, a number and a suffix, for the numbers the game data holds: a league group's
@@ -130,6 +143,11 @@ TEST_F(ScreenSpriteNames, EverySpriteLiteralOfAScreenIsInTheAtlasItLoads) {
             EXPECT_TRUE(Holds(screen.atlas, name)) << name << " (" << file << ") is not in " << screen.atlas;
         }
     }
+}
+
+TEST_F(ScreenSpriteNames, EveryNameAScreenHoldsIsInItsAtlas) {
+    for (const HeldName& held : kHeldNames)
+        EXPECT_TRUE(Holds(held.atlas, held.sprite)) << held.sprite << " is not in " << held.atlas;
 }
 
 TEST_F(ScreenSpriteNames, EveryNumberedSpriteTheGameDataCanAskForIsInItsAtlas) {
