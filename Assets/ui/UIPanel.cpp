@@ -120,6 +120,7 @@ void UIPanel::Refill() {
 
 void UIPanel::Draw() {
     UIPanelState& state = m_State.Get();
+    ++state.drawCount;
     state.drawn = Settings();
     std::optional<UIRect> clip;
     if (clipping)
