@@ -5,7 +5,6 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UIDrawCall.h"
 #include "Assets/ui/UIMeshWriter.h"
-#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIQuadBuffer.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -35,7 +34,7 @@ using OrvexEngine::RenderTexture;
 // by its name, else by its built-in resource's.
 constexpr const char* kCopyShaderName = "Hidden/BlitCopy";
 constexpr const char* kCopyShaderResource = "Internal-BlitCopy.shader";
-// The layers below this are the engine's and the game's named ones.
+// The layers below this are the engine's own.
 constexpr int32_t kFirstSpareLayer = 8;
 constexpr int32_t kLastLayer = 31;
 
@@ -65,13 +64,25 @@ struct Moved {
     int32_t layer;
 };
 
+// Whether a panel's batches, as it last drew, hold a quad over the camera's whole view.
+struct Cover {
+    UIPanel* panel;
+    uint32_t drawCount;
+    UIRect view;
+    bool covers;
+};
+
 struct BackdropState {
+    std::vector<Cover> covers;
     std::optional<Under> lastFrame;
     std::optional<Under> kept;
     // The panels' batches under the pop-up, on the spare layer while the texture stands for them,
     // with the layer each came from.
     std::vector<Moved> moved;
     ManagedRef<GameObject> cacheCamera;
+    // The UI camera while it leaves the spare layer out, and its mask as it was.
+    ManagedRef<Camera> camera;
+    int32_t cameraMask = 0;
     ManagedRef<RenderTexture> texture;
     ManagedRef<GameObject> quad;
     ManagedRef<OrvexEngine::Mesh> mesh;
@@ -100,7 +111,7 @@ std::vector<Camera> EnabledCameras() {
     return cameras;
 }
 
-// The one camera that draws the pop-up's layer to the whole screen over a colour of its own, so that
+// The one camera that draws the panels' layer to the whole screen over a colour of its own, so that
 // nothing an earlier camera drew shows under the panels.
 std::optional<Camera> UICameraOf(int32_t layer) {
     std::optional<Camera> found;
@@ -123,25 +134,89 @@ bool Sees(const Camera& camera, UIPanel* panel) {
     return (camera.cullingMask() & (1 << panel->m_State.Get().object.layer())) != 0;
 }
 
-std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const UIModal::Front& front, const Camera& camera) {
-    Under under;
-    int32_t underLast = INT_MIN;
-    int32_t overFirst = INT_MAX;
+// The camera's view in the panel's space, for a panel neither turned nor mirrored.
+UIRect ViewOf(const Camera& camera, UIPanel* panel) {
+    const float distance = (camera.nearClipPlane() + camera.farClipPlane()) * 0.5f;
+    const OrvexEngine::Transform space = panel->m_State.Get().space;
+    const Orvex::Vector3Layout low = space.InverseTransformPoint(camera.ViewportToWorldPoint({0, 0, distance}));
+    const Orvex::Vector3Layout high = space.InverseTransformPoint(camera.ViewportToWorldPoint({1, 1, distance}));
+    return {low.x, low.y, high.x, high.y};
+}
+
+bool HoldsCover(UIPanel* panel, const UIRect& view) {
+    for (const UIDrawBatch& batch : panel->m_State.Get().fill.GetBatches()) {
+        const std::vector<Orvex::Vector3Layout>& positions = batch.quads.GetPositions();
+        const std::vector<Orvex::Color32Layout>& colors = batch.quads.GetColors();
+        for (size_t at = 0; at + 3 < positions.size(); at += 4) {
+            float minX = positions[at].x, maxX = minX, minY = positions[at].y, maxY = minY;
+            for (size_t corner = at + 1; corner < at + 4; ++corner) {
+                minX = std::min(minX, positions[corner].x);
+                maxX = std::max(maxX, positions[corner].x);
+                minY = std::min(minY, positions[corner].y);
+                maxY = std::max(maxY, positions[corner].y);
+            }
+            if (colors[at].a != 0 && minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Covers(const Camera& camera, UIPanel* panel) {
+    BackdropState& state = State();
+    const UIRect view = ViewOf(camera, panel);
+    const uint32_t drawCount = panel->m_State.Get().drawCount;
+    auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
+    if (known == state.covers.end()) {
+        state.covers.push_back({panel, 0, {}, false});
+        known = state.covers.end() - 1;
+    } else if (known->drawCount == drawCount && known->view.minX == view.minX && known->view.minY == view.minY &&
+               known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
+        return known->covers;
+    }
+    *known = {panel, drawCount, view, HoldsCover(panel, view)};
+    return known->covers;
+}
+
+// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
+// as they stand; none when nothing covers the view, or nothing under it does: a copy of a screen
+// costs a whole screen to draw, more than a few widgets do.
+std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
+    std::vector<UIPanel*> seen;
+    std::optional<int32_t> front;
     for (UIPanel* panel : panels) {
         const UIPanelState& state = panel->m_State.Get();
         if (!state.object || !Sees(camera, panel) || state.drawCalls.empty())
             continue;
+        seen.push_back(panel);
+        if (Covers(camera, panel) && (!front || panel->depth > *front))
+            front = panel->depth;
+    }
+    State().covers.erase(std::remove_if(State().covers.begin(), State().covers.end(),
+                                        [&](const Cover& cover) {
+                                            return std::find(seen.begin(), seen.end(), cover.panel) == seen.end();
+                                        }),
+                         State().covers.end());
+    if (!front)
+        return std::nullopt;
+    Under under;
+    bool coveredUnder = false;
+    int32_t underLast = INT_MIN;
+    int32_t overFirst = INT_MAX;
+    for (UIPanel* panel : seen) {
+        const UIPanelState& state = panel->m_State.Get();
         const int32_t first = UIDrawCall::RenderQueueOf(panel->depth, 0);
         const int32_t last = UIDrawCall::RenderQueueOf(panel->depth, state.drawCalls.size() - 1);
-        if (panel->depth < front.depth) {
+        if (panel->depth < *front) {
             under.panels.emplace_back(panel, state.drawCount);
             underLast = std::max(underLast, last);
+            coveredUnder = coveredUnder || Covers(camera, panel);
         } else {
             overFirst = std::min(overFirst, first);
         }
     }
     // Batches of a panel under the pop-up that share queues with the pop-up's would lose their order.
-    if (under.panels.empty() || underLast >= overFirst)
+    if (!coveredUnder || underLast >= overFirst)
         return std::nullopt;
     under.camera = camera.ToManagedObject();
     const Orvex::RectLayout view = camera.pixelRect();
@@ -239,30 +314,43 @@ void GiveBack() {
         if (const GameObject object = moved.object.Get())
             object.layer(moved.layer);
     state.moved.clear();
+    if (const Camera camera = state.camera.Get())
+        camera.cullingMask(state.cameraMask);
+    state.camera.Reset();
     if (const GameObject quad = state.quad.Get())
         quad.SetActive(false);
     state.kept.reset();
 }
 
-// A layer no enabled camera draws, for the panels under the pop-up while the texture stands for them.
-std::optional<int32_t> SpareLayer() {
-    int32_t seen = 0;
-    for (const Camera& camera : EnabledCameras())
-        seen |= camera.cullingMask();
+int32_t LayersOfRenderers() {
+    int32_t layers = 0;
+    auto* renderers = static_cast<ArrayOf<Orvex::ManagedObject*>*>(Object::FindObjectsOfType<OrvexEngine::Renderer>());
+    for (Orvex::ManagedObject* found : *renderers)
+        layers |= 1 << OrvexEngine::Renderer::FromManagedReference(found).gameObject().layer();
+    return layers;
+}
+
+// A layer that holds no renderer and that no other camera draws: the UI camera leaves it out while
+// the panels under the pop-up stand on it for the backdrop's camera alone.
+std::optional<int32_t> SpareLayer(const Camera& camera) {
+    int32_t taken = LayersOfRenderers();
+    for (const Camera& other : EnabledCameras())
+        if (other.ToManagedObject() != camera.ToManagedObject())
+            taken |= other.cullingMask();
     for (int32_t layer = kLastLayer; layer >= kFirstSpareLayer; --layer)
-        if ((seen & (1 << layer)) == 0)
+        if ((taken & (1 << layer)) == 0)
             return layer;
     return std::nullopt;
 }
 
 // Draws the panels under the pop-up into the texture and shows it in their place; false, with
 // nothing changed, where the copy could differ from them.
-bool Keep(const Under& under, const Camera& camera, int32_t popupLayer) {
+bool Keep(const Under& under, const Camera& camera, int32_t layer) {
     BackdropState& state = State();
     OrvexEngine::Shader shader = OrvexEngine::Shader::Find(kCopyShaderName);
     if (!shader)
         shader = OrvexEngine::Shader::Find(kCopyShaderResource);
-    const std::optional<int32_t> spare = SpareLayer();
+    const std::optional<int32_t> spare = SpareLayer(camera);
     if (!shader || !spare)
         return false;
     std::vector<GameObject> objects;
@@ -281,7 +369,7 @@ bool Keep(const Under& under, const Camera& camera, int32_t popupLayer) {
     const Material material = state.material.Get();
     const RenderTexture texture = TextureOf(under.width, under.height);
     material.mainTexture(texture);
-    if (!PlaceQuad(camera, popupLayer, material))
+    if (!PlaceQuad(camera, layer, material))
         return false;
     for (const GameObject& object : objects) {
         state.moved.push_back({ManagedRef<GameObject>(object), object.layer()});
@@ -290,6 +378,9 @@ bool Keep(const Under& under, const Camera& camera, int32_t popupLayer) {
     state.drawing = true;
     CacheCamera(camera, *spare, texture).Render();
     state.drawing = false;
+    state.camera.Reset(camera);
+    state.cameraMask = camera.cullingMask();
+    camera.cullingMask(state.cameraMask & ~(1 << *spare));
     ++state.cacheDraws;
     state.kept = under;
     return true;
@@ -301,20 +392,20 @@ void UIBackdrop::BeforeFrameDraws(const std::vector<UIPanel*>& panels) {
     BackdropState& state = State();
     if (state.drawing)
         return;
-    const UIModal::Front front = UIModal::FrontPopups();
-    if (front.popups.empty()) {
-        Release();
+    const auto drawn = std::find_if(panels.begin(), panels.end(), [](UIPanel* panel) { return panel->m_State.Get().object; });
+    if (drawn == panels.end()) {
+        Hide();
         return;
     }
-    const int32_t popupLayer = front.popups.front().gameObject().layer();
-    const std::optional<Camera> camera = UICameraOf(popupLayer);
-    std::optional<Under> under = camera ? Describe(panels, front, *camera) : std::nullopt;
+    const int32_t layer = (*drawn)->m_State.Get().object.layer();
+    const std::optional<Camera> camera = UICameraOf(layer);
+    std::optional<Under> under = camera ? Describe(panels, *camera) : std::nullopt;
     if (state.kept && under && *under == *state.kept)
         return;
     GiveBack();
     // Kept only once the screen under the pop-up stood still for a frame: one that keeps changing is
     // drawn as it is.
-    if (under && state.lastFrame && *under == *state.lastFrame && !Keep(*under, *camera, popupLayer))
+    if (under && state.lastFrame && *under == *state.lastFrame && !Keep(*under, *camera, layer))
         GiveBack();
     state.lastFrame = std::move(under);
 }

@@ -75,20 +75,25 @@ protected:
         return sprite;
     }
 
-    // A screen of four sprites under a modal pop-up at a deeper panel: a half-black dim over the
-    // whole window and a green sprite on it.
+    // A screen of four sprites over its dark grey ground (or none) under a pop-up at a deeper panel:
+    // a half-black dim over the whole window and a green sprite on it.
     struct PopupScreen {
         UISprite* red;
         UIPanel* popup;
     };
-    PopupScreen ShowPopupOverAScreen() {
+    PopupScreen ShowPopupOverAScreen(bool ground = true) {
         UIPanel* screen = m_Screen->m_Panel;
         screen->depth = 1;
+        if (ground) {
+            UISprite* whole = AddWhite(screen, 0, -1, {0.25f, 0.25f, 0.25f, 1});
+            whole->width = kSize;
+            whole->height = kSize;
+        }
         UISprite* red = AddWhite(screen, -20, 0, {1, 0, 0, 1});
         AddWhite(screen, 20, 1, {0, 0, 1, 1});
         AddWhite(screen, 0, 2, {1, 1, 0, 1})->height = 8;
         AddWhite(screen, 0, 3, {0, 1, 1, 1})->width = 4;
-        UIPanel* popup = m_Screen->Add<UIPanel>("Popup", {"UIPanel", "UIModal"}, nullptr, 0, 0);
+        UIPanel* popup = m_Screen->Add<UIPanel>("Popup", {"UIPanel"}, nullptr, 0, 0);
         ScriptBehaviour(popup).gameObject().layer(kUILayer);
         popup->depth = 10;
         UISprite* dim = AddWhite(popup, 0, 0, {0, 0, 0, 0.5f});
@@ -131,12 +136,12 @@ protected:
     std::unique_ptr<UITestScreen> m_Screen;
 };
 
-// Over a screen that stands still, a modal pop-up's frames draw the screen once into the backdrop's
+// Over a screen that stands still, a pop-up's frames draw the screen once into the backdrop's
 // texture and then that texture's one quad under the pop-up, with the pixels of the frame drawn
 // whole; once the pop-up goes, the screen draws itself again.
 TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelForPixel) {
     const PopupScreen shown = ShowPopupOverAScreen();
-    EXPECT_EQ(FrameVertices(), 24u) << "the screen's four quads and the pop-up's two, all drawn";
+    EXPECT_EQ(FrameVertices(), 28u) << "the screen's five quads and the pop-up's two, all drawn";
     EXPECT_FALSE(UIBackdrop::IsShown()) << "a screen first seen is drawn whole";
     const std::vector<GLESTestPixel> whole = ReadFrame();
     m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under the dim");
@@ -154,7 +159,7 @@ TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelFo
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1) << "the screen drawn into the copy once";
 
     ScriptBehaviour(shown.popup).gameObject().SetActive(false);
-    EXPECT_EQ(FrameVertices(), 16u) << "the screen's four quads once the pop-up went";
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads once the pop-up went";
     EXPECT_FALSE(UIBackdrop::IsShown());
     m_Frame->ExpectPixel(-20, 0, {255, 0, 0, 255}, "the red without the dim");
 }
@@ -169,7 +174,7 @@ TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
     const uint32_t drawnBefore = UIBackdrop::GetCacheDrawCount();
     for (const uint8_t green : {50, 100, 150}) {
         shown.red->color = {1, green / 255.0f, 0, 1};
-        EXPECT_EQ(FrameVertices(), 24u) << "the screen drawn whole while it changes";
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen drawn whole while it changes";
         EXPECT_FALSE(UIBackdrop::IsShown());
         m_Frame->ExpectPixel(-20, 0, {128, static_cast<uint8_t>(green / 2), 0, 255}, "the changed red under the dim");
     }
@@ -178,6 +183,30 @@ TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
     EXPECT_TRUE(UIBackdrop::IsShown()) << "kept again after a still frame";
     EXPECT_EQ(FrameVertices(), 12u);
     m_Frame->ExpectPixel(-20, 0, {128, 75, 0, 255}, "the last colour in the copy");
+}
+
+// A copy costs a whole screen to draw: a screen of a few widgets, with no ground of its own over the
+// view, is drawn as it is under the pop-up.
+TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
+    ShowPopupOverAScreen(false);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(FrameVertices(), 24u) << "the screen's four quads and the pop-up's two";
+    EXPECT_FALSE(UIBackdrop::IsShown());
+}
+
+// A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to.
+TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
+    ShowPopupOverAScreen();
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const OrvexEngine::Transform screen = ScriptBehaviour(m_Screen->m_Panel).transform();
+    for (const float x : {4.0f, 8.0f}) {
+        screen.position({x, 0, 0});
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen drawn as it moves";
+        EXPECT_FALSE(UIBackdrop::IsShown());
+        m_Frame->ExpectPixel(static_cast<int32_t>(x) - 20, 0, {128, 0, 0, 255}, "the red where the screen moved it");
+    }
 }
 
 } // namespace
