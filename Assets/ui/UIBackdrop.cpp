@@ -58,7 +58,6 @@ struct Under {
     }
 };
 
-
 struct Moved {
     ManagedRef<GameObject> object;
     int32_t layer;
@@ -67,7 +66,7 @@ struct Moved {
 // Whether a panel's batches, as it last drew, hold a quad over the camera's whole view.
 struct Cover {
     UIPanel* panel;
-    uint32_t drawCount;
+    uint32_t drawnAt;
     UIRect view;
     bool covers;
 };
@@ -165,16 +164,16 @@ bool HoldsCover(UIPanel* panel, const UIRect& view) {
 bool Covers(const Camera& camera, UIPanel* panel) {
     BackdropState& state = State();
     const UIRect view = ViewOf(camera, panel);
-    const uint32_t drawCount = panel->m_State.Get().drawCount;
+    const uint32_t drawnAt = panel->m_State.Get().drawnAt;
     auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
     if (known == state.covers.end()) {
         state.covers.push_back({panel, 0, {}, false});
         known = state.covers.end() - 1;
-    } else if (known->drawCount == drawCount && known->view.minX == view.minX && known->view.minY == view.minY &&
+    } else if (known->drawnAt == drawnAt && known->view.minX == view.minX && known->view.minY == view.minY &&
                known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
         return known->covers;
     }
-    *known = {panel, drawCount, view, HoldsCover(panel, view)};
+    *known = {panel, drawnAt, view, HoldsCover(panel, view)};
     return known->covers;
 }
 
@@ -208,7 +207,7 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
         const int32_t first = UIDrawCall::RenderQueueOf(panel->depth, 0);
         const int32_t last = UIDrawCall::RenderQueueOf(panel->depth, state.drawCalls.size() - 1);
         if (panel->depth < *front) {
-            under.panels.emplace_back(panel, state.drawCount);
+            under.panels.emplace_back(panel, state.drawnAt);
             underLast = std::max(underLast, last);
             coveredUnder = coveredUnder || Covers(camera, panel);
         } else {
@@ -354,7 +353,7 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
     if (!shader || !spare)
         return false;
     std::vector<GameObject> objects;
-    for (const auto& [panel, drawCount] : under.panels)
+    for (const auto& [panel, drawnAt] : under.panels)
         for (const UIDrawCall& call : panel->m_State.Get().drawCalls) {
             if (ShowsRenderTexture(call))
                 return false;

@@ -10,6 +10,8 @@
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
@@ -183,6 +185,23 @@ TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
     EXPECT_TRUE(UIBackdrop::IsShown()) << "kept again after a still frame";
     EXPECT_EQ(FrameVertices(), 12u);
     m_Frame->ExpectPixel(-20, 0, {128, 75, 0, 255}, "the last colour in the copy");
+}
+
+// The game's UI camera draws every layer: while the copy stands it leaves out the layer the panels
+// under the pop-up stand on, and draws every layer again once the pop-up goes.
+TEST_F(UIBackdropGLES, ACameraOfEveryLayerDrawsTheCopyAndEveryLayerAgainOnceThePopupGoes) {
+    Orvex::Camera* camera = Orvex::GetRenderManager().GetOnscreenCameras().at(0);
+    camera->SetCullingMask(~0u);
+    const PopupScreen shown = ShowPopupOverAScreen();
+    FrameVertices();
+    const std::vector<GLESTestPixel> whole = ReadFrame();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+    ExpectFrame(whole, "a frame of the copy");
+    ScriptBehaviour(shown.popup).gameObject().SetActive(false);
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads once the pop-up went";
+    EXPECT_EQ(camera->GetCullingMask(), ~0u);
 }
 
 // A copy costs a whole screen to draw: a screen of a few widgets, with no ground of its own over the
