@@ -30,6 +30,16 @@ EngineObjectLayout* CameraLayout::GetTargetTexture() {
     return binding.Get<CameraCalls::get_targetTexture>()(this);
 }
 
+void CameraLayout::SetTargetTexture(EngineObjectLayout* texture) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_targetTexture(OrvexEngine.RenderTexture)");
+    binding.Get<CameraCalls::set_targetTexture>()(this, texture);
+}
+
+void CameraLayout::Render() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::Render()");
+    binding.Get<CameraCalls::Render>()(this);
+}
+
 RectLayout CameraLayout::GetPixelRect() {
     static ManagedInternalCallBinding binding(
         "OrvexEngine.Camera::INTERNAL_get_pixelRect(OrvexEngine.Rect&)");
@@ -242,8 +252,11 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::GetAllCameras>(camera, "GetAllCameras", kStaticMethod, integer,
                                            {camera.GetArrayClass(1)->GetType()});
     DefineManagedMethod<&C::GetMain>(camera, "get_main", kStaticProperty, camera.GetType(), {});
-    DefineManagedMethod<&C::GetTargetTexture>(camera, "get_targetTexture", kProperty,
-                                              image.FindClass(kNamespace, "RenderTexture")->GetType(), {});
+    const ManagedType* renderTexture = image.FindClass(kNamespace, "RenderTexture")->GetType();
+    DefineManagedMethod<&C::GetTargetTexture>(camera, "get_targetTexture", kProperty, renderTexture, {});
+    DefineManagedMethod<&C::SetTargetTexture>(camera, "set_targetTexture", kProperty, GetCoreType(kCoreVoid),
+                                              {renderTexture});
+    DefineManagedMethod<&C::Render>(camera, "Render", kPublicMethod, GetCoreType(kCoreVoid), {});
     DefineManagedMethod<&C::GetPixelRect>(camera, "get_pixelRect", kProperty,
                                           image.FindClass(kNamespace, "Rect")->GetType(), {});
     DefineManagedMethod<&C::GetEventMask>(camera, "get_eventMask", kProperty, integer, {});

@@ -24,6 +24,9 @@ struct CameraLayout : ComponentLayout {
     static CameraLayout* GetMain();
 
     EngineObjectLayout* GetTargetTexture();
+    void SetTargetTexture(EngineObjectLayout* texture);
+    // Culls and draws the camera now, also while it is disabled.
+    void Render();
     RectLayout GetPixelRect();
     int32_t GetEventMask();
     int32_t GetCullingMask();

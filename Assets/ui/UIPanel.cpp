@@ -23,6 +23,8 @@ using OrvexEngine::Transform;
 // How many times panels appeared, went or moved: a panel whose list of the panels above it is
 // older finds them again.
 uint32_t g_PanelsMoved = 1;
+// Every panel's draws.
+uint32_t g_PanelDraws = 0;
 // The round of the panels' late steps, one a frame.
 uint32_t g_LateStepRound = 1;
 
@@ -120,6 +122,7 @@ void UIPanel::Refill() {
 
 void UIPanel::Draw() {
     UIPanelState& state = m_State.Get();
+    state.drawnAt = ++g_PanelDraws;
     state.drawn = Settings();
     std::optional<UIRect> clip;
     if (clipping)

@@ -52,6 +52,9 @@ struct UIPanelState {
     uint32_t aboveFoundAt = 0;
     // The round of late steps it last stepped in.
     uint32_t steppedIn = 0;
+    // The panels' draws counted together when it last drew: what keeps a copy of its batches sees
+    // when they changed, and a panel made where a gone one stood never reads as that one.
+    uint32_t drawnAt = 0;
 };
 
 struct UIPanel : Orvex::ScriptBehaviourLayout {

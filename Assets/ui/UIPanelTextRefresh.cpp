@@ -3,6 +3,7 @@
 
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedRef.h"
+#include "Assets/ui/UIBackdrop.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/Canvas.h"
@@ -39,8 +40,11 @@ void UIPanelTextRefresh::Remove(UIPanel& panel) {
     if (at == g_Panels.end())
         return;
     g_Panels.erase(at);
-    if (g_Panels.empty())
+    if (g_Panels.empty()) {
         Unsubscribe();
+        // Not destroyed here: the panel may be going with every other object.
+        UIBackdrop::Hide();
+    }
 }
 
 void UIPanelTextRefresh::BeforeFrameDraws() {
@@ -52,6 +56,8 @@ void UIPanelTextRefresh::BeforeFrameDraws() {
             if (std::find(g_Panels.begin(), g_Panels.end(), panel) != g_Panels.end())
                 panel->LateUpdate();
     }
+    // Once the panels are laid for the frame.
+    UIBackdrop::BeforeFrameDraws(g_Panels);
 }
 
 void UIPanelTextRefresh::Subscribe() {

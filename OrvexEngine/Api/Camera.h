@@ -57,6 +57,15 @@ public:
         EngineFrame<"Camera", "get_targetTexture", 0> frame;
         return RenderTexture(Members().GetTargetTexture());
     }
+    void targetTexture(RenderTexture value) const {
+        EngineFrame<"Camera", "set_targetTexture", 1> frame;
+        Members().SetTargetTexture(value.GetLayout());
+    }
+    // Culls and draws the camera now, also while it is disabled.
+    void Render() const {
+        EngineFrame<"Camera", "Render", 0> frame;
+        Members().Render();
+    }
     int32_t eventMask() const {
         EngineFrame<"Camera", "get_eventMask", 0> frame;
         return Members().GetEventMask();
@@ -206,7 +215,9 @@ private:
 ORVEX_API_MEMBERS(
     Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount), Getter<"get_main">(&Camera::main),
     Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
-    Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(Pick<int32_t() const>(&Camera::eventMask)),
+    Getter<"get_targetTexture">(Pick<RenderTexture() const>(&Camera::targetTexture)),
+    Setter<"set_targetTexture">(Pick<void(RenderTexture) const>(&Camera::targetTexture)), Method<"Render">(&Camera::Render),
+    Getter<"get_eventMask">(Pick<int32_t() const>(&Camera::eventMask)),
     Setter<"set_eventMask">(Pick<void(int32_t) const>(&Camera::eventMask)),
     Getter<"get_cullingMask">(Pick<int32_t() const>(&Camera::cullingMask)),
     Setter<"set_cullingMask">(Pick<void(int32_t) const>(&Camera::cullingMask)),

@@ -16,6 +16,10 @@ struct CameraCalls {
     // Of Camera; answers the number written.
     using GetAllCameras = int32_t(ManagedArray* cameras);
     using get_targetTexture = EngineObjectLayout*(EngineObjectLayout* self);
+    // A null texture draws to the screen again.
+    using set_targetTexture = void(EngineObjectLayout* self, EngineObjectLayout* texture);
+    // Culls and draws the camera now, also while it is disabled, with the render state restored.
+    using Render = void(EngineObjectLayout* self);
     using INTERNAL_get_pixelRect = void(EngineObjectLayout* self, RectLayout* value);
     using get_eventMask = int32_t(EngineObjectLayout* self);
     using get_cullingMask = int32_t(EngineObjectLayout* self);

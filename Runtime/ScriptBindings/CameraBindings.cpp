@@ -7,6 +7,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/SceneQueries.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
@@ -49,6 +50,15 @@ EngineObjectLayout* Camera_get_main() {
 
 EngineObjectLayout* Camera_get_targetTexture(EngineObjectLayout* self) {
     return WrapperOf(RequireCamera(self).GetTargetTexture());
+}
+
+void Camera_set_targetTexture(EngineObjectLayout* self, EngineObjectLayout* texture) {
+    RequireCamera(self).SetTargetTexture(
+        static_cast<RenderTexture*>(ScriptingObjectToObject(AsScripting(texture), RenderTexture::kClassID)));
+}
+
+void Camera_Render(EngineObjectLayout* self) {
+    RequireCamera(self).StandaloneRender(Camera::kRenderSetTarget, nullptr, EngineString());
 }
 
 void Camera_INTERNAL_get_pixelRect(EngineObjectLayout* self, RectLayout* value) {
@@ -199,6 +209,9 @@ void RegisterCameraInternalCalls() {
     RegisterInternalCall<C::get_main>("OrvexEngine.Camera::get_main", &Camera_get_main);
     RegisterInternalCall<C::get_targetTexture>("OrvexEngine.Camera::get_targetTexture",
                                                &Camera_get_targetTexture);
+    RegisterInternalCall<C::set_targetTexture>("OrvexEngine.Camera::set_targetTexture",
+                                               &Camera_set_targetTexture);
+    RegisterInternalCall<C::Render>("OrvexEngine.Camera::Render", &Camera_Render);
     RegisterInternalCall<C::INTERNAL_get_pixelRect>("OrvexEngine.Camera::INTERNAL_get_pixelRect",
                                                     &Camera_INTERNAL_get_pixelRect);
     RegisterInternalCall<C::get_eventMask>("OrvexEngine.Camera::get_eventMask", &Camera_get_eventMask);

@@ -2,6 +2,7 @@
 #include "Assets/ui/Tests/UITestShader.h"
 
 #include "Assets/ui/UITexture.h"
+#include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
@@ -47,9 +48,12 @@ UITestShader::UITestShader() {
     ShaderLang::ShaderLanguageServices::Install(true);
     m_Shader = static_cast<Orvex::Shader*>(
         Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
-    if (Orvex::IsGfxDevicePresent())
+    if (Orvex::IsGfxDevicePresent()) {
         m_Shader->SetScript(kUIShaderSource);
-    else
+        m_Copy = static_cast<Orvex::Shader*>(
+            Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
+        m_Copy->SetScript(Orvex::kBlitCopyShaderSource);
+    } else
         BuildFormByHand(*m_Shader);
     Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(this);
 }
@@ -57,13 +61,17 @@ UITestShader::UITestShader() {
 UITestShader::~UITestShader() {
     Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(nullptr);
     Orvex::DestroySingleObject(m_Shader);
+    if (m_Copy != nullptr)
+        Orvex::DestroySingleObject(m_Copy);
     ShaderLang::ShaderLanguageServices::Install(false);
     ShaderLang::CleanupShaderLang();
     ShaderLang::RemoveShaderLangServices();
 }
 
 Orvex::Shader* UITestShader::LoadBuiltinShader(const char* name) {
-    return std::strcmp(name, kUIShaderName) == 0 ? m_Shader : nullptr;
+    if (std::strcmp(name, kUIShaderName) == 0)
+        return m_Shader;
+    return m_Copy != nullptr && std::strcmp(name, "Hidden/BlitCopy") == 0 ? m_Copy : nullptr;
 }
 
 OrvexEngine::Shader UITestShader::GetShader() const {

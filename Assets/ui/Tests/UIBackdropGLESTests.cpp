@@ -1,0 +1,232 @@
+// Assets/ui/Tests/UIBackdropGLESTests.cpp
+// A modal pop-up over a screen, drawn by the real OpenGL ES 2.0 device on Mesa (headless): what
+// the device draws is counted, and every pixel of a frame that draws the screen's copy is compared
+// with the frame drawn whole. A program of its own: its renderers hear their objects move to another
+// layer, as the player's do, which the kit's other tests run without.
+#include "Assets/ui/Tests/UIFrameCamera.h"
+#include "Assets/ui/Tests/UITestScreen.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/ui/UIBackdrop.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/Renderers/Renderer.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace Game::UITests {
+namespace {
+
+using Orvex::GLESTestPixel;
+using OrvexEngine::ScriptBehaviour;
+
+constexpr int32_t kSize = 64;
+
+void DefineKitClasses(Orvex::ManagedImage& image) {
+    DefineUIClasses(image, kKitTestNamespace);
+}
+
+// The renderers' message handlers, as the engine's start-up registers them, so that a renderer
+// follows its object to another layer.
+class BackdropEnvironment : public Orvex::EngineSceneEnvironment {
+public:
+    BackdropEnvironment() : EngineSceneEnvironment(false, &Orvex::Renderer::InitializeClass) {}
+    void SetUp() override {
+        EngineSceneEnvironment::SetUp();
+        RegisterKitTestImages(&DefineKitClasses);
+    }
+};
+
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new BackdropEnvironment);
+
+class UIBackdropGLES : public Orvex::GLES2ScreenTest {
+protected:
+    void SetUp() override {
+        GLESTestContextTest::SetUp();
+        SetUpScreen(kSize);
+        m_Frame = std::make_unique<UIFrameCamera>(kSize, 0.0f, 0.0f);
+        m_Screen = std::make_unique<UITestScreen>();
+        // The atlas's "white" sprite, its bottom-left 16 x 16 texels.
+        const OrvexEngine::Texture2D atlas = m_Screen->AtlasTexture();
+        for (int32_t y = 0; y < 16; ++y)
+            for (int32_t x = 0; x < 16; ++x)
+                atlas.SetPixel(x, y, {1, 1, 1, 1});
+        atlas.Apply();
+        ScriptBehaviour(m_Screen->m_Panel).gameObject().layer(kUILayer);
+    }
+
+    void TearDown() override {
+        UIBackdrop::Release();
+        // The camera goes before the scene, which would take it with every other object.
+        m_Frame.reset();
+        m_Screen.reset();
+        TearDownScreen();
+    }
+
+    UISprite* AddWhite(void* parent, float x, int32_t depth, Orvex::ColorLayout color) {
+        UISprite* sprite = m_Screen->AddSprite(parent, x, 0, depth, "white");
+        sprite->color = color;
+        return sprite;
+    }
+
+    // A screen of four sprites over its dark grey ground (or none) under a pop-up at a deeper panel:
+    // a half-black dim over the whole window and a green sprite on it.
+    struct PopupScreen {
+        UISprite* red;
+        UIPanel* popup;
+    };
+    PopupScreen ShowPopupOverAScreen(bool ground = true) {
+        UIPanel* screen = m_Screen->m_Panel;
+        screen->depth = 1;
+        if (ground) {
+            UISprite* whole = AddWhite(screen, 0, -1, {0.25f, 0.25f, 0.25f, 1});
+            whole->width = kSize;
+            whole->height = kSize;
+        }
+        UISprite* red = AddWhite(screen, -20, 0, {1, 0, 0, 1});
+        AddWhite(screen, 20, 1, {0, 0, 1, 1});
+        AddWhite(screen, 0, 2, {1, 1, 0, 1})->height = 8;
+        AddWhite(screen, 0, 3, {0, 1, 1, 1})->width = 4;
+        UIPanel* popup = m_Screen->Add<UIPanel>("Popup", {"UIPanel"}, nullptr, 0, 0);
+        ScriptBehaviour(popup).gameObject().layer(kUILayer);
+        popup->depth = 10;
+        UISprite* dim = AddWhite(popup, 0, 0, {0, 0, 0, 0.5f});
+        dim->width = kSize;
+        dim->height = kSize;
+        AddWhite(popup, 0, 20, {0, 1, 0, 1})->height = 4;
+        return {red, popup};
+    }
+
+    // The frame's vertices, as the device counted them.
+    uint32_t FrameVertices() {
+        m_Device->GetFrameStats().ResetCounters();
+        m_Frame->DrawFrame(m_Screen->m_Scene);
+        m_Device->SetRenderTargets(m_BackColor, nullptr);
+        return m_Device->GetFrameStats().GetDraw().vertices;
+    }
+
+    static std::vector<GLESTestPixel> ReadFrame() {
+        std::vector<GLESTestPixel> pixels;
+        for (int32_t y = 0; y < kSize; ++y)
+            for (int32_t x = 0; x < kSize; ++x)
+                pixels.push_back(Orvex::ReadFramebufferPixel(x, y));
+        return pixels;
+    }
+
+    // Every pixel within 2 of the other frame's in each colour channel.
+    static void ExpectFrame(const std::vector<GLESTestPixel>& expected, const char* what) {
+        const std::vector<GLESTestPixel> pixels = ReadFrame();
+        int32_t differing = 0;
+        for (size_t at = 0; at < pixels.size(); ++at)
+            for (size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(pixels[at][channel] - expected[at][channel]) > 2 && differing++ == 0)
+                    ADD_FAILURE() << what << ": pixel (" << at % kSize << ", " << at / kSize << ") channel "
+                                  << channel << " is " << static_cast<int>(pixels[at][channel]) << " for "
+                                  << static_cast<int>(expected[at][channel]);
+        EXPECT_EQ(differing, 0) << what;
+    }
+
+    std::unique_ptr<UIFrameCamera> m_Frame;
+    std::unique_ptr<UITestScreen> m_Screen;
+};
+
+// Over a screen that stands still, a pop-up's frames draw the screen once into the backdrop's
+// texture and then that texture's one quad under the pop-up, with the pixels of the frame drawn
+// whole; once the pop-up goes, the screen draws itself again.
+TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelForPixel) {
+    const PopupScreen shown = ShowPopupOverAScreen();
+    EXPECT_EQ(FrameVertices(), 28u) << "the screen's five quads and the pop-up's two, all drawn";
+    EXPECT_FALSE(UIBackdrop::IsShown()) << "a screen first seen is drawn whole";
+    const std::vector<GLESTestPixel> whole = ReadFrame();
+    m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under the dim");
+    m_Frame->ExpectPixel(0, 0, {0, 255, 0, 255}, "the pop-up's green");
+
+    const uint32_t drawnBefore = UIBackdrop::GetCacheDrawCount();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown()) << "a screen still for a frame is kept";
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1);
+    ExpectFrame(whole, "the frame that keeps the screen");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        ExpectFrame(whole, "a frame of the copy");
+    }
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1) << "the screen drawn into the copy once";
+
+    ScriptBehaviour(shown.popup).gameObject().SetActive(false);
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads once the pop-up went";
+    EXPECT_FALSE(UIBackdrop::IsShown());
+    m_Frame->ExpectPixel(-20, 0, {255, 0, 0, 255}, "the red without the dim");
+}
+
+// A change under the pop-up shows in its frame: the screen is drawn whole while it changes, as a
+// tween's run changes it, and kept again once it stood still for a frame.
+TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
+    const PopupScreen shown = ShowPopupOverAScreen();
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const uint32_t drawnBefore = UIBackdrop::GetCacheDrawCount();
+    for (const uint8_t green : {50, 100, 150}) {
+        shown.red->color = {1, green / 255.0f, 0, 1};
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen drawn whole while it changes";
+        EXPECT_FALSE(UIBackdrop::IsShown());
+        m_Frame->ExpectPixel(-20, 0, {128, static_cast<uint8_t>(green / 2), 0, 255}, "the changed red under the dim");
+    }
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore) << "nothing kept while the screen changes";
+    FrameVertices();
+    EXPECT_TRUE(UIBackdrop::IsShown()) << "kept again after a still frame";
+    EXPECT_EQ(FrameVertices(), 12u);
+    m_Frame->ExpectPixel(-20, 0, {128, 75, 0, 255}, "the last colour in the copy");
+}
+
+// The game's UI camera draws every layer: while the copy stands it leaves out the layer the panels
+// under the pop-up stand on, and draws every layer again once the pop-up goes.
+TEST_F(UIBackdropGLES, ACameraOfEveryLayerDrawsTheCopyAndEveryLayerAgainOnceThePopupGoes) {
+    Orvex::Camera* camera = Orvex::GetRenderManager().GetOnscreenCameras().at(0);
+    camera->SetCullingMask(~0u);
+    const PopupScreen shown = ShowPopupOverAScreen();
+    FrameVertices();
+    const std::vector<GLESTestPixel> whole = ReadFrame();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+    ExpectFrame(whole, "a frame of the copy");
+    ScriptBehaviour(shown.popup).gameObject().SetActive(false);
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads once the pop-up went";
+    EXPECT_EQ(camera->GetCullingMask(), ~0u);
+}
+
+// A copy costs a whole screen to draw: a screen of a few widgets, with no ground of its own over the
+// view, is drawn as it is under the pop-up.
+TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
+    ShowPopupOverAScreen(false);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(FrameVertices(), 24u) << "the screen's four quads and the pop-up's two";
+    EXPECT_FALSE(UIBackdrop::IsShown());
+}
+
+// A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to.
+TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
+    ShowPopupOverAScreen();
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const OrvexEngine::Transform screen = ScriptBehaviour(m_Screen->m_Panel).transform();
+    for (const float x : {4.0f, 8.0f}) {
+        screen.position({x, 0, 0});
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen drawn as it moves";
+        EXPECT_FALSE(UIBackdrop::IsShown());
+        m_Frame->ExpectPixel(static_cast<int32_t>(x) - 20, 0, {128, 0, 0, 255}, "the red where the screen moved it");
+    }
+}
+
+} // namespace
+} // namespace Game::UITests

@@ -1,0 +1,444 @@
+// Assets/ui/UIBackdrop.cpp
+#include "Assets/ui/UIBackdrop.h"
+
+#include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIDrawCall.h"
+#include "Assets/ui/UIMeshWriter.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIQuadBuffer.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Material.h"
+#include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/Renderer.h"
+#include "OrvexEngine/Api/RenderTexture.h"
+#include "OrvexEngine/Api/Shader.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace Game {
+namespace {
+
+using OrvexEngine::Camera;
+using OrvexEngine::GameObject;
+using OrvexEngine::Material;
+using OrvexEngine::Object;
+using OrvexEngine::RenderTexture;
+
+// The engine's full-screen copy: the texture as it is, no blending, depth neither tested nor written;
+// by its name, else by its built-in resource's.
+constexpr const char* kCopyShaderName = "Hidden/BlitCopy";
+constexpr const char* kCopyShaderResource = "Internal-BlitCopy.shader";
+// The layers below this are the engine's own.
+constexpr int32_t kFirstSpareLayer = 8;
+constexpr int32_t kLastLayer = 31;
+
+// What the kept texture shows: the panels under the pop-up as each last drew, through the camera as
+// it stood, on a screen of that size.
+struct Under {
+    std::vector<std::pair<UIPanel*, uint32_t>> panels;
+    Orvex::ManagedObject* camera = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    Orvex::Vector3Layout position{};
+    float size = 0;
+    Orvex::ColorLayout background{};
+
+    bool operator==(const Under& other) const {
+        return panels == other.panels && camera == other.camera && width == other.width &&
+               height == other.height && position.x == other.position.x && position.y == other.position.y &&
+               position.z == other.position.z && size == other.size && background.r == other.background.r &&
+               background.g == other.background.g && background.b == other.background.b &&
+               background.a == other.background.a;
+    }
+};
+
+struct Moved {
+    ManagedRef<GameObject> object;
+    int32_t layer;
+};
+
+// Whether a panel's batches, as it last drew, hold a quad over the camera's whole view.
+struct Cover {
+    UIPanel* panel;
+    uint32_t drawnAt;
+    UIRect view;
+    bool covers;
+};
+
+struct BackdropState {
+    std::vector<Cover> covers;
+    std::optional<Under> lastFrame;
+    std::optional<Under> kept;
+    // The panels' batches under the pop-up, on the spare layer while the texture stands for them,
+    // with the layer each came from.
+    std::vector<Moved> moved;
+    ManagedRef<GameObject> cacheCamera;
+    // The UI camera while it leaves the spare layer out, and its mask as it was.
+    ManagedRef<Camera> camera;
+    int32_t cameraMask = 0;
+    ManagedRef<RenderTexture> texture;
+    ManagedRef<GameObject> quad;
+    ManagedRef<OrvexEngine::Mesh> mesh;
+    ManagedRef<Material> material;
+    UIMeshWriter writer;
+    uint32_t cacheDraws = 0;
+    bool drawing = false;
+};
+
+BackdropState& State() {
+    static BackdropState state;
+    return state;
+}
+
+std::vector<Camera> EnabledCameras() {
+    std::vector<Camera> cameras;
+    const int32_t count = Camera::allCamerasCount();
+    if (count == 0)
+        return cameras;
+    auto* array = static_cast<ArrayOf<Orvex::CameraLayout*>*>(
+        Orvex::ManagedHeap::NewArray(OrvexEngine::ManagedClassOf<Camera>(), count));
+    Camera::GetAllCameras(array);
+    for (Orvex::CameraLayout* camera : *array)
+        if (camera != nullptr)
+            cameras.emplace_back(camera);
+    return cameras;
+}
+
+// The one camera that draws the panels' layer to the whole screen over a colour of its own, so that
+// nothing an earlier camera drew shows under the panels.
+std::optional<Camera> UICameraOf(int32_t layer) {
+    std::optional<Camera> found;
+    for (const Camera& camera : EnabledCameras()) {
+        if ((camera.cullingMask() & (1 << layer)) == 0 || camera.targetTexture())
+            continue;
+        if (found)
+            return std::nullopt;
+        found = camera;
+    }
+    if (!found || found->clearFlags() != OrvexEngine::CameraClearFlags::SolidColor)
+        return std::nullopt;
+    const OrvexEngine::Rect rect = found->rect();
+    if (rect.x != 0 || rect.y != 0 || rect.width != 1 || rect.height != 1)
+        return std::nullopt;
+    return found;
+}
+
+bool Sees(const Camera& camera, UIPanel* panel) {
+    return (camera.cullingMask() & (1 << panel->m_State.Get().object.layer())) != 0;
+}
+
+// The camera's view in the panel's space, for a panel neither turned nor mirrored.
+UIRect ViewOf(const Camera& camera, UIPanel* panel) {
+    const float distance = (camera.nearClipPlane() + camera.farClipPlane()) * 0.5f;
+    const OrvexEngine::Transform space = panel->m_State.Get().space;
+    const Orvex::Vector3Layout low = space.InverseTransformPoint(camera.ViewportToWorldPoint({0, 0, distance}));
+    const Orvex::Vector3Layout high = space.InverseTransformPoint(camera.ViewportToWorldPoint({1, 1, distance}));
+    return {low.x, low.y, high.x, high.y};
+}
+
+bool HoldsCover(UIPanel* panel, const UIRect& view) {
+    for (const UIDrawBatch& batch : panel->m_State.Get().fill.GetBatches()) {
+        const std::vector<Orvex::Vector3Layout>& positions = batch.quads.GetPositions();
+        const std::vector<Orvex::Color32Layout>& colors = batch.quads.GetColors();
+        for (size_t at = 0; at + 3 < positions.size(); at += 4) {
+            float minX = positions[at].x, maxX = minX, minY = positions[at].y, maxY = minY;
+            for (size_t corner = at + 1; corner < at + 4; ++corner) {
+                minX = std::min(minX, positions[corner].x);
+                maxX = std::max(maxX, positions[corner].x);
+                minY = std::min(minY, positions[corner].y);
+                maxY = std::max(maxY, positions[corner].y);
+            }
+            if (colors[at].a != 0 && minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Covers(const Camera& camera, UIPanel* panel) {
+    BackdropState& state = State();
+    const UIRect view = ViewOf(camera, panel);
+    const uint32_t drawnAt = panel->m_State.Get().drawnAt;
+    auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
+    if (known == state.covers.end()) {
+        state.covers.push_back({panel, 0, {}, false});
+        known = state.covers.end() - 1;
+    } else if (known->drawnAt == drawnAt && known->view.minX == view.minX && known->view.minY == view.minY &&
+               known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
+        return known->covers;
+    }
+    *known = {panel, drawnAt, view, HoldsCover(panel, view)};
+    return known->covers;
+}
+
+// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
+// as they stand; none when nothing covers the view, or nothing under it does: a copy of a screen
+// costs a whole screen to draw, more than a few widgets do.
+std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
+    std::vector<UIPanel*> seen;
+    std::optional<int32_t> front;
+    for (UIPanel* panel : panels) {
+        const UIPanelState& state = panel->m_State.Get();
+        if (!state.object || !Sees(camera, panel) || state.drawCalls.empty())
+            continue;
+        seen.push_back(panel);
+        if (Covers(camera, panel) && (!front || panel->depth > *front))
+            front = panel->depth;
+    }
+    State().covers.erase(std::remove_if(State().covers.begin(), State().covers.end(),
+                                        [&](const Cover& cover) {
+                                            return std::find(seen.begin(), seen.end(), cover.panel) == seen.end();
+                                        }),
+                         State().covers.end());
+    if (!front)
+        return std::nullopt;
+    Under under;
+    bool coveredUnder = false;
+    int32_t underLast = INT_MIN;
+    int32_t overFirst = INT_MAX;
+    for (UIPanel* panel : seen) {
+        const UIPanelState& state = panel->m_State.Get();
+        const int32_t first = UIDrawCall::RenderQueueOf(panel->depth, 0);
+        const int32_t last = UIDrawCall::RenderQueueOf(panel->depth, state.drawCalls.size() - 1);
+        if (panel->depth < *front) {
+            under.panels.emplace_back(panel, state.drawnAt);
+            underLast = std::max(underLast, last);
+            coveredUnder = coveredUnder || Covers(camera, panel);
+        } else {
+            overFirst = std::min(overFirst, first);
+        }
+    }
+    // Batches of a panel under the pop-up that share queues with the pop-up's would lose their order.
+    if (!coveredUnder || underLast >= overFirst)
+        return std::nullopt;
+    under.camera = camera.ToManagedObject();
+    const Orvex::RectLayout view = camera.pixelRect();
+    under.width = static_cast<int32_t>(view.width);
+    under.height = static_cast<int32_t>(view.height);
+    if (under.width <= 0 || under.height <= 0)
+        return std::nullopt;
+    under.position = camera.transform().position();
+    under.size = camera.orthographicSize();
+    under.background = camera.backgroundColor();
+    return under;
+}
+
+bool ShowsRenderTexture(const UIDrawCall& call) {
+    const Material material = call.GetMaterial();
+    const OrvexEngine::Texture texture = material ? material.mainTexture() : OrvexEngine::Texture();
+    return texture && texture.ToManagedObject()->m_Class->IsSubclassOf(OrvexEngine::ManagedClassOf<RenderTexture>());
+}
+
+// The camera object of the backdrop's own, which draws the spare layer into the texture.
+Camera CacheCamera(const Camera& source, int32_t layer, RenderTexture texture) {
+    BackdropState& state = State();
+    if (!state.cacheCamera.Get()) {
+        const GameObject object("UIBackdrop");
+        object.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
+        // Drawn on demand alone, never among the render manager's cameras.
+        object.AddComponent<Camera>().enabled(false);
+        state.cacheCamera.Reset(object);
+    }
+    const GameObject object = state.cacheCamera.Get();
+    const OrvexEngine::Transform from = source.transform();
+    const OrvexEngine::Transform to = object.transform();
+    to.position(from.position());
+    to.rotation(from.rotation());
+    const Camera camera = object.GetComponent<Camera>();
+    camera.orthographic(source.orthographic());
+    camera.orthographicSize(source.orthographicSize());
+    camera.fieldOfView(source.fieldOfView());
+    camera.nearClipPlane(source.nearClipPlane());
+    camera.farClipPlane(source.farClipPlane());
+    camera.clearFlags(source.clearFlags());
+    camera.backgroundColor(source.backgroundColor());
+    camera.cullingMask(1 << layer);
+    camera.targetTexture(texture);
+    return camera;
+}
+
+RenderTexture TextureOf(int32_t width, int32_t height) {
+    BackdropState& state = State();
+    RenderTexture texture = state.texture.Get();
+    if (texture && texture.width() == width && texture.height() == height)
+        return texture;
+    if (texture)
+        Object::DestroyImmediate(texture);
+    texture = RenderTexture::New(width, height, 16);
+    texture.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
+    state.texture.Reset(texture);
+    return texture;
+}
+
+// The quad over the camera's whole view, in the world at the middle of its clip range; false when
+// the camera is turned, which the quad does not follow.
+bool PlaceQuad(const Camera& camera, int32_t layer, Material material) {
+    BackdropState& state = State();
+    const float distance = (camera.nearClipPlane() + camera.farClipPlane()) * 0.5f;
+    const Orvex::Vector3Layout low = camera.ViewportToWorldPoint({0, 0, distance});
+    const Orvex::Vector3Layout high = camera.ViewportToWorldPoint({1, 1, distance});
+    const Orvex::Vector3Layout across = camera.ViewportToWorldPoint({1, 0, distance});
+    if (low.z != high.z || low.y != across.y || low.z != across.z)
+        return false;
+    if (!state.quad.Get()) {
+        const GameObject object("UIBackdropQuad");
+        object.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
+        const OrvexEngine::Mesh mesh = OrvexEngine::Mesh::New();
+        mesh.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
+        object.AddComponent<OrvexEngine::MeshRenderer>();
+        object.AddComponent<OrvexEngine::MeshFilter>().mesh(mesh);
+        state.quad.Reset(object);
+        state.mesh.Reset(mesh);
+    }
+    const GameObject object = state.quad.Get();
+    UIQuadBuffer quads;
+    quads.AddQuad({low.x, low.y, high.x, high.y}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    state.writer.Write(quads, state.mesh.Get());
+    object.transform().position({0, 0, low.z});
+    object.layer(layer);
+    object.GetComponent<OrvexEngine::MeshRenderer>().material(material);
+    object.SetActive(true);
+    return true;
+}
+
+void GiveBack() {
+    BackdropState& state = State();
+    for (const Moved& moved : state.moved)
+        if (const GameObject object = moved.object.Get())
+            object.layer(moved.layer);
+    state.moved.clear();
+    if (const Camera camera = state.camera.Get())
+        camera.cullingMask(state.cameraMask);
+    state.camera.Reset();
+    if (const GameObject quad = state.quad.Get())
+        quad.SetActive(false);
+    state.kept.reset();
+}
+
+int32_t LayersOfRenderers() {
+    int32_t layers = 0;
+    auto* renderers = static_cast<ArrayOf<Orvex::ManagedObject*>*>(Object::FindObjectsOfType<OrvexEngine::Renderer>());
+    for (Orvex::ManagedObject* found : *renderers)
+        layers |= 1 << OrvexEngine::Renderer::FromManagedReference(found).gameObject().layer();
+    return layers;
+}
+
+// A layer that holds no renderer and that no other camera draws: the UI camera leaves it out while
+// the panels under the pop-up stand on it for the backdrop's camera alone.
+std::optional<int32_t> SpareLayer(const Camera& camera) {
+    int32_t taken = LayersOfRenderers();
+    for (const Camera& other : EnabledCameras())
+        if (other.ToManagedObject() != camera.ToManagedObject())
+            taken |= other.cullingMask();
+    for (int32_t layer = kLastLayer; layer >= kFirstSpareLayer; --layer)
+        if ((taken & (1 << layer)) == 0)
+            return layer;
+    return std::nullopt;
+}
+
+// Draws the panels under the pop-up into the texture and shows it in their place; false, with
+// nothing changed, where the copy could differ from them.
+bool Keep(const Under& under, const Camera& camera, int32_t layer) {
+    BackdropState& state = State();
+    OrvexEngine::Shader shader = OrvexEngine::Shader::Find(kCopyShaderName);
+    if (!shader)
+        shader = OrvexEngine::Shader::Find(kCopyShaderResource);
+    const std::optional<int32_t> spare = SpareLayer(camera);
+    if (!shader || !spare)
+        return false;
+    std::vector<GameObject> objects;
+    for (const auto& [panel, drawnAt] : under.panels)
+        for (const UIDrawCall& call : panel->m_State.Get().drawCalls) {
+            if (ShowsRenderTexture(call))
+                return false;
+            if (const GameObject object = call.GetObject())
+                objects.push_back(object);
+        }
+    if (!state.material.Get()) {
+        const Material material = Material::New(shader);
+        material.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
+        state.material.Reset(material);
+    }
+    const Material material = state.material.Get();
+    const RenderTexture texture = TextureOf(under.width, under.height);
+    material.mainTexture(texture);
+    if (!PlaceQuad(camera, layer, material))
+        return false;
+    for (const GameObject& object : objects) {
+        state.moved.push_back({ManagedRef<GameObject>(object), object.layer()});
+        object.layer(*spare);
+    }
+    state.drawing = true;
+    CacheCamera(camera, *spare, texture).Render();
+    state.drawing = false;
+    state.camera.Reset(camera);
+    state.cameraMask = camera.cullingMask();
+    camera.cullingMask(state.cameraMask & ~(1 << *spare));
+    ++state.cacheDraws;
+    state.kept = under;
+    return true;
+}
+
+} // namespace
+
+void UIBackdrop::BeforeFrameDraws(const std::vector<UIPanel*>& panels) {
+    BackdropState& state = State();
+    if (state.drawing)
+        return;
+    const auto drawn = std::find_if(panels.begin(), panels.end(), [](UIPanel* panel) { return panel->m_State.Get().object; });
+    if (drawn == panels.end()) {
+        Hide();
+        return;
+    }
+    const int32_t layer = (*drawn)->m_State.Get().object.layer();
+    const std::optional<Camera> camera = UICameraOf(layer);
+    std::optional<Under> under = camera ? Describe(panels, *camera) : std::nullopt;
+    if (state.kept && under && *under == *state.kept)
+        return;
+    GiveBack();
+    // Kept only once the screen under the pop-up stood still for a frame: one that keeps changing is
+    // drawn as it is.
+    if (under && state.lastFrame && *under == *state.lastFrame && !Keep(*under, *camera, layer))
+        GiveBack();
+    state.lastFrame = std::move(under);
+}
+
+bool UIBackdrop::IsShown() {
+    return State().kept.has_value();
+}
+
+uint32_t UIBackdrop::GetCacheDrawCount() {
+    return State().cacheDraws;
+}
+
+void UIBackdrop::Hide() {
+    GiveBack();
+    State().lastFrame.reset();
+}
+
+void UIBackdrop::Release() {
+    BackdropState& state = State();
+    Hide();
+    for (ManagedRef<GameObject>* object : {&state.cacheCamera, &state.quad}) {
+        if (const GameObject made = object->Get())
+            Object::DestroyImmediate(made);
+        object->Reset();
+    }
+    if (const Material material = state.material.Get())
+        Object::DestroyImmediate(material);
+    state.material.Reset();
+    if (const OrvexEngine::Mesh mesh = state.mesh.Get())
+        Object::DestroyImmediate(mesh);
+    state.mesh.Reset();
+    if (const RenderTexture texture = state.texture.Get())
+        Object::DestroyImmediate(texture);
+    state.texture.Reset();
+}
+
+} // namespace Game
