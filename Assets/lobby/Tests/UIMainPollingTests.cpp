@@ -1,11 +1,12 @@
 // The main event polling as a player meets it: what the request carries, the mailbox and
 // achievement badges, the retry pop-up of a failed polling, the pack's closing times on the
-// answer's clock, and an answer that finds its screen replaced, collected or not.
+// answer's clock, and answers that find their screen replaced, collected or not.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/LobbySender.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/IIABManager.h"
@@ -118,9 +119,15 @@ TEST_F(UIMainPollingTest, AnswerForAReplacedScreenRunsNoCompletion) {
     EXPECT_EQ(DataManager::GetStore()->playerCoin(), 500);
 }
 
+// A request the lobby sends whose answer runs on the screen.
+struct PendingRequest {
+    const char* name;
+    void (*send)(UIMain& screen);
+};
+
 // The heap's checking mode on for a case: every object the case makes is watched, and any use of
 // one after the collector took it is reported at once.
-class CheckedUIMainPollingTest : public UIMainPollingTest {
+class CheckedUIMainRequestTest : public UIMainPollingTest, public testing::WithParamInterface<PendingRequest> {
 protected:
     void SetUp() override {
         if (!Orvex::ManagedQuarantine::SetEnabled(true))
@@ -128,12 +135,13 @@ protected:
     }
     void TearDown() override { Orvex::ManagedQuarantine::SetEnabled(false); }
 
-    // The lobby shown, then replaced with its polling's answer on the way, which counts a completion;
-    // its address inverted. Out of line, so that the stack of the case itself never holds the screen.
-    __attribute__((noinline)) uintptr_t ReplaceWithAnswerPending(int& completions) {
+    // The lobby shown, then replaced with the request's answer on the way; its address inverted.
+    // Out of line, so that the stack of the case itself never holds the screen.
+    __attribute__((noinline)) uintptr_t ReplaceWithAnswerPending() {
         Show();
         UIMain& screen = Screen();
-        screen.RequestMainEventPolling([&](int32_t, const brask::protocol::game_item_info*, int32_t) { ++completions; });
+        m_SentAfter = Ticket();
+        GetParam().send(screen);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(&screen).gameObject());
         return ~reinterpret_cast<uintptr_t>(&screen);
     }
@@ -155,22 +163,38 @@ protected:
 #ifdef ORVEX_ADDRESS_SANITIZER
         return __asan_address_is_poisoned(reinterpret_cast<const void*>(~hidden)) != 0;
 #else
+        // The cases are skipped: without the sanitizer nothing is held back.
         return hidden == 0;
 #endif
     }
+
+    // The lobby sender's ticket of the request in flight, or of the last one sent.
+    uint32_t Ticket() const { return m_Scene.Find("LobbySender").GetComponent<LobbySender>()->m_Ticket; }
+
+    // The ticket of the request before the case's own.
+    uint32_t m_SentAfter = 0;
 };
 
-// A lobby replaced while its answer is on the way stays a destroyed lobby through collections until
+// A lobby replaced while an answer is on the way stays a destroyed lobby through collections until
 // the answer has run on it, and is collected once the answer let it go.
-TEST_F(CheckedUIMainPollingTest, AnswerHoldsItsReplacedScreenUntilItRuns) {
-    int completions = 0;
-    const uintptr_t screen = ReplaceWithAnswerPending(completions);
+TEST_P(CheckedUIMainRequestTest, AnswerHoldsItsReplacedScreenUntilItRuns) {
+    const uintptr_t screen = ReplaceWithAnswerPending();
     EXPECT_FALSE(CollectedIn(screen, 3));
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Events().GetRequests().size() == 2 && Idle(); }));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Ticket() != m_SentAfter && Idle(); }));
     m_Scene.RunFrames(2);
-    EXPECT_EQ(completions, 0);
     EXPECT_TRUE(CollectedIn(screen, 20)) << "something else keeps the replaced lobby";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, CheckedUIMainRequestTest,
+    testing::Values(PendingRequest{"EventPolling",
+                                   [](UIMain& screen) {
+                                       screen.RequestMainEventPolling(
+                                           [](int32_t, const brask::protocol::game_item_info*, int32_t) { FAIL(); });
+                                   }},
+                    PendingRequest{"ReviewReward", [](UIMain& screen) { screen.RequestEvaluateReward(); }},
+                    PendingRequest{"EventCode", [](UIMain& screen) { screen.OnEventCodeOkButtonClicked(); }}),
+    [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Game
