@@ -9,12 +9,12 @@
 #include "MirvenHub/pages/MVHubPages.h"
 #include "MirvenHub/popups/MVEventPopupListPageManager.h"
 #include "MirvenHub/xmpp/ChattingManager.h"
-#include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/SocialClients/FacebookSession.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/BoundedJsonReader.h"
+#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <mutex>
@@ -33,9 +33,6 @@ MirvenHubBridge::MirvenHubBridge() {
 }
 
 MirvenHubBridge::~MirvenHubBridge() {
-    Orvex::Application* application = Orvex::Application::GetShared();
-    if (m_TerminateObserver && application != nullptr)
-        application->GetNotificationCenter().RemoveObserver(*m_TerminateObserver);
     // The client's queued work finishes before its bridge goes.
     m_Auth.reset();
 }
@@ -55,6 +52,11 @@ void MirvenHubBridge::destroyInstance() {
     }
     delete bridge;
 }
+
+// The process ends right after the engine's clean-up, on a quit as on a termination: the hub client
+// ends there, its request threads waited for, and not while the process's statics they log through
+// go or the leak check stops every thread.
+const Orvex::RegisterRuntimeInitializeAndCleanup s_HubCleanup(nullptr, &MirvenHubBridge::destroyInstance);
 
 MirvenHubBridge* MirvenHubBridge::Current() {
     std::lock_guard<std::mutex> lock(g_InstanceMutex);
@@ -79,12 +81,6 @@ void MirvenHubBridge::initialize(const std::string& clientId, const std::string&
         m_Keychain = std::make_unique<Orvex::Keychain>(Orvex::GetPersistentDataPath() + "/hub.keychain");
         m_Auth = Mirven::MVAuth::initWithClientID(clientId, clientSecret, *m_Keychain);
         Mirven::MVAuth::setSharedAuth(m_Auth.get());
-        // The process ends right after the application terminates: the client's request threads
-        // finish first, once the engine has shut down, and not while the process's statics they
-        // log through go or the leak check stops every thread.
-        if (Orvex::Application* application = Orvex::Application::GetShared())
-            m_TerminateObserver = application->GetNotificationCenter().AddObserver(
-                Orvex::UIApplicationWillTerminateNotification, nullptr, [this](const Orvex::Notification&) { m_Auth.reset(); });
         // The chat installs itself as the client's chat doors and rooms; until then the hub's
         // sign-in signs no chat in and every room entry fails with 910.
         Mirven::ChattingManager::sharedInstance();

@@ -7,7 +7,6 @@
 // waits for the hub and every answer arrives a frame after its call at the earliest.
 #include "MirvenHub/Common/MirvenError.h"
 #include "Platform/AppFramework/AlertView.h"
-#include "Platform/AppFramework/NotificationCenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -322,8 +321,6 @@ private:
     std::map<std::string, bool> m_SettingHash;
     std::unique_ptr<Orvex::Keychain> m_Keychain;
     std::unique_ptr<Mirven::MVAuth> m_Auth;
-    // Ends the client as the application terminates.
-    std::optional<Orvex::NotificationCenter::ObserverToken> m_TerminateObserver;
     std::vector<std::unique_ptr<Orvex::AlertView>> m_Dialogs;
 };
 

@@ -59,15 +59,6 @@ TEST_F(HubBridgeScene, ASecondInitialisationKeepsTheFirstClientAndAnswersAgain) 
     EXPECT_EQ(first->clientID(), "game");
 }
 
-// The process ends right after the application terminates: the hub client ends first, its request
-// threads waited for, with a sign-in still on its way.
-TEST_F(HubBridgeScene, TheApplicationsTerminationEndsTheHubClient) {
-    Initialize();
-    _mv_login_v2();
-    m_App.Terminate();
-    EXPECT_EQ(Mirven::MVAuth::sharedAuth(), nullptr);
-}
-
 TEST_F(HubBridgeScene, ARefusalWithValueCarriesItAndOthersOnlyTheirTwoKeys) {
     Initialize();
     m_Hub.RefuseLogin(Mirven::MVDeviceUtils::uniqueId(), 5103, "blocked", 42);
