@@ -8,6 +8,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/ProtocolText.h"
 #include "Assets/ui/Localization.h"
@@ -119,7 +120,7 @@ Orvex::ManagedCoroutine UIClanCreate::ChangeCreateButton() {
     const int32_t clanAggressive = toggleAttendance != nullptr && toggleAttendance->get_value() ? 1 : 0;
     const int32_t level = ClanTextRules::LimitLevel(labelClanRank != nullptr ? TextOf(labelClanRank->text) : u"");
     ClanWidgets::SetText(labelClanRank, std::to_string(level));
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerMakeClan(
         [self](int32_t result) {
             if (self)

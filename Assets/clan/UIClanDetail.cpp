@@ -7,6 +7,7 @@
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RecordReading.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -124,7 +125,7 @@ Orvex::ManagedCoroutine UIClanDetail::RequestPlayerClanMatchReq() {
     if (trGrid)
         ClanManager::RemoveChildren(trGrid);
     Show(DetailObject(trPanel), false);
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     RequestPlayerClanMatchReq([self](int32_t result) {
         if (self)
             static_cast<UIClanDetail*>(self.GetLayout())->OnClanDetail(result);
@@ -144,7 +145,7 @@ void UIClanDetail::RequestPlayerClanMatchReq(std::function<void(int32_t)> onComp
     req.GetRequestInfo()->SetPropTable(prop::clan_match_result, clanMatchResult);
     req.GetRequestInfo()->SetPropTable(prop::compressing, 1);
     // The answer may come after the screen went: the handle answers false then.
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     sender.Send([self, onComplete = std::move(onComplete)](const std::shared_ptr<Answer>& ans) {
         const int32_t result = static_cast<int16_t>(ans->GetResult());
         if (result == 1 && self) {

@@ -12,6 +12,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -178,7 +179,7 @@ void UIClanInfoPopup::SendJoin() {
         enableClick = true;
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     auto answer = [self](int32_t result, int32_t remain, bool requested) {
         if (self)
             static_cast<UIClanInfoPopup*>(self.GetLayout())->OnJoinComplete(result, remain, requested);

@@ -5,6 +5,7 @@
 #include "Assets/clan/UIClanInvitePopupScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -72,7 +73,7 @@ void UIClanInvitePopup::OnInvite() {
     enableClick = false;
     // The answer goes to the member screen even when the pop-up closed meanwhile, with the nickname
     // as it was sent.
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     const OrvexEngine::ScriptBehaviour member(clanMember);
     const std::u16string invitee = ToUTF16(nickname);
     state->RequestPlayerClanInvite(

@@ -9,6 +9,7 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -279,7 +280,7 @@ Orvex::ManagedCoroutine UIClanManage::ChangeCloseButton() {
         co_return;
     }
     m_requesting = true;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerEditClan(
         [self](int32_t result) {
             if (self)

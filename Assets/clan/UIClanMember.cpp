@@ -12,6 +12,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -140,7 +141,7 @@ void UIClanMember::RequestMembers() {
         FinishFill();
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerClanMemberList([self](int32_t result, int32_t lastVisitTime) {
         if (self)
             static_cast<UIClanMember*>(self.GetLayout())->OnClanMemberList(result, lastVisitTime);
@@ -321,7 +322,7 @@ void UIClanMember::SendJoinDecision(int64_t playerNo, bool deny) {
     if (clan == nullptr)
         return;
     enableClick = false;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestClanJoinAccept(
         [self](int32_t result, int32_t lastVisitTime, bool isDeny) {
             if (self)

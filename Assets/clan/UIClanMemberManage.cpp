@@ -7,6 +7,7 @@
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptCalls.h"
@@ -168,7 +169,7 @@ void UIClanMemberManage::SendEdit(int32_t newAuthority, int32_t fire) {
         return;
     }
     m_requesting = true;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     state->RequestPlayerEidtClanMamber(
         [self](int32_t result) {
             if (self)

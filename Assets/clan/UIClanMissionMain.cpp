@@ -11,6 +11,7 @@
 #include "Assets/data/StageManager.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
@@ -67,7 +68,7 @@ bool IsEnabled(Orvex::ScriptBehaviourLayout* component) {
 template <typename... Args>
 std::function<void(Args...)> ForScreen(UIClanMissionMain* screen,
                                        void (UIClanMissionMain::*handler)(Args...)) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self, handler](Args... args) {
         if (self)
             (static_cast<UIClanMissionMain*>(self.GetLayout())->*handler)(args...);

@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanPracticeRaceScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/missions/UserInfoPopup.h"
@@ -83,7 +84,7 @@ void UIClanPracticeRace::RequestRecords() {
         FinishFill();
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerClanMatchRecord([self](int32_t result) {
         if (self)
             static_cast<UIClanPracticeRace*>(self.GetLayout())->OnClanMatchRecordList(result);

@@ -7,6 +7,7 @@
 #include "Assets/data/ClanManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/missions/UserInfoPopup.h"
@@ -191,7 +192,7 @@ void UIClanRace::RequestAttack() {
     ClanState* clan = ClanManager::GetState();
     if (clan == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestClanAttackMatch([self](int32_t result) {
         if (self)
             static_cast<UIClanRace*>(self.GetLayout())->OnRequestAttack(result);
@@ -202,7 +203,7 @@ void UIClanRace::RequestDefence() {
     ClanState* clan = ClanManager::GetState();
     if (clan == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestClanDefenceMatch([self](int32_t result) {
         if (self)
             static_cast<UIClanRace*>(self.GetLayout())->OnRequestDefence(result);

@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanRankingScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -74,7 +75,7 @@ void UIClanRanking::RequestPage(int32_t page) {
     ClanState* clan = ClanManager::GetState();
     if (clan == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerClanRankList(
         [self](int32_t result, int32_t currentPage, bool more) {
             if (self)

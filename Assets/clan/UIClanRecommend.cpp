@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanRecommendScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -59,7 +60,7 @@ void UIClanRecommend::RequestClans(const std::u16string* name) {
     ClanState* clan = ClanManager::GetState();
     if (clan == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerRecommendClan(
         [self](int32_t result) {
             if (self)

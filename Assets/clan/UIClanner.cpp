@@ -11,6 +11,7 @@
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
@@ -189,7 +190,7 @@ void UIClanner::RequestClan() {
     ClanState* clan = ClanManager::GetState();
     if (clan == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerClan([self](int32_t result) {
         if (self)
             static_cast<UIClanner*>(self.GetLayout())->OnPlayerClan(result);
@@ -371,7 +372,7 @@ Orvex::ManagedCoroutine UIClanner::ChangeBadgeGachaButton() {
                         ClanFrame::kPopupBadgeShortage);
         co_return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     clan->RequestPlayerBadgeGacha(
         [self](int32_t result, int32_t itemNo, int32_t gained) {
             if (self)

@@ -11,6 +11,7 @@
 #include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/ui/Localization.h"
 #include "MirvenHub/Common/MirvenSettings.h"
@@ -229,7 +230,7 @@ void FriendUIManager::GetStoreURL(Orvex::ManagedString* url, Orvex::ManagedStrin
         break;
     }
     case SNS_FACEBOOK: {
-        const OrvexEngine::ScriptBehaviour self(this);
+        const HeldBehaviour self(this);
         if (MirvenFBHelper* facebook = MirvenFBHelper::Instance())
             facebook->InviteFriends(InvitationMessage(true), [self](const std::string& msg) {
                 if (self)

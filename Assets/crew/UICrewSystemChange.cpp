@@ -8,6 +8,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
@@ -74,7 +75,7 @@ bool ShowsMiles() {
 // A screen's answer, dropped when the screen went meanwhile.
 template <auto Handler>
 ResultCallback Answer(UICrewSystemChange* screen) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self](int32_t result) {
         if (self)
             (static_cast<UICrewSystemChange*>(self.GetLayout())->*Handler)(result);

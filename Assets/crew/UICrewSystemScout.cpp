@@ -10,6 +10,7 @@
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/kit/Waits.h"
@@ -236,7 +237,7 @@ void UICrewSystemScout::Scout(int32_t kind, UILabel* bonus) {
     }
     crewDataMgr->scoutType = kind;
     SetText(m_lbBonusValue, CrewWidgets::TextOf(bonus));
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     crewDataMgr->RequestScoutGacha([self](int32_t result) {
         if (self)
             static_cast<UICrewSystemScout*>(self.GetLayout())->OnScoutGachaComplete(result);

@@ -3,6 +3,7 @@
 
 #include "Assets/garage/CarCollectionUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
@@ -106,7 +107,7 @@ void CarCollectionUIManager::InitCarCollectionUIManager() {
     mIsEnableKey = false;
     if (garageDataManager == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     garageDataManager->RequestCollectionList([this, self](int32_t result) {
         if (self)
             ShowCollectionList(result);

@@ -12,6 +12,7 @@
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_car_info.h"
@@ -223,7 +224,10 @@ void GarageUIManager::StartEvolveCar() {
     } else {
         // The lock stays taken through the effect view, which gives it back when it closes.
         garageDataManager->RequestEvolveCar(carNo, mCost, need, GarageDataManager::GetBoosterItem(mSelectEvolveBusterItem),
-                                            [this](int32_t cardNo) { OnEvolveResult(cardNo); });
+                                            [self = HeldBehaviour(this)](int32_t cardNo) {
+                                                if (self)
+                                                    static_cast<GarageUIManager*>(self.GetLayout())->OnEvolveResult(cardNo);
+                                            });
     }
 }
 

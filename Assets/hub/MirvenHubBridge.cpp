@@ -14,6 +14,7 @@
 #include "Platform/SocialClients/FacebookSession.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/BoundedJsonReader.h"
+#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <mutex>
@@ -51,6 +52,11 @@ void MirvenHubBridge::destroyInstance() {
     }
     delete bridge;
 }
+
+// The process ends right after the engine's clean-up, on a quit as on a termination: the hub client
+// ends there, its request threads waited for, and not while the process's statics they log through
+// go or the leak check stops every thread.
+const Orvex::RegisterRuntimeInitializeAndCleanup s_HubCleanup(nullptr, &MirvenHubBridge::destroyInstance);
 
 MirvenHubBridge* MirvenHubBridge::Current() {
     std::lock_guard<std::mutex> lock(g_InstanceMutex);

@@ -1,5 +1,6 @@
 // Assets/league_cup/UICupMain.cpp: the cup screen's start-up, tabs, class choice and joining, its
 // buttons, pop-ups, shop events and back key.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/league_cup/UICupMain.h"
 
 #include "Assets/data/BatteryManager.h"
@@ -65,7 +66,7 @@ constexpr float kFaintTitle = 1.0f / 255.0f;
 // A request's answer for the screen, dropped when the screen went meanwhile.
 template <auto Handler>
 ResultCallback Answer(UICupMain* screen) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self](int32_t result) {
         if (self)
             (static_cast<UICupMain*>(self.GetLayout())->*Handler)(result);
@@ -545,7 +546,7 @@ namespace {
 
 // The class-rank request of the selected class, on the expert or the basic manager.
 void RequestClassRank(UICupMain& screen) {
-    const OrvexEngine::ScriptBehaviour self(&screen);
+    const HeldBehaviour self(&screen);
     if (screen.IsExpert()) {
         Expert()->State().RequestCupClassRank(
             [self](int32_t result, std::shared_ptr<brask::protocol::player_expert_cup_class_rank_table_info> table) {
@@ -768,7 +769,7 @@ void UICupMain::OnRightBtn(int32_t popupType) {
             enableClick = true;
             return;
         }
-        const OrvexEngine::ScriptBehaviour self(this);
+        const HeldBehaviour self(this);
         auto answered = [self](int32_t result, int32_t remain) {
             if (self)
                 static_cast<UICupMain*>(self.GetLayout())->UpdateChanceInfo(result, remain);

@@ -1,5 +1,6 @@
 // Assets/league_cup/UILeague.cpp: the league screen's set-up, its summary answer and errors, the
 // back key, the button dispatcher and the ways off the screen.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/league_cup/UILeague.h"
 
 #include "Assets/data/DataManager.h"
@@ -178,7 +179,7 @@ void UILeague::Start2() {
 
 Orvex::ManagedCoroutine UILeague::RequestSummary() {
     if (LeagueState* league = LeagueManager::GetState()) {
-        const OrvexEngine::ScriptBehaviour self(this);
+        const HeldBehaviour self(this);
         league->RequestPlayerLeagueRaceRankSummaryInLeague([self](int32_t result) {
             if (self)
                 static_cast<UILeague*>(self.GetLayout())->OnSummary(result);

@@ -1,4 +1,5 @@
 // Assets/league_cup/UILeagueAmateur.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/league_cup/UILeagueAmateur.h"
 
 #include "Assets/data/LeagueManager.h"
@@ -88,7 +89,7 @@ void UILeagueAmateur::Start2() {
 
 Orvex::ManagedCoroutine UILeagueAmateur::RequestSummary() {
     if (LeagueState* league = LeagueManager::GetState()) {
-        const OrvexEngine::ScriptBehaviour self(this);
+        const HeldBehaviour self(this);
         league->RequestPlayerLeagueRaceRankSummaryInLeague([self](int32_t result) {
             if (self)
                 static_cast<UILeagueAmateur*>(self.GetLayout())->OnSummary(result);

@@ -1,4 +1,5 @@
 // Assets/league_cup/UILeagueHistory.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/league_cup/UILeagueHistory.h"
 
 #include "Assets/data/LocalizedNumber.h"
@@ -39,7 +40,7 @@ constexpr int16_t kHistoryLeagueEnded = 23203;
 
 // The league history's answer for the list, dropped when the list went meanwhile.
 ResultCallback HistoryAnswer(UILeagueHistory* screen) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self](int32_t result) {
         if (self)
             static_cast<UILeagueHistory*>(self.GetLayout())->OnSummary(result);

@@ -1,4 +1,5 @@
 // Assets/league_cup/UILeagueHistoryDetail.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/league_cup/UILeagueHistoryDetail.h"
 
 #include "Assets/data/LocalizedNumber.h"
@@ -36,7 +37,7 @@ namespace W = LeagueHistoryWidgets;
 namespace Parts = LeagueParts;
 
 ResultCallback StandingsAnswer(UILeagueHistoryDetail* screen) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self](int32_t result) {
         if (self)
             static_cast<UILeagueHistoryDetail*>(self.GetLayout())->OnRankSummary(result);

@@ -5,6 +5,7 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/RequestClosure.h"
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/league_cup/LeagueScreenParts.h"
 #include "Assets/league_cup/UILeague.h"
@@ -211,7 +212,7 @@ void UILeague::RequestClassReward() {
     LeagueState* league = LeagueManager::GetState();
     if (league == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     league->RequestLeagueClassReward([self](int32_t result) {
         if (self)
             static_cast<UILeague*>(self.GetLayout())->OnShowClassReward(result);
@@ -299,7 +300,7 @@ void UILeague::OnClickSeasonRewardButton() {
         return;
     enableClick = false;
     using Closure = RequestClosure<gc_ls_game_league_season_rank_table_req, gc_ls_game_league_season_rank_table_ans>;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     auto table = std::make_shared<std::shared_ptr<game_league_season_rank_reward_table_info>>();
     Closure::SendGameTable(
         [table](const std::shared_ptr<gc_ls_game_league_season_rank_table_ans>& ans) {

@@ -1,6 +1,7 @@
 // Assets/lobby/GameOptionsAccount.cpp
 // The options screen's account actions: the FAQ page, Facebook, the nickname change and leaving the
 // game, and the common pop-up's answers to them.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
 
 #include "Assets/data/DataManager.h"
@@ -117,7 +118,7 @@ void GameOptionsUIManager::OnFacebookLogin() {
     enableClick = false;
     mIsFBprocess = true;
     MirvenFBHelper& facebook = *MirvenFBHelper::Instance();
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     if (facebook.IsFBLoggedin())
         facebook.LogoutFacebook([self] {
             if (GameOptionsUIManager* options = GameOptionsUIManager::Of(self))
@@ -135,7 +136,7 @@ void GameOptionsUIManager::OnConnectFacebook(bool success) {
         enableClick = true;
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     MirvenFBHelper::Instance()->UpdateFriendsFromFacebook([self](bool fetched, int64_t count) {
         if (GameOptionsUIManager* options = GameOptionsUIManager::Of(self))
             options->onUpdateFriendsFromFacebook(fetched, count);
@@ -216,7 +217,7 @@ void GameOptionsUIManager::ChangeNickName() {
     req->GetRequestInfo()->SetPropTable(brask::prop::nickname_cost, cost);
     req->GetRequestInfo()->SetPropTable(kCompressingKey, 1);
     req->SetTextTable(brask::prop::nickname, name);
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     sender.Send([self, name](const std::shared_ptr<Answer>& ans) {
         GameOptionsUIManager* options = GameOptionsUIManager::Of(self);
         if (options == nullptr)

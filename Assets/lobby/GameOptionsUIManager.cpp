@@ -1,4 +1,5 @@
 // Assets/lobby/GameOptionsUIManager.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
 
 #include "Assets/data/DataManager.h"
@@ -297,7 +298,7 @@ void GameOptionsUIManager::RequestChangeLanguage() {
     req->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
     req->GetRequestInfo()->SetPropTable(brask::prop::lang_no, currentLanguage);
     req->GetRequestInfo()->SetPropTable(kCompressingKey, 1);
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     sender.Send([self](const std::shared_ptr<Answer>& ans) {
         GameOptionsUIManager* options = Of(self);
         if (options == nullptr)

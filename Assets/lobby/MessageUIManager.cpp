@@ -1,4 +1,5 @@
 // Assets/lobby/MessageUIManager.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/MessageUIManager.h"
 
 #include "Assets/clan/ClanInfoPopupOwner.h"
@@ -454,7 +455,7 @@ void MessageUIManager::PushClosePopupBtn(int32_t popupType) {
 void MessageUIManager::PushChoosePopupLeftBtn(int32_t popupType) {
     if (popupType != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     ClanManager::get_instance()->State().RequestPlayerClanInviteReply(
         [self](int32_t result, int32_t remainTime, bool joinRequested) {
             if (self)
@@ -467,7 +468,7 @@ void MessageUIManager::PushChoosePopupLeftBtn(int32_t popupType) {
 void MessageUIManager::PushChoosePopupRightBtn(int32_t popupType) {
     if (popupType != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     ClanManager::get_instance()->State().RequestPlayerClanInviteMessage(
         [self](int32_t result, std::shared_ptr<brask::protocol::clan_info> clan) {
             if (self)

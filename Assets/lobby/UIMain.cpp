@@ -1,3 +1,4 @@
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/UIMain.h"
 
 #include "Assets/data/ClanManager.h"
@@ -248,7 +249,7 @@ void UIMain::InitLeagueStatus() {
     LeagueState* league = LeagueManager::GetState();
     if (league == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     league->RequestPlayerLeagueRaceRankSummary([self](int32_t result) {
         // The screen may have been replaced while the answer was on its way.
         if (self)

@@ -1,3 +1,4 @@
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/UIMain.h"
 
 #include "Assets/data/DataDoors.h"
@@ -307,7 +308,7 @@ void OnQuestRewardAnswer(UIMain& screen, int32_t result) {
 void CollectOrClose(UIMain& screen) {
     const Quest quest = QuestOf(screen);
     if (QuestDone(screen, quest) && screen.m_daily_mission_reward == 0) {
-        const OrvexEngine::ScriptBehaviour self(&screen);
+        const HeldBehaviour self(&screen);
         screen.RequestGetDailyQuestReward([self](int32_t result) {
             OnQuestRewardAnswer(*static_cast<UIMain*>(self.GetLayout()), result);
         });
@@ -430,7 +431,7 @@ void UIMain::RequestGetDailyQuestReward(ResultCallback OnComplete) {
     main_daily::RewardPair pair;
     pair.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
     pair.GetReq()->GetRequestInfo()->SetPropTable(brask::prop::compressing, 1);
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     pair.Send([self, OnComplete = std::move(OnComplete)](
                   const std::shared_ptr<brask::protocol::gc_ls_player_daily_mission_reward_ans>& ans) {
         main_daily::AnswerQuestReward(self, OnComplete, *ans);

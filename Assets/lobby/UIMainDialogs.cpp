@@ -1,6 +1,7 @@
 // Assets/lobby/UIMainDialogs.cpp
 // The review prompt, the event-code window, the account buttons, the invite list's answers and the
 // common pop-up's buttons as the main screen hears them.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/UIMain.h"
 
 #include "Assets/data/DataManager.h"
@@ -120,7 +121,7 @@ void OpenNotice(UIMain& main, const char* title, const char* desc, int32_t type)
 
 // The polling with the screen's own completion, which a screen replaced meanwhile does not hear.
 void SendPolling(UIMain& main) {
-    const OrvexEngine::ScriptBehaviour self(&main);
+    const HeldBehaviour self(&main);
     main.RequestMainEventPolling(
         [self](int32_t dailyRewardCnt, const brask::protocol::game_item_info* reward, int32_t result) {
             if (UIMain* screen = Alive(self))
@@ -222,7 +223,7 @@ void UIMain::OnEvaluateCloseButton() {
 void UIMain::RequestEvaluateReward() {
     using Review = RequestClosure<brask::protocol::gc_ls_player_review_event_req,
                                   brask::protocol::gc_ls_player_review_event_ans>;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     Review::SendPlayer(
         {},
         [self](const std::shared_ptr<brask::protocol::gc_ls_player_review_event_ans>& ans) {
@@ -252,7 +253,7 @@ void UIMain::OnEventCodeOkButtonClicked() {
         return;
     SetLabel(m_lbEventDesc, Localized("LOADING"));
     enableClick = false;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     RequestEventCode([self](int32_t result) {
         if (UIMain* screen = Alive(self))
             ShowEventCodeResult(*screen, result);

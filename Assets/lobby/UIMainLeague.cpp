@@ -2,6 +2,7 @@
 // The league area of the main screen: the league button in its open or locked form, the track on
 // which the group's six cars stand forward by their league points, a rank plate over each, and the
 // operator's bubble; the summary's completion then hands the set-up on.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/UIMain.h"
 
 #include "Assets/data/DataManager.h"
@@ -386,7 +387,7 @@ void UIMain::OnLeagueRaceRankSummary(int32_t result) {
         MirvenHubPlugin::GetInflowFriends();
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     RequestMainEventPolling([self](int32_t dailyRewardCnt, const brask::protocol::game_item_info* reward, int32_t answer) {
         if (self)
             static_cast<UIMain*>(self.GetLayout())->OnMainEventPolling(dailyRewardCnt, reward, answer);

@@ -1,4 +1,5 @@
 // Assets/lobby/UIRealTimeNotificationManager.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
 
 #include "Assets/data/PlayerDataManager.h"
@@ -100,7 +101,7 @@ Orvex::ManagedCoroutine UIRealTimeNotificationManager::RunRealTimeNotificator() 
     for (;;) {
         if (!isPending) {
             isPending = true;
-            const OrvexEngine::ScriptBehaviour self(this);
+            const HeldBehaviour self(this);
             RequestNoticeMessage([self](int32_t result) {
                 if (self)
                     static_cast<UIRealTimeNotificationManager*>(self.GetLayout())->OnMessage(result);
@@ -116,7 +117,7 @@ void UIRealTimeNotificationManager::RequestNoticeMessage(NoticeComplete OnComple
     header.SetPropTable(prop::notice_max_user_activity_count, USER_ACTIVITY_MAX_COUNT);
     header.SetPropTable(prop::compressing, 1);
     pair.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     pair.Send([self, OnComplete = std::move(OnComplete)](
                   const std::shared_ptr<brask::protocol::gc_ls_player_notice_message_ans>& ans) {
         const int32_t result = ans->GetResult();

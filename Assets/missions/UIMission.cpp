@@ -1,4 +1,5 @@
 // Assets/missions/UIMission.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/missions/UIMission.h"
 #include "Assets/protocol/stage/game_mission_table_info.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -50,7 +51,7 @@ constexpr int32_t kIgnoredStagesAbove = 500;
 // A request's answer for the screen, dropped when the screen went meanwhile.
 template <auto Handler>
 ResultCallback Answer(UIMission* screen) {
-    const OrvexEngine::ScriptBehaviour self(screen);
+    const HeldBehaviour self(screen);
     return [self](int32_t result) {
         if (self)
             (static_cast<UIMission*>(self.GetLayout())->*Handler)(result);

@@ -1,5 +1,6 @@
 // Assets/missions/UIMissionLoading.cpp: the map's loading and leaving, its press effects, the moves
 // between areas with their map tween, and the start of a new stage's unlocking.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/missions/MissionTables.h"
 #include "Assets/missions/UIMission.h"
@@ -70,7 +71,7 @@ Orvex::ManagedCoroutine UIMission::LoadAtlas() {
     co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
                               LoadAtalsTexture(atlasMission, Orvex::ManagedStringFromUTF8(kMissionAtlasTexture)));
     if (StageState* stages = StageManager::GetState()) {
-        const OrvexEngine::ScriptBehaviour self(this);
+        const HeldBehaviour self(this);
         stages->RequestSpecialMissionTableInfo([self](int32_t result) {
             if (self)
                 static_cast<UIMission*>(self.GetLayout())->OnRecieveSpecialMission(result);

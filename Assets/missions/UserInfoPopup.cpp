@@ -1,4 +1,5 @@
 // Assets/missions/UserInfoPopup.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/missions/UserInfoPopup.h"
 
 #include "Assets/data/CrewDataManager.h"
@@ -99,7 +100,7 @@ void UIUserInfoPopupManager::RequestUserDetailInfo(int64_t targetPlayerNo) {
     req->GetRequestInfo()->SetPropTable(kCompressingKey, 1);
     req->SetPlayerNo(targetPlayerNo);
     req->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     sender.Send([self](const std::shared_ptr<brask::protocol::gc_ls_player_profile_ans>& ans) {
         if (!self)
             return;
@@ -122,7 +123,7 @@ void UIUserInfoPopupManager::RequestUserDetailInfo(int64_t targetPlayerNo) {
             popup.crewTable.Get(*info->GetCrewTableInfo());
         else
             popup.crewTable.Get();
-        self.StartCoroutine(popup.OpenDetailPopup().ToManagedObject());
+        self.Get().StartCoroutine(popup.OpenDetailPopup().ToManagedObject());
     });
 }
 

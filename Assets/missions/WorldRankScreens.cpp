@@ -1,4 +1,5 @@
 // Assets/missions/WorldRankScreens.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/missions/WorldRankScreens.h"
 
 #include "Assets/data/LeagueManager.h"
@@ -245,7 +246,7 @@ void UILeagueSeasonRank::RequestLastSeasonRank() {
     const int32_t leagueNo = league != nullptr && league->m_leagueInfo != nullptr
                                  ? league->m_leagueInfo->GetPropTable(prop::league_no)
                                  : 0;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     using Closure = RequestClosure<brask::protocol::gc_ls_player_league_world_rank_req,
                                    brask::protocol::gc_ls_player_league_world_rank_ans>;
     Closure::SendPlayer(
@@ -314,7 +315,7 @@ void UILeagueSeasonRank::OnClickSeasonRewardButton() {
     if (!enableClick)
         return;
     enableClick = false;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     using Closure = RequestClosure<brask::protocol::gc_ls_game_league_season_rank_table_req,
                                    brask::protocol::gc_ls_game_league_season_rank_table_ans>;
     Closure::SendGameTable(
@@ -396,7 +397,7 @@ void UIMissionSimpleWorldRank::ShowSimpleWorldRank(int32_t stage_no, int32_t rac
     StageState* stage = StageManager::GetState();
     if (stage == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     stage->RequestStageRaceWorldRanking(stage_no, race_no, [self](int32_t result) {
         if (self)
             static_cast<UIMissionSimpleWorldRank*>(self.GetLayout())->OnWorldRank(result);

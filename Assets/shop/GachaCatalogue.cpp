@@ -1,6 +1,7 @@
 // Assets/shop/GachaCatalogue.cpp
 // The list pages: the catalogue of the cars the chosen draw gives, its filter by grade and road
 // type, and the card coin shop, whose bought card is revealed with the result effects.
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/shop/GachaUIManager.h"
 
 #include "Assets/data/PlayerDataManager.h"
@@ -182,7 +183,7 @@ void GachaUIManager::PurchaseCard() {
             Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), POPUP_INSUFFICIENT_COIN, this);
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     gachaDataManager->RequestCoinShopBuyItem(
         mSelectCoinShopIndex, static_cast<int16_t>(mCoinShopCardNo), mCoinShopCardPrice,
         [self](int32_t result, int32_t cardNo) {

@@ -1,4 +1,5 @@
 // Assets/shop/LimitShopUIManager.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/shop/LimitShopUIManager.h"
 
 #include "Assets/hub/MirvenHubPlugin.h"
@@ -177,7 +178,7 @@ void LimitShopUIManager::ShowProductItemSuccess(Orvex::ManagedString* receipt, O
     mIOSItemTransactionID = signature;
     ShopDataManager::RequestBuyProductItem(
         mSelectItemNo, OrvexEngine::ToUTF8(mSelectItemID), OrvexEngine::ToUTF8(signature), OrvexEngine::ToUTF8(receipt),
-        [self = OrvexEngine::ScriptBehaviour(this)](bool accepted, int32_t buyStatus) {
+        [self = HeldBehaviour(this)](bool accepted, int32_t buyStatus) {
             if (self)
                 static_cast<LimitShopUIManager*>(self.GetLayout())->CheckBuyResult(accepted, buyStatus);
         });

@@ -1,4 +1,5 @@
 // Assets/shop/ShopUIManager.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/shop/ShopUIManager.h"
 
 #include "Assets/data/LocalizedNumber.h"
@@ -241,7 +242,7 @@ void ShopUIManager::ShowProductItemSuccess(Orvex::ManagedString* receipt, Orvex:
     mIOSItemTransactionID = signature;
     ShopDataManager::RequestBuyProductItem(
         mSelectItemNo, ToText(mSelectItemID), ToText(signature), ToText(receipt),
-        [self = OrvexEngine::ScriptBehaviour(this)](bool accepted, int32_t buyStatus) {
+        [self = HeldBehaviour(this)](bool accepted, int32_t buyStatus) {
             if (self)
                 static_cast<ShopUIManager*>(self.GetLayout())->OnCertificateResult(accepted, buyStatus);
         });
@@ -387,7 +388,7 @@ void ShopUIManager::OpenPackShop(int16_t itemType) {
         return;
     mShopItemType = itemType;
     shopMgrInstance->RequestPackItemInfo(
-        [self = OrvexEngine::ScriptBehaviour(this)](int32_t itemNo, std::string itemID) {
+        [self = HeldBehaviour(this)](int32_t itemNo, std::string itemID) {
             if (self)
                 static_cast<ShopUIManager*>(self.GetLayout())->OnPackInfo(itemNo, itemID);
         },

@@ -104,10 +104,17 @@ protected:
         height = attributes.height;
     }
 
-    // The frame's clear colour, 0xRRGGBB, read near the screen's top left corner, which the window
-    // (larger than the screen, and centred) covers and the demo's quads leave clear.
+    // The frame's clear colour, 0xRRGGBB, read at the window's centre, which the demo's quads leave
+    // clear however the window turned and which the screen shows while the window stands centred.
     unsigned long ClearColour() {
-        XImage* image = XGetImage(m_Display, DefaultRootWindow(m_Display), 8, 8, 1, 1, AllPlanes, ZPixmap);
+        int width = 0;
+        int height = 0;
+        WindowSize(width, height);
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_Display, m_Window, DefaultRootWindow(m_Display), width / 2, height / 2, &x, &y, &child);
+        XImage* image = XGetImage(m_Display, DefaultRootWindow(m_Display), x, y, 1, 1, AllPlanes, ZPixmap);
         if (image == nullptr)
             return 0;
         const unsigned long pixel = XGetPixel(image, 0, 0);

@@ -16,6 +16,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -151,7 +152,9 @@ void DesktopBackEnd::PumpEvents() {
 }
 
 // A quarter turn of the device swaps the key window's width and height; the desktop window turns
-// with it, so that a point of the desktop window stays the same point of the key window.
+// with it, so that a point of the desktop window stays the same point of the key window, and stands
+// again in the middle of its display: turned where it stood, a window centred on a wide display
+// would reach past the display's bottom.
 void DesktopBackEnd::FollowKeyWindowTurn() {
     const Window* key = Window::GetKeyWindow();
     if (key == nullptr)
@@ -162,8 +165,11 @@ void DesktopBackEnd::FollowKeyWindowTurn() {
     SDL_GetWindowSize(m_Window, &width, &height);
     const int keyWidth = static_cast<int>(std::lround(size.width));
     const int keyHeight = static_cast<int>(std::lround(size.height));
-    if (keyWidth != width && keyWidth == height && keyHeight == width)
-        SDL_SetWindowSize(m_Window, keyWidth, keyHeight);
+    if (keyWidth == width || keyWidth != height || keyHeight != width)
+        return;
+    SDL_SetWindowSize(m_Window, keyWidth, keyHeight);
+    const int display = std::max(SDL_GetWindowDisplayIndex(m_Window), 0);
+    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void DesktopBackEnd::HandleEvent(const SDL_Event& event) {

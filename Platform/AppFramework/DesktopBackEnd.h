@@ -21,7 +21,7 @@ class TouchDispatcher;
 // finger events and the left mouse button (as a finger of its own) become touches on the key window, SDL text
 // input types into the system keyboard (return is done, escape cancel), and the orientation key
 // (F5) turns the device a quarter to the next orientation; the window then takes the turned key
-// window's size. One at a time per process, since the window system is one.
+// window's size, centred again on its display. One at a time per process, since the window system is one.
 class DesktopBackEnd {
 public:
     // Null, with the failure logged, when no X11 display or window can be had.

@@ -5,6 +5,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCollector.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedQuarantine.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -36,7 +37,9 @@ ManagedObject* ManagedHeap::NewObject(ManagedClass* klass) {
     if (object == nullptr)
         return nullptr;
     object->m_Class = klass;
-    if (klass->HasFinalizer())
+    if (ManagedQuarantine::IsEnabled())
+        ManagedQuarantine::Watch(object, klass->HasFinalizer() ? &ManagedHeap::Finalize : nullptr);
+    else if (klass->HasFinalizer())
         GC_register_finalizer_no_order(object, &ManagedHeap::Finalize, nullptr, nullptr, nullptr);
     return object;
 }
@@ -111,7 +114,9 @@ int32_t ManagedHeap::RunPendingFinalizers() {
         ReportError(6, "Managed finalizers run on the main thread only");
         return 0;
     }
-    return GC_invoke_finalizers();
+    const int32_t ran = GC_invoke_finalizers();
+    ManagedQuarantine::PoisonFinalized();
+    return ran;
 }
 
 void ManagedHeap::FinalizeAll() {
@@ -119,6 +124,7 @@ void ManagedHeap::FinalizeAll() {
         ReportError(6, "Managed finalizers run on the main thread only");
         return;
     }
+    ManagedQuarantine::Suspend();
     // The call finalizes what is still registered; what a collection already queued waits for
     // the queue's own run, and finalizers may make more of either.
     do {

@@ -1,19 +1,24 @@
 // The main event polling as a player meets it: what the request carries, the mailbox and
 // achievement badges, the retry pop-up of a failed polling, the pack's closing times on the
-// answer's clock, and an answer that finds its screen replaced.
+// answer's clock, and answers that find their screen replaced, collected or not.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/LobbySender.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/IIABManager.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedQuarantine.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +118,83 @@ TEST_F(UIMainPollingTest, AnswerForAReplacedScreenRunsNoCompletion) {
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(DataManager::GetStore()->playerCoin(), 500);
 }
+
+// A request the lobby sends whose answer runs on the screen.
+struct PendingRequest {
+    const char* name;
+    void (*send)(UIMain& screen);
+};
+
+// The heap's checking mode on for a case: every object the case makes is watched, and any use of
+// one after the collector took it is reported at once.
+class CheckedUIMainRequestTest : public UIMainPollingTest, public testing::WithParamInterface<PendingRequest> {
+protected:
+    void SetUp() override {
+        if (!Orvex::ManagedQuarantine::SetEnabled(true))
+            GTEST_SKIP() << "the heap's checking mode needs AddressSanitizer";
+    }
+    void TearDown() override { Orvex::ManagedQuarantine::SetEnabled(false); }
+
+    // The lobby shown, then replaced with the request's answer on the way; its address inverted.
+    // Out of line, so that the stack of the case itself never holds the screen.
+    __attribute__((noinline)) uintptr_t ReplaceWithAnswerPending() {
+        Show();
+        UIMain& screen = Screen();
+        m_SentAfter = Ticket();
+        GetParam().send(screen);
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(&screen).gameObject());
+        return ~reinterpret_cast<uintptr_t>(&screen);
+    }
+    // Collections and safe points until the object is collected or the rounds run out.
+    static bool CollectedIn(uintptr_t hidden, int rounds) {
+        for (int round = 0; round < rounds && !Collected(hidden); ++round) {
+            ClearStackBelow();
+            Orvex::ManagedHeap::Collect();
+            Orvex::ManagedHeap::RunPendingFinalizers();
+        }
+        return Collected(hidden);
+    }
+    __attribute__((noinline, no_sanitize("address"))) static void ClearStackBelow() {
+        volatile char scratch[262144];
+        for (size_t index = 0; index < sizeof(scratch); ++index)
+            scratch[index] = 0;
+    }
+    static bool Collected(uintptr_t hidden) {
+#ifdef ORVEX_ADDRESS_SANITIZER
+        return __asan_address_is_poisoned(reinterpret_cast<const void*>(~hidden)) != 0;
+#else
+        // The cases are skipped: without the sanitizer nothing is held back.
+        return hidden == 0;
+#endif
+    }
+
+    // The lobby sender's ticket of the request in flight, or of the last one sent.
+    uint32_t Ticket() const { return m_Scene.Find("LobbySender").GetComponent<LobbySender>()->m_Ticket; }
+
+    // The ticket of the request before the case's own.
+    uint32_t m_SentAfter = 0;
+};
+
+// A lobby replaced while an answer is on the way stays a destroyed lobby through collections until
+// the answer has run on it, and is collected once the answer let it go.
+TEST_P(CheckedUIMainRequestTest, AnswerHoldsItsReplacedScreenUntilItRuns) {
+    const uintptr_t screen = ReplaceWithAnswerPending();
+    EXPECT_FALSE(CollectedIn(screen, 3));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Ticket() != m_SentAfter && Idle(); }));
+    m_Scene.RunFrames(2);
+    EXPECT_TRUE(CollectedIn(screen, 20)) << "something else keeps the replaced lobby";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, CheckedUIMainRequestTest,
+    testing::Values(PendingRequest{"EventPolling",
+                                   [](UIMain& screen) {
+                                       screen.RequestMainEventPolling(
+                                           [](int32_t, const brask::protocol::game_item_info*, int32_t) { FAIL(); });
+                                   }},
+                    PendingRequest{"ReviewReward", [](UIMain& screen) { screen.RequestEvaluateReward(); }},
+                    PendingRequest{"EventCode", [](UIMain& screen) { screen.OnEventCodeOkButtonClicked(); }}),
+    [](const testing::TestParamInfo<PendingRequest>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Game

@@ -1,3 +1,4 @@
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 
 #include "Assets/data/DataDoors.h"
@@ -284,7 +285,7 @@ void MissionResultHandler::OnLeftBtn(int32_t popupType) {
         ShowOkAndRetry();
         return;
     }
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     garage->RequestTutorialTuning(true, [self](int32_t result) {
         if (self)
             static_cast<MissionResultHandler*>(self.GetLayout())->CancelTuningTutorial(result);
@@ -362,7 +363,7 @@ void MissionResultHandler::OkButtonAction() {
             return;
         }
     } else if (store != nullptr && store->tutorial == 2) {
-        store->RequestTutorialSkip([self = OrvexEngine::ScriptBehaviour(this)](int32_t result) {
+        store->RequestTutorialSkip([self = HeldBehaviour(this)](int32_t result) {
             if (self)
                 static_cast<MissionResultHandler*>(self.GetLayout())->OnTutorialSkipComplete(result);
         });

@@ -1,4 +1,5 @@
 // Assets/race_ui/results/WorldRank.cpp
+#include "Assets/kit/HeldBehaviour.h"
 #include "Assets/race_ui/results/WorldRank.h"
 
 #include "Assets/data/StageManager.h"
@@ -87,7 +88,7 @@ void WorldRank::OpenWorldRankPopup(int32_t stage_no, int32_t race_no) {
     StageState* stages = StageManager::GetState();
     if (stages == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
+    const HeldBehaviour self(this);
     stages->RequestStageRaceWorldRanking(stage_no, race_no, [self](int32_t result) {
         if (self)
             static_cast<WorldRank*>(self.GetLayout())->OnWorldRank(result);

@@ -12,6 +12,8 @@
 // PIPKAR_MONKEY_REPLAY it plays that list's actions instead of choosing. Each action waits until
 // the game has seen its input (where the input reaches the game rather than a text field or the
 // web view) and then for a few frames; every wait counts looks (two a frame).
+// The managed heap plays in its checking mode, so that a screen's object used after the collector
+// took it (a pending answer's bare capture) is a sanitizer's report at once.
 // Fails the run, naming the seed and the action, when the game takes none of the input of many
 // actions in a row, when an error pop-up stays up through many actions, or when the screen offers
 // nothing to press and the back key leads nowhere; a crash or a sanitizer report fails it in its
@@ -33,6 +35,7 @@
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/Screen.h"
+#include "Platform/ManagedRuntime/ManagedQuarantine.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/WebView/WebView.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -224,6 +227,7 @@ private:
         if (Orvex::Screen::GetMainScreen().GetNativeWindow() == 0)
             return false;
         m_Window = Orvex::WindowInput::OpenMainWindow();
+        Orvex::ManagedQuarantine::SetEnabled(true);
         const char* seed = std::getenv("PIPKAR_MONKEY_SEED");
         const char* count = std::getenv("PIPKAR_MONKEY_ACTIONS");
         const char* list = std::getenv("PIPKAR_MONKEY_LIST");

@@ -243,5 +243,50 @@ TEST_F(DesktopBackEndTest, FingersMouseAndTextReachTheKeyWindow) {
     DeviceRecord::GetCurrent().Reset();
 }
 
+// The window as the shell opens it, centred on the 640 x 480 display, turns with the key window and
+// stands whole on the display: turned where it stood, its bottom would reach past the display's.
+TEST_F(DesktopBackEndTest, TurnedWindowStaysWholeOnTheDisplay) {
+    SDL_Window* window = m_BackEnd->GetWindow();
+    SDL_SetWindowSize(window, 400, 300);
+    SDL_SetWindowPosition(window, 120, 90);
+    Display* display = XOpenDisplay(m_Server.GetName().c_str());
+    ASSERT_NE(display, nullptr);
+    const ::Window handle = WindowOf(*m_BackEnd);
+    // Where the X server has the window: its origin on the root window and its size.
+    const auto placed = [&](int& x, int& y, unsigned& width, unsigned& height) {
+        XSync(display, False);
+        ::Window root = 0;
+        ::Window child = 0;
+        int ownX = 0;
+        int ownY = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        XGetGeometry(display, handle, &root, &ownX, &ownY, &width, &height, &border, &depth);
+        XTranslateCoordinates(display, handle, root, 0, 0, &x, &y, &child);
+    };
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    ASSERT_TRUE(RunUntil(*m_BackEnd, [&] {
+        placed(x, y, width, height);
+        return width == 400 && height == 300 && x == 120 && y == 90;
+    }));
+    Orvex::Window key(Rect{{0, 0}, {400, 300}});
+    key.MakeKeyAndVisible();
+    m_BackEnd->RunOneTurn(20);
+    // The device turned a quarter: the key window takes its turned size.
+    key.SetFrame({{0, 0}, {300, 400}});
+    EXPECT_TRUE(RunUntil(*m_BackEnd, [&] {
+        placed(x, y, width, height);
+        return width == 300 && height == 400;
+    }));
+    EXPECT_TRUE(RunUntil(*m_BackEnd, [&] {
+        placed(x, y, width, height);
+        return x >= 0 && y >= 0 && x + 300 <= 640 && y + 400 <= 480;
+    })) << "the turned window stands at " << x << ", " << y;
+    XCloseDisplay(display);
+}
+
 } // namespace
 } // namespace Orvex
