@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
 # replay of every fuzz target's corpus), the ThreadSanitizer build of the concurrency tests, the
-# fuzz preset's targets (compiled only), and the release build whole, with one pass of every
-# benchmark and the program a user runs, played headless and in a window. Fuzzing itself is
-# Tools/fuzz.sh.
+# fuzz preset's targets (compiled only), and the release build of the program a user runs, played
+# headless and in a window, with one pass of every benchmark. Fuzzing itself is Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -82,10 +81,12 @@ only_checker_crashes() {
 # replays too); the other builds compile while the sanitized tests run, in a process group of their
 # own so that a failed run stops them. First the program a user runs: Tools/run.sh builds its
 # release build and plays it headless, at the title for 300 frames, as a user's run does, and then
-# the release build is built whole, warnings as errors, among it the test builds that press "Start"
-# and that play a player's session, with the session's second client in the clan's chat room; their
-# road (Tools/release-road.sh), which mostly waits on its frames' pace, plays beside the builds that
-# follow, and the benchmarks, built only there, run each case once. Then the ThreadSanitizer build,
+# the release build gains, warnings as errors, the test builds that press "Start" and that play a
+# player's session, with the session's second client in the clan's chat room, and the benchmarks;
+# not the unit tests' programs, which the sanitized build runs (at -O3 they were a third of a cold
+# run's release CPU). Their road (Tools/release-road.sh), which mostly waits on its frames' pace,
+# plays beside the builds that follow, and the benchmarks, built only there, run each case once.
+# Then the ThreadSanitizer build,
 # only the programs it runs; last, the fuzz preset's targets are compiled and linked (not fuzzed:
 # Tools/fuzz.sh does that, and builds their seeds), so that they keep compiling with clang and
 # libFuzzer. As nothing runs them here, the fuzz-check preset builds them at -O0 without debug
@@ -97,7 +98,8 @@ cmake --build --preset ci -j "$jobs"
 side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    cmake --build --preset release -j "$1" || exit 1
+    cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession ClanRoomWatch \
+        OrvexBenchmarks || exit 1
     Tools/release-road.sh >"$4" 2>&1 &
     road=$!
     ctest --test-dir build/release -L benchmark -j "$1" --output-on-failure --no-tests=error || exit 1

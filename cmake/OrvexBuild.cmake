@@ -271,6 +271,7 @@ function(orvex_add_benchmark name)
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
     _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
+    set_property(GLOBAL APPEND PROPERTY ORVEX_BENCHMARK_TARGETS ${name})
     if(ORVEX_BUILD_TESTS)
         # A minimal time of zero stops each case after its first iteration, and cases that fix their
         # iterations or input sizes take the least (Runtime/Testing/BenchmarkOnce.h); some still build
@@ -355,13 +356,20 @@ function(orvex_apply_test_code_compile_options)
 endfunction()
 
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
-# targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run,
-# and in the fuzz build "OrvexFuzzSeeds", the files the build writes as the targets' seeds.
+# targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run;
+# "OrvexBenchmarks", every benchmark program, which CI builds in the release build without its
+# test programs; and in the fuzz build "OrvexFuzzSeeds", the files the build writes as the
+# targets' seeds.
 function(orvex_add_checks_target)
     get_property(targets GLOBAL PROPERTY ORVEX_CHECK_TARGETS)
     add_custom_target(OrvexChecks)
     if(targets)
         add_dependencies(OrvexChecks ${targets})
+    endif()
+    get_property(benchmarks GLOBAL PROPERTY ORVEX_BENCHMARK_TARGETS)
+    add_custom_target(OrvexBenchmarks)
+    if(benchmarks)
+        add_dependencies(OrvexBenchmarks ${benchmarks})
     endif()
     if(ORVEX_BUILD_FUZZERS)
         get_property(seeds GLOBAL PROPERTY ORVEX_FUZZ_SEED_TARGETS)
