@@ -1882,7 +1882,7 @@ TEST_F(LeagueRaceTest, TheLeagueRankingsRowsStandTheirFlagsBetweenRankAndName) {
 }
 
 // The mission page: a first clear at grade 1 shows the S badge, the place against its condition and
-// OK alone once the bar, coins and cards have run; a failure shows no grade and offers Retry; a
+// OK alone once the bar, coins and cards (each after its caption) have run; a failure shows no grade and offers Retry; a
 // refused tutorial skip shows its error and takes taps again (the gate stayed shut).
 TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
@@ -1923,6 +1923,10 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     ASSERT_TRUE(runToButtons());
     EXPECT_EQ(probe.Text<&M::labelGainCoinValue>(), "20");
     EXPECT_EQ(probe.Text<&M::labelGainExpCardValue>(), "0");
+    for (const auto& [path, caption] : {std::pair{"Coin/Label_caption", "Coins"}, {"ExpCard/Label_caption", "Card exp"}}) {
+        EXPECT_TRUE(probe.PartShown(path)) << path;
+        EXPECT_EQ(probe.PartText(path), caption);
+    }
     EXPECT_FALSE(probe.Shown<&M::spriteButtonRetry>());
     EXPECT_FALSE(probe.Shown<&M::goAchieveTimeGap>());
 
