@@ -638,7 +638,7 @@ constexpr const char* kEnglishText =
     // The clan screens: frame, main screen, chest, no-clan, creation and search.
     "CLAN_WIN = W\n"
     "CLAN_LOST = L\n"
-    "CLAN_BAN_POPUP_DESC = You are no longer a member of this clan.\n"
+    "CLAN_BAN_POPUP_DESC = You are not in a clan.\n"
     "CLAN_CLANBATTLE_PHASECHANGE2 = The clan battle has moved on to its next phase.\n"
     "CLAN_GIFTBOX = Badge chest\n"
     "CLAN_GIFTBOX_SHORTAGEKEY = You need more clan badges to open the chest.\n"
