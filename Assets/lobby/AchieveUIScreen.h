@@ -20,6 +20,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::panelAchieve>("Panel-Achieve", kHidden),
     Bind<&C::labelCoin>("Panel-Achieve/Top/Label_coin"),
     Bind<&C::labelTrophy>("Panel-Achieve/Top/Label_trophy"),
+    Part<UILabel>("Panel-Achieve/Top/Button_trophyShop/Label_caption"),
     Bind<&C::m_spBackButtonPressed>("Panel-Achieve/Button_back/Sprite_pressed", kHidden),
     Bind<&C::uiCategory>("Panel-Achieve/Category", kHidden),
     Part<UIToggle>("Panel-Achieve/Category/Toggle_1"),

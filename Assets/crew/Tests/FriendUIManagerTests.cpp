@@ -5,7 +5,9 @@
 #include "Assets/crew/Tests/FriendScene.h"
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,15 @@ TEST(FriendUIManager, NobodyInvitedShowsBothNoticesAndTicksNoReward) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(FriendScene::ShownAt(rows[0], "CountBG/CheckIcon"));
     EXPECT_TRUE(scene.Rows(kGrid).empty());
+    // The notices stand clear of the reward rows beside them.
+    const auto edge = [](const OrvexEngine::GameObject& object, float side) {
+        const UIWidget* widget = object ? object.GetComponent<UIWidget>() : nullptr;
+        return widget != nullptr ? object.transform().TransformPoint(side * widget->width / 2.0f, 0, 0).x : 0.0f;
+    };
+    const OrvexEngine::Transform ground = rows[0].transform().Find("RewardBG/Sprite_bg");
+    ASSERT_TRUE(ground);
+    for (const char* notice : FriendUIScreen::kEmptyNotices)
+        EXPECT_LE(edge(ground.gameObject(), 1), edge(scene.Probe().PartAt(notice), -1)) << notice;
 }
 
 // A failed list used to leave the lobby's loading cover over a screen that never showed.

@@ -319,6 +319,49 @@ TEST_F(GameOptionsTest, AVolumeAtZeroMutesOnlyOnceTheHandlersAreBound) {
     EXPECT_FLOAT_EQ(options.bgmSlider->get_value(), 0.4f) << "a mute leaves the slider";
 }
 
+// The volume and steering sliders say what they set and show it as their fill's length; a press
+// on one sets its value where the finger is, the middle of its track a half.
+TEST_F(GameOptionsTest, ASliderShowsItsCaptionAndValueAndTakesThePlayersPress) {
+    UseGameTexts();
+    C& options = Open();
+    GameSettings& settings = *GameSettings::GetInstance();
+    settings.user_settings_MusicVolume = 0.75f;
+    settings.user_settings_SoundVolume = 0.25f;
+    ASSERT_TRUE(Probe().Press<&C::toggleSound>());
+    ASSERT_TRUE(Probe().Shown<&C::trSound>());
+    struct Case {
+        UISlider* slider;
+        const char* caption;
+        float value;
+    };
+    const Case cases[] = {
+        {options.bgmSlider, "Music", 0.75f},
+        {options.soundSlider, "Effects", 0.25f},
+    };
+    for (const Case& c : cases) {
+        const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(c.slider).gameObject();
+        const UILabel* caption = UITools::FindChildComponent<UILabel>(object, "Label_caption");
+        ASSERT_NE(caption, nullptr) << c.caption;
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(caption->text), c.caption);
+        UIWidget* fill = c.slider->foregroundWidget;
+        ASSERT_NE(fill, nullptr) << c.caption << " shows no value";
+        EXPECT_TRUE(OrvexEngine::ScriptBehaviour(fill).gameObject().activeInHierarchy());
+        EXPECT_EQ(fill->width, static_cast<int32_t>(240 * c.value)) << c.caption;
+    }
+    ASSERT_TRUE(Probe().Press<&C::bgmSlider>());
+    EXPECT_FLOAT_EQ(options.bgmSlider->get_value(), 0.5f);
+    EXPECT_EQ(options.bgmSlider->foregroundWidget->width, 120);
+
+    ASSERT_TRUE(Probe().Press<&C::toggleControl>());
+    ASSERT_TRUE(Probe().Shown<&C::sensitivitySlider>());
+    const OrvexEngine::GameObject steering = OrvexEngine::ScriptBehaviour(options.sensitivitySlider).gameObject();
+    const UILabel* caption = UITools::FindChildComponent<UILabel>(steering, "Label_caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(caption->text), "Sensitivity");
+    ASSERT_TRUE(Probe().Press<&C::sensitivitySlider>());
+    EXPECT_FLOAT_EQ(options.sensitivitySlider->get_value(), 0.5f);
+}
+
 TEST_F(GameOptionsTest, TheControlTypeStepsOnlyBetweenWheelAndArrow) {
     C& options = Open();
     GameSettings& settings = *GameSettings::GetInstance();

@@ -3,10 +3,12 @@
 // once however quickly it is tapped again, and the achievement button opens the achievement screen
 // the content builder makes, listed from the loopback peer.
 #include "Assets/lobby/AchieveUIManager.h"
+#include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/HelpIconEventThrow.h"
@@ -84,6 +86,11 @@ TEST(AchieveButtonInTheMainScene, OpensTheAchievementScreenOverTheLobby) {
         << "the achievement screen never opens and lists";
     const OrvexEngine::GameObject shown = OrvexEngine::ScriptBehaviour(screen()).gameObject();
     EXPECT_TRUE(shown.activeInHierarchy());
+    // The trophy shop's button says what it opens.
+    const ScreenProbe probe(kAchieveUIScreen, *screen());
+    constexpr const char* kShopCaption = "Panel-Achieve/Top/Button_trophyShop/Label_caption";
+    EXPECT_TRUE(probe.PartShown(kShopCaption));
+    EXPECT_EQ(probe.PartText(kShopCaption), "Trophy shop");
     EXPECT_TRUE(scene.RunUntil([&] { return scene.Screen() == nullptr; })) << "the achievement screen replaces the lobby";
     OrvexEngine::Object::DestroyImmediate(shown);
     scene.RunFrames(1);

@@ -115,7 +115,9 @@ void GameUIHandler::Update() {
     IRaceControl& race = RaceControl();
     const bool escape = OrvexEngine::Input::GetKeyDown(static_cast<OrvexEngine::KeyCode>(kEscape));
     if (!race.isGamePaused()) {
-        if (escape && race.pauseReady()) {
+        // A race the others ended before the player finished leaves the pause allowed; once it is
+        // over the pause panel is gone, and a pause would only stop its end's panels and buttons.
+        if (escape && race.pauseReady() && !raceIsFinished) {
             race.PauseGame(true);
             race.pauseStartSound();
             return;

@@ -250,6 +250,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // "Race/RaceResult" at (-500, 0, 0) with "Popup/Panel-Popup" below its "UI Root/Camera" on the
     // layer "RaceResult", once a race.
     void MakeResultFrame();
+    // The message line and the place's warning hidden: the race's messages end before the first
+    // panel of its end, the mission's rank panel or the result frame, shows over them.
+    void EndRaceMessages();
     // Each of the mode's screens, a copy of its prefab below the frame's panel.
     void AddResultScreens(RaceMode mode);
 

@@ -94,6 +94,7 @@ void GameUIHandler::ShowMissionRankInfo() {
             BlankRow(row);
         row.gameObject().SetActive(true);
     }
+    EndRaceMessages();
     SetActive(goMissionRank, true);
 }
 

@@ -400,13 +400,15 @@ void GameUIHandler::OnReturnToMain(int32_t popupType) {
     LeaveForMain();
 }
 
+void GameUIHandler::EndRaceMessages() {
+    SetActive(Message, false);
+    SetActive(goMessageWindow, false);
+}
+
 void GameUIHandler::MakeResultFrame() {
     if (resultGO)
         return;
-    // The race's messages, told at its finish, end as its result comes: neither the line nor the
-    // place's warning stays over the result pages.
-    SetActive(Message, false);
-    SetActive(goMessageWindow, false);
+    EndRaceMessages();
     resultGO = Instantiated("Race/RaceResult", OrvexEngine::Vector3{-500, 0, 0});
     const OrvexEngine::Transform camera =
         resultGO ? resultGO.transform().Find("UI Root/Camera") : OrvexEngine::Transform{};

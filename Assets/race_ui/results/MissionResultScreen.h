@@ -1,8 +1,8 @@
 // Assets/race_ui/results/MissionResultScreen.h
 #pragma once
-// The mission result page's prefab "Race/Mission": the gains, the goal and its result with their
-// suffixes, the grade badges, the time and its gap to the next grade, the experience bar and the
-// level-up pop-up, the gained-part panel with its tap hint, OK and Retry.
+// The mission result page's prefab "Race/Mission": the gains with their captions, the goal and its
+// result with their suffixes, the grade badges, the time and its gap to the next grade, the
+// experience bar and the level-up pop-up, the gained-part panel with its tap hint, OK and Retry.
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/ResultScreenParts.h"
 
@@ -13,6 +13,9 @@ using M = MissionResultHandler;
 inline constexpr ScreenWidget kWidgets[] = {
     Bind<&M::labelGainCoinValue>("Coin/Label_value"),
     Bind<&M::labelGainExpCardValue>("ExpCard/Label_value"),
+    // What the gains are, beside their counts.
+    Part<UILabel>("Coin/Label_caption"),
+    Part<UILabel>("ExpCard/Label_caption"),
     Bind<&M::labelGoalValue>("Goal/Label_value"),
     Bind<&M::labelGoalResultValue>("Goal/Label_result"),
     Part<UILabel>("Goal/Label_result/Label_suffix_th", kHidden),

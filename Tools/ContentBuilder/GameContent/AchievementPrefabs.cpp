@@ -149,8 +149,10 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
                             {0, 0, 1000, 64, 1, kAchieveBand});
     layout.Label("Panel-Achieve/Top/Label_coin", "", 24, {100, 12, 150, 26, 2, kAchieveText});
     layout.Label("Panel-Achieve/Top/Label_trophy", "", 24, {-150, 12, 150, 26, 2, kAchieveText});
-    if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 120, 48}))
-        layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 2});
+    if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 160, 48}))
+        layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 160, 48, 2});
+    layout.Label("Panel-Achieve/Top/Button_trophyShop/Label_caption", "Trophy shop", 20,
+                 {0, 12, 140, 24, 3, kTextColor});
     PlacePressedButton(layout, "Panel-Achieve/Button_back", "Back", -420, 330, true);
     const bool placed = PlaceCategories(layout, prefab, content, components) &&
                         PlaceScrollList(layout, prefab, content, "Panel-Achieve/ScrollView", *entry, kAchieveEntryHeight,

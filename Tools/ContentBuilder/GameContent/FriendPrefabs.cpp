@@ -124,10 +124,10 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
     for (size_t at = 0; at < std::size(Game::FriendUIScreen::kEmptyNotices); ++at) {
         const std::string path = Game::FriendUIScreen::kEmptyNotices[at];
         ScriptBehaviour* notice =
-            layout.Sprite(path.c_str(), "white", {210, at == 0 ? 60.0f : -20.0f, 600, 60, 2, {0.85f, 0.87f, 0.92f, 1}});
+            layout.Sprite(path.c_str(), "white", {225, at == 0 ? 60.0f : -20.0f, 540, 60, 2, {0.85f, 0.87f, 0.92f, 1}});
         if (notice != nullptr)
-            layout.DecorationLabel(*notice->GetGameObject(), "Label", kEmptyNoticeTexts[at], 20,
-                                   {0, 12, 580, 24, 3, kTextColor});
+            layout.DecorationLabel(*notice->GetGameObject(), "Label", kEmptyNoticeTexts[at], 18,
+                                   {0, 12, 520, 24, 3, kTextColor});
         notices.push_back(notice != nullptr ? notice->GetGameObject() : nullptr);
     }
     // The reward rows stand one under another, each step's below the last.

@@ -36,6 +36,8 @@ constexpr int32_t kViewGroup = 32;
 constexpr int32_t kLanguageGroup = 33;
 constexpr int32_t kButtonWidth = 120;
 constexpr int32_t kButtonHeight = 44;
+constexpr int32_t kSliderWidth = 240;
+constexpr int32_t kSliderTouchHeight = 40;
 constexpr ColorLayout kOffColor{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr ColorLayout kDim{0, 0, 0, 0.55f};
 constexpr ColorLayout kFrameColor{0.22f, 0.3f, 0.45f, 1};
@@ -90,12 +92,25 @@ public:
             Calls(toggle, layout.onChange, method);
         return toggle;
     }
-    ScriptBehaviour* Slider(const char* path, float x, float y, const char* method) {
+    // A slider captioned by its text's key. Its own track is the widget a press or drag is measured
+    // on, under a box that takes them; its fill shows the value.
+    ScriptBehaviour* Slider(const char* path, const char* caption, float x, float y, const char* method) {
         ScriptBehaviour* slider = m_Layout.Widget(path, {x, y});
         if (slider == nullptr)
             return nullptr;
-        m_Layout.DecorationSprite(*slider->GetGameObject(), "Sprite_track", kSpriteWhite,
-                                  {0, 0, 240, 12, 2, kOffColor});
+        GameObject& object = *slider->GetGameObject();
+        ScriptBehaviour* track = m_Layout.Prefab().AddScript(object, Game::kUIAssemblyName, "", "UISprite");
+        if (track == nullptr || !DemoData::AddTouchBox(m_Layout.Prefab(), object, kSliderWidth, kSliderTouchHeight))
+            return nullptr;
+        m_Layout.Components().push_back(track);
+        DemoData::DressSprite(*track, m_Layout.Art(), kSpriteWhite, {x, y, kSliderWidth, 12, 2, kOffColor});
+        ScriptBehaviour* fill = m_Layout.DecorationSprite(object, "Sprite_fill", kSpriteWhite,
+                                                          {0, 0, kSliderWidth, 12, 3, kFrameColor});
+        ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption, 16,
+                                                          {-200, 8, 140, 18, 3, kTextColor});
+        if (fill == nullptr || !m_Layout.Localize(label, caption))
+            return nullptr;
+        LayoutOf<Game::UIProgressBar>(*slider).foregroundWidget = &LayoutOf<Game::UIWidget>(*fill);
         if (method != nullptr)
             Calls(slider, LayoutOf<Game::UIProgressBar>(*slider).onChange, method);
         return slider;
@@ -167,7 +182,8 @@ bool PlaceControls(OptionsLayout& options) {
                              "Panel-Options/Controls/ControlMode/Slider"})
         if (GameObject* preview = layout.Place(path))
             layout.DecorationSprite(*preview, "Sprite_preview", kSpriteDialog, {0, 0, 200, 60, 2});
-    placed = options.Slider("Panel-Options/Controls/ControlMode/Slider_sensitivity", 0, -60, "OnSensitivityChange") !=
+    placed = options.Slider("Panel-Options/Controls/ControlMode/Slider_sensitivity", "OPTION_SENSITIVITY", 0, -60,
+                             "OnSensitivityChange") !=
                  nullptr && placed;
     placed = options.Toggle("Panel-Options/Controls/Toggle_flip", {"OPTION_FLIP"}, -300, -140, 0, false, nullptr) != nullptr &&
              placed;
@@ -177,8 +193,8 @@ bool PlaceControls(OptionsLayout& options) {
 
 bool PlaceSound(OptionsLayout& options) {
     options.Layout().Place("Panel-Options/Sound", {0, -40});
-    return options.Slider("Panel-Options/Sound/Slider_bgm", -60, 120, nullptr) != nullptr &&
-           options.Slider("Panel-Options/Sound/Slider_sound", -60, 40, nullptr) != nullptr &&
+    return options.Slider("Panel-Options/Sound/Slider_bgm", "OPTION_MUSIC", -60, 120, nullptr) != nullptr &&
+           options.Slider("Panel-Options/Sound/Slider_sound", "OPTION_EFFECTS", -60, 40, nullptr) != nullptr &&
            options.Toggle("Panel-Options/Sound/Mute_bgm", {"OPTION_MUTE"}, 200, 120, 0, false, "OnBGMMute") != nullptr &&
            options.Toggle("Panel-Options/Sound/Mute_sound", {"OPTION_MUTE"}, 200, 40, 0, false, "OnSoundMute") != nullptr;
 }

@@ -229,7 +229,8 @@ constexpr CupResultArt::Sprite kPlacedSprites[] = {
     {"GainParts/Sprite_parts", "button", {0, -10, 80, 80, kPopupDepth + 1}},
 };
 // The result's words under the header; the goal over the place or laps reached and its suffix;
-// the time and the gap; the bar's level and experience; the gains; the pop-ups' lines.
+// the time and the gap; the bar's level and experience; the gains after their captions; the pop-ups'
+// lines.
 constexpr CupResultArt::Text kTexts[] = {
     {"Label_result", "", 36, {0, 190, 400, 46, kTextDepth, kDark}},
     {"Goal/Label_value", "", 22, {0, 36, 400, 30, kTextDepth, kGrey}},
@@ -241,8 +242,10 @@ constexpr CupResultArt::Text kTexts[] = {
     {"Exp/Label_lv_before", "", 28, {-160, 0, 60, 36, kTextDepth, kDark}},
     {"Exp/Label_lv_after", "", 22, {-160, -32, 60, 28, kTextDepth, kGrey}},
     {"Exp/Label_detail", "", 22, {30, -32, 264, 28, kTextDepth, kGrey}},
-    {"Coin/Label_value", "", 36, {0, -100, 320, 44, kTextDepth, kCoin}},
-    {"ExpCard/Label_value", "", 24, {0, -138, 320, 30, kTextDepth, kCards}},
+    {"Coin/Label_caption", "Coins", 22, {-90, -100, 160, 30, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 36, {110, -100, 180, 44, kTextDepth, kCoin}},
+    {"ExpCard/Label_caption", "Card exp", 22, {-90, -138, 160, 30, kTextDepth, kGrey}},
+    {"ExpCard/Label_value", "", 24, {110, -138, 180, 30, kTextDepth, kCards}},
     {"Button_OK/Label", "", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
     {"GainParts/Label_title", "", 24, {0, 70, 300, 32, kPopupDepth + 2, kWhite}},
     {"Label_touch_me", "Tap to go on", 22, {0, -150, 300, 30, kPopupDepth + 2, kWhite}},

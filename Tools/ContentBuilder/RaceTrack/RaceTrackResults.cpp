@@ -371,7 +371,8 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     if (page == nullptr)
         return false;
     ScreenBuilder layout(*this, screen, kMissionResultScreen, *page);
-    for (const char* path : {"Coin/Label_value", "ExpCard/Label_value", "Goal/Label_value", "Goal/Label_result",
+    for (const char* path : {"Coin/Label_value", "Coin/Label_caption", "ExpCard/Label_value", "ExpCard/Label_caption",
+                             "Goal/Label_value", "Goal/Label_result",
                              "Goal/Label_result/Label_suffix_th", "Goal/Label_result/Label_suffix_lab",
                              "Label_result"})
         layout.Place(path);

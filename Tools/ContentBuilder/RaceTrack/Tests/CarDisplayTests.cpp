@@ -1,19 +1,23 @@
 // The local car and its driver on the track's display: the car's speed, nitro and pickups reach
 // the display's read-outs through the cars' door, the display's door reaches the car and the
 // driver, the display's event camera opens to the layer "HUD", and the Space and F keys reach the
-// driver through the engine's input manager.
+// driver through the engine's input manager, and Escape no longer pauses once the race is over.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/drivers/CarControllerUserInput.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/TweenColor.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICamera.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -240,6 +244,33 @@ TEST(CarDisplay, SpaceBrakesOnceTheDriverIsReadyAndFFlipsOnlyOutsideTheArrows) {
         scene.RunFrames(2);
         EXPECT_EQ(settings.flip, mode == ARROW ? before : !before) << "mode " << mode;
     }
+}
+
+// A mission lost to the cars that took its places ends before the player finishes: Escape on its
+// rank panel pauses nothing, and the panel's Next still leads to the result.
+TEST(CarDisplay, EscapeOnceAMissionIsLostPausesNothingAndTheRankPanelLeadsOn) {
+    HeldInput input;
+    GameManager::isPlayMission = true;
+    auto race = TrackRace(RaceTrack::kCars, 1);
+    race->raceMode = RaceMode::Normal;
+    race->missionParams = {1};
+    RaceScene scene(race);
+    scene.SetPaces({0.5f, 0.6f, 1.0f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 500));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    const ScreenProbe probe(kHudScreen, hud);
+    const bool ended = scene.RunUntil([&] { return probe.Shown<&GameUIHandler::goMissionRank>(); }, 5000);
+    GameManager::isPlayMission = false;
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(race->raceRank, 0) << "the player never finished";
+    input.Set(OrvexEngine::KeyCode::Escape, true);
+    scene.RunFrame();
+    input.Set(OrvexEngine::KeyCode::Escape, false);
+    scene.RunFrame();
+    EXPECT_FALSE(GlobalEventController::isGamePaused);
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.PartShown("Camera/Anchor/MissionRank/NextButton"); }, 200));
+    ASSERT_TRUE(probe.PressButton<&GameUIHandler::OnMissionRankNextButtonClicked>());
+    EXPECT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
 }
 
 } // namespace Game::CarDisplayTests

@@ -288,24 +288,32 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
 }
 
 // The race's messages end with it: the place's warning and a message still on the line at the
-// finish are gone by the time the result's frame shows.
-TEST(RaceFinish, TheRacesMessagesAreGoneOnceTheResultShows) {
-    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
-    ASSERT_TRUE(scene.Built());
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    const ScreenProbe probe(kHudScreen, hud);
-    hud.raceMode = static_cast<int32_t>(RaceMode::Normal);
-    scene.Race().missionParams = {1};
-    hud.SetRank(4);
-    hud.ShowMessage("a long message", 600.0f);
-    ASSERT_EQ(probe.Text<&GameUIHandler::remainTimeText>(), "MIG_ELIMINATION_WARNING");
-    ASSERT_TRUE(probe.Shown<&GameUIHandler::remainTimeText>());
-    ASSERT_TRUE(probe.Shown<&GameUIHandler::Message>());
-    ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 5000)) << "the race never asks for its result";
-    EXPECT_FALSE(probe.Shown<&GameUIHandler::remainTimeText>()) << probe.Text<&GameUIHandler::remainTimeText>();
-    EXPECT_FALSE(probe.Shown<&GameUIHandler::Message>());
+// finish are gone by the time the first panel of its end shows, the result's frame or, after a
+// mission race, the rank panel before it.
+TEST(RaceFinish, TheRacesMessagesAreGoneOnceTheRaceEndsPanelShows) {
+    for (const bool mission : {false, true}) {
+        GameManager::isPlayMission = mission;
+        RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+        ASSERT_TRUE(scene.Built());
+        scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+        ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+        GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+        const ScreenProbe probe(kHudScreen, hud);
+        hud.raceMode = static_cast<int32_t>(RaceMode::Normal);
+        scene.Race().missionParams = {1};
+        hud.SetRank(4);
+        hud.ShowMessage("a long message", 600.0f);
+        ASSERT_EQ(probe.Text<&GameUIHandler::remainTimeText>(), "MIG_ELIMINATION_WARNING");
+        ASSERT_TRUE(probe.Shown<&GameUIHandler::remainTimeText>());
+        ASSERT_TRUE(probe.Shown<&GameUIHandler::Message>());
+        const bool ended = scene.RunUntil(
+            [&] { return mission ? probe.Shown<&GameUIHandler::goMissionRank>() : bool(hud.resultGO); }, 5000);
+        GameManager::isPlayMission = false;
+        ASSERT_TRUE(ended) << "the race never ends on its panel; mission " << mission;
+        EXPECT_FALSE(probe.Shown<&GameUIHandler::remainTimeText>())
+            << probe.Text<&GameUIHandler::remainTimeText>() << "; mission " << mission;
+        EXPECT_FALSE(probe.Shown<&GameUIHandler::Message>()) << "mission " << mission;
+    }
 }
 
 TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
@@ -1874,7 +1882,7 @@ TEST_F(LeagueRaceTest, TheLeagueRankingsRowsStandTheirFlagsBetweenRankAndName) {
 }
 
 // The mission page: a first clear at grade 1 shows the S badge, the place against its condition and
-// OK alone once the bar, coins and cards have run; a failure shows no grade and offers Retry; a
+// OK alone once the bar, coins and cards (each after its caption) have run; a failure shows no grade and offers Retry; a
 // refused tutorial skip shows its error and takes taps again (the gate stayed shut).
 TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
@@ -1915,6 +1923,10 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     ASSERT_TRUE(runToButtons());
     EXPECT_EQ(probe.Text<&M::labelGainCoinValue>(), "20");
     EXPECT_EQ(probe.Text<&M::labelGainExpCardValue>(), "0");
+    for (const auto& [path, caption] : {std::pair{"Coin/Label_caption", "Coins"}, {"ExpCard/Label_caption", "Card exp"}}) {
+        EXPECT_TRUE(probe.PartShown(path)) << path;
+        EXPECT_EQ(probe.PartText(path), caption);
+    }
     EXPECT_FALSE(probe.Shown<&M::spriteButtonRetry>());
     EXPECT_FALSE(probe.Shown<&M::goAchieveTimeGap>());
 
