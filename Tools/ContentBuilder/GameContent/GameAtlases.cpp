@@ -6,7 +6,6 @@
 #include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
@@ -55,7 +54,7 @@ std::vector<GameAtlas> GameAtlases() {
                                       FlatAtlas("UILeagueWorldRank", WorldRankAtlasSprites(), WorldRankAtlasCells()),
                                       FlatAtlas(LeagueArt::kAtlasName, LeagueArt::kSprites, LeagueArt::kCells),
                                       FlatAtlas(kCupAtlasName, kCupAtlasSprites, kCupAtlasCells),
-                                      FlatAtlas("UIClanAtlas", kClanAtlasSprites, kClanAtlasCells),
+                                      FlatAtlas("UIClanAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("FriendAtlas", kFriendAtlasSprites, kFriendAtlasCells),
                                       ShapedAtlas(MissionArt::kMissionAtlasName, MissionArt::kMissionSprites,

@@ -1,9 +1,8 @@
 // The frames that panels, buttons, tabs and cards stretch: each drawn in a 32-texel square whose edge,
-// 10 texels deep, keeps its size on the widget while the flat middle stretches, and a tab's thin
-// marker bar. The clan's and the garage's are square on whole texels, cheap for the start-up.
+// 10 texels deep, keeps its size on the widget while the flat middle stretches. The garage's are
+// square on whole texels, cheap for the start-up.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
-#include <iterator>
 #include <utility>
 
 namespace Orvex {
@@ -91,30 +90,6 @@ void PaintMiniSpecialCard(VectorPicture& picture) {
     Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
 }
 
-// The clan battle's tab marker, the thin bar under the tab chosen: the defence's blue, the attack's
-// red, edged darker with a light line along it.
-constexpr int32_t kMarkerHeight = 8;
-void PaintMarker(VectorPicture& picture, Rgba face) {
-    picture.Box({16, 4}, {16, 4}, 0, Darker(face, 0.55f));
-    picture.Box({16, 4}, {14, 2}, 0, face);
-    picture.Box({16, 5}, {12, 1}, 0, Lighter(face, 0.35f));
-}
-void PaintDefenceMarker(VectorPicture& picture) {
-    PaintMarker(picture, kBlue);
-}
-void PaintAttackMarker(VectorPicture& picture) {
-    PaintMarker(picture, kRed);
-}
-
-
-// A battle's result plate: green for a battle won, slate for one lost.
-void PaintWonPlate(VectorPicture& picture) {
-    SquareTile(picture, kMiddle, {16, 16}, kGreen);
-}
-void PaintLostPlate(VectorPicture& picture) {
-    SquareTile(picture, kMiddle, {16, 16}, {120, 125, 140, 255});
-}
-
 // What is chosen among a row's slots: a gold ring edged darker, round a clear middle so that the
 // slot shows through where it is laid.
 void PaintSelection(VectorPicture& picture) {
@@ -136,10 +111,6 @@ constexpr PictureCell kFrames[] = {
     {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
     {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
     {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge},
-    {"cn_battle_blue", kFrameSide, kMarkerHeight, &PaintDefenceMarker, 3},
-    {"cn_battle_red", kFrameSide, kMarkerHeight, &PaintAttackMarker, 3},
-    {"add_clan_btn_won", kFrameSide, kFrameSide, &PaintWonPlate, kEdge},
-    {"add_clan_btn_lost", kFrameSide, kFrameSide, &PaintLostPlate, kEdge},
     {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge}};
 
 } // namespace

@@ -53,5 +53,4 @@ std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
 std::span<const PictureCell> GaragePictures();
-std::span<const PictureCell> ClanPictures();
 } // namespace Orvex

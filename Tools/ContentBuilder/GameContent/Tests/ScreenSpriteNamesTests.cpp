@@ -40,7 +40,6 @@ const ScreenAtlas kScreens[] = {
     {"GachaAtlas", {{"Assets/shop", "UIGacha"}, {"Tools/ContentBuilder/GameContent", "Gacha"}}},
     {"CrewSystemAtlas", {{"Assets/crew", "UICrewSystem"}, {"Tools/ContentBuilder/GameContent", "Crew"}}},
     {"DualGarageV2Atlas", {{"Assets/garage", "Garage"}, {"Tools/ContentBuilder/GameContent", "Garage"}}},
-    {"UIClanAtlas", {{"Assets/clan", "UIClan"}, {"Assets/clan", "Clan"}, {"Tools/ContentBuilder/GameContent", "Clan"}}},
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
