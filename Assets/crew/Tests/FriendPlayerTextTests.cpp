@@ -3,13 +3,11 @@
 // colour tag and all, never read as the kit's markup.
 #include "Assets/crew/FriendUIScreen.h"
 #include "Assets/crew/Tests/FriendScene.h"
-#include "Assets/ui/UILabel.h"
-#include "Assets/ui/UIMarkup.h"
+#include "Assets/ui/Tests/PrintedText.h"
 #include "MirvenHub/AddressBook/MVPhoneBookManager.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenClock.h"
 #include "Platform/AppFramework/MessageComposeViewController.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +20,6 @@ namespace {
 
 using C = FriendUIManager;
 
-constexpr const char* kTagged = "[ff0000]Red[-] [url=x]y[/url] [b]B";
-const std::u16string kTaggedText = u"[ff0000]Red[-] [url=x]y[/url] [b]B";
-
-// The characters the label draws: its text with whatever tags it reads taken out (the fixture's
-// text is ASCII, so a character is a byte).
-std::string Printed(const UILabel* label) {
-    if (label == nullptr)
-        return "(no label)";
-    const std::string text = Orvex::ManagedStringToUTF8(label->text);
-    const std::u16string plain = UIMarkup::StripTags(std::u16string(text.begin(), text.end()), label->markup);
-    return std::string(plain.begin(), plain.end());
-}
-
 UILabel* LabelAt(const OrvexEngine::GameObject& row, const char* path) {
     const OrvexEngine::Transform part = row ? row.transform().Find(path) : OrvexEngine::Transform();
     return part ? part.gameObject().GetComponent<UILabel>() : nullptr;
@@ -44,7 +29,7 @@ UILabel* LabelAt(const OrvexEngine::GameObject& row, const char* path) {
 UILabel* InvitedRow(FriendScene& scene) {
     scene.Rules({{390, 1}, {891, 1}});
     scene.Inflow(nlohmann::ordered_json::array({{{"user_id", "10"}, {"channel", "sh_sms"}, {"nick_name", "n10"}}}));
-    scene.Lobby().Peer().Tables().SetInvitedPlayers({{10, kTaggedText}});
+    scene.Lobby().Peer().Tables().SetInvitedPlayers({{10, kTaggedNameUTF16}});
     if (!scene.Open())
         return nullptr;
     const std::vector<OrvexEngine::GameObject> rows = scene.Rows("Panel_scroll_view/Grid");
@@ -55,7 +40,7 @@ UILabel* InvitedRow(FriendScene& scene) {
 UILabel* ContactRow(FriendScene& scene) {
     Orvex::MessageComposeViewController::SetCanSendText(true);
     Mirven::MVPhoneBookManager::currentPhoneBook().setPhoneBookData(nlohmann::json{
-        {"h00", {{"phone_number", "01012345000"}, {"name", kTagged}, {"email", ""}}}});
+        {"h00", {{"phone_number", "01012345000"}, {"name", std::string(kTaggedName)}, {"email", ""}}}});
     Mirven::MVPhoneBookManager::currentPhoneBook().setHashPhoneNumberArray(nlohmann::json::array({"h00"}));
     Mirven::MVProperties::sharedProperties().setAddressbookListUpdateAt(Mirven::MirvenClock::Now());
     scene.Rules({{390, 1}, {895, 1}});
@@ -76,7 +61,7 @@ TEST(FriendPlayerText, EachNameShowsItsTagsAsTyped) {
     };
     for (const auto& c : cases) {
         FriendScene scene;
-        EXPECT_EQ(Printed(c.reach(scene)), kTagged) << c.place;
+        EXPECT_EQ(PrintedText(c.reach(scene)), kTaggedName) << c.place;
         Mirven::MVPhoneBookManager::currentPhoneBook().setPhoneBookData(std::nullopt);
         Mirven::MVPhoneBookManager::currentPhoneBook().setHashPhoneNumberArray(std::nullopt);
     }
