@@ -18,6 +18,12 @@ void SetText(UILabel* label, const std::string& text) {
         label->text = Orvex::ManagedStringFromUTF8(text.c_str());
 }
 
+void SetPlayerText(UILabel* label, const std::string& text) {
+    if (label != nullptr)
+        label->markup = false;
+    SetText(label, text);
+}
+
 void SetSprite(UISprite* sprite, const std::string& name) {
     if (sprite != nullptr)
         sprite->spriteName = Orvex::ManagedStringFromUTF8(name.c_str());

@@ -51,6 +51,8 @@ T At(ArrayOf<T>* array, int32_t index) {
 }
 
 void SetText(UILabel* label, const std::string& text);
+// Text another person wrote, shown as typed: its brackets are never read as colour tags.
+void SetPlayerText(UILabel* label, const std::string& text);
 void SetSprite(UISprite* sprite, const std::string& name);
 std::string SpriteOf(const UISprite* sprite);
 std::string TextOf(const UILabel* label);

@@ -82,8 +82,8 @@ void FriendScrollList::ShowInviteScrollList() {
             if (!row)
                 continue;
             row.transform().localScale({1, 1, 1});
-            CrewWidgets::SetText(CrewWidgets::ChildWidget<UILabel>(row, "Label-Name"),
-                                 player != nullptr ? ToUTF8(player->GetTextTable(kNicknameKey)) : std::string());
+            CrewWidgets::SetPlayerText(CrewWidgets::ChildWidget<UILabel>(row, "Label-Name"),
+                                       player != nullptr ? ToUTF8(player->GetTextTable(kNicknameKey)) : std::string());
             const int64_t playerNo = player != nullptr ? player->GetPlayerNo() : 0;
             CrewWidgets::SetSprite(CrewWidgets::ChildWidget<UISprite>(row, "SNSIcon"),
                                    ChannelIcon(friends.GetCurPlayerChannel(playerNo)));

@@ -296,7 +296,7 @@ void FriendUIManager::RefreshContentList() {
             if (row >= int32_t(page.size()))
                 continue;
             const auto& [address, name] = page[row];
-            SetText(ChildWidget<UILabel>(object, "Label-Name"), name);
+            CrewWidgets::SetPlayerText(ChildWidget<UILabel>(object, "Label-Name"), name);
             if (FriendItemTrigger* trigger = object ? object.GetComponent<FriendItemTrigger>() : nullptr) {
                 trigger->address = Orvex::ManagedStringFromUTF8(address.c_str());
                 trigger->nickName = Orvex::ManagedStringFromUTF8(name.c_str());
