@@ -306,6 +306,7 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnSoundTab();
     void OnQualityTab();
     void OnQualityItem();
+    void OnQualityToggle();
     void OnBGMMute();
     void OnSoundMute();
     void OnBGMVolumeChange();

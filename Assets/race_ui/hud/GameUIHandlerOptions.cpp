@@ -170,4 +170,19 @@ void GameUIHandler::OnQualityItem() {
         current->text = levels->get_value();
 }
 
+// The quality page's switches go into the settings as they change; the options' close saves them.
+void GameUIHandler::OnQualityToggle() {
+    GameSettings* settings = GameSettings::GetInstance();
+    UIToggle* changed = UIToggle::current;
+    if (settings == nullptr || changed == nullptr)
+        return;
+    const bool on = changed->get_value();
+    if (changed == toggleEngineSound)
+        settings->enableEngineSound = on;
+    else if (changed == toggleParticle)
+        settings->enableParticle = on;
+    else if (changed == toggleShadow)
+        settings->enableShadow = on;
+}
+
 } // namespace Game
