@@ -440,7 +440,7 @@ ORVEX_SCRIPT_CLASS(GameUIHandler) {
         ORVEX_METHOD(OnSoundTab)
         ORVEX_METHOD(OnQualityTab)
         ORVEX_METHOD(OnQualityItem)
-        ORVEX_METHOD(OnQualityToggle)
+        ORVEX_METHOD(OnOptionSwitch)
         ORVEX_METHOD(OnBGMMute)
         ORVEX_METHOD(OnSoundMute)
         ORVEX_METHOD(OnBGMVolumeChange)

@@ -306,7 +306,7 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnSoundTab();
     void OnQualityTab();
     void OnQualityItem();
-    void OnQualityToggle();
+    void OnOptionSwitch();
     void OnBGMMute();
     void OnSoundMute();
     void OnBGMVolumeChange();

@@ -10,6 +10,8 @@
 #include "OrvexEngine/Api/QualitySettings.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 
+#include <utility>
+
 namespace Game {
 namespace {
 
@@ -170,19 +172,22 @@ void GameUIHandler::OnQualityItem() {
         current->text = levels->get_value();
 }
 
-// The quality page's switches go into the settings as they change; the options' close saves them.
-void GameUIHandler::OnQualityToggle() {
+// The switches go into the settings as they change, so that the controls tab, which shows the flip
+// and the speed unit from the settings, keeps them when the player comes back to it; the options'
+// close saves them.
+void GameUIHandler::OnOptionSwitch() {
     GameSettings* settings = GameSettings::GetInstance();
     UIToggle* changed = UIToggle::current;
     if (settings == nullptr || changed == nullptr)
         return;
-    const bool on = changed->get_value();
-    if (changed == toggleEngineSound)
-        settings->enableEngineSound = on;
-    else if (changed == toggleParticle)
-        settings->enableParticle = on;
-    else if (changed == toggleShadow)
-        settings->enableShadow = on;
+    const std::pair<UIToggle*, bool*> switches[] = {{toggleFlip, &settings->flip},
+                                                    {toggleMPH, &settings->MPH},
+                                                    {toggleEngineSound, &settings->enableEngineSound},
+                                                    {toggleParticle, &settings->enableParticle},
+                                                    {toggleShadow, &settings->enableShadow}};
+    for (const auto& [toggle, setting] : switches)
+        if (changed == toggle)
+            *setting = changed->get_value();
 }
 
 } // namespace Game

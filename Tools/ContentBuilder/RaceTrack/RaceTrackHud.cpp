@@ -57,7 +57,7 @@ constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 0.0f
 
 // The options' switches, a box the player taps each: the three tabs and the two views, each a
 // radio group, and the plain on/off rows of the pages, with the display's handler their change
-// calls (the flip and the speed unit are read when the options close).
+// calls.
 constexpr int32_t kTabGroup = 41;
 constexpr int32_t kViewGroup = 42;
 struct OptionSwitch {
@@ -75,13 +75,13 @@ constexpr OptionSwitch kOptionSwitches[] = {
     {"Tabs/Quality", 200.0f, 270.0f, 190.0f, kTabGroup, "OnQualityTab"},
     {"Controls/Top", -150.0f, 190.0f, kRowWidth, kViewGroup, "OnCamearaTop"},
     {"Controls/Behind", 150.0f, 190.0f, kRowWidth, kViewGroup, "OnCamearaBehind"},
-    {"Controls/Flip", -150.0f, -50.0f, kRowWidth, 0, nullptr},
-    {"Controls/MPH", 150.0f, -50.0f, kRowWidth, 0, nullptr},
+    {"Controls/Flip", -150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Controls/MPH", 150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"},
     {"Sound/BgmMute", -150.0f, 110.0f, kRowWidth, 0, "OnBGMMute"},
     {"Sound/SoundMute", -150.0f, -50.0f, kRowWidth, 0, "OnSoundMute"},
-    {"Quality/EngineSound", -150.0f, 30.0f, kRowWidth, 0, "OnQualityToggle"},
-    {"Quality/Particle", 150.0f, 30.0f, kRowWidth, 0, "OnQualityToggle"},
-    {"Quality/Shadow", -150.0f, -50.0f, kRowWidth, 0, "OnQualityToggle"}};
+    {"Quality/EngineSound", -150.0f, 30.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Quality/Particle", 150.0f, 30.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Quality/Shadow", -150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"}};
 constexpr float kSwitchHeight = 80.0f;
 
 // The options' sliders, which their looks place, and the width of their grooves: a press or a drag
@@ -224,8 +224,7 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
             continue;
         toggled->activeSprite = mark;
         toggled->group = row.group;
-        if (row.handler != nullptr)
-            EventDelegate::AddStored(toggled->onChange, handler, row.handler);
+        EventDelegate::AddStored(toggled->onChange, handler, row.handler);
     }
     const auto toggleAt = [&](const char* row) {
         return LayoutOf<UIToggle>(static_cast<Orvex::ScriptBehaviour*>(

@@ -213,9 +213,9 @@ TEST(RaceTrackHud, TheOptionsControlsPageSetsTheSchemeTheViewAndTheSensitivity) 
     EXPECT_TRUE(options.probe->Shown<&GameUIHandler::goPause>());
 }
 
-// The sound and quality pages: the tabs swap the pages and lead back to the controls, a mute and a
-// volume slider keep each other consistent, and the quality page reads out the frame rate and the
-// level and keeps its switches.
+// The sound and quality pages: the tabs swap the pages and lead back to the controls, whose flip
+// keeps what the player switched before leaving them; a mute and a volume slider keep each other
+// consistent, and the quality page reads out the frame rate and the level and keeps its switches.
 TEST(RaceTrackHud, TheOptionsSoundAndQualityPagesSetTheirSettings) {
     PausedOptions options;
     ASSERT_TRUE(options.Open());
@@ -227,7 +227,9 @@ TEST(RaceTrackHud, TheOptionsSoundAndQualityPagesSetTheirSettings) {
     settings.enableEngineSound = true;
     settings.enableParticle = true;
     settings.enableShadow = true;
+    settings.flip = false;
     ASSERT_TRUE(options.PauseAndOpen());
+    ASSERT_TRUE(options.Press("Controls/Flip"));
 
     ASSERT_TRUE(options.Press("Tabs/Sound"));
     EXPECT_TRUE(options.Shown("Sound/Bgm"));
@@ -253,10 +255,13 @@ TEST(RaceTrackHud, TheOptionsSoundAndQualityPagesSetTheirSettings) {
     EXPECT_FALSE(settings.enableEngineSound);
     EXPECT_TRUE(settings.enableParticle);
 
+    // Back on the controls page the flip switched on before is still on, and kept at the close.
     ASSERT_TRUE(options.Press("Tabs/Control"));
     EXPECT_TRUE(options.Shown("Controls/Flip"));
     EXPECT_FALSE(options.Shown("Quality"));
+    EXPECT_TRUE(options.scene.Hud().toggleFlip->get_value());
     ASSERT_TRUE(options.probe->PressButton<&GameUIHandler::OnOptionClose>());
+    EXPECT_TRUE(settings.flip);
     EXPECT_FALSE(settings.enableShadow);
     EXPECT_TRUE(settings.bgmMute);
 }
