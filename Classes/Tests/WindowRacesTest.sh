@@ -42,8 +42,11 @@ check pause-options.png "the options show in the pause panel's place on their co
     430 45 590 80 light  253 125 controls-tab $on  600 662 close 40 90 200  380 645 460 680 light \
     262 432 flip-on $on  550 432 mph-off $off  320 415 400 445 light  610 415 670 445 light \
     301 278 previous-leads $orange  723 278 next-leads-nowhere $grey  484 278 arrows-picture $pale  512 304 no-wheel $form
+# The race's wheel shows at once, dimmed under the panel on the side the switched flip gives it;
+# its ring holds its grey whichever way the wheel stands turned.
 check pause-scheme.png "previous chooses the wheel: its picture, the arrows' colours swapped, the race's wheel under the panel" \
-    512 304 wheel-picture $pale  301 278 previous-leads-nowhere $grey  723 278 next-leads $orange  110 597 race-wheel 93 95 98
+    512 304 wheel-picture $pale  301 278 previous-leads-nowhere $grey  723 278 next-leads $orange \
+    815 524 875 536 holds 89 90 94
 check pause-sound.png "the sound tab shows the volumes and their mutes, captioned" \
     445 125 sound-tab $on  253 125 controls-tab-off $off  600 201 music-volume $on  262 278 music-unmuted $off \
     235 185 330 215 light  235 340 330 365 light  320 260 390 290 light
