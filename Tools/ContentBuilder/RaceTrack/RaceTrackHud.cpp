@@ -46,14 +46,15 @@ struct PauseButtonPlace {
     float width;
     float height;
 };
-constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 0.0f, 335.0f, 140.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/Back/Sprite", 0.0f, 155.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/Retry/Sprite", 0.0f, 70.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/Option/Sprite", 0.0f, -15.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, -100.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Option/Close/Sprite", 0.0f, -290.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Option/Controls/ControlMode/Pre", -220.0f, 0.0f, 100.0f, 80.0f},
-                                              {"Camera/Anchor/Option/Controls/ControlMode/Next", 220.0f, 0.0f, 100.0f, 80.0f}};
+constexpr PauseButtonPlace kPauseButtons[] = {
+    {"Camera/Anchor/PauseButton", 0.0f, 335.0f, 140.0f, 90.0f},
+    {"Camera/Anchor/Pause/Back/Sprite", 0.0f, 155.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/Retry/Sprite", 0.0f, 70.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/Option/Sprite", 0.0f, -15.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, -100.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Option/Close/Sprite", 0.0f, -290.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Option/Controls/ControlMode/Pre", -220.0f, 0.0f, 100.0f, 80.0f},
+    {"Camera/Anchor/Option/Controls/ControlMode/Next", 220.0f, 0.0f, 100.0f, 80.0f}};
 
 // The options' switches, a box the player taps each: the three tabs and the two views, each a
 // radio group, and the plain on/off rows of the pages, with the display's handler their change

@@ -333,8 +333,9 @@ struct OptionRow {
     const char* key;
 };
 constexpr const char* kOption = "Camera/Anchor/Option/";
-constexpr OptionRow kOptionTabs[] = {
-    {"Tabs/Control", "OPTION_TAB_CONTROLS"}, {"Tabs/Sound", "OPTION_TAB_SOUND"}, {"Tabs/Quality", "OPTION_TAB_QUALITY"}};
+constexpr OptionRow kOptionTabs[] = {{"Tabs/Control", "OPTION_TAB_CONTROLS"},
+                                     {"Tabs/Sound", "OPTION_TAB_SOUND"},
+                                     {"Tabs/Quality", "OPTION_TAB_QUALITY"}};
 constexpr OptionRow kOptionRows[] = {
     {"Controls/Top", "OPTION_VIEW_TOP"},        {"Controls/Behind", "OPTION_VIEW_BEHIND"},
     {"Controls/Flip", "OPTION_FLIP"},           {"Controls/MPH", "OPTION_MPH"},
@@ -447,9 +448,10 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     for (const Sprite& part : kPauseSprites)
         dressed = dressed && sprite(part.path, part.sprite, part.look);
     const auto caption = [&](const Caption& text) {
-        Orvex::ScriptBehaviour* localize = label(text.label.path, text.label)
-                                               ? AttachScript(*PrefabChild(hud, text.label.path), kUIAssemblyName, "UILocalize")
-                                               : nullptr;
+        if (!label(text.label.path, text.label))
+            return false;
+        Orvex::ScriptBehaviour* localize =
+            AttachScript(*PrefabChild(hud, text.label.path), kUIAssemblyName, "UILocalize");
         if (localize != nullptr)
             LayoutOf<UILocalize>(*localize).key = OrvexEngine::String(text.key);
         return localize != nullptr;
