@@ -29,14 +29,30 @@ verdict "the league race on the arrows runs its three laps to its result page" "
 
 # The pause panel over the race: the way back, the retry, the way into the options and the end of
 # the race, each captioned; its options over the race in its place, their flip switched on by its
-# press, with their way back; the retry a new race's countdown from the garage.
+# press, the wheel chosen on their scheme selector in the arrows' place under them, their sound and
+# quality tabs each showing its page, with their way back; the retry a new race's countdown from
+# the garage.
 caption() { echo "380 $(($1 - 35)) 640 $(($1 - 5)) light"; }
 check pause.png "the pause panel shows its four buttons, each captioned, over the dimmed race" \
     600 253 way-back 40 90 200  $(caption 253)  600 335 retry 30 150 70  $(caption 335) \
     600 415 options 90 100 120  $(caption 415)  600 497 end 210 36 36  $(caption 497)
-check pause-options.png "the options show in the pause panel's place, the flip switched on, the speed unit off" \
-    600 415 no-options 28 34 50  600 497 close 40 90 200  $(caption 497)  430 135 590 175 light \
-    406 240 flip-on 40 200 70  406 326 mph-off 226 230 238  460 225 560 255 light  460 310 560 340 light
+# The options in the window's units (1024 by 768: the display's 800 units high at 0.96 a pixel).
+on="40 200 70" off="226 230 238" orange="215 162 3" grey="109 112 116" pale="214 218 226" form="30 36 52"
+check pause-options.png "the options show in the pause panel's place on their controls page, the flip switched on, the speed unit off" \
+    430 45 590 80 light  253 125 controls-tab $on  600 662 close 40 90 200  380 645 460 680 light \
+    262 432 flip-on $on  550 432 mph-off $off  320 415 400 445 light  610 415 670 445 light \
+    301 278 previous-leads $orange  723 278 next-leads-nowhere $grey  484 278 arrows-picture $pale  512 304 no-wheel $form
+# The race's wheel shows at once, dimmed under the panel on the side the switched flip gives it;
+# its ring holds its grey whichever way the wheel stands turned.
+check pause-scheme.png "previous chooses the wheel: its picture, the arrows' colours swapped, the race's wheel under the panel" \
+    512 304 wheel-picture $pale  301 278 previous-leads-nowhere $grey  723 278 next-leads $orange \
+    815 524 875 536 holds 89 90 94
+check pause-sound.png "the sound tab shows the volumes and their mutes, captioned" \
+    445 125 sound-tab $on  253 125 controls-tab-off $off  600 201 music-volume $on  262 278 music-unmuted $off \
+    235 185 330 215 light  235 340 330 365 light  320 260 390 290 light
+check pause-quality.png "the quality tab shows the frame rate, the level and its switches, captioned" \
+    637 125 quality-tab $on  262 355 engine-on $on  550 355 particles-on $on  262 432 shadows-on $on \
+    280 185 430 210 light  540 185 575 210 light  540 260 610 290 light
 failure=""
 grep -q -x "Session: retry-laps shows \"1/3\"" "$work/out" ||
     failure="the retried race's laps: $(grep -m 1 '^Session: retry-laps ' "$work/out")"

@@ -54,8 +54,6 @@ void GameUIHandler::Construct() {
 void GameUIHandler::Awake() {
     SetActive(goPause, false);
     SetActive(goOption, false);
-    if (toggleControl != nullptr)
-        SetActive(OrvexEngine::ScriptBehaviour(toggleControl).gameObject(), false);
     zoomFactor = 1.0f;
     ui_Root = OrvexEngine::ScriptBehaviour(this).transform();
     const OrvexEngine::Vector3 scale = ui_Root.localScale();
@@ -444,6 +442,7 @@ ORVEX_SCRIPT_CLASS(GameUIHandler) {
         ORVEX_METHOD(OnSoundTab)
         ORVEX_METHOD(OnQualityTab)
         ORVEX_METHOD(OnQualityItem)
+        ORVEX_METHOD(OnOptionSwitch)
         ORVEX_METHOD(OnBGMMute)
         ORVEX_METHOD(OnSoundMute)
         ORVEX_METHOD(OnBGMVolumeChange)

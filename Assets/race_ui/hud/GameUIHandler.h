@@ -309,6 +309,7 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnSoundTab();
     void OnQualityTab();
     void OnQualityItem();
+    void OnOptionSwitch();
     void OnBGMMute();
     void OnSoundMute();
     void OnBGMVolumeChange();

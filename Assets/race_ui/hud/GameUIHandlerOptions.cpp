@@ -10,6 +10,8 @@
 #include "OrvexEngine/Api/QualitySettings.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 
+#include <utility>
+
 namespace Game {
 namespace {
 
@@ -168,6 +170,24 @@ void GameUIHandler::OnQualityItem() {
     UIPopupList* levels = WidgetBelow<UIPopupList>(goOption, "Quality/QualityLevel");
     if (UILabel* current = WidgetBelow<UILabel>(goOption, "Quality/QualityLevel/Current"); current != nullptr && levels != nullptr)
         current->text = levels->get_value();
+}
+
+// The switches go into the settings as they change, so that the controls tab, which shows the flip
+// and the speed unit from the settings, keeps them when the player comes back to it; the options'
+// close saves them.
+void GameUIHandler::OnOptionSwitch() {
+    GameSettings* settings = GameSettings::GetInstance();
+    UIToggle* changed = UIToggle::current;
+    if (settings == nullptr || changed == nullptr)
+        return;
+    const std::pair<UIToggle*, bool*> switches[] = {{toggleFlip, &settings->flip},
+                                                    {toggleMPH, &settings->MPH},
+                                                    {toggleEngineSound, &settings->enableEngineSound},
+                                                    {toggleParticle, &settings->enableParticle},
+                                                    {toggleShadow, &settings->enableShadow}};
+    for (const auto& [toggle, setting] : switches)
+        if (changed == toggle)
+            *setting = changed->get_value();
 }
 
 } // namespace Game

@@ -569,6 +569,13 @@ constexpr const char* kEnglishText =
     "PAUSE_RACE_END = End the race\n"
     "PAUSE_RETRY = Retry\n"
     "PAUSE_OPTIONS = Options\n"
+    "OPTION_TAB_QUALITY = Quality\n"
+    "OPTION_MUSIC = Music\n"
+    "OPTION_EFFECTS = Effects\n"
+    "OPTION_FRAME_RATE = Frame rate\n"
+    "OPTION_ENGINE_SOUND = Engine\n"
+    "OPTION_PARTICLES = Particles\n"
+    "OPTION_SHADOWS = Shadows\n"
     // The race's results.
     "RUI_MISSION_SUCCESS = Mission cleared!\n"
     "RUI_MISSION_FAIL = Mission failed\n"

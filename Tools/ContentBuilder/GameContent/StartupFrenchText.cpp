@@ -134,7 +134,14 @@ constexpr const char* kFrenchText =
     "PAUSE_BACK = Retour à la course\n"
     "PAUSE_RACE_END = Terminer la course\n"
     "PAUSE_RETRY = Rejouer\n"
-    "PAUSE_OPTIONS = Options\n";
+    "PAUSE_OPTIONS = Options\n"
+    "OPTION_TAB_QUALITY = Qualité\n"
+    "OPTION_MUSIC = Musique\n"
+    "OPTION_EFFECTS = Effets\n"
+    "OPTION_FRAME_RATE = Images/s\n"
+    "OPTION_ENGINE_SOUND = Moteur\n"
+    "OPTION_PARTICLES = Particules\n"
+    "OPTION_SHADOWS = Ombres\n";
 
 } // namespace
 

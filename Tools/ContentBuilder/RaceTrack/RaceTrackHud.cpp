@@ -14,7 +14,9 @@
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenColor.h"
+#include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Camera/Camera.h"
@@ -35,24 +37,68 @@ namespace {
 
 constexpr const char* kPanel = RaceTrack::kHudPanel;
 
-// Where the pause buttons stand in the display camera's units, and the size of their touch boxes.
+// Where the pause buttons and the options' scheme arrows stand in the display camera's units, and
+// the size of their touch boxes.
 struct PauseButtonPlace {
     const char* path;
+    float x;
     float y;
     float width;
     float height;
 };
-constexpr PauseButtonPlace kPauseButtons[] = {{"Camera/Anchor/PauseButton", 335.0f, 140.0f, 90.0f},
-                                              {"Camera/Anchor/Pause/Back/Sprite", 155.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/Retry/Sprite", 70.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/Option/Sprite", -15.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Pause/RaceEnd/Sprite", -100.0f, 300.0f, 80.0f},
-                                              {"Camera/Anchor/Option/Close/Sprite", -100.0f, 300.0f, 80.0f}};
+constexpr PauseButtonPlace kPauseButtons[] = {
+    {"Camera/Anchor/PauseButton", 0.0f, 335.0f, 140.0f, 90.0f},
+    {"Camera/Anchor/Pause/Back/Sprite", 0.0f, 155.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/Retry/Sprite", 0.0f, 70.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/Option/Sprite", 0.0f, -15.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Pause/RaceEnd/Sprite", 0.0f, -100.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Option/Close/Sprite", 0.0f, -290.0f, 300.0f, 80.0f},
+    {"Camera/Anchor/Option/Controls/ControlMode/Pre", -220.0f, 0.0f, 100.0f, 80.0f},
+    {"Camera/Anchor/Option/Controls/ControlMode/Next", 220.0f, 0.0f, 100.0f, 80.0f}};
 
-// The options' controls page's switches, a row each, and their touch boxes.
-constexpr std::pair<const char*, float> kOptionSwitches[] = {{"Controls/Flip", 150.0f}, {"Controls/MPH", 60.0f}};
-constexpr float kSwitchWidth = 300.0f;
+// The options' switches, a box the player taps each: the three tabs and the two views, each a
+// radio group, and the plain on/off rows of the pages, with the display's handler their change
+// calls.
+constexpr int32_t kTabGroup = 41;
+constexpr int32_t kViewGroup = 42;
+struct OptionSwitch {
+    const char* row;
+    float x;
+    float y;
+    float width;
+    int32_t group;
+    const char* handler;
+};
+constexpr float kRowWidth = 300.0f;
+constexpr OptionSwitch kOptionSwitches[] = {
+    {"Tabs/Control", -200.0f, 270.0f, 190.0f, kTabGroup, "OnControlTab"},
+    {"Tabs/Sound", 0.0f, 270.0f, 190.0f, kTabGroup, "OnSoundTab"},
+    {"Tabs/Quality", 200.0f, 270.0f, 190.0f, kTabGroup, "OnQualityTab"},
+    {"Controls/Top", -150.0f, 190.0f, kRowWidth, kViewGroup, "OnCamearaTop"},
+    {"Controls/Behind", 150.0f, 190.0f, kRowWidth, kViewGroup, "OnCamearaBehind"},
+    {"Controls/Flip", -150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Controls/MPH", 150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Sound/BgmMute", -150.0f, 110.0f, kRowWidth, 0, "OnBGMMute"},
+    {"Sound/SoundMute", -150.0f, -50.0f, kRowWidth, 0, "OnSoundMute"},
+    {"Quality/EngineSound", -150.0f, 30.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Quality/Particle", 150.0f, 30.0f, kRowWidth, 0, "OnOptionSwitch"},
+    {"Quality/Shadow", -150.0f, -50.0f, kRowWidth, 0, "OnOptionSwitch"}};
 constexpr float kSwitchHeight = 80.0f;
+
+// The options' sliders, which their looks place, and the width of their grooves: a press or a drag
+// on one moves it, and its change calls the display's handler.
+struct OptionSlider {
+    const char* path;
+    const char* handler;
+    UISlider** (*field)(GameUIHandler&);
+};
+constexpr OptionSlider kOptionSliders[] = {
+    {"Controls/Sensitivity", "OnSensitivityChange", [](GameUIHandler& hud) { return &hud.sliderSensitivity; }},
+    {"Sound/Bgm", "OnBGMVolumeChange", [](GameUIHandler& hud) { return &hud.bgmSlider; }},
+    {"Sound/Effects", "OnSoundVolumeChange", [](GameUIHandler& hud) { return &hud.soundSlider; }}};
+constexpr float kSliderWidth = 380.0f;
+constexpr float kSliderHeight = 60.0f;
+constexpr float kControlModeY = 110.0f;
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -160,44 +206,89 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     scripts = scripts && AddPauseButtons(hud, *display);
     const std::string option = "Camera/Anchor/Option/";
     display->goOption = object("Camera/Anchor/Option");
-    display->sliderSensitivity = slider(option + "Controls/Sensitivity");
-    display->toggleTop = toggle(option + "Controls/Top");
-    display->toggleBehind = toggle(option + "Controls/Behind");
-    display->toggleFlip = toggle(option + "Controls/Flip");
-    display->toggleMPH = toggle(option + "Controls/MPH");
-    // The controls page's switches of the mirrored layout and the speed unit: each a row the player
-    // taps, its mark shown while it is on.
-    for (const auto& [row, y] : kOptionSwitches) {
-        Orvex::GameObject& object = *PrefabChild(hud, option + row);
-        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+    // Each switch a row the player taps, its mark shown while it is on, its change calling the
+    // display's handler.
+    const OrvexEngine::ScriptBehaviour handler(reinterpret_cast<Orvex::ScriptBehaviourLayout*>(display));
+    for (const OptionSwitch& row : kOptionSwitches) {
+        Orvex::GameObject& object = *PrefabChild(hud, option + row.row);
+        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(row.x, row.y, 0.0f));
         std::string error;
         auto* box = static_cast<Orvex::BoxCollider*>(Orvex::AddComponentByName(object, "BoxCollider", error));
-        UIToggle* toggled = LayoutOf<UIToggle>(static_cast<Orvex::ScriptBehaviour*>(
-            object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)));
-        sprite(option + row + "/Box");
-        UISprite* mark = sprite(option + row + "/Box/Mark");
-        label(option + row + "/Label");
+        UIToggle* toggled = toggle(option + row.row);
+        sprite(option + row.row + "/Box");
+        UISprite* mark = sprite(option + row.row + "/Box/Mark");
+        label(option + row.row + "/Label");
         scripts = scripts && box != nullptr && toggled != nullptr && mark != nullptr;
         if (box != nullptr)
-            box->SetSize(Orvex::Vector3f(kSwitchWidth, kSwitchHeight, 1.0f));
-        if (toggled != nullptr)
-            toggled->activeSprite = mark;
+            box->SetSize(Orvex::Vector3f(row.width, kSwitchHeight, 1.0f));
+        if (toggled == nullptr)
+            continue;
+        toggled->activeSprite = mark;
+        toggled->group = row.group;
+        EventDelegate::AddStored(toggled->onChange, handler, row.handler);
     }
-    display->toggleControl = toggle(option + "Tabs/Control");
-    display->toggleSound = toggle(option + "Tabs/Sound");
-    display->toggleQuality = toggle(option + "Tabs/Quality");
+    const auto toggleAt = [&](const char* row) {
+        return LayoutOf<UIToggle>(static_cast<Orvex::ScriptBehaviour*>(
+            PrefabChild(hud, option + row)->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)));
+    };
+    display->toggleControl = toggleAt("Tabs/Control");
+    display->toggleSound = toggleAt("Tabs/Sound");
+    display->toggleQuality = toggleAt("Tabs/Quality");
+    display->toggleTop = toggleAt("Controls/Top");
+    display->toggleBehind = toggleAt("Controls/Behind");
+    display->toggleFlip = toggleAt("Controls/Flip");
+    display->toggleMPH = toggleAt("Controls/MPH");
+    display->trToggleBgmMute = transform(option + "Sound/BgmMute");
+    display->trToggleSoundMute = transform(option + "Sound/SoundMute");
+    display->toggleEngineSound = toggleAt("Quality/EngineSound");
+    display->toggleParticle = toggleAt("Quality/Particle");
+    display->toggleShadow = toggleAt("Quality/Shadow");
+    // The groove's sprite first, so that the display's looks find the widget they dress.
+    for (const OptionSlider& groove : kOptionSliders) {
+        UISprite* drawn = sprite(option + groove.path);
+        UISlider* moved = slider(option + groove.path);
+        UISprite* fill = sprite(option + groove.path + "/Fill");
+        std::string error;
+        auto* box = static_cast<Orvex::BoxCollider*>(
+            Orvex::AddComponentByName(*PrefabChild(hud, option + groove.path), "BoxCollider", error));
+        scripts = scripts && drawn != nullptr && moved != nullptr && fill != nullptr && box != nullptr;
+        if (moved == nullptr || box == nullptr)
+            continue;
+        box->SetSize(Orvex::Vector3f(kSliderWidth, kSliderHeight, 1.0f));
+        moved->foregroundWidget = fill;
+        *groove.field(*display) = moved;
+        EventDelegate::AddStored(moved->onChange, handler, groove.handler);
+    }
+    // The scheme selector: its arrows, and the pictures of the wheel, the arrows and the slider,
+    // hidden until the controls page shows the scheme's.
+    const std::string mode = option + "Controls/ControlMode/";
+    display->trControlMode = transform(option + "Controls/ControlMode");
+    PrefabChild(hud, option + "Controls/ControlMode")
+        ->GetTransformComponent()
+        ->SetLocalPosition(Orvex::Vector3f(0.0f, kControlModeY, 0.0f));
+    display->trControlPre = transform(mode + "Pre");
+    display->trControlNext = transform(mode + "Next");
+    sprite(mode + "Pre/Arrow");
+    sprite(mode + "Next/Arrow");
+    display->trTopWheelControl = transform(mode + "Wheel");
+    display->trTopArrowControl = transform(mode + "Arrow");
+    display->trTopSliderControl = transform(mode + "Slider");
+    for (const char* picture : {"Wheel", "Arrow", "Arrow/Right", "Slider", "Slider/Thumb"})
+        sprite(mode + picture);
+    for (const char* picture : {"Wheel", "Arrow", "Slider"})
+        PrefabChild(hud, mode + picture)->SetActive(false);
+    // The quality page's read-outs: the frame rate and the quality level's name, which its list
+    // copies there.
+    label(option + "Quality/Input/Value");
+    label(option + "Quality/QualityLevel/Current");
+    auto* levels = widget(option + "Quality/QualityLevel", "UIPopupList", static_cast<UIPopupList*>(nullptr));
+    if (levels != nullptr)
+        EventDelegate::AddStored(levels->onChange, handler, "OnQualityItem");
     display->trControls = transform(option + "Controls");
     display->trSound = transform(option + "Sound");
     display->trQuality = transform(option + "Quality");
-    display->trToggleBgmMute = transform(option + "Sound/BgmMute");
-    toggle(option + "Sound/BgmMute");
-    display->trToggleSoundMute = transform(option + "Sound/SoundMute");
-    toggle(option + "Sound/SoundMute");
-    display->bgmSlider = slider(option + "Sound/Bgm");
-    display->soundSlider = slider(option + "Sound/Effects");
-    display->toggleEngineSound = toggle(option + "Quality/EngineSound");
-    display->toggleParticle = toggle(option + "Quality/Particle");
-    display->toggleShadow = toggle(option + "Quality/Shadow");
+    for (const char* page : {"Sound", "Quality"})
+        PrefabChild(hud, option + page)->SetActive(false);
     Orvex::GameObject* tutorial = PrefabChild(hud, "Camera/Anchor/Tutorial");
     tutorial->SetLayer(kTutorialLayer);
     display->panelTutorial = LayoutOf<UIPanel>(AttachScript(*tutorial, kUIAssemblyName, "UIPanel"));
@@ -300,7 +391,7 @@ bool RaceTrack::AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display) 
         if (place == nullptr)
             continue;
         Orvex::GameObject& object = *PrefabChild(hud, described.path);
-        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, place->y, 0.0f));
+        object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(place->x, place->y, 0.0f));
         Orvex::ScriptBehaviour* picture = AttachScript(object, kUIAssemblyName, "UISprite");
         auto* button = LayoutOf<UIButton>(AttachScript(object, kUIAssemblyName, "UIButton"));
         if (picture == nullptr || button == nullptr || *described.method == nullptr ||

@@ -243,20 +243,33 @@ constexpr Sprite kControls[] = {
 // The pause button where its touch box stands, over the middle of the top read-outs; the pause
 // panel over everything else, clear of the top read-outs: the race dimmed, a framed form, its title
 // and its four buttons where their touch boxes stand, each captioned from the text tables. The
-// options panel, which takes the pause panel's place, is framed alike with its title, the switches
-// of its controls page and its way back. A label writes from its left, so a title's box is about as wide as its English text, to
-// stand in the middle.
+// options panel, which takes the pause panel's place, is framed alike, taller, with its title, its
+// tabs, its pages' switches, sliders and scheme selector, and its way back. A label writes from its
+// left, so a title's box is about as wide as its English text, to stand in the middle.
 constexpr int32_t kPauseDepth = 30;
 constexpr WidgetLook kPauseFrame{0, 65, 380, 430, kPauseDepth + 1};
 constexpr WidgetLook kPauseForm{0, 65, 370, 420, kPauseDepth + 2};
+constexpr WidgetLook kOptionFrame{0, 20, 640, 730, kPauseDepth + 1};
+constexpr WidgetLook kOptionForm{0, 20, 630, 720, kPauseDepth + 2};
 constexpr WidgetLook kPauseButton{0, 0, 300, 80, kPauseDepth + 3};
 constexpr WidgetLook At(WidgetLook look, float y) {
     look.y = y;
     return look;
 }
-// An option's switch: a pale box at the left of its row, green inside while on, its caption beside.
+constexpr WidgetLook At(WidgetLook look, float x, float y) {
+    look.x = x;
+    look.y = y;
+    return look;
+}
+// An option's switch: a pale box at the left of its row, green inside while on, its caption beside;
+// a tab's the same, smaller. A slider: a groove, filled green to its value.
 constexpr WidgetLook kSwitchBox{-110, 0, 50, 50, kPauseDepth + 3};
 constexpr WidgetLook kSwitchMark{0, 0, 36, 36, kPauseDepth + 4};
+constexpr WidgetLook kTabBox{-70, 0, 40, 40, kPauseDepth + 3};
+constexpr WidgetLook kTabMark{0, 0, 28, 28, kPauseDepth + 4};
+constexpr WidgetLook kSlider{0, 0, 380, 36, kPauseDepth + 3};
+constexpr WidgetLook kSliderFill{0, 0, 380, 12, kPauseDepth + 4};
+constexpr WidgetLook kSchemeArrow{0, 0, 60, 36, kPauseDepth + 4};
 constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/PauseButton", "hud_pause", {0, 335, 70, 70, kControlDepth}},
     {"Camera/Anchor/Pause/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
@@ -267,13 +280,26 @@ constexpr Sprite kPauseSprites[] = {
     {"Camera/Anchor/Pause/Option/Sprite", "pause_option", At(kPauseButton, -15)},
     {"Camera/Anchor/Pause/RaceEnd/Sprite", "pause_race_end", At(kPauseButton, -100)},
     {"Camera/Anchor/Option/Dim", "pause_dim", {0, 0, 3000, 1000, kPauseDepth}},
-    {"Camera/Anchor/Option/Frame", "pause_frame", kPauseFrame},
-    {"Camera/Anchor/Option/Form", "pause_form", kPauseForm},
-    {"Camera/Anchor/Option/Close/Sprite", "pause_back", At(kPauseButton, -100)},
-    {"Camera/Anchor/Option/Controls/Flip/Box", "pause_frame", kSwitchBox},
-    {"Camera/Anchor/Option/Controls/Flip/Box/Mark", "green", kSwitchMark},
-    {"Camera/Anchor/Option/Controls/MPH/Box", "pause_frame", kSwitchBox},
-    {"Camera/Anchor/Option/Controls/MPH/Box/Mark", "green", kSwitchMark},
+    {"Camera/Anchor/Option/Frame", "pause_frame", kOptionFrame},
+    {"Camera/Anchor/Option/Form", "pause_form", kOptionForm},
+    {"Camera/Anchor/Option/Close/Sprite", "pause_back", At(kPauseButton, -290)},
+    // The scheme selector: its two arrows, which the display colours, about the scheme's picture
+    // drawn with the controls' own sprites.
+    {"Camera/Anchor/Option/Controls/ControlMode/Pre", "pause_option", {-220, 0, 90, 64, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Pre/Arrow", "hud_arrow_left", kSchemeArrow},
+    {"Camera/Anchor/Option/Controls/ControlMode/Next", "pause_option", {220, 0, 90, 64, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Next/Arrow", "hud_arrow_right", kSchemeArrow},
+    {"Camera/Anchor/Option/Controls/ControlMode/Wheel", "hud_wheel", {0, 0, 76, 76, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Arrow", "hud_arrow_left", {-50, 0, 90, 50, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Arrow/Right", "hud_arrow_right", {100, 0, 90, 50, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Slider", "hud_slider_bar", {0, 0, 200, 30, kPauseDepth + 3}},
+    {"Camera/Anchor/Option/Controls/ControlMode/Slider/Thumb", "hud_slider_thumb", {0, 0, 24, 40, kPauseDepth + 4}},
+    {"Camera/Anchor/Option/Controls/Sensitivity", "hud_slider_bar", At(kSlider, 0, 30)},
+    {"Camera/Anchor/Option/Controls/Sensitivity/Fill", "green", kSliderFill},
+    {"Camera/Anchor/Option/Sound/Bgm", "hud_slider_bar", At(kSlider, 90, 190)},
+    {"Camera/Anchor/Option/Sound/Bgm/Fill", "green", kSliderFill},
+    {"Camera/Anchor/Option/Sound/Effects", "hud_slider_bar", At(kSlider, 90, 30)},
+    {"Camera/Anchor/Option/Sound/Effects/Fill", "green", kSliderFill},
 };
 struct Caption {
     Label label;
@@ -281,17 +307,41 @@ struct Caption {
 };
 constexpr WidgetLook kButtonCaption{0, 0, 280, 44, kPauseDepth + 4, kWhite};
 constexpr WidgetLook kSwitchCaption{50, 0, 200, 44, kPauseDepth + 4, kWhite};
+constexpr WidgetLook kTabCaption{40, 0, 130, 40, kPauseDepth + 4, kWhite};
+constexpr WidgetLook kRowCaption{-200, 0, 180, 44, kPauseDepth + 4, kWhite};
 constexpr Caption kPauseCaptions[] = {
     {{"Camera/Anchor/Pause/Title", "", 44, {0, 240, 160, 56, kPauseDepth + 4, kWhite}}, "PAUSE_TITLE"},
     {{"Camera/Anchor/Pause/Back/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_BACK"},
     {{"Camera/Anchor/Pause/Retry/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_RETRY"},
     {{"Camera/Anchor/Pause/Option/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_OPTIONS"},
     {{"Camera/Anchor/Pause/RaceEnd/Sprite/Label", "", 32, kButtonCaption}, "PAUSE_RACE_END"},
-    {{"Camera/Anchor/Option/Title", "", 44, {0, 240, 180, 56, kPauseDepth + 4, kWhite}}, "PAUSE_OPTIONS"},
+    {{"Camera/Anchor/Option/Title", "", 44, {0, 335, 180, 56, kPauseDepth + 4, kWhite}}, "PAUSE_OPTIONS"},
     {{"Camera/Anchor/Option/Close/Sprite/Label", "", 32, kButtonCaption}, "OPTION_CLOSE"},
-    {{"Camera/Anchor/Option/Controls/Flip/Label", "", 32, kSwitchCaption}, "OPTION_FLIP"},
-    {{"Camera/Anchor/Option/Controls/MPH/Label", "", 32, kSwitchCaption}, "OPTION_MPH"},
+    {{"Camera/Anchor/Option/Sound/BgmCaption", "", 28, At(kRowCaption, -200, 190)}, "OPTION_MUSIC"},
+    {{"Camera/Anchor/Option/Sound/EffectsCaption", "", 28, At(kRowCaption, -200, 30)}, "OPTION_EFFECTS"},
+    {{"Camera/Anchor/Option/Quality/RateCaption", "", 28, At(kRowCaption, -150, 190)}, "OPTION_FRAME_RATE"},
+    {{"Camera/Anchor/Option/Quality/LevelCaption", "", 28, At(kRowCaption, -150, 110)}, "OPTION_TAB_QUALITY"},
 };
+// The quality page's read-outs of the frame rate and the quality level, which the display fills.
+constexpr Label kOptionReadOuts[] = {
+    {"Camera/Anchor/Option/Quality/Input/Value", "", 28, {110, 190, 160, 44, kPauseDepth + 4, kWhite}},
+    {"Camera/Anchor/Option/Quality/QualityLevel/Current", "", 28, {110, 110, 160, 44, kPauseDepth + 4, kWhite}},
+};
+// Each switch's row and the key of its caption.
+struct OptionRow {
+    const char* row;
+    const char* key;
+};
+constexpr const char* kOption = "Camera/Anchor/Option/";
+constexpr OptionRow kOptionTabs[] = {{"Tabs/Control", "OPTION_TAB_CONTROLS"},
+                                     {"Tabs/Sound", "OPTION_TAB_SOUND"},
+                                     {"Tabs/Quality", "OPTION_TAB_QUALITY"}};
+constexpr OptionRow kOptionRows[] = {
+    {"Controls/Top", "OPTION_VIEW_TOP"},        {"Controls/Behind", "OPTION_VIEW_BEHIND"},
+    {"Controls/Flip", "OPTION_FLIP"},           {"Controls/MPH", "OPTION_MPH"},
+    {"Sound/BgmMute", "OPTION_MUTE"},           {"Sound/SoundMute", "OPTION_MUTE"},
+    {"Quality/EngineSound", "OPTION_ENGINE_SOUND"}, {"Quality/Particle", "OPTION_PARTICLES"},
+    {"Quality/Shadow", "OPTION_SHADOWS"}};
 
 } // namespace
 
@@ -397,14 +447,29 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
         dressed = dressed && sprite(control.path, control.sprite, control.look);
     for (const Sprite& part : kPauseSprites)
         dressed = dressed && sprite(part.path, part.sprite, part.look);
-    for (const Caption& caption : kPauseCaptions) {
-        dressed = dressed && label(caption.label.path, caption.label);
+    const auto caption = [&](const Caption& text) {
+        if (!label(text.label.path, text.label))
+            return false;
         Orvex::ScriptBehaviour* localize =
-            dressed ? AttachScript(*PrefabChild(hud, caption.label.path), kUIAssemblyName, "UILocalize") : nullptr;
-        dressed = localize != nullptr;
-        if (dressed)
-            LayoutOf<UILocalize>(*localize).key = OrvexEngine::String(caption.key);
-    }
+            AttachScript(*PrefabChild(hud, text.label.path), kUIAssemblyName, "UILocalize");
+        if (localize != nullptr)
+            LayoutOf<UILocalize>(*localize).key = OrvexEngine::String(text.key);
+        return localize != nullptr;
+    };
+    for (const Caption& text : kPauseCaptions)
+        dressed = dressed && caption(text);
+    for (const Label& text : kOptionReadOuts)
+        dressed = dressed && label(text.path, text);
+    const auto dressSwitch = [&](const OptionRow& row, const WidgetLook& box, const WidgetLook& mark,
+                                 const WidgetLook& look, int32_t fontSize) {
+        const std::string at = std::string(kOption) + row.row;
+        return sprite(at + "/Box", "pause_frame", box) && sprite(at + "/Box/Mark", "green", mark) &&
+               caption({{(at + "/Label").c_str(), "", fontSize, look}, row.key});
+    };
+    for (const OptionRow& row : kOptionTabs)
+        dressed = dressed && dressSwitch(row, kTabBox, kTabMark, kTabCaption, 26);
+    for (const OptionRow& row : kOptionRows)
+        dressed = dressed && dressSwitch(row, kSwitchBox, kSwitchMark, kSwitchCaption, 30);
     if (!dressed || !DressMissionRank(hud, display, *atlas))
         return false;
     // The flag shows only at the finish.

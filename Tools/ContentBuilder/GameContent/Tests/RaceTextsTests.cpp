@@ -34,9 +34,14 @@ constexpr AskedKey kEndKeys[] = {
     {"ERROR_POPUP_TITLE"}, {"ERROR_CODE", 1}, {"OK"},
 };
 
-// The pause panel's title and its four buttons, and the options' switches and way back to it.
-constexpr AskedKey kPauseKeys[] = {{"PAUSE_TITLE"},    {"PAUSE_BACK"},   {"PAUSE_RETRY"}, {"PAUSE_OPTIONS"},
-                                   {"PAUSE_RACE_END"}, {"OPTION_CLOSE"}, {"OPTION_FLIP"}, {"OPTION_MPH"}};
+// The pause panel's title and its four buttons, and the options' tabs, switches, sliders, read-outs
+// and way back to it.
+constexpr AskedKey kPauseKeys[] = {
+    {"PAUSE_TITLE"},         {"PAUSE_BACK"},         {"PAUSE_RETRY"},      {"PAUSE_OPTIONS"},
+    {"PAUSE_RACE_END"},      {"OPTION_CLOSE"},       {"OPTION_FLIP"},      {"OPTION_MPH"},
+    {"OPTION_TAB_CONTROLS"}, {"OPTION_TAB_SOUND"},   {"OPTION_TAB_QUALITY"}, {"OPTION_VIEW_TOP"},
+    {"OPTION_VIEW_BEHIND"},  {"OPTION_MUTE"},        {"OPTION_MUSIC"},     {"OPTION_EFFECTS"},
+    {"OPTION_FRAME_RATE"},   {"OPTION_ENGINE_SOUND"}, {"OPTION_PARTICLES"}, {"OPTION_SHADOWS"}};
 
 // The result pages: outcome, buttons, goals, grade, unlocks, rank changes and the tutorial's offer.
 constexpr AskedKey kResultKeys[] = {

@@ -9,15 +9,22 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/RaceCountdownScreen.h"
+#include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/QualitySettings.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +130,140 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWhoseNextButtonAsksForTheResult
     ASSERT_TRUE(probe.PressButton<&GameUIHandler::OnMissionRankNextButtonClicked>());
     ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
     EXPECT_FALSE(probe.Shown<&GameUIHandler::goMissionRank>());
+}
+
+
+// The paused race's options as the player presses them: the built panel opens on its controls page.
+struct PausedOptions {
+    RaceScene scene{TrackRace(RaceTrack::kCars, 1)};
+    GameSettings* settings = nullptr;
+    std::unique_ptr<ScreenProbe> probe;
+
+    bool Open() {
+        // The music's volume goes to the main camera's audio, which the volume handlers find by its
+        // tag, as the game's tag table holds it.
+        if (Orvex::TagManager::StringToTag("MainCamera") < 0)
+            Orvex::TagManager::RegisterDefaultTag(5, "MainCamera");
+        if (!scene.Built())
+            return false;
+        settings = &scene.AddGameSettings();
+        BaseGameLogic::pauseReady = false;
+        return scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 600);
+    }
+    // A press, then the frames a player's next press comes after, in which the page it showed starts.
+    bool Press(const char* part) {
+        const bool pressed = probe->PressPart((std::string("Camera/Anchor/Option/") + part).c_str());
+        scene.RunFrames(2);
+        return pressed;
+    }
+    bool Shown(const char* part) const {
+        return probe->PartShown((std::string("Camera/Anchor/Option/") + part).c_str());
+    }
+    bool PauseAndOpen() {
+        probe = std::make_unique<ScreenProbe>(kHudScreen, scene.Hud());
+        const bool opened = probe->PressButton<&GameUIHandler::OnPause>() &&
+                            probe->PressButton<&GameUIHandler::OnOptionButtonClicked>();
+        // Its switches start on the frame after it shows.
+        scene.RunFrames(2);
+        return opened;
+    }
+};
+
+// The controls page: the scheme selector swaps the race's own controls, the view switch and the
+// sensitivity slider go into that view's and scheme's setting, the flip is kept at the close.
+TEST(RaceTrackHud, TheOptionsControlsPageSetsTheSchemeTheViewAndTheSensitivity) {
+    PausedOptions options;
+    ASSERT_TRUE(options.Open());
+    GameSettings& settings = *options.settings;
+    settings.viewMode = TOP_VIEW;
+    settings.controlMode = ARROW;
+    settings.TopArrowSensitivity = 0.2f;
+    settings.BehindWheelSensitivity = 0.9f;
+    settings.flip = false;
+    options.scene.RunFrames(2);
+    const UIUserInputs& controls = *options.scene.Hud().script_uiInputHandler;
+    ASSERT_TRUE(controls.goArrow.activeSelf());
+    ASSERT_TRUE(options.PauseAndOpen());
+    EXPECT_TRUE(options.Shown("Controls/ControlMode/Arrow"));
+    EXPECT_FALSE(options.Shown("Controls/ControlMode/Wheel"));
+    EXPECT_FALSE(options.Shown("Sound"));
+
+    // Next leads nowhere from the arrows; previous chooses the wheel, which the race shows at once.
+    ASSERT_TRUE(options.probe->PressButton<&GameUIHandler::OnControlNext>());
+    EXPECT_EQ(settings.controlMode, ARROW);
+    ASSERT_TRUE(options.probe->PressButton<&GameUIHandler::OnControlPre>());
+    EXPECT_EQ(settings.controlMode, WHEEL);
+    EXPECT_TRUE(options.Shown("Controls/ControlMode/Wheel"));
+    EXPECT_FALSE(options.Shown("Controls/ControlMode/Arrow"));
+    options.scene.RunFrames(2);
+    EXPECT_TRUE(controls.go_uiButtonDirectionalWheel.activeSelf());
+    EXPECT_FALSE(controls.goArrow.activeSelf());
+
+    ASSERT_TRUE(options.Press("Controls/Behind"));
+    EXPECT_EQ(settings.viewMode, BEHIND_VIEW);
+    EXPECT_FLOAT_EQ(options.scene.Hud().sliderSensitivity->get_value(), 0.9f) << "the behind view's wheel";
+    // Pressed at its middle, the slider stands at half.
+    ASSERT_TRUE(options.Press("Controls/Sensitivity"));
+    EXPECT_NEAR(settings.BehindWheelSensitivity, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(settings.TopArrowSensitivity, 0.2f);
+    ASSERT_TRUE(options.Press("Controls/Flip"));
+    ASSERT_TRUE(options.probe->PressButton<&GameUIHandler::OnOptionClose>());
+    EXPECT_TRUE(settings.flip);
+    EXPECT_NEAR(settings.BehindWheelSensitivity, 0.5f, 0.01f);
+    EXPECT_TRUE(options.probe->Shown<&GameUIHandler::goPause>());
+}
+
+// The sound and quality pages: the tabs swap the pages and lead back to the controls, whose flip
+// keeps what the player switched before leaving them; a mute and a volume slider keep each other
+// consistent, and the quality page reads out the frame rate and the level and keeps its switches.
+TEST(RaceTrackHud, TheOptionsSoundAndQualityPagesSetTheirSettings) {
+    PausedOptions options;
+    ASSERT_TRUE(options.Open());
+    GameSettings& settings = *options.settings;
+    settings.user_settings_MusicVolume = 0.8f;
+    settings.bgmMute = false;
+    settings.user_settings_SoundVolume = 0.0f;
+    settings.soundMute = true;
+    settings.enableEngineSound = true;
+    settings.enableParticle = true;
+    settings.enableShadow = true;
+    settings.flip = false;
+    ASSERT_TRUE(options.PauseAndOpen());
+    ASSERT_TRUE(options.Press("Controls/Flip"));
+
+    ASSERT_TRUE(options.Press("Tabs/Sound"));
+    EXPECT_TRUE(options.Shown("Sound/Bgm"));
+    EXPECT_FALSE(options.Shown("Controls"));
+    EXPECT_FLOAT_EQ(options.scene.Hud().bgmSlider->get_value(), 0.8f);
+    ASSERT_TRUE(options.Press("Sound/BgmMute"));
+    EXPECT_TRUE(settings.bgmMute);
+    ASSERT_TRUE(options.Press("Sound/Effects"));
+    EXPECT_NEAR(settings.user_settings_SoundVolume, 0.5f, 0.01f);
+    EXPECT_FALSE(settings.soundMute) << "an effect volume above 0 unmutes";
+
+    ASSERT_TRUE(options.Press("Tabs/Quality"));
+    EXPECT_FALSE(options.Shown("Sound"));
+    EXPECT_EQ(options.probe->PartText("Camera/Anchor/Option/Quality/Input/Value"),
+              std::to_string(OrvexEngine::Application::targetFrameRate()));
+    auto* names = static_cast<ArrayOf<Orvex::ManagedString*>*>(OrvexEngine::QualitySettings::names());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(options.probe->PartText("Camera/Anchor/Option/Quality/QualityLevel/Current"),
+              Orvex::ManagedStringToUTF8(names->begin()[OrvexEngine::QualitySettings::GetQualityLevel()]));
+    ASSERT_TRUE(options.Press("Quality/Shadow"));
+    ASSERT_TRUE(options.Press("Quality/EngineSound"));
+    EXPECT_FALSE(settings.enableShadow);
+    EXPECT_FALSE(settings.enableEngineSound);
+    EXPECT_TRUE(settings.enableParticle);
+
+    // Back on the controls page the flip switched on before is still on, and kept at the close.
+    ASSERT_TRUE(options.Press("Tabs/Control"));
+    EXPECT_TRUE(options.Shown("Controls/Flip"));
+    EXPECT_FALSE(options.Shown("Quality"));
+    EXPECT_TRUE(options.scene.Hud().toggleFlip->get_value());
+    ASSERT_TRUE(options.probe->PressButton<&GameUIHandler::OnOptionClose>());
+    EXPECT_TRUE(settings.flip);
+    EXPECT_FALSE(settings.enableShadow);
+    EXPECT_TRUE(settings.bgmMute);
 }
 
 } // namespace
