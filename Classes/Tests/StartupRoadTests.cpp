@@ -835,7 +835,8 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
 
 TEST_F(StartupRoadLinks, AReLoginFreesTheLoadSlotALobbysScreenHeldSoTheTextsLoadAgain) {
     Json info = ServerInfo({{"a.orvex3d", false}});
-    ASSERT_TRUE(WriteServed("StringTable.orvex3d", StartupBundleContainer("StringTable.orvex3d", "English", "TITLE=Pipkar")));
+    const std::string texts = StartupBundleContainer("StringTable.orvex3d", "English", "TITLE=Pipkar");
+    ASSERT_TRUE(WriteServed("StringTable.orvex3d", texts));
     info["bundle_list"]["StringTable.orvex3d"] = {{"ver", 2}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}};
     info["language_info"] = {{"Language", {"English"}}};
     ASSERT_TRUE(StartScene(info));
