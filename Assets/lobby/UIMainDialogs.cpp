@@ -13,6 +13,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/PopupType.h"
+#include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/gc_ls_player_coupon_code_ans.h"
 #include "Assets/protocol/account/gc_ls_player_coupon_code_req.h"
@@ -23,6 +24,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
@@ -350,6 +352,11 @@ void UIMain::OnRightBtn(int32_t popupType) {
     case PopupType::POPUP_GOOGLE_LOGOUT:
         enableClick = false;
         MirvenHubPlugin::Logout();
+        // This platform's hub never answers a log-out, so the lobby itself goes back to the title,
+        // where Start signs in afresh; waiting for the answer would leave the lobby's buttons dead.
+        GameManager::isDirectReLogin = false;
+        AuthConnector::playerID = 0;
+        GameManager::ReLogin();
         break;
     default:
         enableClick = true;

@@ -714,6 +714,10 @@ void GameManager::ReLogin() {
     auth.Disconnect();
     RequiredObject(LobbyConnector::GetInstance()).Disconnect();
     RequiredObject(LobbySender::GetInstance()).Script().StopAllCoroutines();
+    // A screen's load that held the load slot ends with its scene and never gives it back; the
+    // start-up's texts would wait on it for good.
+    if (AssetBundleManager* bundles = AssetBundleManager::GetInstance())
+        bundles->resetPendingReq();
     TransitionManager::RecordSceneChange(kInitialScene);
     OrvexEngine::Application::LoadLevel(kInitialScene);
     Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);

@@ -833,6 +833,24 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
     EXPECT_EQ(m_Popups.shown, std::vector<std::string>{"blocker off"});
 }
 
+TEST_F(StartupRoadLinks, AReLoginFreesTheLoadSlotALobbysScreenHeldSoTheTextsLoadAgain) {
+    Json info = ServerInfo({{"a.orvex3d", false}});
+    const std::string texts = StartupBundleContainer("StringTable.orvex3d", "English", "TITLE=Pipkar");
+    ASSERT_TRUE(WriteServed("StringTable.orvex3d", texts));
+    info["bundle_list"]["StringTable.orvex3d"] = {{"ver", 2}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}};
+    info["language_info"] = {{"Language", {"English"}}};
+    ASSERT_TRUE(StartScene(info));
+    TransitionManager::RecordSceneChange("MainMenu");
+    // A screen's fetch held the slot when the log-out took its scene away, and never gives it back.
+    m_Bundles->pendingReq = true;
+    ++m_Bundles->m_numOfPendingRequest;
+    GameManager::ReLogin();
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(BundleData::LanguageFiles().at("English"), "TITLE=Pipkar");
+    EXPECT_EQ(m_Bundles->m_numOfPendingRequest, 0);
+}
+
 TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
     VUXMirvenHubListener::get_instance()->Init();
