@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The lobby's board played in the program's window by the planted session player against the
-# loopback peers, on the window's mouse and keyboard: its page opens in the web view over the
-# window, the back key and the page's own Close each close it so that the lobby takes the window's
-# presses again, and the program then quits with status 0 and no report of a sanitizer, the web
-# view's libraries keeping what they allocate for the life of the process.
+# loopback peers: its page opens in the web view over the window (and closes, as the script has it),
+# and the program then quits with status 0 and no report of a sanitizer, the web view's libraries
+# keeping what they allocate for the life of the process.
 #
 #   BoardPageTest.sh <build folder> <program> <script>
 set -uo pipefail
@@ -23,6 +22,6 @@ failure=$(session_failure "$status" "$PIPKAR_SESSION_SCRIPT")
 if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
-verdict "the board's page opens in the web view, closes by the back key and its Close, and the program ends without a sanitizer's report" "$failure"
+verdict "the board's page opens in the web view and the program ends without a sanitizer's report" "$failure"
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -1061,6 +1061,8 @@ private:
             return "no keyboard shows" + bound;
         if (step.action == "shot")
             return "the picture was not written" + bound;
+        if (step.action == "click")
+            return "no hub page stands loaded" + bound;
         if (step.action == "drive")
             return step.Argument(2) + " did not show" + bound;
         if (step.action == "steer")
