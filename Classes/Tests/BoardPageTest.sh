@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The lobby's board played in the program's window by the planted session player against the
-# loopback peers: its page opens in the web view over the window, and the program then quits with
-# status 0 and no report of a sanitizer, the web view's libraries keeping what they allocate for the
-# life of the process.
+# loopback peers: its page opens in the web view over the window (and closes, as the script has it),
+# and the program then quits with status 0 and no report of a sanitizer, the web view's libraries
+# keeping what they allocate for the life of the process.
 #
 #   BoardPageTest.sh <build folder> <program> <script>
 set -uo pipefail

@@ -50,6 +50,9 @@
 //                             Both print then "Session: <name> saw the car put back <n> times":
 //                             the race's returns of the car to the road, seen as its jumps
 //   key     <name> down|up    the key of that X name ("space", "f") goes down or up
+//   click   <x> <y>           once the hub's page shown over the game has loaded, the window's
+//                             pointer clicks the window's point, in its pixels from the top left:
+//                             the page's own buttons, which no widget path reaches; in a window only
 //   wait    <looks>           nothing done for that many looks
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
@@ -87,6 +90,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIModal.h"
 #include "Assets/ui/UISprite.h"
+#include "MirvenHub/pages/MVHubPages.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -99,6 +103,7 @@
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/TextField.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/WebView/WebView.h"
 #include "Runtime/Core/Memory/ResidentMemory.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -497,6 +502,8 @@ private:
             Steer(step);
         } else if (action == "key") {
             Key(step);
+        } else if (action == "click") {
+            Click(step);
         } else if (action == "wait") {
             if (m_StepFrames >= std::atoi(step.Argument(0).c_str()))
                 Done();
@@ -570,6 +577,24 @@ private:
             return;
         }
         Done();
+    }
+
+    void Click(const SessionStep& step) {
+        if (!m_Window) {
+            Fail(step, "a click needs the window");
+            return;
+        }
+        if (!HubPageLoaded())
+            return;
+        m_Window->Click({static_cast<float>(std::atof(step.Argument(0).c_str())),
+                         static_cast<float>(std::atof(step.Argument(1).c_str()))});
+        Done();
+    }
+
+    static bool HubPageLoaded() {
+        const Mirven::MVArticleViewController* board = Mirven::MVHubPages::sharedPages().articleController();
+        const Orvex::WebView* page = board != nullptr ? board->webView() : nullptr;
+        return page != nullptr && !page->GetUrl().empty() && !page->IsLoading();
     }
 
     void BackKey(bool down) {
@@ -1036,6 +1061,8 @@ private:
             return "no keyboard shows" + bound;
         if (step.action == "shot")
             return "the picture was not written" + bound;
+        if (step.action == "click")
+            return "no hub page stands loaded" + bound;
         if (step.action == "drive")
             return step.Argument(2) + " did not show" + bound;
         if (step.action == "steer")

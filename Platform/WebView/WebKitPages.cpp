@@ -89,7 +89,12 @@ void Destroy(WebPage* page) {
     if (page->failureSource != 0)
         g_source_remove(page->failureSource);
     g_signal_handlers_disconnect_by_data(page->view, page);
+    GdkDisplay* display = gtk_widget_get_display(page->window);
     gtk_widget_destroy(page->window);
+    // A page closed from the game's own events (the back key) may be the last one, after which no
+    // turn of the desktop's events sends what is queued: its window would stay on the screen, over
+    // the game, taking the clicks meant for it.
+    gdk_display_flush(display);
     delete page;
 }
 
