@@ -165,10 +165,11 @@ TEST_F(UIMainSetUpTest, LockedButtonsShowTheirOpeningLevelClearOfIconAndCaption)
         EXPECT_TRUE(level.minX >= ground.minX && level.maxX <= ground.maxX) << "outside the button";
     }
     const OrvexEngine::GameObject clanLock = lobby.transform().Find("PanelBot/Clan_lock/Button").gameObject();
-    const UILabel* label = clanLock.transform().Find("Label_openLv").gameObject().GetComponent<UILabel>();
+    UILabel* label = clanLock.transform().Find("Label_openLv").gameObject().GetComponent<UILabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "LV.10");
-    EXPECT_LE(const_cast<UILabel*>(label)->get_drawnWidth(), static_cast<float>(label->width)) << "cut";
+    EXPECT_LE(label->get_drawnWidth(), static_cast<float>(label->width)) << "cut";
+    EXPECT_LE(label->get_drawnHeight(), static_cast<float>(label->height)) << "cut";
 }
 
 TEST_F(UIMainSetUpTest, HubEventPageIsAskedForOncePerRun) {
