@@ -456,6 +456,13 @@ void UIClanMissionMain::OnBack() {
     RequestTable();
 }
 
+void UIClanMissionMain::LeaveForLobby() {
+    missionState = STATE_CLAN_MISSION_NONE;
+    if (StageState* stage = StageManager::GetState())
+        stage->clanMissionNo = 0;
+    Leave(ClanFrame::kMainBundle, ClanFrame::kMainAsset);
+}
+
 void UIClanMissionMain::Leave(const char* bundleName, const char* assetName) {
     mIsEnableKey = false;
     OrvexEngine::ScriptBehaviour(this).StartCoroutine(
@@ -502,6 +509,11 @@ void UIClanMissionMain::AnswerOwnPopup(int32_t popupType) {
     if (m_openedPopup == 0 || m_openedPopup != popupType + 1)
         return;
     m_openedPopup = 0;
+    // A player without a clan has no mission screen and no clan main screen to go back to.
+    if (popupType == ClanFrame::kPopupNoClan) {
+        LeaveForLobby();
+        return;
+    }
     mIsEnableKey = true;
     // OK on a failed first fill asks again.
     if (popupType != kPopupError || m_filled)

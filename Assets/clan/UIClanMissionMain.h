@@ -111,6 +111,7 @@ private:
     void ShowError(int32_t result);
     void AnswerOwnPopup(int32_t popupType);
     void ShowToggle(int32_t pushEnabled);
+    void LeaveForLobby();
     void Leave(const char* bundleName, const char* assetName);
     OrvexEngine::GameObject DetailChild(const char* path) const;
     OrvexEngine::GameObject ResultBlock(int32_t index) const;

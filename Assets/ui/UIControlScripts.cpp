@@ -85,6 +85,7 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIProgressBar::onChange>("onChange")
         .SerializedField<&UIProgressBar::m_Value>("m_Value")
         .Field<&UIProgressBar::m_FullWidth>("m_FullWidth")
+        .Field<&UIProgressBar::m_FullCenterX>("m_FullCenterX")
         .Field<&UIProgressBar::m_Shown>("m_Shown")
         .Method<&UIProgressBar::get_value>("get_value")
         .Method<&UIProgressBar::set_value>("set_value");

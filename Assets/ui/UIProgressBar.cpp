@@ -2,6 +2,8 @@
 #include "Assets/ui/UIProgressBar.h"
 
 #include "Assets/ui/UIWidget.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +28,17 @@ void UIProgressBar::ShowValue() {
     if (foregroundWidget == nullptr)
         return;
     m_Shown = true;
-    if (m_FullWidth == 0)
+    const OrvexEngine::Transform fill = OrvexEngine::ScriptBehaviour(foregroundWidget).transform();
+    Orvex::Vector3Layout position = fill.localPosition();
+    if (m_FullWidth == 0) {
         m_FullWidth = foregroundWidget->width;
-    foregroundWidget->width = static_cast<int32_t>(std::lround(static_cast<float>(m_FullWidth) * m_Value));
+        m_FullCenterX = position.x;
+    }
+    const int32_t width = static_cast<int32_t>(std::lround(static_cast<float>(m_FullWidth) * m_Value));
+    foregroundWidget->width = width;
+    // The widget is sized about its position: moved by half what it lost, its left edge stays.
+    position.x = m_FullCenterX - static_cast<float>(m_FullWidth - width) * 0.5f;
+    fill.localPosition(position);
 }
 
 } // namespace Game

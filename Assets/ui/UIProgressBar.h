@@ -19,6 +19,8 @@ struct UIProgressBar : Orvex::ScriptBehaviourLayout {
     float m_Value;
     // The foreground's width at a full bar, taken from the widget when first filled.
     int32_t m_FullWidth;
+    // The foreground's x at a full bar, from which a shorter fill moves to keep its left edge.
+    float m_FullCenterX;
     // Until the first value is shown the foreground may stand at any width the prefab gave it, so
     // that value is drawn even when it equals the stored one.
     bool m_Shown;

@@ -382,6 +382,35 @@ TEST_F(UIClanMissionTest, AFailedFirstFillSaysSoLeavesTheCoverAndOkAsksAgain) {
     EXPECT_EQ(StageManager::GetState()->clanMissionNo, 0);
 }
 
+TEST_F(UIClanMissionTest, APlayerWithoutAClanIsToldSoAndOkTakesHimBackToTheLobby) {
+    m_Scene.Lobby().Texts({{"CLAN_BAN_POPUP_DESC", "You belong to no clan"}});
+    Clan().SetNoClan();
+    ASSERT_TRUE(m_Scene.ShowLobby(false));
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uiclanmission/clanmission", &Orvex::AddClanMissionPrefab);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(m_Scene.Lobby().Screen()).gameObject(),
+                                  "PanelMid/Co-Mission"));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.PopupShown(); }));
+    EXPECT_EQ(m_Scene.PopupText(), "You belong to no clan");
+    if (m_Scene.HelpShown() != -1) {
+        ASSERT_TRUE(m_Scene.CloseHelp());
+    }
+    ASSERT_TRUE(m_Scene.PressPopupOk());
+    // Counted frames, a bound far above the lobby's loading, so that a screen that stays fails.
+    const auto lobbyBack = [&] {
+        return m_Scene.Screens() == std::vector<std::string>{"Main(Clone)"} && m_Scene.Lobby().Screen() != nullptr &&
+               m_Scene.Lobby().Screen()->enableClick;
+    };
+    int32_t frames = 0;
+    for (; frames < 600 && !lobbyBack(); ++frames)
+        m_Scene.Lobby().RunFrames(1);
+    ASSERT_TRUE(lobbyBack()) << "the mission screen stays";
+    const GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Lobby().Screen()).gameObject();
+    EXPECT_TRUE(Shown(lobby, "PanelMid/Co-Mission"));
+    EXPECT_TRUE(Shown(lobby, "PanelBot/Clan"));
+    EXPECT_FALSE(m_Scene.PopupShown()) << "a pop-up is left over the lobby";
+    EXPECT_EQ(Requests(Kind::kClanMissionTable), 1);
+}
+
 TEST_F(UIClanMissionTest, OnlyItsOwnPopupsGiveInputBack) {
     SeedMissions({}, {});
     ASSERT_TRUE(Open());

@@ -98,11 +98,11 @@ TEST_F(GarageCarListGLES, ACarsBarShowsAQuarterBesideTheNextSlotsBuyFace) {
         m_Frame->ExpectPixel(static_cast<int32_t>(point.x - (bar.x + buy.x) / 2 + dx),
                              static_cast<int32_t>(point.y - (bar.y + buy.y) / 2 + dy), colour, what);
     };
-    // The bar is 120 wide and its fill, centred on it, a quarter of that.
-    at(bar, 0, 0, {51, 191, 77, 255}, "the filled quarter of the bar");
-    at(bar, 12, 0, {51, 191, 77, 255}, "the fill's right end");
-    at(bar, 25, 0, {38, 38, 46, 255}, "the empty rest of the bar");
-    at(bar, -25, 0, {38, 38, 46, 255}, "the bar's left, the fill being centred");
+    // The bar is 120 wide and its fill a quarter of that, from the bar's left edge.
+    at(bar, -55, 0, {51, 191, 77, 255}, "the filled quarter of the bar");
+    at(bar, -33, 0, {51, 191, 77, 255}, "the fill's right end");
+    at(bar, -25, 0, {38, 38, 46, 255}, "the empty rest of the bar");
+    at(bar, 0, 0, {38, 38, 46, 255}, "the bar's middle, the fill starting at its left");
     at(buy, 40, 20, {240, 150, 40, 255}, "the next slot's buy face");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }

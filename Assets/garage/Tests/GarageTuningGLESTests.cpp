@@ -39,7 +39,7 @@ protected:
     }
 };
 
-// The bar is 300 wide and its fill, centred on it, the part of that the car has.
+// The bar is 300 wide and its fill, from the bar's left edge, the part of that the car has.
 TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
     GarageUIManager* garage = m_Scene->OpenIdle();
     ASSERT_NE(garage, nullptr);
@@ -52,10 +52,10 @@ TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
     ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
     FrameOn(*garage, OrvexEngine::ScriptBehaviour(garage->sliderCurExp).transform());
     DrawFrame();
-    m_Frame->ExpectPixel(0, 0, kFill, "the filled quarter");
-    m_Frame->ExpectPixel(30, 0, kFill, "the fill's right part");
-    m_Frame->ExpectPixel(50, 0, kTrack, "the empty rest");
-    m_Frame->ExpectPixel(-50, 0, kTrack, "the bar's left, the fill being centred");
+    m_Frame->ExpectPixel(-140, 0, kFill, "the filled quarter at the bar's left end");
+    m_Frame->ExpectPixel(-80, 0, kFill, "the fill's right part");
+    m_Frame->ExpectPixel(-70, 0, kTrack, "the empty rest");
+    m_Frame->ExpectPixel(0, 0, kTrack, "the bar's middle, the fill starting at its left");
     m_Frame->ExpectPixel(140, 0, kTrack, "the bar's right end");
 
     // No row for level 5: the car's bar stands full.
@@ -68,7 +68,7 @@ TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
 }
 
 // A level-1 car at half the top speed's bar, whose tuning would bring it to level 7 at the full
-// bar: the gauge, 140 wide round the bar's middle like the fill, shows past the fill's 70.
+// bar: the gauge, 140 wide from the bar's left edge like the fill, shows past the fill's 70.
 TEST_F(GarageTuningGLES, TheTopSpeedsGaugeShowsWhatTheTuningWouldBringPastTheCarsOwn) {
     GarageUIManager* garage = m_Scene->OpenIdle();
     ASSERT_NE(garage, nullptr);
@@ -80,9 +80,10 @@ TEST_F(GarageTuningGLES, TheTopSpeedsGaugeShowsWhatTheTuningWouldBringPastTheCar
     garage->ShowCarInfo(kCar);
     FrameOn(*garage, OrvexEngine::ScriptBehaviour(garage->expectTuningGage->begin()[0]).transform());
     DrawFrame();
-    m_Frame->ExpectPixel(0, 0, kStatFill, "the car's own top speed in the middle");
-    m_Frame->ExpectPixel(50, 0, kExpectFill, "the gain right of the car's own");
-    m_Frame->ExpectPixel(-50, 0, kExpectFill, "the gain left of the car's own, both being centred");
+    m_Frame->ExpectPixel(-65, 0, kStatFill, "the car's own top speed at the bar's left end");
+    m_Frame->ExpectPixel(-10, 0, kStatFill, "the car's own top speed up to the middle");
+    m_Frame->ExpectPixel(10, 0, kExpectFill, "the gain right of the car's own");
+    m_Frame->ExpectPixel(65, 0, kExpectFill, "the gain up to the bar's right end");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 

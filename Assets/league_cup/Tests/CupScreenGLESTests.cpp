@@ -38,7 +38,8 @@ bool Near(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expecte
     return true;
 }
 
-// The peer's season gives 60 points level 2 (50 to 100): the bar stands a fifth full, centred on it.
+// The peer's season gives 60 points level 2 (50 to 100): the bar, 240 wide about x = 200, stands a
+// fifth full from its left edge.
 TEST_F(CupScreenGLES, ClassItemsStandInTheirColoursAndTheBarShowsTheProgress) {
     CupScene& scene = *m_Scene;
     ASSERT_TRUE(Open());
@@ -60,8 +61,8 @@ TEST_F(CupScreenGLES, ClassItemsStandInTheirColoursAndTheBarShowsTheProgress) {
     }
     EXPECT_EQ(scene.ClassItem(2).transform().position().x - scene.ClassItem(1).transform().position().x, 290.0f)
         << "side by side in the list's cells";
-    const Orvex::GLESTestPixel filled = PixelAt(200.0f, -300.0f);
-    const Orvex::GLESTestPixel track = PixelAt(140.0f, -300.0f);
+    const Orvex::GLESTestPixel filled = PixelAt(100.0f, -300.0f);
+    const Orvex::GLESTestPixel track = PixelAt(200.0f, -300.0f);
     EXPECT_TRUE(Near(filled, {240, 150, 40, 255})) << int(filled[0]) << ", " << int(filled[1]) << ", " << int(filled[2]);
     EXPECT_TRUE(Near(track, {51, 51, 64, 255})) << int(track[0]) << ", " << int(track[1]) << ", " << int(track[2]);
     // Clear of every part the screen's own ground shows, not the black behind the screen.

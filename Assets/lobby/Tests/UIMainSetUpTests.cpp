@@ -14,6 +14,8 @@
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIRect.h"
+#include "Assets/ui/UIWidget.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -131,6 +133,43 @@ TEST_F(UIMainSetUpTest, ClanClosedToThePlayerShowsItsOpeningLevel) {
     EXPECT_FALSE(probe.Shown<&C::m_goClanButton>());
     ASSERT_TRUE(probe.Shown<&C::m_goClanButtonLock>());
     EXPECT_EQ(ChildText(probe.Find<&C::m_goClanButtonLock>(), "Label_openLv"), "LV.10");
+}
+
+// A locked button's opening level is read between its icon and its caption, inside the button.
+TEST_F(UIMainSetUpTest, LockedButtonsShowTheirOpeningLevelClearOfIconAndCaption) {
+    m_Scene.Player().clanProgress = 0;
+    m_Scene.Player().config = {{20073, 10}};
+    Show();
+    const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject();
+    // A child widget's box in the button's space.
+    const auto box = [](const OrvexEngine::GameObject& button, const char* path) {
+        const OrvexEngine::Transform child = button.transform().Find(path);
+        const UIWidget* widget = child ? child.gameObject().GetComponent<UIWidget>() : nullptr;
+        if (widget == nullptr)
+            return UIRect{};
+        const auto at = child.localPosition();
+        return UIRect::FromCenter(at.x, at.y, static_cast<float>(widget->width), static_cast<float>(widget->height));
+    };
+    for (const char* path : {"PanelBot/League_lock/Button", "PanelBot/Cup_lock/Button", "PanelBot/Clan_lock/Button"}) {
+        SCOPED_TRACE(path);
+        const OrvexEngine::Transform found = lobby.transform().Find(path);
+        ASSERT_TRUE(found);
+        const OrvexEngine::GameObject button = found.gameObject();
+        const UIRect level = box(button, "Label_openLv");
+        const UIRect icon = box(button, "Sprite_icon");
+        const UIRect caption = box(button, "Label_caption");
+        const UIRect ground = box(button, "Sprite_bg");
+        ASSERT_FALSE(level.IsEmpty() || icon.IsEmpty() || caption.IsEmpty() || ground.IsEmpty());
+        EXPECT_LE(level.maxY, icon.minY) << "over the icon";
+        EXPECT_GE(level.minY, caption.maxY) << "over the caption";
+        EXPECT_TRUE(level.minX >= ground.minX && level.maxX <= ground.maxX) << "outside the button";
+    }
+    const OrvexEngine::GameObject clanLock = lobby.transform().Find("PanelBot/Clan_lock/Button").gameObject();
+    UILabel* label = clanLock.transform().Find("Label_openLv").gameObject().GetComponent<UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "LV.10");
+    EXPECT_LE(label->get_drawnWidth(), static_cast<float>(label->width)) << "cut";
+    EXPECT_LE(label->get_drawnHeight(), static_cast<float>(label->height)) << "cut";
 }
 
 TEST_F(UIMainSetUpTest, HubEventPageIsAskedForOncePerRun) {

@@ -30,6 +30,7 @@
 #include "Assets/ui/UIPlayTween.h"
 #include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIProgressBar.h"
+#include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui/UISprite.h"
@@ -896,6 +897,23 @@ TEST(UIProgressBar, ABarsFirstValueRedrawsItsFillAndACopyKeepsTheValueItWasBuilt
     EXPECT_FLOAT_EQ(copied->get_value(), 0.25f);
     copied->set_value(0.25f);
     EXPECT_EQ(copied->foregroundWidget->width, 50);
+}
+
+// A volume slider's fill, 200 wide about x = 30: whatever its value, it starts at the bar's left edge.
+TEST(UIProgressBar, AFillGrowsAndShrinksFromItsLeftEdge) {
+    ControlScreen screen;
+    auto* bar = screen.Add<UISlider>("Volume", {"UISlider"}, nullptr, 0, 0);
+    auto* fill = screen.Add<UISprite>("Fill", {"UISprite"}, bar, 30, 0);
+    fill->width = 200;
+    bar->foregroundWidget = fill;
+    const auto left = [fill] {
+        return OrvexEngine::ScriptBehaviour(fill).transform().localPosition().x - static_cast<float>(fill->width) / 2;
+    };
+    for (const float value : {0.25f, 0.0f, 0.5f, 1.0f, 0.75f}) {
+        bar->set_value(value);
+        EXPECT_EQ(fill->width, static_cast<int32_t>(200 * value)) << value;
+        EXPECT_FLOAT_EQ(left(), -70.0f) << "the left edge moved at " << value;
+    }
 }
 
 TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {

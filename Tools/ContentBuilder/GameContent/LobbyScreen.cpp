@@ -132,7 +132,8 @@ void PlaceLockableButton(LobbyLayout& layout, const std::string& name, const cha
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
     layout.Sprite((open + "/Sprite_badge").c_str(), kBadgeSprite, BadgeLook());
     PlaceButton(layout, locked.c_str(), caption, x, 0, icon);
-    layout.Label((locked + "/Label_openLv").c_str(), "", 18, {0, 8, 80, 20, 4, kTextColor});
+    // The opening level in the strip between the icon and the caption.
+    layout.Label((locked + "/Label_openLv").c_str(), "", 16, {0, -6, 80, 18, 4, kTextColor});
 }
 
 bool PlaceMenuBar(LobbyLayout& layout) {
