@@ -28,14 +28,16 @@ constexpr float kBarHalf = 100;
 TEST_F(ClannerGLES, TheChestBarFillsWithTheBadgesShareOfAnOpening) {
     struct Case {
         int32_t badges;
-        // Whether the bar shows its fill in its middle and near its ends.
+        // Whether the bar, filled from its left edge, shows its fill near its start, in its middle
+        // and near its end.
+        bool nearStart;
         bool middle;
         bool nearEnd;
     };
     const Case cases[] = {
-        {250, true, true},
-        {30, true, false},
-        {0, false, false},
+        {250, true, true, true},
+        {30, true, true, false},
+        {0, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badges);
@@ -53,7 +55,7 @@ TEST_F(ClannerGLES, TheChestBarFillsWithTheBadgesShareOfAnOpening) {
         DrawFrame(scene.Lobby());
         ExpectColour(PixelAt(kBarX, kBarY), c.middle ? kFill : kTrack, "the bar's middle");
         ExpectColour(PixelAt(kBarX + kBarHalf * 0.9f, kBarY), c.nearEnd ? kFill : kTrack, "near the bar's end");
-        ExpectColour(PixelAt(kBarX - kBarHalf * 0.9f, kBarY), c.nearEnd ? kFill : kTrack, "near the bar's start");
+        ExpectColour(PixelAt(kBarX - kBarHalf * 0.9f, kBarY), c.nearStart ? kFill : kTrack, "near the bar's start");
         ReleaseDrawCalls(scene.Lobby());
     }
 }
