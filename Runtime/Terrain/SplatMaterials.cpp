@@ -72,10 +72,7 @@ void SplatMaterials::LoadSplatShaders(Material* materialTemplate) {
     if (m_AddPassShader == nullptr)
         m_AddPassShader = Shader::Find("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
     if (m_FirstPassShader == nullptr || m_AddPassShader == nullptr) {
-        static bool s_Reported = false;
-        if (!s_Reported)
-            ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
-        s_Reported = true;
+        ReportMissingTerrainShaders(MissingShadersReporter::kSplatMaterials);
         Shader* diffuse = Shader::Find("Diffuse");
         m_FirstPassShader = m_FirstPassShader != nullptr ? m_FirstPassShader : diffuse;
         m_AddPassShader = m_AddPassShader != nullptr ? m_AddPassShader : diffuse;
