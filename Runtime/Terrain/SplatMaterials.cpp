@@ -126,12 +126,10 @@ Material* const* SplatMaterials::GetSplatMaterials(Material* materialTemplate, i
     const auto layers = int32_t(splats.GetSplatPrototypes().size());
     // The pass table holds 32 passes: layers beyond 128 are not drawn.
     const int32_t slots = std::min(std::max(layers, 1), kMaxPasses * 4);
-    if (layers > kMaxPasses * 4) {
-        static bool s_Warned = false;
-        if (!s_Warned)
-            ReportLogMessage("A terrain draws at most 128 splat layers; the others are left out", 0, __FILE__,
-                             __LINE__, kLogWarning, data->GetInstanceID(), 0);
-        s_Warned = true;
+    if (layers > kMaxPasses * 4 && !m_WarnedOfLayersLeftOut) {
+        ReportLogMessage("A terrain draws at most 128 splat layers; the others are left out", 0, __FILE__, __LINE__,
+                         kLogWarning, data->GetInstanceID(), 0);
+        m_WarnedOfLayersLeftOut = true;
     }
     Material* material = nullptr;
     for (int32_t i = 0; i < slots; ++i) {
