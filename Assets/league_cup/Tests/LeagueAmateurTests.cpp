@@ -24,6 +24,7 @@
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
@@ -125,6 +126,16 @@ protected:
         const GameObject screen = m_Scene.Find("LeagueAmateur(Clone)");
         return screen ? screen.GetComponent<UILeagueAmateur>() : nullptr;
     }
+    // Every coroutine the screen and the loader ran has ended: what a press started through them (a
+    // screen loaded, another one's load) has come, and nothing more comes of it.
+    bool ScreenAndLoaderIdle(UILeagueAmateur& screen) const {
+        return RunsNoCoroutine(screen) && RunsNoCoroutine(*LoadMenuManager::GetInstance());
+    }
+    static bool RunsNoCoroutine(Orvex::ScriptBehaviourLayout& layout) {
+        auto* behaviour = dynamic_cast<Orvex::ScriptBehaviour*>(
+            Orvex::InstanceIDToObjectThreadSafe(OrvexEngine::ScriptBehaviour(&layout).GetInstanceID()));
+        return behaviour == nullptr || behaviour->GetActiveCoroutines().empty();
+    }
     int LeaguesLoaded() const {
         const GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
         int count = 0;
@@ -220,8 +231,9 @@ TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnC
     ASSERT_TRUE(m_Scene.RunUntil([&] { return bool(m_Scene.Find("LeagueWorldRank(Clone)")); }));
     EXPECT_EQ(Screen(), &screen) << "the screen stays loaded under the rank screen";
     screen.OnBackKey();
-    m_Scene.RunFrames(5);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(Screen(), &screen) << "the back key belongs to the rank screen";
+    EXPECT_EQ(LeaguesLoaded(), 0) << "the back key belongs to the rank screen";
     // As the ranking screen does when it closes.
     Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&screen));
     EXPECT_TRUE(screen.enableClick);
@@ -256,8 +268,9 @@ TEST_F(LeagueAmateurTest, GoClosesTheGateAndOpensTheCarSelectionWhileAnUnknownBu
     m_Scene.AddScreenPrefab("prefabs/uidualgarage/dualgarage", &LeagueScene::AddStandIn<kDualGarage>);
     const GameObject stray{OrvexEngine::String("Bogus")};
     screen.OnClick(stray);
-    m_Scene.RunFrames(20);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(Screen(), &screen) << "an unknown button leads nowhere";
+    EXPECT_FALSE(m_Scene.Find("DualGarage(Clone)")) << "an unknown button leads nowhere";
     EXPECT_TRUE(screen.enableClick);
     OrvexEngine::Object::DestroyImmediate(stray);
 
@@ -297,8 +310,7 @@ TEST_F(LeagueAmateurEndedTest, ShowsOnlyTheFinalResultWhoseOkAndBackKeyLoadTheLe
 
     ASSERT_TRUE(probe.PressButton<&C::OnFinalRewardClose>());
     InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return LeaguesLoaded() > 0; }));
-    m_Scene.RunFrames(30);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return LeaguesLoaded() > 0 && ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(LeaguesLoaded(), 1) << "the OK and the back key lead to one league screen";
 }
 
