@@ -24,7 +24,6 @@
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Loading/ResourceManager.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
@@ -125,16 +124,6 @@ protected:
     UILeagueAmateur* Screen() const {
         const GameObject screen = m_Scene.Find("LeagueAmateur(Clone)");
         return screen ? screen.GetComponent<UILeagueAmateur>() : nullptr;
-    }
-    // Every coroutine the screen and the loader ran has ended: what a press started through them (a
-    // screen loaded, another one's load) has come, and nothing more comes of it.
-    bool ScreenAndLoaderIdle(UILeagueAmateur& screen) const {
-        return RunsNoCoroutine(screen) && RunsNoCoroutine(*LoadMenuManager::GetInstance());
-    }
-    static bool RunsNoCoroutine(Orvex::ScriptBehaviourLayout& layout) {
-        auto* behaviour = dynamic_cast<Orvex::ScriptBehaviour*>(
-            Orvex::InstanceIDToObjectThreadSafe(OrvexEngine::ScriptBehaviour(&layout).GetInstanceID()));
-        return behaviour == nullptr || behaviour->GetActiveCoroutines().empty();
     }
     int LeaguesLoaded() const {
         const GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);

@@ -95,5 +95,9 @@ private:
 std::string TextOf(const OrvexEngine::GameObject& object);
 std::string SpriteOf(const OrvexEngine::GameObject& object);
 bool ShownInHierarchy(const OrvexEngine::GameObject& object);
+// Every coroutine the screen and the menu loader ran has ended: what a press started through them (a
+// load, a request, a presentation) has come, and nothing more comes of it. A test that proves a press
+// leads nowhere waits for this rather than for frames.
+bool ScreenAndLoaderIdle(Orvex::ScriptBehaviourLayout& screen);
 
 } // namespace Game
