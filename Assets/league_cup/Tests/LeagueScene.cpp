@@ -58,21 +58,6 @@ bool ShownInHierarchy(const OrvexEngine::GameObject& object) {
     return object && object.activeInHierarchy();
 }
 
-namespace {
-
-bool RunsNoCoroutine(Orvex::ScriptBehaviourLayout& layout) {
-    auto* behaviour = dynamic_cast<Orvex::ScriptBehaviour*>(
-        Orvex::InstanceIDToObjectThreadSafe(OrvexEngine::ScriptBehaviour(&layout).GetInstanceID()));
-    return behaviour == nullptr || behaviour->GetActiveCoroutines().empty();
-}
-
-} // namespace
-
-bool ScreenAndLoaderIdle(Orvex::ScriptBehaviourLayout& screen) {
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    return RunsNoCoroutine(screen) && (loader == nullptr || RunsNoCoroutine(*loader));
-}
-
 LeagueScene::LeagueScene() : m_Races{{1, {2201, 3, 22, 1, 1}}, {2, {2202, 3, 23, 2, 2}}, {3, {2203, 3, 24, 1, 3}}} {
     m_Lobby.Player().level = kLeagueLevel;
 }

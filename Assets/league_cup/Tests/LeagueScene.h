@@ -8,6 +8,7 @@
 //     scene.Summary().standings = {{scene.PlayerNo(), 30, 61000}, ...};
 //     ASSERT_TRUE(scene.Open());              // the summary shown, the gate open
 //     EXPECT_EQ(scene.StandingText(1, "RankSuffix"), "ST");
+#include "Assets/league_cup/Tests/ScreenIdle.h"
 #include "Assets/league_cup/UILeague.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UIScripts.h"
@@ -95,9 +96,5 @@ private:
 std::string TextOf(const OrvexEngine::GameObject& object);
 std::string SpriteOf(const OrvexEngine::GameObject& object);
 bool ShownInHierarchy(const OrvexEngine::GameObject& object);
-// Every coroutine the screen and the menu loader ran has ended: what a press started through them (a
-// load, a request, a presentation) has come, and nothing more comes of it. A test that proves a press
-// leads nowhere waits for this rather than for frames.
-bool ScreenAndLoaderIdle(Orvex::ScriptBehaviourLayout& screen);
 
 } // namespace Game
