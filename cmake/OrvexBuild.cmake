@@ -201,14 +201,13 @@ function(_orvex_set_test_defaults)
     endforeach()
 endfunction()
 
-# orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>] [ISOLATED <source>...])
-# One GoogleTest executable; CTest runs each test file's cases in a process of their own, and each
-# case of an ISOLATED source (one whose cases still rely on a fresh process) alone.
+# orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>])
+# One GoogleTest executable; CTest runs each test file's cases in a process of their own.
 function(orvex_add_tests name)
     if(NOT ORVEX_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS;LABELS;ISOLATED" ${ARGN})
+    cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS;LABELS" ${ARGN})
     # The ThreadSanitizer build holds only the concurrency tests.
     if(ORVEX_THREAD_SANITIZER AND NOT "concurrency" IN_LIST ARG_LABELS)
         return()
@@ -221,19 +220,13 @@ function(orvex_add_tests name)
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
     _orvex_use_shared_header(${name} OrvexTestHeaders GTest::gtest <gtest/gtest.h>)
-    _orvex_add_test_shards(${name} "${ARG_LABELS}" "${ARG_ISOLATED}")
+    _orvex_add_test_shards(${name} "${ARG_LABELS}")
     orvex_give_tests_defaults()
 endfunction()
 
-# _orvex_add_test_shards(<program> <labels> <isolated sources>): CTest lists the program's cases when
-# it starts and runs each test file's in a process (cmake/TestShards.cmake).
-function(_orvex_add_test_shards name labels isolated_sources)
-    set(isolated "")
-    foreach(source IN LISTS isolated_sources)
-        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-        file(RELATIVE_PATH source "${CMAKE_SOURCE_DIR}" "${source}")
-        list(APPEND isolated "${source}")
-    endforeach()
+# _orvex_add_test_shards(<program> <labels>): CTest lists the program's cases when it starts and runs
+# each test file's in a process (cmake/TestShards.cmake).
+function(_orvex_add_test_shards name labels)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "include([==[${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake]==])
@@ -241,7 +234,7 @@ orvex_add_test_shards(PROGRAM [==[$<TARGET_FILE:${name}>]==] NAME [==[${name}]==
     WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] SHARD_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake]==]
     TIMEOUT ${ORVEX_TEST_TIME_LIMIT} HOMES [==[${CMAKE_CURRENT_BINARY_DIR}/TestHomes]==]
     CACHES [==[${CMAKE_BINARY_DIR}/TestCaches]==]
-    LABELS [==[${labels}]==] ISOLATED [==[${isolated}]==])
+    LABELS [==[${labels}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

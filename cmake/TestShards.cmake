@@ -2,9 +2,8 @@
 # test a test file, `<program>/<file>`, which runs that file's cases in one process (a file of more
 # than ORVEX_SHARD_CASES cases in several, `<program>/<file>.2` and on). A process a case spent most
 # of a sanitized test run starting and ending programs; a file's cases share their environments
-# (`FileEnvironments`) and were written beside one another. A file whose cases still rely on a fresh
-# process is listed as isolated: each of its cases is a test of its own, `<suite>.<case>`. The list
-# is kept beside the program and made again only when the program is newer.
+# (`FileEnvironments`) and were written beside one another. The list is kept beside the program and
+# made again only when the program is newer.
 
 cmake_policy(VERSION 3.25)
 
@@ -12,12 +11,11 @@ set(ORVEX_SHARD_CASES 32)
 set(_ORVEX_TEST_SHARDS_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 
 # orvex_add_test_shards(PROGRAM <path> NAME <name> WORKING_DIRECTORY <folder> SHARD_FILE <path>
-#                       TIMEOUT <seconds> HOMES <folder> CACHES <folder> [LABELS <label>...]
-#                       [ISOLATED <file>...])
+#                       TIMEOUT <seconds> HOMES <folder> CACHES <folder> [LABELS <label>...])
 # Files are named from the checkout's root, as the program records them. Each test gets a home of
 # its own below HOMES, as every other test of the build does (orvex_give_tests_defaults).
 function(orvex_add_test_shards)
-    cmake_parse_arguments(ARG "" "PROGRAM;NAME;WORKING_DIRECTORY;SHARD_FILE;TIMEOUT;HOMES;CACHES" "LABELS;ISOLATED"
+    cmake_parse_arguments(ARG "" "PROGRAM;NAME;WORKING_DIRECTORY;SHARD_FILE;TIMEOUT;HOMES;CACHES" "LABELS"
         ${ARGN})
     if(NOT EXISTS "${ARG_PROGRAM}")
         add_test("${ARG_NAME}_NOT_BUILT" "${ARG_NAME}_NOT_BUILT")
@@ -82,18 +80,13 @@ function(_orvex_write_test_shards)
         string(MAKE_C_IDENTIFIER "${case_file}" key)
         set(cases ${cases_${key}})
         set(size ${ORVEX_SHARD_CASES})
-        if(case_file IN_LIST ARG_ISOLATED)
-            set(size 1)
-        endif()
         list(LENGTH cases count)
         math(EXPR last_case "${count} - 1")
         set(part 1)
         foreach(first RANGE 0 ${last_case} ${size})
             list(SUBLIST cases ${first} ${size} shard)
             set(shard_name "${name}")
-            if(size EQUAL 1)
-                set(shard_name "${shard}")
-            elseif(part GREATER 1)
+            if(part GREATER 1)
                 set(shard_name "${name}.${part}")
             endif()
             list(JOIN shard ":" filter)

@@ -40,6 +40,7 @@ void DemoRenderLoopTest::StartScene() {
     RegisterCameraTestClasses();
     ShaderLang::InitializeShaderLang();
     InstallModuleInterface<RenderLoopServices>(&m_Loop);
+    m_SceneStarted = true;
     m_Loop.SetWindowRect(Rectf{0.0f, 0.0f, kBackBufferSize, kBackBufferSize});
 }
 
@@ -48,9 +49,12 @@ void DemoRenderLoopTest::StopScene() {
     InstallModuleInterface<RenderLoopServices>(nullptr);
     ShaderLang::CleanupShaderLang();
     SetGlobalKeywordSet(0);
+    m_SceneStarted = false;
 }
 
 void DemoRenderLoopTest::TearDown() {
+    if (m_SceneStarted)
+        StopScene();
     // The shader's passes let their device objects go through the device that made them.
     m_Loop.ReleaseProgram();
     InstallModuleInterface<GfxImageServices>(nullptr);

@@ -34,14 +34,14 @@ protected:
     // A square back buffer of the size, with a depth buffer when asked.
     void SetUpBackBuffer(int32_t size = kBackBufferSize, bool withDepth = false);
     // The picture's texture class, and its conversion for the device as the player's textures area
-    // installs it; without them the right quad is drawn untextured. Not for tests that register the
-    // camera tests' stand-in textures.
+    // installs it; without them the right quad is drawn untextured.
     void SetUpPicture();
+    // Lets a started scene go too, so that a case that fails half-way leaves no engine state pointing
+    // at its loop.
     void TearDown() override;
     // The ES 2.0 device over the back buffer, with the cameras' classes and the shader system, the
-    // loop installed as the engine's; and all of it let go again.
+    // loop installed as the engine's until the case ends.
     void StartScene();
-    void StopScene();
 
     // The device's read-back of its current target.
     DemoPixel ReadBack(int32_t x, int32_t y);
@@ -56,6 +56,11 @@ protected:
     // The picture the content builder writes into the program's data.
     DemoRenderLoop m_Loop{ORVEX_DEMO_PICTURE};
     int32_t m_Size = kBackBufferSize;
+
+private:
+    void StopScene();
+
+    bool m_SceneStarted = false;
 };
 
 void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where);

@@ -120,7 +120,6 @@ TEST_F(DemoRenderLoopTest, TheSceneCameraDrawsSquaresLitByItsLights) {
         ExpectDemoPixelNear(ReadBack(9, 14), kSunLit, "right square");
         ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 2), kQuad, "left quad");
     }
-    StopScene();
 }
 
 // As the player loop does, the off-screen cameras render before the screen's: from the second frame,
@@ -151,8 +150,6 @@ TEST_F(DemoRenderLoopTest, TheMirrorCameraRendersIntoATextureShownOnASquare) {
     ExpectDemoPixelNear(texel(4, 3), kCyan, "mirror centre");
     ExpectDemoPixelNear(texel(3, 7), DemoPixel{204, 204, 255, 255}, "mirror's left square");
     ExpectDemoPixelNear(texel(4, 7), kSunLit, "mirror's right square");
-
-    StopScene();
 }
 
 TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {

@@ -962,7 +962,8 @@ TEST_P(PrePassGLES, ASunLightsTheGroundThroughItsCookie) {
 // Shadow-casting lights on the pre-pass ground, a small pre-pass caster before it: the sun along
 // (1, 0, 1) reads the shadows collected on the screen, the spot at (3, 0, 2) its own map (native on
 // 3.0), a point light there its cube map; the caster's shadow falls on the middle of the view, the
-// ground beside it stays lit. The light used to take no shadows at all.
+// ground beside it stays lit (for the spot on its right, as the built-in soft cookie fades the spot's
+// light towards the left edge). The light used to take no shadows at all.
 TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
     EnableShadows();
     const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
@@ -983,7 +984,7 @@ TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
     };
     const Case cases[] = {
         {kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f, 13},
-        {kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 4},
+        {kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 10},
         {kLightPoint, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 4},
     };
     LoadBuiltinResources();
@@ -1003,6 +1004,7 @@ TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
         light.SetSpotAngle(90.0f);
         light.SetRange(30.0f);
         const std::vector<int32_t> reds = RedsOf({{8, 8}, {c.litX, 8}});
+        { const std::vector<int32_t> all = RedsOf({{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}, {13, 8}, {14, 8}, {15, 8}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {11, 4}, {12, 4}, {13, 4}, {14, 4}, {15, 4}}); fprintf(stderr, "DBG type %d:", c.type); for (int v : all) fprintf(stderr, " %d", v); fprintf(stderr, "\n"); }
         for (size_t i = 0; i < reds.size(); i += 2) {
             EXPECT_LE(reds[i], 40) << "the caster's shadow";
             EXPECT_GT(reds[i + 1], 150) << "the lit ground beside it";

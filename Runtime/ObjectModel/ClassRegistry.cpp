@@ -13,8 +13,15 @@ constexpr size_t kMatrixWordCount = (kMatrixBitCount + 31) / 32;
 
 void ClassRegistry::RegisterClass(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,
                                   ObjectFactory factory, bool isAbstract) {
-    if (m_Classes.count(classID) != 0)
-        return;
+    const auto existing = m_Classes.find(classID);
+    if (existing != m_Classes.end()) {
+        if (existing->second.size != 0 || size == 0)
+            return;
+        // The class list's stand-in gives way in place, so that the records derived from it keep it.
+        const auto named = m_Names.find(std::string_view(existing->second.className));
+        if (named != m_Names.end() && named->second == classID)
+            m_Names.erase(named);
+    }
     const auto base = m_Classes.find(baseClassID);
     Object::RTTI& record = m_Classes[classID];
     record.base = base != m_Classes.end() ? &base->second : nullptr;

@@ -17,7 +17,10 @@ class ClassRegistry {
 public:
     ClassRegistry() : m_DerivedMatrix(kMemBaseObject) {}
 
-    // A second registration of a class ID is ignored. The base is linked when it is registered already.
+    // A second registration of a class ID is ignored, but for a record of no size: the stand-in a class
+    // list registers for a class it only names, which the class's own registration replaces whenever
+    // it comes (a test program registers its classes in the order its cases run). The base is linked
+    // when it is registered already.
     void RegisterClass(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,
                        ObjectFactory factory, bool isAbstract);
     const Object::RTTI* FindClass(int32_t classID) const;

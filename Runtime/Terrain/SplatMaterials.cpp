@@ -72,10 +72,7 @@ void SplatMaterials::LoadSplatShaders(Material* materialTemplate) {
     if (m_AddPassShader == nullptr)
         m_AddPassShader = Shader::Find("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
     if (m_FirstPassShader == nullptr || m_AddPassShader == nullptr) {
-        static bool s_Reported = false;
-        if (!s_Reported)
-            ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
-        s_Reported = true;
+        ReportMissingTerrainShaders(MissingShadersReporter::kSplatMaterials);
         Shader* diffuse = Shader::Find("Diffuse");
         m_FirstPassShader = m_FirstPassShader != nullptr ? m_FirstPassShader : diffuse;
         m_AddPassShader = m_AddPassShader != nullptr ? m_AddPassShader : diffuse;
@@ -129,12 +126,10 @@ Material* const* SplatMaterials::GetSplatMaterials(Material* materialTemplate, i
     const auto layers = int32_t(splats.GetSplatPrototypes().size());
     // The pass table holds 32 passes: layers beyond 128 are not drawn.
     const int32_t slots = std::min(std::max(layers, 1), kMaxPasses * 4);
-    if (layers > kMaxPasses * 4) {
-        static bool s_Warned = false;
-        if (!s_Warned)
-            ReportLogMessage("A terrain draws at most 128 splat layers; the others are left out", 0, __FILE__,
-                             __LINE__, kLogWarning, data->GetInstanceID(), 0);
-        s_Warned = true;
+    if (layers > kMaxPasses * 4 && !m_WarnedOfLayersLeftOut) {
+        ReportLogMessage("A terrain draws at most 128 splat layers; the others are left out", 0, __FILE__, __LINE__,
+                         kLogWarning, data->GetInstanceID(), 0);
+        m_WarnedOfLayersLeftOut = true;
     }
     Material* material = nullptr;
     for (int32_t i = 0; i < slots; ++i) {

@@ -40,6 +40,8 @@ private:
     Material* m_PassMaterials[kMaxPasses] = {};
     Material* m_BaseMapMaterial = nullptr;
     Material* m_MaterialTemplate = nullptr;
+    // The layers beyond the pass table are warned of once for the terrain these materials draw.
+    bool m_WarnedOfLayersLeftOut = false;
 };
 
 } // namespace Orvex

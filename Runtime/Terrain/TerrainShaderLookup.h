@@ -31,12 +31,10 @@ inline constexpr const char* kMissingTerrainShadersMessage =
     "Unable to find shaders used for the terrain engine. Please include Nature/Terrain/Diffuse shader in "
     "Graphics settings.";
 
-// Every camera's renderer set makes its own renderers: the log hears of missing shaders once.
-inline void ReportMissingTerrainShaders() {
-    static bool s_Reported = false;
-    if (!s_Reported)
-        ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
-    s_Reported = true;
-}
+// Every camera's renderer set makes its own renderers: the log hears of missing shaders once for the
+// shader map they are missing from. The game keeps one map; another map (a test's) is heard of anew.
+// The detail and tree renderers share one record, the splat materials keep their own.
+enum class MissingShadersReporter { kRenderers, kSplatMaterials };
+void ReportMissingTerrainShaders(MissingShadersReporter reporter = MissingShadersReporter::kRenderers);
 
 } // namespace Orvex

@@ -8,6 +8,7 @@
 #include "Assets/league_cup/CupDetailScrollItemManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/league_cup/Tests/ScreenIdle.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/UICupDetailScrollManager.h"
 #include "Assets/league_cup/UICupMainScreen.h"
@@ -189,8 +190,7 @@ TEST_F(CupScreenParts, ASkippedGainJumpsToItsEndWithoutTheLevelUpEffect) {
     UIButton* skip = m_Scene.Probe().PartAt("Panel_mid/CupPoint/Skipper/Button").GetComponent<UIButton>();
     ASSERT_NE(skip, nullptr);
     skip->OnClick();
-    m_Scene.Lobby().RunFrames(5);
-    EXPECT_FALSE(screen.m_goSkipper.activeSelf());
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return !screen.m_goSkipper.activeSelf() && ScreenAndLoaderIdle(screen); }));
     ExpectThePeersPoints();
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(screen.m_spPointLv).gameObject().GetComponent<TweenScale>(), nullptr)
         << "no level-up effect";

@@ -220,8 +220,9 @@ TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnC
     ASSERT_TRUE(m_Scene.RunUntil([&] { return bool(m_Scene.Find("LeagueWorldRank(Clone)")); }));
     EXPECT_EQ(Screen(), &screen) << "the screen stays loaded under the rank screen";
     screen.OnBackKey();
-    m_Scene.RunFrames(5);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(Screen(), &screen) << "the back key belongs to the rank screen";
+    EXPECT_EQ(LeaguesLoaded(), 0) << "the back key belongs to the rank screen";
     // As the ranking screen does when it closes.
     Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&screen));
     EXPECT_TRUE(screen.enableClick);
@@ -256,8 +257,9 @@ TEST_F(LeagueAmateurTest, GoClosesTheGateAndOpensTheCarSelectionWhileAnUnknownBu
     m_Scene.AddScreenPrefab("prefabs/uidualgarage/dualgarage", &LeagueScene::AddStandIn<kDualGarage>);
     const GameObject stray{OrvexEngine::String("Bogus")};
     screen.OnClick(stray);
-    m_Scene.RunFrames(20);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(Screen(), &screen) << "an unknown button leads nowhere";
+    EXPECT_FALSE(m_Scene.Find("DualGarage(Clone)")) << "an unknown button leads nowhere";
     EXPECT_TRUE(screen.enableClick);
     OrvexEngine::Object::DestroyImmediate(stray);
 
@@ -297,8 +299,7 @@ TEST_F(LeagueAmateurEndedTest, ShowsOnlyTheFinalResultWhoseOkAndBackKeyLoadTheLe
 
     ASSERT_TRUE(probe.PressButton<&C::OnFinalRewardClose>());
     InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return LeaguesLoaded() > 0; }));
-    m_Scene.RunFrames(30);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return LeaguesLoaded() > 0 && ScreenAndLoaderIdle(screen); }));
     EXPECT_EQ(LeaguesLoaded(), 1) << "the OK and the back key lead to one league screen";
 }
 

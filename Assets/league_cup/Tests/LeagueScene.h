@@ -8,6 +8,7 @@
 //     scene.Summary().standings = {{scene.PlayerNo(), 30, 61000}, ...};
 //     ASSERT_TRUE(scene.Open());              // the summary shown, the gate open
 //     EXPECT_EQ(scene.StandingText(1, "RankSuffix"), "ST");
+#include "Assets/league_cup/Tests/ScreenIdle.h"
 #include "Assets/league_cup/UILeague.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/UIScripts.h"

@@ -239,8 +239,7 @@ TEST(LeagueErrors, ARefusedClassRewardOnlyGivesTheTapsBack) {
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "Error code 23002");
     EXPECT_FALSE(league.enableClick) << "until the pop-up is answered";
     ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
-    scene.Lobby().RunFrames(10);
-    EXPECT_TRUE(league.enableClick);
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return league.enableClick && ScreenAndLoaderIdle(league); }));
     EXPECT_EQ(Requests(scene, Kind::kSummaryV2), summaries) << "the built screen asks for no second summary";
     EXPECT_EQ(scene.Standing(1).transform().parent().childCount(), 6) << "no second set of rows";
 }
@@ -251,7 +250,7 @@ TEST(LeagueErrors, AButtonTheScreenDoesNotKnowLeavesItAsItIs) {
     UILeague& league = *scene.Screen();
     const OrvexEngine::GameObject stray{OrvexEngine::String("Sticker")};
     league.OnClick(stray);
-    scene.Lobby().RunFrames(30);
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ScreenAndLoaderIdle(league); }));
     ASSERT_EQ(scene.Screen(), &league) << "the screen stays";
     EXPECT_TRUE(league.enableClick);
     EXPECT_NE(league.m_onBackKey, nullptr) << "the back key stays the screen's";

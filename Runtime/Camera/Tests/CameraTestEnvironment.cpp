@@ -10,7 +10,10 @@
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -55,29 +58,6 @@ ORVEX_DECLARE_CLASS(OcclusionPortal)
 
 namespace {
 
-// A texture of a set size with the class ID of a 2D texture or a cube map.
-template <int32_t kID>
-class SizedTexture : public Texture {
-public:
-    static constexpr int32_t kClassID = kID;
-    using Texture::Texture;
-    int32_t GetClassID() const override { return kClassID; }
-    int32_t GetDimension() const override { return kID == 89 ? 4 : 2; }
-    int32_t GetDataWidth() const override { return m_Width; }
-    int32_t GetDataHeight() const override { return m_Height; }
-    bool HasMipMaps() const override { return false; }
-    void UploadToGfxDevice() override {}
-    void UnloadFromGfxDevice() override {}
-    void SetSize(int width, int height) {
-        m_Width = width;
-        m_Height = height;
-    }
-
-private:
-    int m_Width = 0;
-    int m_Height = 0;
-};
-
 // Hears the render messages as a script component with those methods would.
 class RenderMessageScript : public Component {
 public:
@@ -95,12 +75,6 @@ void HearRenderMessage(Object*, int32_t, const MessagePayload&) {
 }
 
 ORVEX_IMPLEMENT_CLASS(RenderMessageScript, RenderMessageScript::kClassID, Component::kClassID)
-
-using TestTexture2D = SizedTexture<28>;
-using TestCubemap = SizedTexture<89>;
-
-ORVEX_IMPLEMENT_CLASS(TestTexture2D, TestTexture2D::kClassID, Texture::kClassID)
-ORVEX_IMPLEMENT_CLASS(TestCubemap, TestCubemap::kClassID, Texture::kClassID)
 
 } // namespace
 
@@ -120,8 +94,8 @@ void RegisterCameraTestClasses() {
         RegisterLightmapSettingsClassCallbacks();
         RegisterLightProbesClassCallbacks();
         RegisterLightProbeGroupClassCallbacks();
-        RegisterTestTexture2DClassCallbacks();
-        RegisterTestCubemapClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterCubemapClassCallbacks();
         RegisterRenderMessageScriptClassCallbacks();
         RegisterMeshClassCallbacks();
         RegisterRendererClassCallbacks();
@@ -269,14 +243,12 @@ Light& CameraTest::MakeLight(const char* name, int32_t type, const Vector3f& pos
 }
 
 Texture& CameraTest::MakeTexture(bool cube, int width, int height) {
-    Object* made = Object::Produce(cube ? TestCubemap::kClassID : TestTexture2D::kClassID, 0, kMemBaseObject,
-                                   kCreateObjectDefault);
-    if (cube)
-        static_cast<TestCubemap*>(made)->SetSize(width, height);
-    else
-        static_cast<TestTexture2D*>(made)->SetSize(width, height);
-    Own(*made);
-    return *static_cast<Texture*>(made);
+    auto* texture = static_cast<Texture2D*>(
+        Object::Produce(cube ? Cubemap::kClassID : Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault));
+    texture->Reset();
+    EXPECT_TRUE(texture->InitTexture(width, height, kTexFormatRGBA32, 0, cube ? Cubemap::kFaceCount : 1));
+    Own(*texture);
+    return *texture;
 }
 
 Transform& CameraTest::TransformOf(const Camera& camera) {

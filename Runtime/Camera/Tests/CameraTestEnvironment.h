@@ -27,7 +27,8 @@ class Shader;
 class Texture;
 class Transform;
 
-// The core classes, textures and cameras registered once per test program, with their messages.
+// The core classes, textures and cameras registered once per test program, with their messages. The
+// textures are the engine's own, so that the program's other tests find them under their class IDs.
 void RegisterCameraTestClasses();
 
 // What the render-message component of a test object does when it hears "OnWillRenderObject",
@@ -55,7 +56,7 @@ protected:
     RenderTexture& MakeRenderTexture(int width, int height);
     // A reset light of the type on a new active game object.
     Light& MakeLight(const char* name, int32_t type, const Vector3f& position = Vector3f::zero);
-    // A texture of the size that is never uploaded; a cube map or a 2D texture.
+    // A texture of the size that is never uploaded; a cube map (square, a power of two) or a 2D texture.
     Texture& MakeTexture(bool cube, int width, int height);
     // A material over a shader of one sub-shader with that many plain passes; the shader may ask
     // projectors to leave it alone. Needs the shader language started.

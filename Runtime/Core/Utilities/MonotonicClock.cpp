@@ -8,6 +8,7 @@ namespace Orvex {
 namespace {
 
 std::atomic<MonotonicClockSource> g_ClockSource{nullptr};
+std::atomic<uint32_t> g_ClockSourceChanges{0};
 
 double ReadSystemMonotonicClock() {
     timespec now{};
@@ -31,6 +32,11 @@ uint64_t GetMonotonicTicks() {
 
 void SetMonotonicClockSource(MonotonicClockSource source) {
     g_ClockSource.store(source, std::memory_order_release);
+    g_ClockSourceChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+uint32_t GetMonotonicClockSourceChanges() {
+    return g_ClockSourceChanges.load(std::memory_order_acquire);
 }
 
 } // namespace Orvex

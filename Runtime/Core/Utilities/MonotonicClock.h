@@ -11,6 +11,9 @@ using MonotonicClockSource = double (*)();
 double GetMonotonicTimeSeconds();
 // A null source restores the system clock.
 void SetMonotonicClockSource(MonotonicClockSource source);
+// How often the source was set: an origin read under an earlier source lies on another time line,
+// so a clock that keeps one takes it again when this count moves.
+uint32_t GetMonotonicClockSourceChanges();
 
 // The engine's tick count: CLOCK_MONOTONIC nanoseconds on this platform, read from the system
 // clock whatever source the seconds clock has.

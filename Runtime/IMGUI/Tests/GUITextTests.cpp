@@ -13,17 +13,26 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 namespace Orvex {
 namespace {
 
-class GUITextTest : public FontTest {
-protected:
-    void RegisterMoreClasses() override {
+// Once a program, whichever of its cases registered the font tests' classes first.
+void RegisterGUITextClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
         RegisterGUIElementClassCallbacks();
         RegisterGUITextClassCallbacks();
-    }
+        Object::InitializeAllClasses();
+    });
+}
+
+class GUITextTest : public FontTest {
+protected:
     void SetUp() override {
         FontTest::SetUp();
+        RegisterGUITextClasses();
         InstallModuleInterface<RenderLoopServices>(&m_RenderLoop);
         m_RenderLoop.SetWindowRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
     }

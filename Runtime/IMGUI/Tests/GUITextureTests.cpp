@@ -90,12 +90,15 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 24);
 
+// Once a program, whichever of its cases registered the camera tests' classes first.
 void RegisterGUITextureTestClasses() {
     static const bool registered = [] {
         RegisterGUIElementClassCallbacks();
         RegisterGUITextureClassCallbacks();
         RegisterGUITextClassCallbacks();
         RegisterPaddedTestTextureClassCallbacks();
+        RegisterCameraTestClasses();
+        Object::InitializeAllClasses();
         return true;
     }();
     (void)registered;

@@ -26,5 +26,21 @@ TEST(NetworkTime, CountsMonotonicSecondsFromItsFirstReading) {
     ResetNetworkTime();
 }
 
+// A clock source set anew (a later test's clock, started earlier than the last one stood) is a new
+// time line: the network time starts again from it rather than counting from the old origin.
+TEST(NetworkTime, StartsAgainOnANewClockSource) {
+    g_Now = 5000.0;
+    SetMonotonicClockSource(&ReadFakeClock);
+    g_Now += 60.0;
+    EXPECT_EQ(GetNetworkTime(), 0.0);
+    g_Now = 1000.0;
+    SetMonotonicClockSource(&ReadFakeClock);
+    EXPECT_EQ(GetNetworkTime(), 0.0);
+    g_Now += 2.5;
+    EXPECT_EQ(GetNetworkTime(), 2.5);
+    SetMonotonicClockSource(nullptr);
+    EXPECT_LT(GetNetworkTime(), 1.0);
+}
+
 } // namespace
 } // namespace Orvex

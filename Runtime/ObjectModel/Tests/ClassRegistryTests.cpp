@@ -143,6 +143,26 @@ TEST_F(ClassRegistryTest, SecondRegistrationOfAClassIDIsIgnoredSilently) {
     EXPECT_EQ(Object::GetSuperClassID(301), 0);
 }
 
+Object* ProduceNothing(MemLabelId, ObjectCreationMode) {
+    return nullptr;
+}
+
+// A class list names a class without its size or factory; the class's own registration, coming later,
+// takes the record's place, and a later listing leaves the class as it is.
+TEST_F(ClassRegistryTest, AListedClassGivesWayToItsOwnRegistration) {
+    Object::RegisterClass(303, 0, "ListedFirst", 0, nullptr, false);
+    Object::RegisterClass(304, 303, "ListedFirstsChild", 8, nullptr, false);
+    Object::RegisterClass(303, 0, "ListedFirst", 24, &ProduceNothing, false);
+    Object::RegisterClass(303, 0, "ListedFirst", 0, nullptr, true);
+    const Object::RTTI* listed = Object::ClassIDToRTTI(303);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->size, 24u);
+    EXPECT_EQ(listed->factory, &ProduceNothing);
+    EXPECT_FALSE(listed->isAbstract);
+    EXPECT_EQ(Object::StringToClassID("ListedFirst"), 303);
+    EXPECT_EQ(Object::ClassIDToRTTI(304)->base, listed);
+}
+
 std::vector<std::string> g_ClassCallbackCalls;
 
 // Each callback records its name; the table is a local one, so the engine's stays untouched.

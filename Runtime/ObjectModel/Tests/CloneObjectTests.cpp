@@ -110,6 +110,8 @@ void EnsureCloneTestClasses() {
         RegisterTestAssetClassCallbacks();
         RegisterTestScriptedComponentClassCallbacks();
         EnsureSceneTestClasses();
+        // The scene tests' classes may have been registered by an earlier case, before these were.
+        Object::InitializeAllClasses();
     });
 }
 

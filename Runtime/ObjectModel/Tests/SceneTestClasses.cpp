@@ -55,6 +55,8 @@ void SetUpSceneTestClasses() {
     RegisterCatchAllComponentClassCallbacks();
     RegisterSilentComponentClassCallbacks();
     EnsureTestClassesRegistered();
+    // The object tests' classes may have been registered by an earlier case, before these were.
+    Object::InitializeAllClasses();
     if (GetActiveGameObjectLists() == nullptr)
         CreateActiveGameObjectLists();
     CreateMessageHandlerTable();

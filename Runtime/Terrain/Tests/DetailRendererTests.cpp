@@ -127,13 +127,16 @@ protected:
 TEST_F(DetailRendererTest, MaterialsComeFromTheModeShadersElseDiffuseWithOneError) {
     struct Case {
         const char* what;
+        bool newShaderMap;
         bool detailShaders;
         bool reported;
     };
-    // Reported once per process: a second renderer without the shaders stays quiet.
-    for (const Case& c : {Case{"all present", true, false}, Case{"all missing", false, true},
-                          Case{"missing again", false, false}}) {
-        InstallShaders(c.detailShaders);
+    // Reported once for the shader map: a second renderer over the same map stays quiet.
+    for (const Case& c : {Case{"all present", true, true, false}, Case{"all missing", true, false, true},
+                          Case{"missing again", false, false, false},
+                          Case{"missing from another map", true, false, true}}) {
+        if (c.newShaderMap)
+            InstallShaders(c.detailShaders);
         ConsoleCapture console;
         DetailRenderer& renderer = Renderer();
         const std::string text = console.GetText();

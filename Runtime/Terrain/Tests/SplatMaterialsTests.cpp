@@ -114,9 +114,14 @@ TEST_F(SplatMaterialsTest, MoreThan128LayersDraw32PassesAndWarn) {
     AddLayers(140);
     ConsoleCapture console;
     int32_t passes = 0;
-    Materials().GetSplatMaterials(nullptr, passes);
+    SplatMaterials& materials = Materials();
+    materials.GetSplatMaterials(nullptr, passes);
     EXPECT_EQ(passes, SplatMaterials::kMaxPasses);
-    EXPECT_NE(console.GetText().find("at most 128 splat layers"), std::string::npos);
+    const size_t warned = console.GetText().find("at most 128 splat layers");
+    EXPECT_NE(warned, std::string::npos);
+    // Once for the terrain, not every frame it draws.
+    materials.GetSplatMaterials(nullptr, passes);
+    EXPECT_EQ(console.GetText().find("at most 128 splat layers", warned + 1), std::string::npos);
 }
 
 TEST_F(SplatMaterialsTest, TemplateWithoutFourLayersPerPassDrawsOnePass) {

@@ -33,10 +33,9 @@ std::vector<char> ReadFileBytes(const std::string& path) {
 
 namespace {
 
-void RegisterFontTestClasses(FontTest& test, void (FontTest::*registerMore)()) {
+void RegisterFontTestClasses() {
     static std::once_flag once;
-    std::call_once(once, [&] {
-        (test.*registerMore)();
+    std::call_once(once, [] {
         RegisterTextureClassCallbacks();
         RegisterTexture2DClassCallbacks();
         RegisterShaderClassCallbacks();
@@ -58,7 +57,7 @@ void RegisterFontTestClasses(FontTest& test, void (FontTest::*registerMore)()) {
 } // namespace
 
 void FontTest::SetUp() {
-    RegisterFontTestClasses(*this, &FontTest::RegisterMoreClasses);
+    RegisterFontTestClasses();
     m_Device = std::make_unique<RecordingGfxDevice>();
     SetGfxDevice(m_Device.get());
     TextureImageServices::Install();

@@ -21,8 +21,6 @@ std::vector<char> ReadFileBytes(const std::string& path);
 // every object made through the fixture is destroyed after the test, and the text mesh cache emptied.
 class FontTest : public testing::Test {
 protected:
-    // Classes of the areas above, registered with the fixture's own once per program.
-    virtual void RegisterMoreClasses() {}
     void SetUp() override;
     void TearDown() override;
 

@@ -1,4 +1,4 @@
-#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/UI/Tests/CanvasTestEnvironment.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -48,11 +48,13 @@ CanvasRenderEntry Placeholder() {
     return entry;
 }
 
-class CanvasBatchMeshTest : public CameraTest {
+// In the canvas tests' world, so that the canvas classes are there for the program's other cases
+// whichever case runs first.
+class CanvasBatchMeshTest : public CanvasTest {
 protected:
     void TearDown() override {
         ClearCanvasBatches(m_Map);
-        CameraTest::TearDown();
+        CanvasTest::TearDown();
     }
 
     void Generate(const std::vector<CanvasRenderEntry>& entries, float alpha = 1.0f) {

@@ -52,14 +52,26 @@ namespace {
 constexpr int32_t kAsphalt = static_cast<int32_t>(TerrainType::Asphalt);
 constexpr int32_t kSand = static_cast<int32_t>(TerrainType::Sand);
 
-// Every car a computer car driven at a fixed throttle and steering.
-class FixedInputDrivers : public ICarDrivers {
+// Drivers in place of the installed ones for a case; the installed ones come back after it, for the
+// race scenes of later cases, whose computer cars need the drivers the registration installed.
+class CaseDrivers : public ICarDrivers {
 public:
-    explicit FixedInputDrivers(float throttle = 1.0f, float steering = 0.0f)
-        : m_Throttle(throttle), m_Steering(steering) {
+    CaseDrivers() : m_Replaced(Orvex::FindModuleInterface<ICarDrivers>()) {
         Orvex::InstallModuleInterface<ICarDrivers>(this);
     }
-    ~FixedInputDrivers() override { Orvex::InstallModuleInterface<ICarDrivers>(nullptr); }
+    ~CaseDrivers() override { Orvex::InstallModuleInterface<ICarDrivers>(m_Replaced); }
+    CaseDrivers(const CaseDrivers&) = delete;
+    CaseDrivers& operator=(const CaseDrivers&) = delete;
+
+private:
+    ICarDrivers* m_Replaced;
+};
+
+// Every car a computer car driven at a fixed throttle and steering.
+class FixedInputDrivers : public CaseDrivers {
+public:
+    explicit FixedInputDrivers(float throttle = 1.0f, float steering = 0.0f)
+        : m_Throttle(throttle), m_Steering(steering) {}
     CarControllerLogic* AddComputerController(OrvexEngine::GameObject car) override {
         CarControllerLogic* controller = car.AddComponent<CarControllerLogic>();
         controller->outputAccelerator = m_Throttle;
@@ -73,11 +85,7 @@ private:
 };
 
 // No computer driver joins a car, whatever the drivers' registration installed.
-class NoComputerDrivers : public ICarDrivers {
-public:
-    NoComputerDrivers() { Orvex::InstallModuleInterface<ICarDrivers>(this); }
-    ~NoComputerDrivers() override { Orvex::InstallModuleInterface<ICarDrivers>(nullptr); }
-};
+class NoComputerDrivers : public CaseDrivers {};
 
 CarBaseLogic& LogicOf(RaceScene&, int32_t carNo) {
     return *OrvexEngine::GameObject::Find("Car" + std::to_string(carNo)).GetComponent<CarBaseLogic>();
