@@ -53,8 +53,11 @@ bool LobbyLayout::UserTap(GameObject* object, float width, float height) {
 ScriptBehaviour* LobbyLayout::Label(const char* path, const char* text, int32_t fontSize,
                                     const DemoData::WidgetLook& look) {
     ScriptBehaviour* label = Widget(path, {look.x, look.y});
-    if (label != nullptr)
-        DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+    if (label == nullptr)
+        return nullptr;
+    DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+    if (std::strcmp(label->GetGameObject()->GetName(), kCaptionName) == 0)
+        DemoData::CentreText(*label);
     return label;
 }
 
