@@ -23,13 +23,23 @@ int32_t UILabel::Fill() {
     style.fontSize = fontSize;
     style.fontStyle = fontStyle;
     style.markup = markup;
+    style.alignment = static_cast<UILabelAlignment>(alignment);
     style.color = GetColor32();
     UILabelLayout& layout = m_Layout.Get();
     if (layout.IsStale(*source, characters, style))
         layout.Lay(*source, characters, style);
-    const UIRect box = GetRect();
-    quads.Append(layout.GetQuads(), box.minX, box.maxY, 1, nullptr);
+    const UIRect drawn = GetDrawnRect();
+    quads.Append(layout.GetQuads(), drawn.minX, drawn.maxY, 1, nullptr);
     return source->GetTextureID();
+}
+
+UIRect UILabel::GetDrawnRect() {
+    const UIRect box = GetRect();
+    UILabelLayout& layout = m_Layout.Get();
+    const float left = static_cast<UILabelAlignment>(alignment) == UILabelAlignment::Centre
+                           ? (box.minX + box.maxX - layout.GetDrawnWidth()) / 2
+                           : box.minX;
+    return {left, box.maxY - layout.GetDrawnHeight(), left + layout.GetDrawnWidth(), box.maxY};
 }
 
 void UILabel::Construct() {

@@ -10,7 +10,7 @@ namespace Game {
 
 bool UILabelStyle::operator==(const UILabelStyle& other) const {
     return fontSize == other.fontSize && fontStyle == other.fontStyle && markup == other.markup &&
-           color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
+           alignment == other.alignment && color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
            color.a == other.color.a;
 }
 
@@ -45,9 +45,13 @@ bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, cons
     float widest = 0;
     int32_t lines = 1;
     bool complete = true;
+    // Each line's first quad and, once it ends, its width.
+    std::vector<std::pair<size_t, float>> lineStarts{{0, 0}};
     for (const UIColoredCharacter& each : UIMarkup::Parse(text, style.color, style.markup)) {
         if (each.character == u'\n') {
             widest = std::max(widest, penX);
+            lineStarts.back().second = penX;
+            lineStarts.emplace_back(m_Quads.QuadCount(), 0.0f);
             penX = 0;
             baseline -= lineHeight;
             ++lines;
@@ -64,9 +68,19 @@ bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, cons
                 {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color, nullptr, glyph.turned);
         penX += glyph.advance;
     }
+    lineStarts.back().second = penX;
     m_DrawnWidth = std::max(widest, penX);
     m_DrawnHeight = lineHeight * static_cast<float>(lines);
+    if (style.alignment == UILabelAlignment::Centre)
+        CentreLines(lineStarts);
     return complete;
+}
+
+void UILabelLayout::CentreLines(const std::vector<std::pair<size_t, float>>& lineStarts) {
+    for (size_t line = 0; line < lineStarts.size(); ++line) {
+        const size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1].first : m_Quads.QuadCount();
+        m_Quads.MoveQuads(lineStarts[line].first, end, (m_DrawnWidth - lineStarts[line].second) / 2);
+    }
 }
 
 } // namespace Game

@@ -2,21 +2,27 @@
 #pragma once
 // A label's quads: its text split into lines at "\n", coloured by its tags when markup is on, each
 // glyph placed from the pen on its line's baseline, in the label's space with its top left corner
-// at the origin. Knows when the font's atlas was rebuilt under it.
+// at the origin; centred lines stand in the middle of the widest. Knows when the font's atlas was
+// rebuilt under it.
 #include "Assets/ui/UIQuadBuffer.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
 class UIGlyphSource;
 
+enum class UILabelAlignment : int32_t { Left = 0, Centre = 1 };
+
 struct UILabelStyle {
     int32_t fontSize = 16;
     int32_t fontStyle = 0;
     bool markup = true;
+    UILabelAlignment alignment = UILabelAlignment::Left;
     Orvex::Color32Layout color{255, 255, 255, 255};
 
     bool operator==(const UILabelStyle& other) const;
@@ -40,6 +46,8 @@ public:
 private:
     // False when a glyph was missing.
     bool TryLay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style);
+    // Moves each line narrower than the widest to its middle.
+    void CentreLines(const std::vector<std::pair<size_t, float>>& lineStarts);
 
     UIQuadBuffer m_Quads;
     std::u16string m_Text;

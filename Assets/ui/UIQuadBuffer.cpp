@@ -100,6 +100,11 @@ void UIQuadBuffer::AppendTurned(const UIQuadBuffer& other, size_t quad, const fl
     }
 }
 
+void UIQuadBuffer::MoveQuads(size_t first, size_t end, float offsetX) {
+    for (size_t vertex = first * 4; vertex < end * 4; ++vertex)
+        m_Positions[vertex].x += offsetX;
+}
+
 void UIQuadBuffer::Clear() {
     m_Positions.clear();
     m_UVs.clear();

@@ -23,6 +23,8 @@ public:
     // left out too, for a material whose blend makes it draw nothing.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip,
                 float scaleX = 1, float scaleY = 1, float turnCos = 1, float turnSin = 0, bool dropClear = false);
+    // Moves the quads from first up to end along x.
+    void MoveQuads(size_t first, size_t end, float offsetX);
     void Clear();
 
     size_t QuadCount() const { return m_Positions.size() / 4; }

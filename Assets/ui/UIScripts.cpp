@@ -60,6 +60,7 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UILabel::fontSize>("fontSize")
         .SerializedField<&UILabel::fontStyle>("fontStyle")
         .SerializedField<&UILabel::markup>("markup")
+        .SerializedField<&UILabel::alignment>("alignment")
         .Field<&UILabel::m_Layout>("m_Layout")
         .Constructor<&UILabel::Construct>()
         .Method<&UILabel::get_drawnWidth>("get_drawnWidth")

@@ -41,11 +41,8 @@ std::optional<std::string> Walk(const OrvexEngine::Transform& at, const std::str
         const std::string named = path + "/" + Orvex::ManagedStringToUTF8(child.gameObject().name());
         UILabel* label = child.gameObject().GetComponent<UILabel>();
         if (label != nullptr && label->text != nullptr && label->text->m_Length > 0) {
-            // Drawn from its box's top left, its laid width and height.
             label->Fill();
-            const UIRect box = label->GetRect();
-            const UIRect drawn = InWorld(child, {box.minX, box.maxY - label->get_drawnHeight(),
-                                                 box.minX + label->get_drawnWidth(), box.maxY});
+            const UIRect drawn = InWorld(child, label->GetDrawnRect());
             if (!Inside(drawn, ground))
                 return named + ": its text " + Describe(drawn) + " runs out of the pop-up's " + Describe(ground);
         }

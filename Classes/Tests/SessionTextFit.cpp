@@ -110,8 +110,7 @@ void CheckLabel(UILabel& label, std::vector<std::string>& faults) {
     const OrvexEngine::Camera camera = DrawingCamera(at);
     if (!camera)
         return;
-    const UIRect box = label.GetRect();
-    const UIRect drawn = OnScreen(camera, at, {box.minX, box.maxY - label.get_drawnHeight(), box.minX + drawnWidth, box.maxY});
+    const UIRect drawn = OnScreen(camera, at, label.GetDrawnRect());
     const UIRect region = DrawableRegion(camera, at);
     const float startX = drawn.minX + 1, middleY = (drawn.minY + drawn.maxY) / 2;
     // A row scrolled out of its list's clip draws nothing.

@@ -10,6 +10,7 @@
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIDrawCall.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UILabel.h"
@@ -170,6 +171,32 @@ TEST_F(UIMainSetUpTest, LockedButtonsShowTheirOpeningLevelClearOfIconAndCaption)
     EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "LV.10");
     EXPECT_LE(label->get_drawnWidth(), static_cast<float>(label->width)) << "cut";
     EXPECT_LE(label->get_drawnHeight(), static_cast<float>(label->height)) << "cut";
+}
+
+TEST_F(UIMainSetUpTest, ButtonCaptionsStandInTheMiddleOfTheirButtons) {
+    // Glyphs of a known width in place of the title's font, which lays nothing here.
+    UITests::GridGlyphSource font;
+    struct Installed {
+        explicit Installed(UIGlyphSource& source) { UIGlyphSource::Install(&source); }
+        ~Installed() { UIGlyphSource::Install(nullptr); }
+    } installed(font);
+    Show();
+    const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject();
+    for (const char* path : {"PanelBot/Mission", "PanelBot/More", "PanelTop/Button_otherLogin",
+                             "PanelBot/League_lock/Button"}) {
+        SCOPED_TRACE(path);
+        const OrvexEngine::Transform button = lobby.transform().Find(path);
+        ASSERT_TRUE(button);
+        const OrvexEngine::Transform caption = button.Find("Label_caption");
+        ASSERT_TRUE(caption);
+        UILabel* label = caption.gameObject().GetComponent<UILabel>();
+        ASSERT_NE(label, nullptr);
+        label->font = {};
+        label->Fill();
+        ASSERT_GT(label->get_drawnWidth(), 0) << "no caption drawn";
+        const UIRect drawn = label->GetDrawnRect();
+        EXPECT_NEAR(caption.localPosition().x + (drawn.minX + drawn.maxX) / 2, 0, 1) << "off the button's middle";
+    }
 }
 
 TEST_F(UIMainSetUpTest, HubEventPageIsAskedForOncePerRun) {

@@ -33,6 +33,21 @@ TEST(UILabelLayout, PlacesGlyphsAlongLinesFromTheTopLeft) {
     EXPECT_EQ(label.GetDrawnHeight(), 50);
 }
 
+TEST(UILabelLayout, CentredLinesStandInTheMiddleOfTheWidest) {
+    GridGlyphSource font;
+    UILabelLayout label;
+    UILabelStyle style = StyleOfSize(20);
+    style.alignment = UILabelAlignment::Centre;
+    label.Lay(font, u"abc\nd", style);
+    const UIQuadBuffer& quads = label.GetQuads();
+    ASSERT_EQ(quads.QuadCount(), 4u);
+    // The widest line stays where it starts; the short one stands 10 in, in the middle of its 30.
+    EXPECT_EQ(quads.GetPositions()[0].x, 0);
+    EXPECT_EQ(quads.GetPositions()[3 * 4].x, 10);
+    EXPECT_EQ(label.GetDrawnWidth(), 30);
+    EXPECT_TRUE(label.IsStale(font, u"abc\nd", StyleOfSize(20))) << "laid again when the alignment changes";
+}
+
 TEST(UILabelLayout, RequestsTheTextWithoutItsTagsBeforeReading) {
     GridGlyphSource font;
     UILabelLayout label;

@@ -60,7 +60,7 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
         if (object == nullptr)
             return false;
         layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 170, 56, 3});
-        layout.Label((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 12, 140, 24, 4, kAchieveText});
+        layout.Caption((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 12, 140, 24, 4, kAchieveText});
         layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
         layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});
         ScriptBehaviour* trigger = prefab.AddScript(*object, Game::kLobbyAssemblyName, "", "AchieveTrigger");

@@ -135,7 +135,7 @@ bool PlaceTabs(LobbyLayout& layout, ScriptBehaviour& screen) {
         if (tab == nullptr)
             return false;
         layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 160, 50, 2});
-        layout.Label((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 150, 24, 3, kWhiteText});
+        layout.Caption((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 150, 24, 3, kWhiteText});
         tabs.push_back(tab);
     }
     LayoutOf<Game::CarCollectionUIManager>(screen).toggleBrand = CollectionLayoutParts::WidgetArray<Game::UIToggle>(tabs);

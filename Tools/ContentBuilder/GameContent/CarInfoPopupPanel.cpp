@@ -90,7 +90,7 @@ bool PlaceTabs(LobbyLayout& layout) {
         layout.Components().push_back(toggle);
         layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 140, 40, 11});
         LayoutOf<Game::UIToggle>(*toggle).group = kLevelTabGroup;
-        layout.Label((std::string(tab) + "/Label").c_str(), first ? "Max Lv" : "My car", 18,
+        layout.Caption((std::string(tab) + "/Label").c_str(), first ? "Max Lv" : "My car", 18,
                      {0, 9, 130, 22, 12, kTextColor});
     }
     return placed;

@@ -156,7 +156,7 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
         const float x = -90.0f + 180.0f * static_cast<float>(index);
         layout.Place(S::kPageButtons[index], {x, -260, 80, 48});
         made = layout.Sprite((at + "/Background").c_str(), kSpriteButton, {0, 0, 80, 48, 4}) != nullptr && made;
-        made = layout.Label((at + "/Label").c_str(), arrows[index], 24, {0, 12, 60, 28, 5, kTextColor}) != nullptr && made;
+        made = layout.Caption((at + "/Label").c_str(), arrows[index], 24, {0, 12, 60, 28, 5, kTextColor}) != nullptr && made;
     }
     return made;
 }

@@ -156,7 +156,7 @@ bool PlaceCommon(OptionsLayout& options) {
     }
     layout.Place("Panel-Options/Common/Push", {0, -80});
     options.Button("Panel-Options/Common/Facebook", {"", false}, -260, -140);
-    layout.Label("Panel-Options/Common/Facebook/Label", "", 16, {0, 8, kButtonWidth - 12, 18, 4, kTextColor});
+    layout.Caption("Panel-Options/Common/Facebook/Label", "", 16, {0, 8, kButtonWidth - 12, 18, 4, kTextColor});
     options.Button("Panel-Options/Common/Google", {"Google", false}, -130, -140);
     options.Button("Panel-Options/Common/Button_question", {"OPTION_FAQ"}, 0, -140);
     options.Button("Panel-Options/Common/Button_leave", {"OPTION_LEAVE"}, 130, -140);

@@ -119,7 +119,7 @@ bool PlaceQuest(LobbyLayout& layout) {
         layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {30, 12, 50, 24, kBoardDepth + 1, kTextColor});
     const bool clock = PlaceSandClock(layout, hour, minute);
     PlaceCaptionedButton(layout, "PanelDailyQuest/Button_ok", "", -100, -130, kBoardDepth + 1);
-    layout.Label("PanelDailyQuest/Button_ok/Label", "", 20, {0, 10, 120, 22, kBoardDepth + 2, kTextColor});
+    layout.Caption("PanelDailyQuest/Button_ok/Label", "", 20, {0, 10, 120, 22, kBoardDepth + 2, kTextColor});
     return PlaceCaptionedButton(layout, "PanelDailyQuest/Button_close", "Close", 100, -130, kBoardDepth + 1) !=
                nullptr &&
            clock;

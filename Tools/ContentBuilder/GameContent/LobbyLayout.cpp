@@ -13,6 +13,8 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 
+#include <cstring>
+
 namespace Orvex {
 
 GameObject* LobbyLayout::Place(const char* path, const Game::ScreenLook& at) {
@@ -51,8 +53,19 @@ bool LobbyLayout::UserTap(GameObject* object, float width, float height) {
 ScriptBehaviour* LobbyLayout::Label(const char* path, const char* text, int32_t fontSize,
                                     const DemoData::WidgetLook& look) {
     ScriptBehaviour* label = Widget(path, {look.x, look.y});
+    if (label == nullptr)
+        return nullptr;
+    DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+    if (std::strcmp(label->GetGameObject()->GetName(), kCaptionName) == 0)
+        DemoData::CentreText(*label);
+    return label;
+}
+
+ScriptBehaviour* LobbyLayout::Caption(const char* path, const char* text, int32_t fontSize,
+                                      const DemoData::WidgetLook& look) {
+    ScriptBehaviour* label = Label(path, text, fontSize, look);
     if (label != nullptr)
-        DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+        DemoData::CentreText(*label);
     return label;
 }
 
@@ -80,8 +93,11 @@ ScriptBehaviour* LobbyLayout::DecorationSprite(GameObject& parent, const char* n
 ScriptBehaviour* LobbyLayout::DecorationLabel(GameObject& parent, const char* name, const char* text,
                                              int32_t fontSize, const DemoData::WidgetLook& look) {
     ScriptBehaviour* label = DemoData::AddWidget(m_Prefab, parent, name, "UILabel", nullptr, nullptr, &m_Components);
-    if (label != nullptr)
-        DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+    if (label == nullptr)
+        return nullptr;
+    DemoData::DressLabel(*label, m_Art, text, fontSize, look);
+    if (std::strcmp(name, kCaptionName) == 0)
+        DemoData::CentreText(*label);
     return label;
 }
 

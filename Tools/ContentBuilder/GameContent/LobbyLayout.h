@@ -18,6 +18,8 @@ inline constexpr int32_t kScreenCoverWidth = 2048;
 inline constexpr int32_t kScreenCoverHeight = 1536;
 // The grey-blue a screen's panels stand on.
 inline constexpr ColorLayout kScreenGroundColor{0.62f, 0.68f, 0.78f, 1};
+// The name of a button's caption among the layout's own labels.
+inline constexpr const char* kCaptionName = "Label_caption";
 
 class LobbyLayout {
 public:
@@ -27,12 +29,16 @@ public:
 
     // The described path's object; null, with a line, for a path the description lacks.
     GameObject* Place(const char* path, const Game::ScreenLook& at = {});
-    // The described label or sprite at the path, dressed; null, with a line, when it is not one.
+    // The described label or sprite at the path, dressed; null, with a line, when it is not one. A
+    // label named kCaptionName is its button's caption and stands in the middle of its width.
     ScriptBehaviour* Label(const char* path, const char* text, int32_t fontSize, const DemoData::WidgetLook& look);
+    // The described label at the path as its button's caption, in the middle of its width.
+    ScriptBehaviour* Caption(const char* path, const char* text, int32_t fontSize, const DemoData::WidgetLook& look);
     ScriptBehaviour* Sprite(const char* path, const char* spriteName, const DemoData::WidgetLook& look);
     // An object of the layout's own at a path no description names, where it stands.
     GameObject& Decoration(const char* path, const Game::ScreenLook& at);
-    // A sprite or label of the layout's own, drawn under a placed object, that no description names.
+    // A sprite or label of the layout's own, drawn under a placed object, that no description names;
+    // a label named kCaptionName centred as above.
     ScriptBehaviour* DecorationSprite(GameObject& parent, const char* name, const char* spriteName,
                                       const DemoData::WidgetLook& look);
     ScriptBehaviour* DecorationLabel(GameObject& parent, const char* name, const char* text, int32_t fontSize,

@@ -89,9 +89,9 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
     }
     layout.Sprite("PanelTop/Button_message/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
-    layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
+    layout.Caption("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
     layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kBadgeSprite, {16, 16, 22, 22, 4});
-    layout.Label("PanelTop/Button_option/Label", "Options", 12, {0, -24, 48, 14, 3, kLightText});
+    layout.Caption("PanelTop/Button_option/Label", "Options", 12, {0, -24, 48, 14, 3, kLightText});
     // The log-in buttons in a row under the bar's right end, clear of the captions above them.
     for (const auto& [path, caption, x] : {std::tuple{"PanelTop/Button_googleLogin", "Link", 360.0f},
                                            std::tuple{"PanelTop/Button_otherLogin", "Sign in", 460.0f}})
@@ -152,7 +152,7 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0, "main_icon_match");
     PlaceButton(layout, "PanelBot/Friend", "", 110, 0, "main_icon_friends");
     layout.Sprite("PanelBot/Friend/Sprite_badge", kBadgeSprite, BadgeLook());
-    layout.Label("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Caption("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
     PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0, "main_icon_cars");
     // Buttons whose objects no description names, only their captions and badges.
     for (const auto& [name, x, icon] : {std::tuple{"PanelBot/Parts", 220.0f, "main_icon_parts"},
@@ -162,8 +162,8 @@ bool PlaceMenuBar(LobbyLayout& layout) {
         layout.DecorationSprite(button, "Sprite_bg", kSpriteButton, {0, 0, kButtonSize, kButtonSize, 2});
         layout.DecorationSprite(button, "Sprite_icon", icon, kIconLook);
     }
-    layout.Label("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
-    layout.Label("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Caption("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Caption("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
     layout.DecorationLabel(layout.Decoration("PanelBot/Board", {440, 0}), "Label_caption", "News", 18,
                            {0, -26, 80, 20, 3, kTextColor});
     if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))

@@ -57,6 +57,15 @@ public:
             DemoData::DressLabel(*label, m_Art, text, 24, look);
         return label != nullptr;
     }
+    // A button's caption, in the middle of its width.
+    bool Caption(const char* path, const WidgetLook& look, const char* text) {
+        ScriptBehaviour* label = Widget(m_Builder.Place(path));
+        if (label != nullptr) {
+            DemoData::DressLabel(*label, m_Art, text, 24, look);
+            DemoData::CentreText(*label);
+        }
+        return label != nullptr;
+    }
     bool Sprite(const char* path, const char* spriteName, const WidgetLook& look) {
         ScriptBehaviour* sprite = Widget(m_Builder.Place(path));
         if (sprite != nullptr)
@@ -70,8 +79,7 @@ public:
         if (button == nullptr || !Ground(*button, DemoData::kSpriteButton, {0, 0, look.width, look.height, 3}))
             return false;
         const std::string at = path;
-        const bool captioned =
-            Label((at + "/Label").c_str(), {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption);
+        const bool captioned = Caption((at + "/Label").c_str(), {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption);
         return captioned && (!pressed || Sprite((at + "/Sprite_pressed").c_str(), DemoData::kSpriteButton,
                                                 {0, 0, look.width, look.height, 4, kPressedTint}));
     }

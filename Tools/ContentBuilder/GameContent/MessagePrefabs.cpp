@@ -50,7 +50,7 @@ void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption,
 void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* caption, float x) {
     if (GameObject* tab = layout.Place(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56}))
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 3});
-    layout.Label((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
+    layout.Caption((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
     layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {kTabWidth / 2 - 16, 20, 20, 20, 5, kMailMark});
 }
 
@@ -169,7 +169,7 @@ GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
         y -= 40;
     }
     PlaceMailButton(layout, "Panel/Join", "", 0, -210, 220);
-    layout.Label("Panel/Join/Label", "", 20, {0, 12, 200, 24, 22, kTextColor});
+    layout.Caption("Panel/Join/Label", "", 20, {0, 12, 200, 24, 22, kTextColor});
     PlaceMailButton(layout, "Panel/Close", "X", 290, 230, 60);
     return ShowBuilt(*made.root, builder.Finish(), components);
 }

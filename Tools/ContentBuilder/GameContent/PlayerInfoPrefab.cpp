@@ -8,6 +8,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <initializer_list>
@@ -18,6 +19,8 @@ namespace {
 
 // Over the title's own panel, which stays under the nickname panel while it asks.
 constexpr int32_t kPanelDepth = 40;
+constexpr int32_t kPanelWidth = 640;
+constexpr int32_t kPanelHeight = 260;
 constexpr int32_t kFieldWidth = 360;
 constexpr int32_t kFieldHeight = 48;
 
@@ -37,10 +40,9 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
     ScriptBehaviour* label = prefab.AddScript(*nickName, Game::kUIAssemblyName, "", "UILabel");
     ScriptBehaviour* hint = prefab.AddScript(*warning, Game::kUIAssemblyName, "", "UILabel");
     std::vector<ScriptBehaviour*> drawn;
-    ScriptBehaviour* ground = AddWidget(prefab, *root, "Sprite_bg", "UISprite", nullptr, nullptr, &drawn);
     ScriptBehaviour* field = AddWidget(prefab, *nickName, "Sprite_bg", "UISprite", nullptr, nullptr, &drawn);
-    if (panel == nullptr || input == nullptr || label == nullptr || hint == nullptr || ground == nullptr ||
-        field == nullptr || !DemoContent::SetScriptReference(*panel, "inputNickName", *input) ||
+    if (panel == nullptr || input == nullptr || label == nullptr || hint == nullptr || field == nullptr ||
+        !AddPopupPanel(prefab, *root, art, kPanelWidth, kPanelHeight, 0, drawn) || !DemoContent::SetScriptReference(*panel, "inputNickName", *input) ||
         !DemoContent::SetScriptReference(*panel, "labelNickName", *label) ||
         !DemoContent::SetScriptReference(*panel, "labelNickNameWarning", *hint) ||
         !DemoContent::SetScriptReference(*input, "label", *label) ||
@@ -48,7 +50,6 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
         return nullptr;
     SetPanelShown(*uiPanel);
     LayoutOf<Game::UIPanel>(*uiPanel).depth = kPanelDepth;
-    DressSprite(*ground, art, kSpriteDialog, {0, 0, 640, 260, 0});
     DressLabel(*hint, art, "", 24, {0, 70, 580, 30, 1, kTextColor});
     DressSprite(*field, art, kSpriteWhite, {0, 0, kFieldWidth, kFieldHeight, 1});
     DressLabel(*label, art, "", 28, {0, -20, kFieldWidth - 20, 34, 2, kTextColor});

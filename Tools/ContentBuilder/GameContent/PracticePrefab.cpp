@@ -167,7 +167,7 @@ bool PlaceChoice(LobbyLayout& layout, Game::UIPracticeMain& screen, std::vector<
                                    Game::ScriptMethodName<&Game::UIPracticeMain::OnReversClicked>());
     if (GameObject* go = layout.Place("Panel_mid/Button_go", {400, -300, 160, 60}))
         layout.DecorationSprite(*go, "Sprite_bg", kSpriteButton, {0, 0, 160, 60, 2, {0.92f, 0.74f, 0, 1}});
-    ScriptBehaviour* goLabel = layout.Label("Panel_mid/Button_go/Label", "GO", 26, {0, 14, 140, 30, 3, kTextColor});
+    ScriptBehaviour* goLabel = layout.Caption("Panel_mid/Button_go/Label", "GO", 26, {0, 14, 140, 30, 3, kTextColor});
     ScriptBehaviour* localize = goLabel != nullptr ? layout.Prefab().AddScript(*goLabel->GetGameObject(),
                                                                                Game::kUIAssemblyName, "", "UILocalize")
                                                    : nullptr;

@@ -74,6 +74,7 @@ bool AddRequestErrorPopup(Content& content) {
         DressSprite(*face, art, kSpriteButton, kRequestErrorButton);
         // Placed by its button, the label's own place is its offset.
         DressLabel(*label, art, button.text, 28, {0, 0, button.textWidth, 36, kRequestErrorText.depth, kTextColor});
+        CentreText(*label);
         objects.insert(objects.end(), {object, labelObject});
         scripts.insert(scripts.end(), {message, face, label});
     }

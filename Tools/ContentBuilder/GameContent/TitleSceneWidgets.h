@@ -121,6 +121,11 @@ inline void DressLabel(ScriptBehaviour& widget, const TitleArt& art, const char*
     label.text = OrvexEngine::String(text);
 }
 
+// The label's lines stand in the middle of its width, as a button's caption does.
+inline void CentreText(ScriptBehaviour& widget) {
+    LayoutOf<Game::UILabel>(widget).alignment = static_cast<int32_t>(Game::UILabelAlignment::Centre);
+}
+
 inline void SetPanelShown(ScriptBehaviour& panel) {
     LayoutOf<Game::UIPanel>(panel).alpha = 1;
 }
@@ -268,6 +273,7 @@ bool AddTitleWidgets(Content& content, GameObject& camera, GameObject& panel, co
     DressSprite(*startSprite, art, kSpriteButton, kStartButton);
     // Placed by its button, the label's own place is its offset.
     DressLabel(*startLabel, art, "Start", 32, {-4, 0, 84, 40, kStatusBack.depth + 1, kTextColor});
+    CentreText(*startLabel);
     DressSprite(*statusBack, art, kSpriteWhite, kStatusBack);
     DressLabel(*status, art, "", 22, {0, kStatusBack.y, kStatusBack.width - 20, 28, kStatusBack.depth + 1, kTextColor});
     const struct {

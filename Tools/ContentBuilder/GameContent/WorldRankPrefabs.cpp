@@ -226,7 +226,7 @@ bool PlaceSeason(LobbyLayout& layout, Game::UILeagueSeasonRank& screen) {
         if (tab == nullptr)
             continue;
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 170, 48, 3});
-        layout.Label((std::string(path) + "/Label").c_str(), caption, 20, {0, 10, 150, 24, 4, kTextColor});
+        layout.Caption((std::string(path) + "/Label").c_str(), caption, 20, {0, 10, 150, 24, 4, kTextColor});
         if (ScriptBehaviour* colour = layout.Prefab().AddScript(*tab, Game::kMissionsAssemblyName, "", "UIToggleLabel"))
             layout.Components().push_back(colour);
     }

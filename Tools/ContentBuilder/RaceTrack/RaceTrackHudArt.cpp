@@ -418,6 +418,7 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = text.fontSize;
         laid.text = OrvexEngine::String(text.text);
+        laid.alignment = WidgetArt::AlignmentOf(path);
         return true;
     };
     const auto sprite = [&](const std::string& path, const char* name, const WidgetLook& look) {

@@ -640,6 +640,7 @@ bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = text.fontSize;
         laid.text = OrvexEngine::String(text.text);
+        laid.alignment = WidgetArt::AlignmentOf(text.path);
         return true;
     };
     bool dressed = true;
@@ -727,6 +728,7 @@ bool RaceTrack::DressPanel(Orvex::GameObject& object, const PanelArt& art) {
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = text.fontSize;
         laid.text = OrvexEngine::String(text.text);
+        laid.alignment = WidgetArt::AlignmentOf(text.path);
     }
     return dressed;
 }

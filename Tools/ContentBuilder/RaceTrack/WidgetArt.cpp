@@ -1,6 +1,8 @@
 // Tools/ContentBuilder/RaceTrack/WidgetArt.cpp
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
+#include "Assets/ui/UILabelLayout.h"
+
 #include "Assets/ui/UIWidget.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -29,6 +31,12 @@ void SetLayerBelow(Orvex::Transform& root, int32_t layer) {
     object->SetLayer(static_cast<uint32_t>(layer));
     for (size_t child = 0; child < root.GetChildrenCount(); ++child)
         SetLayerBelow(*root.GetChild(child), layer);
+}
+
+int32_t AlignmentOf(std::string_view path) {
+    constexpr std::string_view kCaption = "/Label";
+    const bool caption = path.size() >= kCaption.size() && path.substr(path.size() - kCaption.size()) == kCaption;
+    return static_cast<int32_t>(caption ? UILabelAlignment::Centre : UILabelAlignment::Left);
 }
 
 } // namespace Game::WidgetArt

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Orvex {
 class GameObject;
@@ -39,6 +40,9 @@ Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object);
 void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look);
 // The object and everything below it on the layer, except the tutorial, which keeps its own.
 void SetLayerBelow(Orvex::Transform& root, int32_t layer);
+// A label at a path ending "/Label" is its button's or header's caption, drawn in the middle of its
+// width; any other starts at its left.
+int32_t AlignmentOf(std::string_view path);
 
 } // namespace WidgetArt
 } // namespace Game
