@@ -25,11 +25,6 @@
 namespace Orvex {
 namespace {
 
-// The reflection object of a class.
-struct ManagedSystemType : ManagedObject {
-    ManagedClass* m_TypeClass;
-};
-
 struct CoreLibraryState {
     ManagedClass* classes[kCoreClassCount] = {};
     const ManagedMethod* objectFinalize = nullptr;
@@ -295,6 +290,7 @@ void DefineCoreLibrary(ManagedImage& image) {
     type->AddField("_impl", &ManagedSystemType::m_TypeClass, state.classes[kCoreIntPtr]->GetType(),
                    kManagedFieldPrivate | kManagedFieldNotSerialized);
     state.classes[kCoreType] = type;
+    ManagedCoreLibrary::s_TypeClass = type;
     state.classes[kCoreAttribute] =
         image.AddClass("System", "Attribute", state.classes[kCoreObject], kPublicClass | kManagedTypeAbstract,
                        kManagedObjectHeaderSize, kManagedElementClass);
@@ -382,12 +378,6 @@ ManagedObject* GetCoreSystemType(ManagedClass* klass) {
         klass->SetSystemTypeHandle(handle);
     }
     return GetManagedGCHandleTable().GetTarget(handle);
-}
-
-ManagedClass* CoreSystemTypeToClass(ManagedObject* systemType) {
-    if (systemType == nullptr || systemType->m_Class != GetCoreClass(kCoreType))
-        return nullptr;
-    return static_cast<ManagedSystemType*>(systemType)->m_TypeClass;
 }
 
 } // namespace Orvex

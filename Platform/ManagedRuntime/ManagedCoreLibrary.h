@@ -1,6 +1,7 @@
 // Platform/ManagedRuntime/ManagedCoreLibrary.h
 #pragma once
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Platform/ManagedRuntime/ManagedObject.h"
 
 namespace Orvex {
 
@@ -9,7 +10,6 @@ struct ManagedType;
 class ManagedClass;
 class ManagedDomain;
 class ManagedMethod;
-struct ManagedObject;
 
 enum ManagedCoreClass : int32_t {
     kCoreObject,
@@ -74,6 +74,15 @@ public:
 
     // The domain's first image; once, at start-up.
     static void Register(ManagedDomain& domain);
+
+    // The class of reflection types, null before registration: read in line by every script's
+    // component query, for which a call to look it up cost as much as the search.
+    static inline ManagedClass* s_TypeClass = nullptr;
+};
+
+// The reflection object of a class.
+struct ManagedSystemType : ManagedObject {
+    ManagedClass* m_TypeClass;
 };
 
 // Null before the core library is registered.
@@ -87,6 +96,10 @@ const ManagedMethod* GetCoreObjectFinalize();
 // The one reflection object of a class, made on first use and kept alive with the class.
 ManagedObject* GetCoreSystemType(ManagedClass* klass);
 // Null for null or for an object that is not a reflection type.
-ManagedClass* CoreSystemTypeToClass(ManagedObject* systemType);
+inline ManagedClass* CoreSystemTypeToClass(ManagedObject* systemType) {
+    if (systemType == nullptr || systemType->m_Class != ManagedCoreLibrary::s_TypeClass)
+        return nullptr;
+    return static_cast<ManagedSystemType*>(systemType)->m_TypeClass;
+}
 
 } // namespace Orvex

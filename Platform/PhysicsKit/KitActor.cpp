@@ -55,6 +55,12 @@ btMatrix3x3 Add(const btMatrix3x3& a, const btMatrix3x3& b) {
     return sum;
 }
 
+Quat OrientationOf(const Mat34& pose) {
+    btQuaternion rotation;
+    ToBullet(pose.m).getRotation(rotation);
+    return FromBullet(rotation);
+}
+
 } // namespace
 
 Actor::Actor(Scene& scene, const ActorDesc& desc)
@@ -538,9 +544,13 @@ Vec3 Actor::getGlobalPosition() const {
 }
 
 Quat Actor::getGlobalOrientationQuat() const {
-    btQuaternion rotation;
-    ToBullet(getGlobalPose().m).getRotation(rotation);
-    return FromBullet(rotation);
+    return OrientationOf(getGlobalPose());
+}
+
+void Actor::getGlobalPositionAndOrientationQuat(Vec3& position, Quat& rotation) const {
+    const Mat34 pose = getGlobalPose();
+    position = pose.t;
+    rotation = OrientationOf(pose);
 }
 
 // A teleport wakes the body as the kit's does: one left asleep would hang where it was put.

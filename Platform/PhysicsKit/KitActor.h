@@ -73,6 +73,8 @@ public:
     Mat34 getGlobalPose() const;
     Vec3 getGlobalPosition() const;
     Quat getGlobalOrientationQuat() const;
+    // Both from one pose: what is written back to a transform after each step.
+    void getGlobalPositionAndOrientationQuat(Vec3& position, Quat& rotation) const;
     void setGlobalPose(const Mat34& pose);
     void setGlobalPosition(const Vec3& position);
     void setGlobalOrientationQuat(const Quat& rotation);

@@ -295,8 +295,11 @@ void Rigidbody::WritePoseToTransform(bool notify) {
     Transform* transform = GetGameObject()->GetTransformComponent();
     if (m_Actor == nullptr || transform == nullptr)
         return;
-    const Vector3f position = FromKit(m_Actor->getGlobalPosition());
-    const Quaternionf rotation = FromKit(m_Actor->getGlobalOrientationQuat());
+    Kit::Vec3 kitPosition;
+    Kit::Quat kitRotation;
+    m_Actor->getGlobalPositionAndOrientationQuat(kitPosition, kitRotation);
+    const Vector3f position = FromKit(kitPosition);
+    const Quaternionf rotation = FromKit(kitRotation);
     if (notify)
         transform->SetPositionAndRotation(position, rotation);
     else

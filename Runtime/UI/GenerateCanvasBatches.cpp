@@ -181,6 +181,19 @@ void Store3(uint8_t* to, __m128 v) {
     _mm_store_ss(reinterpret_cast<float*>(to + 8), _mm_movehl_ps(v, v));
 }
 
+// Whether the lanes of the mask hold the same bits in both.
+bool SameLanes(__m128 a, __m128 b, int mask) {
+    const __m128i equal = _mm_cmpeq_epi32(_mm_castps_si128(a), _mm_castps_si128(b));
+    return (_mm_movemask_ps(_mm_castsi128_ps(equal)) & mask) == mask;
+}
+
+// The last vertex's normal, tangent and colour as they came and as written.
+struct SharedVertexParts {
+    __m128 normalIn = _mm_setzero_ps(), normal = _mm_setzero_ps();
+    __m128 tangentIn = _mm_setzero_ps(), tangent = _mm_setzero_ps();
+    uint32_t colorIn = 0, color = 0;
+};
+
 // The channels' write positions, moved on one stride a vertex.
 struct ChannelCursor {
     uint8_t *position, *normal, *color, *uv0, *uv1, *tangent;
@@ -209,29 +222,50 @@ void WriteVertices(const EntryTransform& transform, const UIVertex* vertices, in
                    ChannelCursor& to, LaneBox& box) {
     const std::array<float, 256>& channel = ByteChannels<Linear>();
     const std::array<float, 256>& alpha = ByteChannels<false>();
+    // The cursor and the box in locals: the stores through the channels' pointers could alias
+    // them, so through references both were stored and loaded again for every vertex.
     ChannelCursor at = to;
+    LaneBox grown = box;
+    // An element's vertices mostly share their normal, tangent and colour: one the same to the bit
+    // as the vertex's before takes that one's result, as computing it again would give.
+    SharedVertexParts last;
     for (int32_t v = first; v < end; ++v) {
         const UIVertex& source = vertices[v];
         // Sixteen-byte loads stay inside the record: each field here has another after it.
         const __m128 position = _mm_add_ps(Turn(transform.point, _mm_loadu_ps(&source.position.x)), transform.point[3]);
         Store3(at.position, position);
-        box.Grow(position);
-        Store3(at.normal, Turn(transform.direction, _mm_loadu_ps(&source.normal.x)));
-        const __m128 color = _mm_setr_ps(channel[source.color.r], channel[source.color.g], channel[source.color.b],
-                                         alpha[source.color.a]);
-        const uint32_t bytes = ColorBytes(_mm_mul_ps(transform.tint, color));
-        std::memcpy(at.color, &bytes, sizeof(bytes));
+        grown.Grow(position);
+        const __m128 normalIn = _mm_loadu_ps(&source.normal.x);
+        const __m128 tangentIn = _mm_loadu_ps(&source.tangent.x);
+        uint32_t colorIn;
+        std::memcpy(&colorIn, &source.color, sizeof(colorIn));
+        const bool fresh = v == first;
+        if (fresh || !SameLanes(normalIn, last.normalIn, 0x7)) {
+            last.normalIn = normalIn;
+            last.normal = Turn(transform.direction, normalIn);
+        }
+        if (fresh || !SameLanes(tangentIn, last.tangentIn, 0xF)) {
+            last.tangentIn = tangentIn;
+            const __m128 tangent = Turn(transform.direction, tangentIn);
+            // Turned x, y and z; w as it came.
+            last.tangent = _mm_shuffle_ps(tangent, _mm_unpackhi_ps(tangent, tangentIn), _MM_SHUFFLE(3, 0, 1, 0));
+        }
+        if (fresh || colorIn != last.colorIn) {
+            last.colorIn = colorIn;
+            const __m128 color = _mm_setr_ps(channel[source.color.r], channel[source.color.g],
+                                             channel[source.color.b], alpha[source.color.a]);
+            last.color = ColorBytes(_mm_mul_ps(transform.tint, color));
+        }
+        Store3(at.normal, last.normal);
+        std::memcpy(at.color, &last.color, sizeof(last.color));
         const __m128 uv = _mm_loadu_ps(&source.uv0.x);
         _mm_storel_pi(reinterpret_cast<__m64*>(at.uv0), uv);
         _mm_storeh_pi(reinterpret_cast<__m64*>(at.uv1), uv);
-        const __m128 tangentIn = _mm_loadu_ps(&source.tangent.x);
-        const __m128 tangent = Turn(transform.direction, tangentIn);
-        // Turned x, y and z; w as it came.
-        _mm_storeu_ps(reinterpret_cast<float*>(at.tangent),
-                      _mm_shuffle_ps(tangent, _mm_unpackhi_ps(tangent, tangentIn), _MM_SHUFFLE(3, 0, 1, 0)));
+        _mm_storeu_ps(reinterpret_cast<float*>(at.tangent), last.tangent);
         at.Skip(1);
     }
     to = at;
+    box = grown;
 }
 
 // The channels' defaults.

@@ -257,11 +257,15 @@ void OverlapGrid::Admit(int32_t bound, const std::vector<int32_t>& groupOfEntry)
 
 template <typename Constrains>
 int32_t OverlapGrid::Search(size_t bucket, const Rectf& rect, int32_t best, const Constrains& constrains) const {
+    // The rectangle and the items' address in locals: the check's call could change what a
+    // reference reads, so through references both were loaded again for every item.
+    const Rectf query = rect;
+    const CellItem* const items = m_Items.data();
     for (int32_t at = m_Cursor[bucket]; at-- > m_Start[bucket];) {
-        const CellItem& item = m_Items[static_cast<size_t>(at)];
+        const CellItem& item = items[at];
         if (item.group <= best)
             break;
-        if (RectsOverlap(item.rect, rect) && constrains(item.group))
+        if (RectsOverlap(item.rect, query) && constrains(item.group))
             return item.group;
     }
     return best;

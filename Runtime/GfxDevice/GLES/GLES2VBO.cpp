@@ -193,7 +193,8 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
         streamChannels |= GetStream(stream).channelMask;
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndexBuffer ? m_IndexBuffer : 0);
     GL().bindBuffer(GL_ARRAY_BUFFER, fromBuffer ? m_VertexBuffers[m_CurrentVertexBuffer] : 0);
-    GLESVertexArrays arrays;
+    // Filled whole for every draw; one made afresh cost a memset as large as a draw's own work.
+    static thread_local GLESVertexArrays arrays;
     FillVertexArraysFromCopy(m_LayoutChannels, *this, fromBuffer, bindings.sourceMask, arrays);
     NoteGLES2VertexColor(SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels));
     m_Device.BeforeDrawCall(false);

@@ -126,7 +126,8 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
     if (indices == nullptr || indexCount == 0 || topology < 0 || topology > kTopologyPoints)
         return;
     uint32_t streamChannels = 0;
-    GLESVertexArrays arrays;
+    // Filled whole for every draw; one made afresh cost a memset as large as a draw's own work.
+    static thread_local GLESVertexArrays arrays;
     FillVertexArraysFromCopy(m_LayoutChannels, *this, true, bindings.sourceMask, arrays);
     for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
         const int32_t stream = m_LayoutChannels[channel].stream & 3;

@@ -203,8 +203,15 @@ void FillChunkVertexArrays(uint32_t channelMask, uint32_t stride, const uint8_t*
 
 void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
                               bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays) {
-    for (channelMask &= (1u << kVertexChannelCount) - 1; channelMask != 0; channelMask &= channelMask - 1) {
-        const auto channel = static_cast<int32_t>(std::countr_zero(channelMask));
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+        arrays.buffers[channel] = 0;
+        if ((channelMask & (1u << channel)) == 0) {
+            arrays.pointers[channel] = nullptr;
+            arrays.strides[channel] = 0;
+            arrays.components[channel] = 0;
+            arrays.types[channel] = 0;
+            continue;
+        }
         const ChannelInfo& info = channels[channel];
         const StreamInfo& stream = vbo.GetStream(info.stream & 3);
         ChannelAttributeFormat(info, arrays.types[channel], arrays.components[channel]);

@@ -34,7 +34,8 @@ struct GLESVertexArrays {
 bool SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels);
 // The channels' arrays in a buffered VBO's packed copy: offsets into a buffer holding the copy
-// (fromBuffer), else addresses in the copy itself.
+// (fromBuffer), else addresses in the copy itself. Every channel is written, those outside the mask
+// as absent and every buffer as 0, so one set of arrays serves draw after draw.
 void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
                               bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays);
 // The arrays of a dynamic chunk: the channels of the mask packed in channel order at the stride,

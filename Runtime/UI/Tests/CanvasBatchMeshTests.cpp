@@ -329,9 +329,9 @@ bool SameBits(const T& a, const T& b) {
 }
 
 // Entries of three materials, some overlapping, with random matrices (scaled, turned, moved),
-// colours past both ends of 0..1, group alphas and vertex fields, one entry of six vertices. The mesh
-// holds every entry's vertices in draw order, bit for bit as the formulas give them, and each
-// sub-mesh's box is its whole quads'.
+// colours past both ends of 0..1, group alphas and vertex fields (some shared within an entry),
+// one entry of six vertices. The mesh holds every entry's vertices in draw order, bit for bit as
+// the formulas give them, and each sub-mesh's box is its whole quads'.
 class CanvasBatchVertexTest : public CanvasBatchMeshTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CanvasBatchVertexTest, EveryVertexIsTheFormulasValueInDrawOrder) {
@@ -357,6 +357,18 @@ TEST_P(CanvasBatchVertexTest, EveryVertexIsTheFormulasValueInDrawOrder) {
             v.uv0 = {uniform(0, 1), uniform(0, 1)};
             v.uv1 = {uniform(-1, 1), uniform(-1, 1)};
             v.tangent = {uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), i % 2 ? 1.0f : -1.0f};
+        }
+        // Every third entry's vertices share their first one's normal, tangent and colour, as an
+        // element's mostly do, but for the tangent's sign of the third and one colour bit of the last.
+        if (i % 3 == 1) {
+            std::vector<UIVertex>& shared = vertices[size_t(i)];
+            for (size_t k = 1; k < shared.size(); ++k) {
+                shared[k].normal = shared[0].normal;
+                shared[k].tangent = shared[0].tangent;
+                shared[k].color = shared[0].color;
+            }
+            shared[2].tangent.w = -shared[0].tangent.w;
+            shared[3].color.b ^= 1;
         }
         CanvasRenderEntry entry = Entry(1 + i % 3, vertices[size_t(i)]);
         entry.mainIndex = i;
