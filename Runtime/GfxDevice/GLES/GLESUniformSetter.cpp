@@ -14,7 +14,7 @@ void GLESUniformSetter::SetVector(int32_t componentType, int32_t location, const
 }
 
 void GLESUniformSetter::SetMatrix(int32_t location, const float values[16]) {
-    m_Cache.SetMatrix(location, values);
+    GL().uniformMatrix4fv(location, 1, GL_FALSE, values);
 }
 
 void GLESUniformSetter::SetTexture(const GpuProgramParameters::TextureParameter& parameter,

@@ -17,7 +17,7 @@ public:
 
     // columns 1 to 4.
     void SetVector(int32_t componentType, int32_t location, const float* values, int32_t columns);
-    // One matrix, not transposed.
+    // One matrix, not transposed; never cached.
     void SetMatrix(int32_t location, const float values[16]);
     // Through the device on stage 2, with no mip bias of its own.
     void SetTexture(const GpuProgramParameters::TextureParameter& parameter, int32_t textureID);

@@ -218,7 +218,7 @@ const uint8_t* UploadProgramUniforms(UniformCache& cache, const GpuProgramParame
                                         matrix[6], matrix[8], matrix[9], matrix[10]};
             GL().uniformMatrix3fv(parameter.location, 1, GL_FALSE, upperLeft);
         } else {
-            cache.SetMatrix(parameter.location, matrix);
+            GL().uniformMatrix4fv(parameter.location, 1, GL_FALSE, matrix);
         }
         values += GpuProgramParameters::kMatrixValueSize;
     }

@@ -11,8 +11,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr size_t kVectorFloats = 4, kMatrixFloats = 16;
-
 void SendUniform(int32_t components, int32_t componentType, GLint location, const float* values) {
     if (componentType == 0) {
         switch (components) {
@@ -50,74 +48,41 @@ void SendUniform(int32_t components, int32_t componentType, GLint location, cons
     }
 }
 
-// Room for count slots of the given floats each, every byte 0xFF.
-float* AllocateSlots(int32_t count, size_t floats) {
-    if (count <= 0)
-        return nullptr;
-    const size_t bytes = static_cast<size_t>(count) * floats * sizeof(float);
-    auto* slots = static_cast<float*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, bytes, 16));
-    std::memset(slots, 0xFF, bytes);
-    return slots;
-}
-
-void FreeSlots(float*& slots) {
-    if (slots != nullptr)
-        ORVEX_FREE(kMemGfxDevice, slots);
-    slots = nullptr;
-}
-
 } // namespace
 
 void UniformCache::Create(const GpuProgramParameters& parameters, int32_t fogParamsLocation,
                           int32_t fogColorLocation) {
     Destroy();
     int32_t largest = std::max(fogParamsLocation, fogColorLocation);
-    int32_t largestMatrix = -1;
-    for (const GpuProgramParameters::ValueParameter& parameter : parameters.GetValueParams()) {
+    for (const GpuProgramParameters::ValueParameter& parameter : parameters.GetValueParams())
         if (parameter.rows == 1)
             largest = std::max(largest, parameter.location);
-        else if (parameter.rows == 4)
-            largestMatrix = std::max(largestMatrix, parameter.location);
-    }
-    // A built-in inside a uniform block has an offset there, not a location.
-    for (const BuiltinInstanceLocations::Matrix& matrix : parameters.GetBuiltinLocations().matrices)
-        if (matrix.constantBuffer == -1)
-            largestMatrix = std::max(largestMatrix, matrix.location);
-    m_Count = std::max(largest + 1, 0);
-    m_Values = AllocateSlots(m_Count, kVectorFloats);
-    m_MatrixCount = largestMatrix + 1;
-    m_Matrices = AllocateSlots(m_MatrixCount, kMatrixFloats);
+    m_Count = largest + 1;
+    if (m_Count <= 0)
+        return;
+    const size_t bytes = static_cast<size_t>(m_Count) * 16;
+    m_Values = static_cast<float*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, bytes, 16));
+    std::memset(m_Values, 0xFF, bytes);
 }
 
 void UniformCache::Destroy() {
-    FreeSlots(m_Values);
-    FreeSlots(m_Matrices);
+    if (m_Values != nullptr)
+        ORVEX_FREE(kMemGfxDevice, m_Values);
+    m_Values = nullptr;
     m_Count = 0;
-    m_MatrixCount = 0;
 }
 
 void UniformCache::Set(int32_t components, int32_t componentType, int32_t location, const float* values) {
     components = std::clamp(components, 1, 4);
     // Locations come from the driver: one past the slots is sent, not written past the end.
     if (location >= 0 && location < m_Count) {
-        float* slot = m_Values + static_cast<size_t>(location) * kVectorFloats;
+        float* slot = m_Values + static_cast<size_t>(location) * 4;
         const size_t bytes = sizeof(float) * static_cast<size_t>(components);
         if (std::memcmp(slot, values, bytes) == 0)
             return;
         std::memcpy(slot, values, bytes);
     }
     SendUniform(components, componentType, location, values);
-}
-
-void UniformCache::SetMatrix(int32_t location, const float* values) {
-    if (location >= 0 && location < m_MatrixCount) {
-        float* slot = m_Matrices + static_cast<size_t>(location) * kMatrixFloats;
-        const size_t bytes = sizeof(float) * kMatrixFloats;
-        if (std::memcmp(slot, values, bytes) == 0)
-            return;
-        std::memcpy(slot, values, bytes);
-    }
-    GL().uniformMatrix4fv(location, 1, GL_FALSE, values);
 }
 
 } // namespace Orvex

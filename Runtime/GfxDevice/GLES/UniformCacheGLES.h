@@ -1,7 +1,7 @@
 // Runtime/GfxDevice/GLES/UniformCacheGLES.h
 #pragma once
-// The last value sent to each vector and 4x4 matrix uniform of one linked program variant, by
-// driver location, so that a value sent again costs no GL call.
+// The last value sent to each vector uniform of one linked program variant, by driver location,
+// so that a value sent again costs no GL call. Matrices are not cached.
 #include <cstdint>
 
 namespace Orvex {
@@ -16,9 +16,7 @@ public:
     ~UniformCache() { Destroy(); }
 
     // One slot per location up to the largest vector location of the table and the two fog
-    // locations, and one matrix slot per location up to the largest 4x4 matrix location of the
-    // table and its built-ins; every slot starts as bytes no value has, so the first set always
-    // reaches GL.
+    // locations; every slot starts as bytes no value has, so the first set always reaches GL.
     void Create(const GpuProgramParameters& parameters, int32_t fogParamsLocation, int32_t fogColorLocation);
     void Destroy();
 
@@ -38,16 +36,11 @@ public:
         Set(4, componentType, location, values);
     }
 
-    // One matrix, not transposed; a location the cache has no slot for is sent every time.
-    void SetMatrix(int32_t location, const float* values);
-
     int32_t GetCount() const { return m_Count; }
 
 private:
     float* m_Values = nullptr;
     int32_t m_Count = 0;
-    float* m_Matrices = nullptr;
-    int32_t m_MatrixCount = 0;
 };
 
 } // namespace Orvex

@@ -122,7 +122,7 @@ TEST_F(GLSLUniformsTest, SamplersTakeTheUnitsAfterThoseTheTableHolds) {
     }
 }
 
-TEST_F(GLSLUniformsTest, RepeatedVectorAndMatrixValuesReachGLOnce) {
+TEST_F(GLSLUniformsTest, RepeatedVectorValuesReachGLOnceMatricesEveryTime) {
     Fill("uniform mediump vec4 v;\nuniform mediump mat4 m;\nvoid main() { gl_FragColor = v + m[0]; }\n");
     UniformCache cache;
     cache.Create(m_Parameters, -1, -1);
@@ -136,7 +136,7 @@ TEST_F(GLSLUniformsTest, RepeatedVectorAndMatrixValuesReachGLOnce) {
     UniformCallCounter calls;
     for (int repeat = 0; repeat < 3; ++repeat)
         EXPECT_EQ(UploadProgramUniforms(cache, m_Parameters, values.data()), values.data() + values.size());
-    EXPECT_EQ(calls.Count(), 1 + 1);
+    EXPECT_EQ(calls.Count(), 1 + 3);
     GLfloat sent[4] = {};
     GL().getUniformfv(m_Program, GL().getUniformLocation(m_Program, "v"), sent);
     EXPECT_EQ(std::memcmp(sent, vector, sizeof(sent)), 0);

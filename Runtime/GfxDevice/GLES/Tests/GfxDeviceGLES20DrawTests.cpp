@@ -27,7 +27,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,32 +282,6 @@ TEST_F(GfxDeviceGLES20DrawTest, BuiltinMatricesFollowTheTransformAndTheUniformSc
     Matrix4x4f viewWorld = Translation(1.25f, 2.0f, 3.0f);
     viewWorld.Scale({2.0f, 2.0f, 2.0f});
     ExpectMatrixNear(ReadMatrix(*program, "glstate_matrix_mvp"), viewWorld, "mvp after a new projection");
-}
-
-// A matrix is sent again only when it changed for the program drawn with: each program keeps what
-// it was last sent, so one made current later still gets the matrix the other already has.
-TEST_F(GfxDeviceGLES20DrawTest, AMatrixReachesEachProgramOnceUntilItChanges) {
-    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-    const GLESTestPixel redPixel{255, 0, 0, 255}, blackPixel{0, 0, 0, 255};
-    struct Step {
-        float x;
-        bool newProgram;
-        int sends;
-        GLESTestPixel centre;
-    };
-    // Moved 1.5 to the right, the quad leaves the centre uncovered.
-    const Step steps[] = {{0.0f, true, 1, redPixel},   {0.0f, false, 0, redPixel}, {1.5f, false, 1, blackPixel},
-                          {0.0f, false, 1, redPixel},  {0.0f, true, 1, redPixel},  {0.0f, false, 0, redPixel}};
-    for (size_t step = 0; step < std::size(steps); ++step) {
-        if (steps[step].newProgram)
-            UseTintedQuad(red);
-        m_Device20->Clear(GfxDeviceGLES20::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-        m_Device->SetWorldMatrix(Translation(steps[step].x, 0.0f, 0.0f));
-        GLESCallCounter<&GLESEntryPoints::uniformMatrix4fv> sends;
-        DrawQuad();
-        EXPECT_EQ(sends.Count(), steps[step].sends) << "step " << step;
-        EXPECT_EQ(ReadCentre(), steps[step].centre) << "step " << step;
-    }
 }
 
 TEST_F(GfxDeviceGLES20DrawTest, TextureMatricesByTexGenModeAndIdentityForUnknownModes) {
