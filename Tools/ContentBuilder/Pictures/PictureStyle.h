@@ -53,4 +53,5 @@ std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
 std::span<const PictureCell> GaragePictures();
+std::span<const PictureCell> ResultPictures();
 } // namespace Orvex
