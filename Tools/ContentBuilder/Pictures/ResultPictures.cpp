@@ -1,7 +1,6 @@
 // The race result pages' own pictures: the success and fail header bands, drawn at half their
-// widgets' size and stretched whole, a ribbon whose folded tails carry the result's mark while its
-// middle stays clear for the words a page writes on it; and the experience card a page counts beside
-// its coins.
+// widgets' size and stretched whole, a ribbon with folded tails sealed with the result's mark at its
+// right end; and the experience card a page counts beside its coins.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -27,23 +26,23 @@ void PaintBand(VectorPicture& picture, Rgba fill) {
     picture.Box({106, 11}, {82, 2}, 1, Darker(fill, 0.85f));
 }
 
-// Cleared: a green band with a gold star on each end.
+// The result's seal stands at the band's right end, clear of the words a page writes from its left.
+constexpr Point kSeal{176, 23};
+
+// Cleared: a green band sealed with a gold star on a dark disc.
 void PaintSuccess(VectorPicture& picture) {
     PaintBand(picture, kGreen);
-    for (const float x : {40.0f, 172.0f}) {
-        Star(picture, {x, 23}, 11, 4.8f, kGoldDark);
-        Star(picture, {x, 23}, 8.5f, 3.7f, kGold);
-    }
+    picture.Disc(kSeal, 12, Darker(kGreen, 0.55f));
+    Star(picture, kSeal, 11, 4.8f, kGoldDark);
+    Star(picture, kSeal, 8.5f, 3.7f, kGold);
 }
 
-// Not cleared: a red band with a white cross on a dark disc at each end.
+// Not cleared: a red band sealed with a white cross on a dark disc.
 void PaintFail(VectorPicture& picture) {
     PaintBand(picture, kRed);
-    for (const float x : {40.0f, 172.0f}) {
-        picture.Disc({x, 23}, 10, Darker(kRed, 0.55f));
-        picture.Line({x - 4.5f, 18.5f}, {x + 4.5f, 27.5f}, 3, kWhite);
-        picture.Line({x - 4.5f, 27.5f}, {x + 4.5f, 18.5f}, 3, kWhite);
-    }
+    picture.Disc(kSeal, 12, Darker(kRed, 0.55f));
+    picture.Line({kSeal.x - 5, kSeal.y - 5}, {kSeal.x + 5, kSeal.y + 5}, 3.5f, kWhite);
+    picture.Line({kSeal.x - 5, kSeal.y + 5}, {kSeal.x + 5, kSeal.y - 5}, 3.5f, kWhite);
 }
 
 // An experience card: a blue card, a white arrow rising on it and a gold star at its corner, drawn
