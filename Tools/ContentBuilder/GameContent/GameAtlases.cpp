@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
@@ -54,7 +55,7 @@ std::vector<GameAtlas> GameAtlases() {
                                       FlatAtlas("UILeagueWorldRank", WorldRankAtlasSprites(), WorldRankAtlasCells()),
                                       FlatAtlas(LeagueArt::kAtlasName, LeagueArt::kSprites, LeagueArt::kCells),
                                       FlatAtlas(kCupAtlasName, kCupAtlasSprites, kCupAtlasCells),
-                                      FlatAtlas("UIClanAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
+                                      FlatAtlas(ClanArt::kAtlasName, ClanArt::kSprites, ClanArt::kCells),
                                       FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("FriendAtlas", kFriendAtlasSprites, kFriendAtlasCells),
                                       ShapedAtlas(MissionArt::kMissionAtlasName, MissionArt::kMissionSprites,

@@ -54,4 +54,5 @@ std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
 std::span<const PictureCell> GaragePictures();
 std::span<const PictureCell> ResultPictures();
+std::span<const PictureCell> ClanPictures();
 } // namespace Orvex

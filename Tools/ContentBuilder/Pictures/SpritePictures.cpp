@@ -13,7 +13,7 @@ const std::vector<PictureCell>& Catalogue() {
         for (const std::span<const PictureCell> family :
              {FramePictures(), CurrencyPictures(), MarkPictures(), GradePictures(), TrackTypePictures(), CardPictures(),
               RewardPictures(), MissionPictures(), RankPictures(), GaragePictures(),
-              ResultPictures()})
+              ResultPictures(), ClanPictures()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
