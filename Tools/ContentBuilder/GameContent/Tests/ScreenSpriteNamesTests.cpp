@@ -41,6 +41,7 @@ const ScreenAtlas kScreens[] = {
     {"CrewSystemAtlas", {{"Assets/crew", "UICrewSystem"}, {"Tools/ContentBuilder/GameContent", "Crew"}}},
     {"DualGarageV2Atlas", {{"Assets/garage", "Garage"}, {"Tools/ContentBuilder/GameContent", "Garage"}}},
     {"UIClanAtlas", {{"Assets/clan", "UIClan"}, {"Assets/clan", "Clan"}, {"Tools/ContentBuilder/GameContent", "Clan"}}},
+    {"AchievementAtlas", {{"Assets/lobby", "Achieve"}, {"Tools/ContentBuilder/GameContent", "Achievement"}}},
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
