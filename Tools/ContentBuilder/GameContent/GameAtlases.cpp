@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Tools/ContentBuilder/GameContent/AchievementArt.h"
 #include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
@@ -48,7 +49,7 @@ bool WritePicture(Texture2D& texture, const std::string& path) {
 } // namespace
 
 std::vector<GameAtlas> GameAtlases() {
-    std::vector<GameAtlas> atlases = {FlatAtlas("AchievementAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
+    std::vector<GameAtlas> atlases = {FlatAtlas(AchievementArt::kAtlasName, AchievementArt::kSprites, AchievementArt::kCells),
                                       FlatAtlas("MessageAtlas", kMessageAtlasSprites, kMessageAtlasCells),
                                       FlatAtlas("DualGarageV2Atlas", kGarageAtlasSprites, kGarageAtlasCells),
                                       FlatAtlas("GachaAtlas", kGachaAtlasSprites, kGachaAtlasCells),
