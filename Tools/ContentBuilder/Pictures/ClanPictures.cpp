@@ -23,16 +23,16 @@ void PaintBattle(VectorPicture& picture) {
 }
 
 // A coupon: an upright ticket of its colour, its stub below a light tear line.
-void PaintCoupon(VectorPicture& picture, Rgba colour) {
+void PaintTicket(VectorPicture& picture, Rgba colour) {
     SquareTile(picture, {16, 16}, {12, 16}, colour);
     picture.Box({16, 9}, {8, 1}, 0, Lighter(colour, 0.6f));
     picture.Box({16, 20}, {5, 5}, 0, kWhite);
 }
 void PaintBlueCoupon(VectorPicture& picture) {
-    PaintCoupon(picture, kBlue);
+    PaintTicket(picture, kBlue);
 }
 void PaintOrangeCoupon(VectorPicture& picture) {
-    PaintCoupon(picture, {240, 130, 30, 255});
+    PaintTicket(picture, {240, 130, 30, 255});
 }
 
 // The thin bar under the battle's tab chosen: the defence's blue, the attack's red, edged darker with

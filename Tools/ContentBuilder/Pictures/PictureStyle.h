@@ -55,4 +55,5 @@ std::span<const PictureCell> RankPictures();
 std::span<const PictureCell> GaragePictures();
 std::span<const PictureCell> ResultPictures();
 std::span<const PictureCell> ClanPictures();
+std::span<const PictureCell> OptionPictures();
 } // namespace Orvex

@@ -13,7 +13,7 @@ const std::vector<PictureCell>& Catalogue() {
         for (const std::span<const PictureCell> family :
              {FramePictures(), CurrencyPictures(), MarkPictures(), GradePictures(), TrackTypePictures(), CardPictures(),
               RewardPictures(), MissionPictures(), RankPictures(), GaragePictures(),
-              ResultPictures(), ClanPictures()})
+              ResultPictures(), ClanPictures(), OptionPictures()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
