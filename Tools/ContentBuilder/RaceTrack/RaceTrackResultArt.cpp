@@ -220,8 +220,8 @@ constexpr CupResultArt::Sprite kAddedSprites[] = {
     {"Button_OK", "button", {-100, -200, 160, 60, kPartDepth}},
     {"Button_Retry", "button", {100, -200, 160, 60, kPartDepth}},
     // The gains' icons before their captions.
-    {"Coin/Sprite_icon", "comm_class_coin", {-170, -100, 32, 32, kPartDepth}},
-    {"ExpCard/Sprite_icon", "result_exp_card", {-170, -138, 32, 32, kPartDepth}},
+    {"Coin/Sprite_icon", "comm_class_coin", {-192, -100, 32, 32, kPartDepth}},
+    {"ExpCard/Sprite_icon", "result_exp_card", {-192, -138, 32, 32, kPartDepth}},
     {"GainParts", "popup", {0, 0, 320, 220, kPopupDepth}},
     {"LevelUpPopup", "popup", {0, 0, 380, 320, kPopupDepth}},
     {"LevelUpPopup/Button_OK", "button", {0, -100, 160, 60, kPopupDepth + 1}},
