@@ -192,7 +192,7 @@ orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/Conte
                                             Tools/ContentBuilder/Screens TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
-                                           Assets/shop
+                                           Tools/ContentBuilder/Pictures Assets/shop
                                            TEST_SUPPORT)
 # The loopback peers, which the game's content and the tests serve.
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)

@@ -62,7 +62,7 @@ peer_holds() {
 # The result page's green header with its white words over its orange OK, on the race's frame, and
 # its coins in their gold.
 result_page() {
-    check "$1" "$2" 480 160 850 215 holds 40 170 90  480 160 850 215 light  510 505 640 545 holds 245 140 30 \
+    check "$1" "$2" 480 160 850 215 holds 60 190 90  480 160 850 215 light  510 505 640 545 holds 245 140 30 \
         510 270 730 310 dark  510 400 730 450 holds 178 115 0
 }
 

@@ -559,7 +559,7 @@ check_placed prac-again.png "the practice's track stands inside the screen" \
     "50 543 ground 226 230 238  100 500 track 89 128 191" "200 530 ground 226 230 238  260 500 track 89 128 191"
 # The race under its display's place in white; the result page's green header over its orange
 # Next; the rank change's blue row with the player's name in white.
-cupGreen="40 170 90"
+cupGreen="60 190 90"
 cupRowBlue="90 153 232"
 check_placed cup-race.png "the cup's race shows its display's place over the track" \
     "320 31 402 92 light" "480 30 560 90 light"

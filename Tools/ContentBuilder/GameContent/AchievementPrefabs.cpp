@@ -6,6 +6,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/AchievementArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -76,8 +77,8 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
 bool PlaceRewardPopup(LobbyLayout& layout) {
     GameObject* popup = layout.Place("Panel-GetAchievePopup");
     const bool grounded = popup != nullptr && layout.PopupGround(*popup, 560, 360, 10, kRewardPopupDepth);
-    layout.Sprite("Panel-GetAchievePopup/CoinIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.92f, 0.74f, 0, 1}});
-    layout.Sprite("Panel-GetAchievePopup/GemIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.3f, 0.6f, 1, 1}});
+    layout.Sprite("Panel-GetAchievePopup/CoinIcon", AchievementArt::kCoin, {-60, 20, 48, 48, 11});
+    layout.Sprite("Panel-GetAchievePopup/GemIcon", AchievementArt::kStar, {-60, 20, 48, 48, 11});
     layout.Label("Panel-GetAchievePopup/Label-Title", "", 28, {0, 140, 500, 32, 11, kTextColor});
     layout.Label("Panel-GetAchievePopup/Label-Desc", "", 22, {0, 100, 500, 60, 11, kTextColor});
     layout.Label("Panel-GetAchievePopup/Label-Count", "", 28, {-20, 36, 200, 32, 11, kTextColor});
@@ -105,9 +106,9 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Label("AchieveInfo/Label-Count_left", "", 22, {-280, -10, 60, 26, 2, kAchieveText});
     layout.Label("AchieveInfo/Label_slash", "/", 22, {-240, -10, 20, 26, 2, kAchieveText});
     layout.Label("AchieveInfo/Label-Count_right", "", 22, {-200, -10, 60, 26, 2, kAchieveText});
-    layout.Sprite("AchieveInfo/CoinIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.92f, 0.74f, 0, 1}});
-    layout.Sprite("AchieveInfo/GemIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.3f, 0.6f, 1, 1}});
-    layout.Sprite("AchieveInfo/NoneIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.5f, 0.5f, 0.5f, 1}});
+    layout.Sprite("AchieveInfo/CoinIcon", AchievementArt::kCoin, {150, 0, 40, 40, 2});
+    layout.Sprite("AchieveInfo/GemIcon", AchievementArt::kStar, {150, 0, 40, 40, 2});
+    layout.Sprite("AchieveInfo/NoneIcon", AchievementArt::kNone, {150, 0, 40, 40, 2});
     layout.Label("AchieveInfo/Label-RewardCount", "", 24, {240, 12, 120, 26, 2, kAchieveText});
     layout.Sprite("AchieveInfo/Sprite_dim", kSpriteWhite, {0, 0, 800, 100, 8, kAchieveDim});
     layout.Place("Status", {410, 0});
@@ -131,7 +132,7 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
     GameObject* root = prefab.AddGameObject("Achievement");
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "AchieveUIManager");
-    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || screen == nullptr || !AchievementArt::AddAchievementArt(prefab, *root, art) ||
         !DemoContent::SetScriptReference(*screen, "atlasAchieve", *art.atlas))
         return nullptr;
     GameObject* entry = AddEntryPrefab(prefab, art, components);
@@ -145,9 +146,12 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     if (GameObject* main = layout.Place("Panel-Achieve"))
         layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
-    layout.DecorationSprite(layout.Decoration("Panel-Achieve/Top", {0, 330}), "Sprite_bar", kSpriteWhite,
-                            {0, 0, 1000, 64, 1, kAchieveBand});
+    GameObject& top = layout.Decoration("Panel-Achieve/Top", {0, 330});
+    layout.DecorationSprite(top, "Sprite_bar", kSpriteWhite, {0, 0, 1000, 64, 1, kAchieveBand});
+    // The balances, each after its icon.
+    layout.DecorationSprite(top, "Sprite_coin", AchievementArt::kCoin, {5, 0, 36, 36, 2});
     layout.Label("Panel-Achieve/Top/Label_coin", "", 24, {100, 12, 150, 26, 2, kAchieveText});
+    layout.DecorationSprite(top, "Sprite_trophy", AchievementArt::kTrophy, {-245, 0, 36, 36, 2});
     layout.Label("Panel-Achieve/Top/Label_trophy", "", 24, {-150, 12, 150, 26, 2, kAchieveText});
     if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 160, 48}))
         layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 160, 48, 2});

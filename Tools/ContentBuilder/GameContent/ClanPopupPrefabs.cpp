@@ -13,6 +13,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -50,7 +51,7 @@ ClanPopupRoot AddClanPopupRoot(DemoContent& prefab, const char* name, const char
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* controller = prefab.AddScript(*root, Game::kClanAssemblyName, "", controllerClass);
-    if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    if (panel == nullptr || controller == nullptr || !ClanArt::AddClanArt(prefab, *root, art))
         return {};
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, controller});

@@ -6,7 +6,7 @@ namespace Orvex {
 class DemoContent;
 class GameObject;
 
-// The clan invite pop-up "ClanInvitePopup" as its description lays it out, in the title's art: the
+// The clan invite pop-up "ClanInvitePopup" as its description lays it out, on the clan atlas: the
 // hidden body with the nickname's input, Invite and close. Null, with a line, when a script is
 // missing or the layout strays from the description.
 GameObject* AddClanInvitePopupPrefab(DemoContent& prefab);

@@ -19,6 +19,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
@@ -60,7 +61,7 @@ ClanRoot AddClanRoot(DemoContent& prefab, const char* name, const char* controll
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kClanAssemblyName, "", controller);
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    if (panel == nullptr || script == nullptr || !ClanArt::AddClanArt(prefab, *root, art))
         return {};
     // A pop-up draws from the atlas too, without a field for it.
     if (holdsAtlas && !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))

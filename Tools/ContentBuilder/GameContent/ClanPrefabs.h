@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/GameContent/ClanPrefabs.h
 #pragma once
-// The clan screens' prefabs of bundle "UIClan" as their descriptions lay them out, in the title's
-// art under the clan atlas: the no-clan screen, the clan main screen with its chest and daily
+// The clan screens' prefabs of bundle "UIClan" as their descriptions lay them out, on the clan
+// atlas (ClanArt.h): the no-clan screen, the clan main screen with its chest and daily
 // reward pop-up, the creation screen, the ranking and the search, with their rows.
 
 namespace Orvex {

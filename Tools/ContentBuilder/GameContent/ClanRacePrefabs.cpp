@@ -15,6 +15,7 @@
 #include "Assets/ui_common/SendClockManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -250,7 +251,7 @@ RaceRoot AddRaceRoot(DemoContent& prefab, const char* name, const char* controll
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kClanAssemblyName, "", controller);
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || script == nullptr || !ClanArt::AddClanArt(prefab, *root, art) ||
         !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))
         return {};
     DemoData::SetPanelShown(*panel);

@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/GameContent/ClanRacePrefabs.h
 #pragma once
 // The clan match and practice screens' prefabs of bundle "UIClan" as their descriptions lay them
-// out, in the title's art under the clan atlas, with their entries' templates.
+// out, on the clan atlas, with their entries' templates.
 
 namespace Orvex {
 

@@ -12,6 +12,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -32,7 +33,7 @@ constexpr int32_t kResultScreenDepth = 150;
 constexpr int32_t kResultPopupDepth = 170;
 constexpr float kDetailRowHeight = 80.0f;
 
-// One of the result screens: its root with panel and controller under the title's art, then its
+// One of the result screens: its root with panel and controller on the clan atlas, then its
 // layout placed by `place` from its description; the root shown once every path was placed. The
 // screens hold the clan atlas, the pop-up is drawn with the main screen's.
 template <typename Place>
@@ -43,7 +44,7 @@ GameObject* BuildResultScreen(DemoContent& prefab, const char* name, const char*
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kClanAssemblyName, "", controller);
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    if (panel == nullptr || script == nullptr || !ClanArt::AddClanArt(prefab, *root, art))
         return nullptr;
     if (holdsAtlas && !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))
         return nullptr;

@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/GameContent/ClanResultPrefabs.h
 #pragma once
-// The clan battle's result prefabs of bundle "UIClan" as their descriptions lay them out, in the
-// title's art under the clan atlas: the last result screen, the match detail with its member row,
+// The clan battle's result prefabs of bundle "UIClan" as their descriptions lay them out, on the
+// clan atlas: the last result screen, the match detail with its member row,
 // and the result pop-up the clan main screen adds once a season.
 
 namespace Orvex {

@@ -12,6 +12,7 @@
 #include "Assets/ui/UIScrollView.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -151,7 +152,7 @@ GameObject* AddClanTimeLinePrefab(DemoContent& prefab) {
     GameObject* root = prefab.AddGameObject("ClanTimeLine");
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* controller = prefab.AddScript(*root, Game::kClanAssemblyName, "", "UIClanTimeLine");
-    if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    if (panel == nullptr || controller == nullptr || !ClanArt::AddClanArt(prefab, *root, art))
         return nullptr;
     DemoData::SetPanelShown(*panel);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kChatDepth;

@@ -6,7 +6,7 @@ namespace Orvex {
 class DemoContent;
 class GameObject;
 
-// The clan chat "ClanTimeLine" as its description lays it out, in the title's art: the hidden chat
+// The clan chat "ClanTimeLine" as its description lays it out, on the clan atlas: the hidden chat
 // window with its clipped, time-ordered list and bar, the waiting and sending marks, the input with
 // its send button, the sending row with its spinning resend, and the two row templates. Null, with a
 // line, when a script is missing or the layout strays from the description.

@@ -6,6 +6,8 @@
 #include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Tools/ContentBuilder/GameContent/AchievementArt.h"
+#include "Tools/ContentBuilder/GameContent/ClanArt.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
@@ -47,14 +49,14 @@ bool WritePicture(Texture2D& texture, const std::string& path) {
 } // namespace
 
 std::vector<GameAtlas> GameAtlases() {
-    std::vector<GameAtlas> atlases = {FlatAtlas("AchievementAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
+    std::vector<GameAtlas> atlases = {FlatAtlas(AchievementArt::kAtlasName, AchievementArt::kSprites, AchievementArt::kCells),
                                       FlatAtlas("MessageAtlas", kMessageAtlasSprites, kMessageAtlasCells),
                                       FlatAtlas("DualGarageV2Atlas", kGarageAtlasSprites, kGarageAtlasCells),
                                       FlatAtlas("GachaAtlas", kGachaAtlasSprites, kGachaAtlasCells),
                                       FlatAtlas("UILeagueWorldRank", WorldRankAtlasSprites(), WorldRankAtlasCells()),
                                       FlatAtlas(LeagueArt::kAtlasName, LeagueArt::kSprites, LeagueArt::kCells),
                                       FlatAtlas(kCupAtlasName, kCupAtlasSprites, kCupAtlasCells),
-                                      FlatAtlas("UIClanAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
+                                      FlatAtlas(ClanArt::kAtlasName, ClanArt::kSprites, ClanArt::kCells),
                                       FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("FriendAtlas", kFriendAtlasSprites, kFriendAtlasCells),
                                       ShapedAtlas(MissionArt::kMissionAtlasName, MissionArt::kMissionSprites,

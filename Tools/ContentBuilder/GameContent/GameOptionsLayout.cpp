@@ -16,6 +16,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <iterator>
 #include <string>
 
 namespace Orvex {
@@ -43,6 +44,18 @@ constexpr ColorLayout kDim{0, 0, 0, 0.55f};
 constexpr ColorLayout kFrameColor{0.22f, 0.3f, 0.45f, 1};
 constexpr int32_t kDimWidth = 2048;
 constexpr int32_t kDimHeight = 1536;
+
+// The options' atlas: the title atlas's sprites, so that the layout's plain sprites keep their
+// places, then the control modes' previews and the arrows between them, each drawn.
+constexpr const char* kOptionsSprites[] = {kSpriteWhite,        kSpriteButton,       kSpriteDialog,
+                                           "comm_popup_notice", "comm_popup_non",    "opt_control_wheel",
+                                           "opt_control_arrow", "opt_control_slider", "opt_arrow_prev",
+                                           "opt_arrow_next"};
+constexpr UIArtColor kOptionsCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
+                                        {240, 200, 40, 255},  {150, 150, 160, 255}, {30, 36, 52, 255},
+                                        {30, 36, 52, 255},    {30, 36, 52, 255},    {255, 255, 255, 255},
+                                        {255, 255, 255, 255}};
+static_assert(std::size(kOptionsSprites) == std::size(kOptionsCells), "one cell a sprite");
 
 // The languages go by their own names, which no language's texts change.
 const char* const kLanguageCaptions[] = {"Korean", "Chinese", "Japanese", "English", "Français",
@@ -174,14 +187,20 @@ bool PlaceControls(OptionsLayout& options) {
     for (const char* path : {"Panel-Options/Controls/Texture_top", "Panel-Options/Controls/Texture_behind"})
         layout.Place(path, {200, 140});
     layout.Place("Panel-Options/Controls/ControlMode", {-120, 40});
-    options.Button("Panel-Options/Controls/ControlMode/Button_pre", {"<", false}, -180, 0);
-    layout.Sprite("Panel-Options/Controls/ControlMode/Button_pre/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
-    options.Button("Panel-Options/Controls/ControlMode/Button_next", {">", false}, 180, 0);
-    layout.Sprite("Panel-Options/Controls/ControlMode/Button_next/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
-    for (const char* path : {"Panel-Options/Controls/ControlMode/Wheel", "Panel-Options/Controls/ControlMode/Arrow",
-                             "Panel-Options/Controls/ControlMode/Slider"})
-        if (GameObject* preview = layout.Place(path))
-            layout.DecorationSprite(*preview, "Sprite_preview", kSpriteDialog, {0, 0, 200, 60, 2});
+    // The arrows are their buttons' pictures, which the screen tints as the mode can go their way.
+    options.Button("Panel-Options/Controls/ControlMode/Button_pre", {"", false}, -180, 0);
+    layout.Sprite("Panel-Options/Controls/ControlMode/Button_pre/Arrow", "opt_arrow_prev", {0, 0, 28, 28, 4});
+    options.Button("Panel-Options/Controls/ControlMode/Button_next", {"", false}, 180, 0);
+    layout.Sprite("Panel-Options/Controls/ControlMode/Button_next/Arrow", "opt_arrow_next", {0, 0, 28, 28, 4});
+    const struct {
+        const char* path;
+        const char* preview;
+    } modes[] = {{"Panel-Options/Controls/ControlMode/Wheel", "opt_control_wheel"},
+                 {"Panel-Options/Controls/ControlMode/Arrow", "opt_control_arrow"},
+                 {"Panel-Options/Controls/ControlMode/Slider", "opt_control_slider"}};
+    for (const auto& mode : modes)
+        if (GameObject* preview = layout.Place(mode.path))
+            layout.DecorationSprite(*preview, "Sprite_preview", mode.preview, {0, 0, 200, 60, 2});
     placed = options.Slider("Panel-Options/Controls/ControlMode/Slider_sensitivity", "OPTION_SENSITIVITY", 0, -60,
                              "OnSensitivityChange") !=
                  nullptr && placed;
@@ -249,7 +268,9 @@ bool AddGameOptions(DemoContent& content, GameObject& camera, std::vector<Script
     ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = content.AddScript(*root, Game::kLobbyAssemblyName, "", "GameOptionsUIManager");
     DemoData::TitleArt art;
-    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(content, *root, art))
+    if (panel == nullptr || screen == nullptr ||
+        !DemoData::AddCellArt(content, *root, art, "Options Atlas", game_options_layout::kOptionsSprites,
+                              game_options_layout::kOptionsCells))
         return false;
     DemoData::SetPanelShown(*panel);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = game_options_layout::kOptionsDepth;

@@ -90,6 +90,21 @@ void PaintMiniSpecialCard(VectorPicture& picture) {
     Star(picture, {7.5f, 24.5f}, 5.5f, 2.5f, kWhite);
 }
 
+// A goal's state plate, its percent or its word written dark on it: pale inside a blue edge while
+// the goal runs, gold inside a deeper gold once its reward is taken.
+void PaintStatePlate(VectorPicture& picture, Rgba edge, Rgba face) {
+    picture.Box(kMiddle, {15.5f, 15.5f}, 7, Darker(edge, 0.7f));
+    picture.Box(kMiddle, {13.5f, 13.5f}, 5.5f, edge);
+    picture.Box({16, 16.5f}, {11.5f, 11}, 4, face);
+    picture.Line({9, 24.5f}, {23, 24.5f}, 1.5f, Lighter(face, 0.5f));
+}
+void PaintGoalRunning(VectorPicture& picture) {
+    PaintStatePlate(picture, kBlue, {226, 230, 238, 255});
+}
+void PaintGoalCleared(VectorPicture& picture) {
+    PaintStatePlate(picture, kGoldDark, kGold);
+}
+
 // What is chosen among a row's slots: a gold ring edged darker, round a clear middle so that the
 // slot shows through where it is laid.
 void PaintSelection(VectorPicture& picture) {
@@ -111,7 +126,9 @@ constexpr PictureCell kFrames[] = {
     {"lgue_main_tab_on", kFrameSide, kFrameSide, &PaintLeagueTabChosen, kEdge},
     {"lgue_main_title", kFrameSide, kFrameSide, &PaintLeagueTitle, kEdge},
     {"lgue_main_title_on", kFrameSide, kFrameSide, &PaintLeagueTitleChosen, kEdge},
-    {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge}};
+    {"lque_select", kFrameSide, kFrameSide, &PaintSelection, kEdge},
+    {"ac_btn_active", kFrameSide, kFrameSide, &PaintGoalRunning, kEdge},
+    {"ac_btn_clear", kFrameSide, kFrameSide, &PaintGoalCleared, kEdge}};
 
 } // namespace
 

@@ -53,4 +53,7 @@ std::span<const PictureCell> RewardPictures();
 std::span<const PictureCell> MissionPictures();
 std::span<const PictureCell> RankPictures();
 std::span<const PictureCell> GaragePictures();
+std::span<const PictureCell> ResultPictures();
+std::span<const PictureCell> ClanPictures();
+std::span<const PictureCell> OptionPictures();
 } // namespace Orvex

@@ -12,7 +12,8 @@ const std::vector<PictureCell>& Catalogue() {
         std::vector<PictureCell> all;
         for (const std::span<const PictureCell> family :
              {FramePictures(), CurrencyPictures(), MarkPictures(), GradePictures(), TrackTypePictures(), CardPictures(),
-              RewardPictures(), MissionPictures(), RankPictures(), GaragePictures()})
+              RewardPictures(), MissionPictures(), RankPictures(), GaragePictures(),
+              ResultPictures(), ClanPictures(), OptionPictures()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

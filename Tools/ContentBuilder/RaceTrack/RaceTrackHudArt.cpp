@@ -194,7 +194,8 @@ constexpr Label kReadOuts[] = {
     {"LapCounter", "1/2", 32, {150, 355, 120, 40, kTextDepth, kWhite}},
     {"RaceTime", "00:00:00", 28, {150, 315, 150, 36, kTextDepth, kWhite}},
     {"Speed", "0 km/h", 32, {140, -210, 160, 40, kTextDepth, kWhite}},
-    {"Nitro/Percent", "", 22, {140, -250, 80, 28, kTextDepth, kYellow}},
+    // White, which reads on the gauge's orange and yellow fills and on its dark groove alike.
+    {"Nitro/Percent", "", 22, {140, -250, 80, 28, kTextDepth, kWhite}},
     {"Message", "", 30, {0, 120, 400, 40, kTextDepth, kWhite}},
     {"MessageWindow/RemainTimeText", "", 28, {0, 280, 200, 36, kTextDepth, kWhite}},
 };

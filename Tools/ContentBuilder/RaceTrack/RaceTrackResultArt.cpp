@@ -26,6 +26,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
+#include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
@@ -47,8 +48,7 @@ constexpr float kHeaderEndSeconds = 0.95f;
 // Above the display's camera.
 constexpr float kResultCameraDepth = 2.0f;
 
-constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"success", {40, 170, 90, 255}},
-                                {"fail", {200, 50, 50, 255}},    {"button", {245, 140, 30, 255}},
+constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"button", {245, 140, 30, 255}},
                                 {"pressed", {180, 90, 20, 255}}, {"bar", {90, 153, 232, 255}},
                                 {"bar back", {60, 64, 80, 255}}, {"popup", {30, 34, 50, 240}},
                                 // The mission's grades, S to D, on their badges.
@@ -58,6 +58,8 @@ constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"success
                                 {"ms_rank_4", {120, 120, 130, 255}},
                                 // The rank change's movements, up and down.
                                 {"comm_rank_up", {40, 170, 90, 255}}, {"comm_rank_down", {200, 50, 50, 255}}};
+// The pictures every page's atlas holds beside its cells: the success and fail header bands.
+constexpr const char* kHeaderPictures[] = {"success", "fail"};
 
 constexpr Orvex::ColorLayout kDark{0.1f, 0.1f, 0.15f, 1};
 constexpr Orvex::ColorLayout kGrey{0.35f, 0.35f, 0.4f, 1};
@@ -217,6 +219,9 @@ constexpr CupResultArt::Sprite kAddedSprites[] = {
     {"Exp/Slider_before/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 2}},
     {"Button_OK", "button", {-100, -200, 160, 60, kPartDepth}},
     {"Button_Retry", "button", {100, -200, 160, 60, kPartDepth}},
+    // The gains' icons before their captions.
+    {"Coin/Sprite_icon", "comm_class_coin", {-192, -100, 32, 32, kPartDepth}},
+    {"ExpCard/Sprite_icon", "result_exp_card", {-192, -138, 32, 32, kPartDepth}},
     {"GainParts", "popup", {0, 0, 320, 220, kPopupDepth}},
     {"LevelUpPopup", "popup", {0, 0, 380, 320, kPopupDepth}},
     {"LevelUpPopup/Button_OK", "button", {0, -100, 160, 60, kPopupDepth + 1}},
@@ -255,6 +260,8 @@ constexpr CupResultArt::Text kTexts[] = {
     {"LevelUpPopup/Label_unlock", "", 22, {0, -30, 340, 30, kPopupDepth + 2, kWhite}},
 };
 constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
+// The gains' icons, drawn beside the headers.
+constexpr const char* kIcons[] = {"comm_class_coin", "result_exp_card"};
 
 } // namespace MissionResultArt
 
@@ -552,6 +559,8 @@ struct RaceTrack::PageArt {
     std::span<const char* const> bars;
     const char* animation;
     std::span<const Art::Widget> widgets = {};
+    // Pictures the page's atlas holds beside its cells and headers.
+    std::span<const char* const> icons = {};
 };
 
 bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
@@ -584,7 +593,8 @@ bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
     for (const Mission::Group& group : Mission::kGroups)
         PrefabChild(screen, group.path)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, group.y, 0.0f));
     return DressResultPage(screen, {"Mission Result Atlas", Mission::kAddedSprites, Mission::kPlacedSprites,
-                                    Mission::kTexts, Mission::kCaptions, Art::kExpBars, "Mission Result"});
+                                    Mission::kTexts, Mission::kCaptions, Art::kExpBars, "Mission Result", {},
+                                    Mission::kIcons});
 }
 
 bool RaceTrack::DressPracticeResult(Orvex::GameObject& screen) {
@@ -620,7 +630,15 @@ bool RaceTrack::DressClanResult(Orvex::GameObject& screen, std::initializer_list
 bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
     // A track built for a test of its own has no font: its pages draw their sprites, not their texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddAtlas(*PrefabChild(screen, "Atlas"), art.atlas, Art::kResultCells);
+    std::vector<Orvex::PictureCell> pictures;
+    for (const std::span<const char* const> names : {std::span<const char* const>(Art::kHeaderPictures), art.icons})
+        for (const char* name : names) {
+            const Orvex::PictureCell* picture = Orvex::FindSpritePicture(name);
+            if (picture == nullptr)
+                return false;
+            pictures.push_back(*picture);
+        }
+    UIAtlas* atlas = AddAtlas(*PrefabChild(screen, "Atlas"), art.atlas, Art::kResultCells, pictures);
     if (atlas == nullptr)
         return false;
     const auto sprite = [&](Orvex::ScriptBehaviour* made, const Art::Sprite& part) {

@@ -128,6 +128,12 @@ TEST_F(GamePictures, EveryPictureOfItsOwnTextureIsDrawnAndNoneIsACopyOfAnother) 
     ExpectDrawnAndDistinct(TitlePictures());
 }
 
+// The catalogue's every picture, also those of atlases the start-up bundle does not carry: the race
+// result pages' and the options' own.
+TEST_F(GamePictures, EveryPictureOfTheCatalogueIsDrawnAndNoneIsACopyOfAnother) {
+    ExpectDrawnAndDistinct(AllSpritePictures());
+}
+
 // The race display's plates, lamps and gauge, which its atlas holds beside the controls' pictures.
 TEST_F(GamePictures, EveryPlateLampAndGaugeOfTheRaceDisplayIsDrawnAndNoneIsACopyOfAnother) {
     ExpectDrawnAndDistinct(Game::RaceTrackHudPlates::Pictures());

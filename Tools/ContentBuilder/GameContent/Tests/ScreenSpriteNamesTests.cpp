@@ -40,6 +40,8 @@ const ScreenAtlas kScreens[] = {
     {"GachaAtlas", {{"Assets/shop", "UIGacha"}, {"Tools/ContentBuilder/GameContent", "Gacha"}}},
     {"CrewSystemAtlas", {{"Assets/crew", "UICrewSystem"}, {"Tools/ContentBuilder/GameContent", "Crew"}}},
     {"DualGarageV2Atlas", {{"Assets/garage", "Garage"}, {"Tools/ContentBuilder/GameContent", "Garage"}}},
+    {"UIClanAtlas", {{"Assets/clan", "UIClan"}, {"Assets/clan", "Clan"}, {"Tools/ContentBuilder/GameContent", "Clan"}}},
+    {"AchievementAtlas", {{"Assets/lobby", "Achieve"}, {"Tools/ContentBuilder/GameContent", "Achievement"}}},
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
@@ -65,7 +67,7 @@ constexpr NumberedNames kNumbered[] = {
     {"MainAtlas", "ranking_0", "_01", 1, 6},        {"UILeagueAtlas", "lgue_letset_", "", 0, 6},
     {"UICupAtlas", "cup_list_car_c", "", 0, 5},      {"DualGarageV2Atlas", "popup_c", "", 0, 5},
     {"MissionAtlas", "ms_rank_", "", 0, 4},          {"MissionAtlas", "sm_d_base_", "", 1, 6},
-    {"FriendAtlas", "popup_c", "", 0, 5},
+    {"FriendAtlas", "popup_c", "", 0, 5},           {"UIClanAtlas", "popup_c", "", 0, 5},
 };
 
 bool IsSpriteShaped(const std::string& text) {

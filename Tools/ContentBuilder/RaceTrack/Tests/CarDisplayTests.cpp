@@ -134,6 +134,27 @@ TEST(CarDisplay, EveryLookOfTheNitroGaugeIsInTheDisplaysAtlas) {
         EXPECT_TRUE(atlas->GetSprite(Orvex::ManagedStringFromUTF8(look)).has_value()) << look;
 }
 
+// The nitro's percent stands over its gauge: its letters' colour is far from the middle of every
+// look the gauge takes, filled, charging, empty or the team skill's, by some 200 of the 765 a
+// channel sum spans.
+TEST(CarDisplay, TheNitroPercentReadsOnEveryLookOfItsGauge) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    const GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    ASSERT_NE(hud.nitroPercent, nullptr);
+    const Orvex::ColorLayout letters = hud.nitroPercent->color;
+    const float lettersSum = (letters.r + letters.g + letters.b) * 255;
+    for (const char* look : {"hud_nitro_gauge", "hud_nitro_gauge_charge", "hud_nitro_gauge_bg", "hud_nitro_gauge_team_skill"}) {
+        const UIAtlas& atlas = *hud.nitroForeground->atlas;
+        const std::optional<UISpriteRect> rect = atlas.GetSprite(Orvex::ManagedStringFromUTF8(look));
+        const std::vector<Texel> texels = TexelsOf(atlas, Orvex::ManagedStringFromUTF8(look));
+        ASSERT_TRUE(rect.has_value() && !texels.empty()) << look;
+        const size_t width = static_cast<size_t>(rect->width), height = static_cast<size_t>(rect->height);
+        const Texel middle = texels[height / 2 * width + width / 2];
+        EXPECT_GE(std::abs(lettersSum - (middle[0] + middle[1] + middle[2])), 200) << look;
+    }
+}
+
 // Every sprite of the display's atlas is drawn, not one flat colour, but the white its widgets tint
 // and the pause panel's dim, frame and form.
 TEST(CarDisplay, EverySpriteOfTheDisplaysAtlasIsDrawnButItsPlainFills) {

@@ -76,6 +76,8 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
@@ -85,13 +87,17 @@
 #include "OrvexEngine/Api/LayerMask.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Tools/GameServer/LeagueAnswers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <sstream>
 #include <string>
@@ -498,14 +504,14 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
 }
 
-// The mission page's own result animation ends by starting the bar and the coins' count, which
-// lead to its OK: nothing calls the animation's end for it.
-TEST_F(LeagueRaceTest, TheMissionPagesAnimationCountsItsGainsAndLeadsToItsOk) {
-    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
-    ASSERT_TRUE(scene.Built());
+// The page of a mission cleared in the track's race, its answer given: level 11, 100 coins gained.
+MissionResultHandler* ShowClearedMission(RaceScene& scene) {
+    if (!scene.Built())
+        return nullptr;
     scene.AddDataManager();
-    GameUIHandler* hud = RunToTheResult(scene);
-    ASSERT_NE(hud, nullptr);
+    GameUIHandler* hud = RaceToTheResult(scene);
+    if (hud == nullptr)
+        return nullptr;
     SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
     scene.Race().raceMode = RaceMode::Normal;
     scene.Race().missionParams = {3};
@@ -516,7 +522,16 @@ TEST_F(LeagueRaceTest, TheMissionPagesAnimationCountsItsGainsAndLeadsToItsOk) {
     cleared.SetStageCurTableInfo(player_stage_current_table_info::New());
     cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
     hud->OnMissionRaceResult(cleared, 2);
-    MissionResultHandler& page = *hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    return hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+}
+
+// The mission page's own result animation ends by starting the bar and the coins' count, which
+// lead to its OK: nothing calls the animation's end for it.
+TEST_F(LeagueRaceTest, TheMissionPagesAnimationCountsItsGainsAndLeadsToItsOk) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    MissionResultHandler* cleared = ShowClearedMission(scene);
+    ASSERT_NE(cleared, nullptr);
+    MissionResultHandler& page = *cleared;
     using M = MissionResultHandler;
     const ScreenProbe probe(kMissionResultScreen, page);
     EXPECT_FALSE(probe.Shown<&M::spriteButtonOK>());
@@ -524,6 +539,55 @@ TEST_F(LeagueRaceTest, TheMissionPagesAnimationCountsItsGainsAndLeadsToItsOk) {
     EXPECT_EQ(probe.Text<&M::labelGainCoinValue>(), "100");
     EXPECT_TRUE(probe.Shown<&M::m_goHeaderSuccess>());
     EXPECT_FALSE(probe.Shown<&M::spriteButtonRetry>()) << "no retry after a clear";
+}
+
+using Texel = std::array<uint8_t, 4>;
+
+// The texels of the sprite's rectangle in its atlas's texture; none for a sprite its atlas lacks.
+std::vector<Texel> TexelsOf(const UISprite& sprite) {
+    std::vector<Texel> texels;
+    const std::optional<UISpriteRect> found =
+        sprite.atlas != nullptr ? sprite.atlas->GetSprite(sprite.spriteName) : std::nullopt;
+    auto* texture = found ? Orvex::PPtr<Orvex::Texture2D>::Resolve(sprite.atlas->GetTexture().GetInstanceID()) : nullptr;
+    if (texture == nullptr || texture->GetRawImageData() == nullptr)
+        return texels;
+    const int32_t width = texture->GetDataWidth(), height = texture->GetDataHeight();
+    for (int32_t row = static_cast<int32_t>(found->y); row < static_cast<int32_t>(found->y + found->height); ++row)
+        for (int32_t column = static_cast<int32_t>(found->x); column < static_cast<int32_t>(found->x + found->width);
+             ++column) {
+            const uint8_t* texel = texture->GetRawImageData() + 4 * ((height - 1 - row) * width + column);
+            texels.push_back({texel[0], texel[1], texel[2], texel[3]});
+        }
+    return texels;
+}
+
+// The mission page's success and fail headers and its gains' icons are pictures in its atlas, not
+// cells of one colour, and the icons stand shown beside the counted gains.
+TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    MissionResultHandler* page = ShowClearedMission(scene);
+    ASSERT_NE(page, nullptr);
+    using M = MissionResultHandler;
+    const ScreenProbe probe(kMissionResultScreen, *page);
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&M::spriteButtonOK>(); }, 2000));
+    EXPECT_EQ(probe.MissingSprites(), std::vector<std::string>{});
+    const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(page).transform();
+    std::vector<std::vector<Texel>> drawn;
+    for (const char* path : {"Header_success", "Header_fail", "Coin/Sprite_icon", "ExpCard/Sprite_icon"}) {
+        const OrvexEngine::Transform part = root.Find(OrvexEngine::String(path));
+        ASSERT_TRUE(part) << path;
+        const UISprite* sprite = part.gameObject().GetComponent<UISprite>();
+        ASSERT_NE(sprite, nullptr) << path;
+        const std::vector<Texel> texels = TexelsOf(*sprite);
+        ASSERT_FALSE(texels.empty()) << path << "'s sprite is not in its atlas";
+        EXPECT_TRUE(std::any_of(texels.begin(), texels.end(), [&](const Texel& texel) { return texel != texels[0]; }))
+            << path << " is one flat colour";
+        EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), texels) == drawn.end()) << path << " looks as another";
+        drawn.push_back(texels);
+        if (path[0] != 'H') {
+            EXPECT_TRUE(part.gameObject().activeInHierarchy()) << path;
+        }
+    }
 }
 
 // The mission answers' experience cards add up for the page; a car card among them becomes the
