@@ -184,6 +184,11 @@ void UIPanel::OnDisable() {
     UIPanelTextRefresh::Remove(*this);
 }
 
+void UIPanel::Finalize() {
+    UIPanelTextRefresh::Remove(*this);
+    m_State.Release();
+}
+
 void UIPanel::OnTransformParentChanged() {
     PanelsMoved();
 }

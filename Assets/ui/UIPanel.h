@@ -90,7 +90,8 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
     void OnDisable();
     void OnTransformParentChanged();
     void OnDestroy();
-    void Finalize() { m_State.Release(); }
+    // Content unloaded object by object frees a panel without its OnDisable or OnDestroy.
+    void Finalize();
 
 private:
     const std::vector<UIPanel*>& PanelsAbove();
