@@ -95,6 +95,8 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
 
 private:
     const std::vector<UIPanel*>& PanelsAbove();
+    // Leaves the kit's list and releases its batches and state.
+    void ReleaseAll(bool immediate);
     UIPanelDrawn Settings();
     void Draw();
     // Panels appeared, went or moved: every panel finds the panels above it again.

@@ -228,5 +228,22 @@ TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
     }
 }
 
+// Content unloaded object by object frees a panel without its OnDisable or OnDestroy: once the
+// collector has run its finalizer, the frames read nothing of it, and its batches go with it.
+TEST_F(UIBackdropGLES, APopupFinalizedWithoutItsMessagesIsReadNoMore) {
+    UIPanel* popup = ShowPopupOverAScreen().popup;
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const OrvexEngine::GameObject object = ScriptBehaviour(popup).gameObject();
+    // The finalizer the collector runs on the panel's memory.
+    popup->Finalize();
+    FrameVertices();
+    EXPECT_FALSE(UIBackdrop::IsShown()) << "no copy kept under a pop-up that went";
+    OrvexEngine::Object::DestroyImmediate(object);
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads";
+    m_Frame->ExpectPixel(-20, 0, {255, 0, 0, 255}, "the red without the dim");
+}
+
 } // namespace
 } // namespace Game::UITests
