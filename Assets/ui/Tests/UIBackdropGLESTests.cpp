@@ -213,6 +213,23 @@ TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
     EXPECT_FALSE(UIBackdrop::IsShown());
 }
 
+// A screen without a ground of its own whose widgets fill the view side by side costs the copy's
+// whole view to draw: it is kept, and drawn as it was.
+TEST_F(UIBackdropGLES, APopupOverWidgetsFillingTheViewTogetherKeepsTheirCopy) {
+    ShowPopupOverAScreen(false);
+    for (const float x : {-kSize / 4.0f, kSize / 4.0f}) {
+        UISprite* half = AddWhite(m_Screen->m_Panel, x, -1, {0.25f, 0.5f, 0.25f, 1});
+        half->width = kSize / 2;
+        half->height = kSize;
+    }
+    FrameVertices();
+    const std::vector<GLESTestPixel> whole = ReadFrame();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+    ExpectFrame(whole, "a frame of the copy");
+}
+
 // A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to.
 TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
     ShowPopupOverAScreen();
