@@ -37,9 +37,9 @@ constexpr const char* kCopyShaderResource = "Internal-BlitCopy.shader";
 // The layers below this are the engine's own.
 constexpr int32_t kFirstSpareLayer = 8;
 constexpr int32_t kLastLayer = 31;
-// The copy is one opaque quad over the view, drawn without blending: the blended widgets under a
-// pop-up cost about as much once they fill half the view between them.
-constexpr float kLeastViewsUnder = 0.5f;
+// The copy is a quad over the whole view, sampled at every pixel: widgets that fill less of the view
+// between them cost less to draw, as a pop-up's frames read on the software rasterizer.
+constexpr float kLeastViewsUnder = 1.0f;
 
 // A panel under the pop-up as it last drew, and where the camera's view stood in its space.
 struct UnderPanel {
