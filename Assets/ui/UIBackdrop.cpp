@@ -37,9 +37,10 @@ constexpr const char* kCopyShaderResource = "Internal-BlitCopy.shader";
 // The layers below this are the engine's own.
 constexpr int32_t kFirstSpareLayer = 8;
 constexpr int32_t kLastLayer = 31;
-// The copy is a quad over the whole view, sampled at every pixel: widgets that fill less of the view
-// between them cost less to draw, as a pop-up's frames read on the software rasterizer.
-constexpr float kLeastViewsUnder = 1.0f;
+// The copy is a quad over the bounds of what the panels under the pop-up draw, sampled at each of
+// its pixels: widgets that fill less than those bounds between them cost less to draw, as a
+// pop-up's frames read on the software rasterizer.
+constexpr float kLeastFillOfTheBounds = 1.0f;
 
 // A panel under the pop-up as it last drew, and where the camera's view stood in its space.
 struct UnderPanel {
@@ -63,6 +64,8 @@ struct Under {
     Orvex::Vector3Layout position{};
     float size = 0;
     Orvex::ColorLayout background{};
+    // What the panels' quads reach of the view, in its fractions: the copy's quad.
+    UIRect bounds{1, 1, 0, 0};
 
     bool operator==(const Under& other) const {
         return panels == other.panels && camera == other.camera && width == other.width &&
@@ -79,14 +82,24 @@ struct Moved {
 };
 
 // What a panel's batches, as it last drew, draw of the camera's view: whether a quad of them covers
-// it whole, and how many views their quads fill together.
+// it whole, how many views their quads fill together, and what they reach of it, in its fractions.
 struct Cover {
     UIPanel* panel;
     uint32_t drawnAt;
     UIRect view;
     bool covers;
     float views;
+    UIRect bounds;
 };
+
+UIRect Union(const UIRect& one, const UIRect& other) {
+    if (one.IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return one;
+    return {std::min(one.minX, other.minX), std::min(one.minY, other.minY), std::max(one.maxX, other.maxX),
+            std::max(one.maxY, other.maxY)};
+}
 
 struct BackdropState {
     std::vector<Cover> covers;
@@ -161,7 +174,7 @@ UIRect ViewOf(const Camera& camera, UIPanel* panel) {
 
 Cover Measure(UIPanel* panel, const UIRect& view) {
     const UIPanelState& state = panel->m_State.Get();
-    Cover cover{panel, state.drawnAt, view, false, 0};
+    Cover cover{panel, state.drawnAt, view, false, 0, {1, 1, 0, 0}};
     const float viewArea = view.Width() * view.Height();
     if (!(viewArea > 0))
         return cover;
@@ -181,10 +194,15 @@ Cover Measure(UIPanel* panel, const UIRect& view) {
             }
             if (minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
                 cover.covers = true;
-            const float width = std::min(maxX, view.maxX) - std::max(minX, view.minX);
-            const float height = std::min(maxY, view.maxY) - std::max(minY, view.minY);
-            if (width > 0 && height > 0)
-                filled += width * height;
+            const UIRect inView{std::max(minX, view.minX), std::max(minY, view.minY), std::min(maxX, view.maxX),
+                                std::min(maxY, view.maxY)};
+            if (inView.IsEmpty())
+                continue;
+            filled += inView.Width() * inView.Height();
+            cover.bounds = Union(cover.bounds, {(inView.minX - view.minX) / view.Width(),
+                                                (inView.minY - view.minY) / view.Height(),
+                                                (inView.maxX - view.minX) / view.Width(),
+                                                (inView.maxY - view.minY) / view.Height()});
         }
     }
     cover.views = filled / viewArea;
@@ -197,7 +215,7 @@ const Cover& CoverOf(const Camera& camera, UIPanel* panel) {
     const uint32_t drawnAt = panel->m_State.Get().drawnAt;
     auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
     if (known == state.covers.end()) {
-        state.covers.push_back({panel, 0, {}, false, 0});
+        state.covers.push_back({panel, 0, {}, false, 0, {1, 1, 0, 0}});
         known = state.covers.end() - 1;
     } else if (known->drawnAt == drawnAt && known->view.minX == view.minX && known->view.minY == view.minY &&
                known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
@@ -208,8 +226,8 @@ const Cover& CoverOf(const Camera& camera, UIPanel* panel) {
 }
 
 // The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
-// as they stand; none when nothing covers the view, or the panels under it fill too little of it
-// together: the copy costs a whole view to draw, more than a few widgets do.
+// as they stand; none when nothing covers the view, or the panels under it fill too little of what
+// they reach of it together: the copy costs all of that to draw, more than a few widgets do.
 std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
     std::vector<UIPanel*> seen;
     std::optional<int32_t> front;
@@ -241,12 +259,14 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
             under.panels.push_back({panel, state.drawnAt, cover.view});
             underLast = std::max(underLast, last);
             viewsUnder += cover.views;
+            under.bounds = Union(under.bounds, cover.bounds);
         } else {
             overFirst = std::min(overFirst, first);
         }
     }
     // Batches of a panel under the pop-up that share queues with the pop-up's would lose their order.
-    if (viewsUnder < kLeastViewsUnder || underLast >= overFirst)
+    if (under.bounds.IsEmpty() ||
+        viewsUnder < kLeastFillOfTheBounds * under.bounds.Width() * under.bounds.Height() || underLast >= overFirst)
         return std::nullopt;
     under.camera = camera.ToManagedObject();
     const Orvex::RectLayout view = camera.pixelRect();
@@ -307,9 +327,10 @@ RenderTexture TextureOf(int32_t width, int32_t height) {
     return texture;
 }
 
-// The quad over the camera's whole view, in the world at the middle of its clip range; false when
-// the camera is turned, which the quad does not follow.
-bool PlaceQuad(const Camera& camera, int32_t layer, Material material) {
+// The quad over those bounds of the camera's view (in its fractions), showing the same of the
+// texture, in the world at the middle of its clip range; false when the camera is turned, which the
+// quad does not follow.
+bool PlaceQuad(const Camera& camera, int32_t layer, Material material, const UIRect& bounds) {
     BackdropState& state = State();
     const float distance = (camera.nearClipPlane() + camera.farClipPlane()) * 0.5f;
     const Orvex::Vector3Layout low = camera.ViewportToWorldPoint({0, 0, distance});
@@ -329,7 +350,9 @@ bool PlaceQuad(const Camera& camera, int32_t layer, Material material) {
     }
     const GameObject object = state.quad.Get();
     UIQuadBuffer quads;
-    quads.AddQuad({low.x, low.y, high.x, high.y}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    const Orvex::Vector3Layout from = camera.ViewportToWorldPoint({bounds.minX, bounds.minY, distance});
+    const Orvex::Vector3Layout to = camera.ViewportToWorldPoint({bounds.maxX, bounds.maxY, distance});
+    quads.AddQuad({from.x, from.y, to.x, to.y}, bounds, {255, 255, 255, 255});
     state.writer.Write(quads, state.mesh.Get());
     object.transform().position({0, 0, low.z});
     object.layer(layer);
@@ -399,7 +422,7 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
     const Material material = state.material.Get();
     const RenderTexture texture = TextureOf(under.width, under.height);
     material.mainTexture(texture);
-    if (!PlaceQuad(camera, layer, material))
+    if (!PlaceQuad(camera, layer, material, under.bounds))
         return false;
     for (const GameObject& object : objects) {
         state.moved.push_back({ManagedRef<GameObject>(object), object.layer()});

@@ -231,6 +231,18 @@ TEST_F(UIBackdropGLES, APopupOverWidgetsFillingTheViewTogetherKeepsTheirCopy) {
     ExpectTheCopyDrawnAsTheWhole();
 }
 
+// Widgets drawn over each other fill more than the bounds they reach together: the copy stands for
+// them over those bounds alone, the camera's ground around it, as the frame drawn whole shows it.
+TEST_F(UIBackdropGLES, APopupOverWidgetsOverEachOtherKeepsTheirCopyWithinTheirBounds) {
+    ShowPopupOverAScreen(false);
+    for (const int32_t depth : {-2, -1}) {
+        UISprite* square = AddWhite(m_Screen->m_Panel, 0, depth, {0.25f, 0.5f, 0.25f, 1});
+        square->width = 24;
+        square->height = 24;
+    }
+    ExpectTheCopyDrawnAsTheWhole();
+}
+
 // A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to, its
 // ground (wider than the view, as a phone's wider screens have it) still covering the view.
 TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
