@@ -37,17 +37,35 @@ constexpr const char* kCopyShaderResource = "Internal-BlitCopy.shader";
 // The layers below this are the engine's own.
 constexpr int32_t kFirstSpareLayer = 8;
 constexpr int32_t kLastLayer = 31;
+// The copy is a quad over the bounds of what the panels under the pop-up draw, sampled at each of
+// its pixels: widgets that fill less than those bounds between them cost less to draw, as a
+// pop-up's frames read on the software rasterizer.
+constexpr float kLeastFillOfTheBounds = 1.0f;
 
-// What the kept texture shows: the panels under the pop-up as each last drew, through the camera as
-// it stood, on a screen of that size.
+// A panel under the pop-up as it last drew, and where the camera's view stood in its space.
+struct UnderPanel {
+    UIPanel* panel;
+    uint32_t drawnAt;
+    UIRect view;
+
+    bool operator==(const UnderPanel& other) const {
+        return panel == other.panel && drawnAt == other.drawnAt && view.minX == other.view.minX &&
+               view.minY == other.view.minY && view.maxX == other.view.maxX && view.maxY == other.view.maxY;
+    }
+};
+
+// What the kept texture shows: the panels under the pop-up as each last drew where it stood, through
+// the camera as it stood, on a screen of that size.
 struct Under {
-    std::vector<std::pair<UIPanel*, uint32_t>> panels;
+    std::vector<UnderPanel> panels;
     Orvex::ManagedObject* camera = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     Orvex::Vector3Layout position{};
     float size = 0;
     Orvex::ColorLayout background{};
+    // What the panels' quads reach of the view, in its fractions: the copy's quad.
+    UIRect bounds{1, 1, 0, 0};
 
     bool operator==(const Under& other) const {
         return panels == other.panels && camera == other.camera && width == other.width &&
@@ -63,13 +81,25 @@ struct Moved {
     int32_t layer;
 };
 
-// Whether a panel's batches, as it last drew, hold a quad over the camera's whole view.
+// What a panel's batches, as it last drew, draw of the camera's view: whether a quad of them covers
+// it whole, how many views their quads fill together, and what they reach of it, in its fractions.
 struct Cover {
     UIPanel* panel;
     uint32_t drawnAt;
     UIRect view;
     bool covers;
+    float views;
+    UIRect bounds;
 };
+
+UIRect Union(const UIRect& one, const UIRect& other) {
+    if (one.IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return one;
+    return {std::min(one.minX, other.minX), std::min(one.minY, other.minY), std::max(one.maxX, other.maxX),
+            std::max(one.maxY, other.maxY)};
+}
 
 struct BackdropState {
     std::vector<Cover> covers;
@@ -142,11 +172,19 @@ UIRect ViewOf(const Camera& camera, UIPanel* panel) {
     return {low.x, low.y, high.x, high.y};
 }
 
-bool HoldsCover(UIPanel* panel, const UIRect& view) {
-    for (const UIDrawBatch& batch : panel->m_State.Get().fill.GetBatches()) {
+Cover Measure(UIPanel* panel, const UIRect& view) {
+    const UIPanelState& state = panel->m_State.Get();
+    Cover cover{panel, state.drawnAt, view, false, 0, {1, 1, 0, 0}};
+    const float viewArea = view.Width() * view.Height();
+    if (!(viewArea > 0))
+        return cover;
+    float filled = 0;
+    for (const UIDrawBatch& batch : state.fill.GetBatches()) {
         const std::vector<Orvex::Vector3Layout>& positions = batch.quads.GetPositions();
         const std::vector<Orvex::Color32Layout>& colors = batch.quads.GetColors();
         for (size_t at = 0; at + 3 < positions.size(); at += 4) {
+            if (colors[at].a == 0)
+                continue;
             float minX = positions[at].x, maxX = minX, minY = positions[at].y, maxY = minY;
             for (size_t corner = at + 1; corner < at + 4; ++corner) {
                 minX = std::min(minX, positions[corner].x);
@@ -154,32 +192,42 @@ bool HoldsCover(UIPanel* panel, const UIRect& view) {
                 minY = std::min(minY, positions[corner].y);
                 maxY = std::max(maxY, positions[corner].y);
             }
-            if (colors[at].a != 0 && minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
-                return true;
+            if (minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
+                cover.covers = true;
+            const UIRect inView{std::max(minX, view.minX), std::max(minY, view.minY), std::min(maxX, view.maxX),
+                                std::min(maxY, view.maxY)};
+            if (inView.IsEmpty())
+                continue;
+            filled += inView.Width() * inView.Height();
+            cover.bounds = Union(cover.bounds, {(inView.minX - view.minX) / view.Width(),
+                                                (inView.minY - view.minY) / view.Height(),
+                                                (inView.maxX - view.minX) / view.Width(),
+                                                (inView.maxY - view.minY) / view.Height()});
         }
     }
-    return false;
+    cover.views = filled / viewArea;
+    return cover;
 }
 
-bool Covers(const Camera& camera, UIPanel* panel) {
+const Cover& CoverOf(const Camera& camera, UIPanel* panel) {
     BackdropState& state = State();
     const UIRect view = ViewOf(camera, panel);
     const uint32_t drawnAt = panel->m_State.Get().drawnAt;
     auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
     if (known == state.covers.end()) {
-        state.covers.push_back({panel, 0, {}, false});
+        state.covers.push_back({panel, 0, {}, false, 0, {1, 1, 0, 0}});
         known = state.covers.end() - 1;
     } else if (known->drawnAt == drawnAt && known->view.minX == view.minX && known->view.minY == view.minY &&
                known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
-        return known->covers;
+        return *known;
     }
-    *known = {panel, drawnAt, view, HoldsCover(panel, view)};
-    return known->covers;
+    *known = Measure(panel, view);
+    return *known;
 }
 
 // The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
-// as they stand; none when nothing covers the view, or nothing under it does: a copy of a screen
-// costs a whole screen to draw, more than a few widgets do.
+// as they stand; none when nothing covers the view, or the panels under it fill too little of what
+// they reach of it together: the copy costs all of that to draw, more than a few widgets do.
 std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
     std::vector<UIPanel*> seen;
     std::optional<int32_t> front;
@@ -188,7 +236,7 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
         if (!state.object || !Sees(camera, panel) || state.drawCalls.empty())
             continue;
         seen.push_back(panel);
-        if (Covers(camera, panel) && (!front || panel->depth > *front))
+        if (CoverOf(camera, panel).covers && (!front || panel->depth > *front))
             front = panel->depth;
     }
     State().covers.erase(std::remove_if(State().covers.begin(), State().covers.end(),
@@ -199,7 +247,7 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
     if (!front)
         return std::nullopt;
     Under under;
-    bool coveredUnder = false;
+    float viewsUnder = 0;
     int32_t underLast = INT_MIN;
     int32_t overFirst = INT_MAX;
     for (UIPanel* panel : seen) {
@@ -207,15 +255,18 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
         const int32_t first = UIDrawCall::RenderQueueOf(panel->depth, 0);
         const int32_t last = UIDrawCall::RenderQueueOf(panel->depth, state.drawCalls.size() - 1);
         if (panel->depth < *front) {
-            under.panels.emplace_back(panel, state.drawnAt);
+            const Cover& cover = CoverOf(camera, panel);
+            under.panels.push_back({panel, state.drawnAt, cover.view});
             underLast = std::max(underLast, last);
-            coveredUnder = coveredUnder || Covers(camera, panel);
+            viewsUnder += cover.views;
+            under.bounds = Union(under.bounds, cover.bounds);
         } else {
             overFirst = std::min(overFirst, first);
         }
     }
     // Batches of a panel under the pop-up that share queues with the pop-up's would lose their order.
-    if (!coveredUnder || underLast >= overFirst)
+    if (under.bounds.IsEmpty() ||
+        viewsUnder < kLeastFillOfTheBounds * under.bounds.Width() * under.bounds.Height() || underLast >= overFirst)
         return std::nullopt;
     under.camera = camera.ToManagedObject();
     const Orvex::RectLayout view = camera.pixelRect();
@@ -276,9 +327,10 @@ RenderTexture TextureOf(int32_t width, int32_t height) {
     return texture;
 }
 
-// The quad over the camera's whole view, in the world at the middle of its clip range; false when
-// the camera is turned, which the quad does not follow.
-bool PlaceQuad(const Camera& camera, int32_t layer, Material material) {
+// The quad over those bounds of the camera's view (in its fractions), showing the same of the
+// texture, in the world at the middle of its clip range; false when the camera is turned, which the
+// quad does not follow.
+bool PlaceQuad(const Camera& camera, int32_t layer, Material material, const UIRect& bounds) {
     BackdropState& state = State();
     const float distance = (camera.nearClipPlane() + camera.farClipPlane()) * 0.5f;
     const Orvex::Vector3Layout low = camera.ViewportToWorldPoint({0, 0, distance});
@@ -298,7 +350,9 @@ bool PlaceQuad(const Camera& camera, int32_t layer, Material material) {
     }
     const GameObject object = state.quad.Get();
     UIQuadBuffer quads;
-    quads.AddQuad({low.x, low.y, high.x, high.y}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    const Orvex::Vector3Layout from = camera.ViewportToWorldPoint({bounds.minX, bounds.minY, distance});
+    const Orvex::Vector3Layout to = camera.ViewportToWorldPoint({bounds.maxX, bounds.maxY, distance});
+    quads.AddQuad({from.x, from.y, to.x, to.y}, bounds, {255, 255, 255, 255});
     state.writer.Write(quads, state.mesh.Get());
     object.transform().position({0, 0, low.z});
     object.layer(layer);
@@ -353,8 +407,8 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
     if (!shader || !spare)
         return false;
     std::vector<GameObject> objects;
-    for (const auto& [panel, drawnAt] : under.panels)
-        for (const UIDrawCall& call : panel->m_State.Get().drawCalls) {
+    for (const UnderPanel& below : under.panels)
+        for (const UIDrawCall& call : below.panel->m_State.Get().drawCalls) {
             if (ShowsRenderTexture(call))
                 return false;
             if (const GameObject object = call.GetObject())
@@ -368,7 +422,7 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
     const Material material = state.material.Get();
     const RenderTexture texture = TextureOf(under.width, under.height);
     material.mainTexture(texture);
-    if (!PlaceQuad(camera, layer, material))
+    if (!PlaceQuad(camera, layer, material, under.bounds))
         return false;
     for (const GameObject& object : objects) {
         state.moved.push_back({ManagedRef<GameObject>(object), object.layer()});

@@ -184,17 +184,26 @@ void UIPanel::OnDisable() {
     UIPanelTextRefresh::Remove(*this);
 }
 
+void UIPanel::Finalize() {
+    // Its object went long before, and its batches' objects with it unless they stayed behind.
+    ReleaseAll(true);
+}
+
+void UIPanel::ReleaseAll(bool immediate) {
+    UIPanelTextRefresh::Remove(*this);
+    if (m_State.IsMade())
+        for (UIDrawCall& call : m_State.Get().drawCalls)
+            call.Release(immediate);
+    m_State.Release();
+}
+
 void UIPanel::OnTransformParentChanged() {
     PanelsMoved();
 }
 
 void UIPanel::OnDestroy() {
-    UIPanelTextRefresh::Remove(*this);
     // The children go with the panel's game object, or at frame end when only the panel goes.
-    if (m_State.IsMade())
-        for (UIDrawCall& call : m_State.Get().drawCalls)
-            call.Release(false);
-    m_State.Release();
+    ReleaseAll(false);
     // Its widgets fall to the panel above.
     if (UIPanel* above = Of(ScriptBehaviour(this).transform().parent()))
         above->m_WidgetsChanged = true;

@@ -90,10 +90,13 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
     void OnDisable();
     void OnTransformParentChanged();
     void OnDestroy();
-    void Finalize() { m_State.Release(); }
+    // Content unloaded object by object frees a panel without its OnDisable or OnDestroy.
+    void Finalize();
 
 private:
     const std::vector<UIPanel*>& PanelsAbove();
+    // Leaves the kit's list and releases its batches and state.
+    void ReleaseAll(bool immediate);
     UIPanelDrawn Settings();
     void Draw();
     // Panels appeared, went or moved: every panel finds the panels above it again.

@@ -134,6 +134,17 @@ protected:
         EXPECT_EQ(differing, 0) << what;
     }
 
+    // A frame drawn whole, the frame that keeps the copy, then a frame of the copy's quad and the
+    // pop-up's two, pixel for pixel as the whole.
+    void ExpectTheCopyDrawnAsTheWhole() {
+        FrameVertices();
+        const std::vector<GLESTestPixel> whole = ReadFrame();
+        FrameVertices();
+        ASSERT_TRUE(UIBackdrop::IsShown());
+        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        ExpectFrame(whole, "a frame of the copy");
+    }
+
     std::unique_ptr<UIFrameCamera> m_Frame;
     std::unique_ptr<UITestScreen> m_Screen;
 };
@@ -193,12 +204,7 @@ TEST_F(UIBackdropGLES, ACameraOfEveryLayerDrawsTheCopyAndEveryLayerAgainOnceTheP
     Orvex::Camera* camera = Orvex::GetRenderManager().GetOnscreenCameras().at(0);
     camera->SetCullingMask(~0u);
     const PopupScreen shown = ShowPopupOverAScreen();
-    FrameVertices();
-    const std::vector<GLESTestPixel> whole = ReadFrame();
-    FrameVertices();
-    ASSERT_TRUE(UIBackdrop::IsShown());
-    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
-    ExpectFrame(whole, "a frame of the copy");
+    ExpectTheCopyDrawnAsTheWhole();
     ScriptBehaviour(shown.popup).gameObject().SetActive(false);
     EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads once the pop-up went";
     EXPECT_EQ(camera->GetCullingMask(), ~0u);
@@ -213,19 +219,64 @@ TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
     EXPECT_FALSE(UIBackdrop::IsShown());
 }
 
-// A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to.
+// A screen without a ground of its own whose widgets fill the view side by side costs the copy's
+// whole view to draw: it is kept, and drawn as it was.
+TEST_F(UIBackdropGLES, APopupOverWidgetsFillingTheViewTogetherKeepsTheirCopy) {
+    ShowPopupOverAScreen(false);
+    for (const float x : {-kSize / 4.0f, kSize / 4.0f}) {
+        UISprite* half = AddWhite(m_Screen->m_Panel, x, -1, {0.25f, 0.5f, 0.25f, 1});
+        half->width = kSize / 2;
+        half->height = kSize;
+    }
+    ExpectTheCopyDrawnAsTheWhole();
+}
+
+// Widgets drawn over each other fill more than the bounds they reach together: the copy stands for
+// them over those bounds alone, the camera's ground around it, as the frame drawn whole shows it.
+TEST_F(UIBackdropGLES, APopupOverWidgetsOverEachOtherKeepsTheirCopyWithinTheirBounds) {
+    ShowPopupOverAScreen(false);
+    for (const int32_t depth : {-2, -1}) {
+        UISprite* square = AddWhite(m_Screen->m_Panel, 0, depth, {0.25f, 0.5f, 0.25f, 1});
+        square->width = 24;
+        square->height = 24;
+    }
+    ExpectTheCopyDrawnAsTheWhole();
+}
+
+// A screen moved whole under the pop-up, its batches unchanged, is drawn where it moves to, its
+// ground (wider than the view, as a phone's wider screens have it) still covering the view.
 TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
     ShowPopupOverAScreen();
+    UISprite* wide = AddWhite(m_Screen->m_Panel, 0, -2, {0.25f, 0.25f, 0.25f, 1});
+    wide->width = kSize * 2;
+    wide->height = kSize;
     FrameVertices();
     FrameVertices();
     ASSERT_TRUE(UIBackdrop::IsShown());
     const OrvexEngine::Transform screen = ScriptBehaviour(m_Screen->m_Panel).transform();
     for (const float x : {4.0f, 8.0f}) {
         screen.position({x, 0, 0});
-        EXPECT_EQ(FrameVertices(), 28u) << "the screen drawn as it moves";
+        EXPECT_EQ(FrameVertices(), 32u) << "the screen drawn as it moves";
         EXPECT_FALSE(UIBackdrop::IsShown());
         m_Frame->ExpectPixel(static_cast<int32_t>(x) - 20, 0, {128, 0, 0, 255}, "the red where the screen moved it");
     }
+}
+
+// Content unloaded object by object frees a panel without its OnDisable or OnDestroy: once the
+// collector has run its finalizer, the frames read nothing of it, and its batches go with it.
+TEST_F(UIBackdropGLES, APopupFinalizedWithoutItsMessagesIsReadNoMore) {
+    UIPanel* popup = ShowPopupOverAScreen().popup;
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const OrvexEngine::GameObject object = ScriptBehaviour(popup).gameObject();
+    // The finalizer the collector runs on the panel's memory.
+    popup->Finalize();
+    FrameVertices();
+    EXPECT_FALSE(UIBackdrop::IsShown()) << "no copy kept under a pop-up that went";
+    OrvexEngine::Object::DestroyImmediate(object);
+    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads";
+    m_Frame->ExpectPixel(-20, 0, {255, 0, 0, 255}, "the red without the dim");
 }
 
 } // namespace
