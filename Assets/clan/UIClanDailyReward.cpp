@@ -17,7 +17,7 @@ void UIClanDailyReward::Start() {
     if (const OrvexEngine::GameObject body = UITools::FindChild(self.gameObject(), UIClanDailyRewardScreen::kBody))
         body.SetActive(true);
     enableClick = true;
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIClanDailyReward::BackEvent));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIClanDailyReward::BackEvent), kClanDailyRewardScreen);
 }
 
 void UIClanDailyReward::OnOk() {

@@ -95,7 +95,7 @@ void UIClanResultPopup::Start() {
         SetText(ChildComponent<UILabel>(panel, Popup::kEnemyPoint), std::to_string(enemy.GetPropTable(prop::clan_match_point)));
         Show(Child(panel, Popup::kClanPoint), true);
     }
-    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIClanResultPopup::BackEvent));
+    AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIClanResultPopup::BackEvent), kClanResultPopupScreen);
 }
 
 void UIClanResultPopup::OnClose() {

@@ -31,10 +31,10 @@ inline constexpr ScreenWidget kDayBoxWidgets[] = {
 };
 
 inline constexpr ScreenWidget kWidgets[] = {
-    Bind<&C::m_goPanelDailyReward>("PanelDailyReward", kHidden),
+    Bind<&C::m_goPanelDailyReward>("PanelDailyReward", kModal),
     Bind<&C::m_lbDailyRewardTitle>("PanelDailyReward/Label_title"),
     Bind<&C::m_goDayRewardInfoItem>("PanelDailyReward/DayRewardInfoItem", kHidden),
-    Bind<&C::m_goDailyRewardPopup>("PanelDailyReward/RewardPopup", kHidden),
+    Bind<&C::m_goDailyRewardPopup>("PanelDailyReward/RewardPopup", kModal),
     Bind<&C::m_lbDailyRewardPopupTitle>("PanelDailyReward/RewardPopup/Label_title"),
     Bind<&C::m_lbDailyRewardPopupDesc>("PanelDailyReward/RewardPopup/Label_desc"),
     Bind<&C::m_goDailyQuestMainButton>("PanelMid/DailyQuestButton"),

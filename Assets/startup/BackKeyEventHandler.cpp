@@ -18,6 +18,21 @@ constexpr const char* kLoadingCoverPath = "UI Root/Camera/Panel-Menu_loading";
 // The depth of the loading cover while a screen of the main scene loads.
 constexpr int32_t kLoadingCoverDepth = 500;
 
+// The pop-ups in front when the press being raised was made: a handler that closes its pop-up
+// reveals the one behind, which must not hear the same press.
+const UIModal::Front* g_PressFront = nullptr;
+
+bool InFrontAtPress(const OrvexEngine::GameObject& owner) {
+    if (g_PressFront == nullptr)
+        return UIModal::InFrontFor(owner);
+    for (const OrvexEngine::Transform& popup : g_PressFront->popups) {
+        const UIModal* modal = popup ? popup.gameObject().GetComponent<UIModal>() : nullptr;
+        if (modal != nullptr && owner && modal->owner == owner)
+            return true;
+    }
+    return false;
+}
+
 int32_t LoadingCoverDepth() {
     const OrvexEngine::GameObject cover = OrvexEngine::GameObject::Find(kLoadingCoverPath);
     UIPanel* panel = cover ? cover.GetComponent<UIPanel>() : nullptr;
@@ -65,7 +80,7 @@ OnBackKeyEvent* BackKeyEventHandler::AddOwnPopups(const ScreenDescription& scree
     if (!any)
         return nullptr;
     OnBackKeyEvent* own = MakeDelegate<OnBackKeyEvent>([owner, handler] {
-        if (UIModal::InFrontFor(owner))
+        if (InFrontAtPress(owner))
             handler->Invoke();
     });
     add_onPopupBackKeyEvent(own);
@@ -73,7 +88,12 @@ OnBackKeyEvent* BackKeyEventHandler::AddOwnPopups(const ScreenDescription& scree
 }
 
 void BackKeyEventHandler::RaiseBackKey() const {
-    if (UIModal::FrontPopups().backKeyHeard) {
+    const UIModal::Front front = UIModal::FrontPopups();
+    g_PressFront = &front;
+    struct Raised {
+        ~Raised() { g_PressFront = nullptr; }
+    } raised;
+    if (front.backKeyHeard) {
         InvokeIfSet(onPopupBackKeyEvent);
         return;
     }

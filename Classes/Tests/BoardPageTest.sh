@@ -23,5 +23,9 @@ if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
 verdict "the board's page opens in the web view and the program ends without a sanitizer's report" "$failure"
+# The page as the X server showed it over the window: the header's white title on its dark bar, the
+# first category's dark text below it, and the page's own white ground where the lobby stood.
+check board.png "the board's page stands over the window with its title and categories" \
+    300 22 700 32 holds 51 51 51  5 25 80 55 light  5 62 200 100 dark  300 400 700 700 plain 255 255 255
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -53,6 +53,18 @@
 //   click   <x> <y>           once the hub's page shown over the game has loaded, the window's
 //                             pointer clicks the window's point, in its pixels from the top left:
 //                             the page's own buttons, which no widget path reaches; in a window only
+//   over    <x0> <y0> <x1> <y1> <r> <g> <b>
+//                             the X server's screen, as a person sees it, shows that colour (each
+//                             channel within 10) at a point of the box in the window's pixels from
+//                             its top left: a hub page drawn over the game, which the program's own
+//                             frame never holds; in a window only
+//   screen  <name>            once no hub page is loading or filling (its progress indicator
+//                             stopped), the X server's screen, the window with whatever stands
+//                             over it, written as <name>.png into PIPKAR_SESSION_SHOTS; in a
+//                             window only
+//   nopage                    no window but the program's stands on the X server's screen: a hub
+//                             page closed is gone from the server, where it would take the next
+//                             press; in a window only
 //   wait    <looks>           nothing done for that many looks
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
@@ -98,6 +110,7 @@
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/ActivityIndicatorView.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/HardwareKeyboard.h"
 #include "Platform/AppFramework/Screen.h"
@@ -504,6 +517,8 @@ private:
             Key(step);
         } else if (action == "click") {
             Click(step);
+        } else if (action == "over" || action == "screen" || action == "nopage") {
+            LookAtScreen(step);
         } else if (action == "wait") {
             if (m_StepFrames >= std::atoi(step.Argument(0).c_str()))
                 Done();
@@ -589,6 +604,43 @@ private:
         m_Window->Click({static_cast<float>(std::atof(step.Argument(0).c_str())),
                          static_cast<float>(std::atof(step.Argument(1).c_str()))});
         Done();
+    }
+
+    void LookAtScreen(const SessionStep& step) {
+        if (!m_Window) {
+            Fail(step, "the X server's screen needs the window");
+            return;
+        }
+        if (step.action == "over") {
+            if (ShowsColour(step))
+                Done();
+        } else if (step.action == "nopage") {
+            if (!m_Window->ShowsWindowOver())
+                Done();
+        } else if (HubPageBusy()) {
+            return;
+        } else if (const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
+                   folder == nullptr || m_Window->WriteScreen(std::string(folder) + "/" + step.Argument(0) + ".png")) {
+            Done();
+        } else {
+            Fail(step, "the X server's screen cannot be written");
+        }
+    }
+
+    bool ShowsColour(const SessionStep& step) const {
+        const auto argument = [&](size_t at) { return std::atoi(step.Argument(at).c_str()); };
+        const auto channel = [&](size_t at) { return static_cast<uint8_t>(std::clamp(argument(at), 0, 255)); };
+        return m_Window->ScreenHolds({static_cast<float>(argument(0)), static_cast<float>(argument(1))},
+                                     {static_cast<float>(argument(2)), static_cast<float>(argument(3))},
+                                     {channel(4), channel(5), channel(6)});
+    }
+
+    // A shown hub page still loading, or filling itself from the hub's answers behind its progress
+    // indicator.
+    static bool HubPageBusy() {
+        Mirven::MVArticleViewController* board = Mirven::MVHubPages::sharedPages().articleController();
+        const Orvex::WebView* page = board != nullptr ? board->webView() : nullptr;
+        return page != nullptr && (page->IsLoading() || board->indicator().IsAnimating());
     }
 
     static bool HubPageLoaded() {
@@ -1063,6 +1115,12 @@ private:
             return "the picture was not written" + bound;
         if (step.action == "click")
             return "no hub page stands loaded" + bound;
+        if (step.action == "over")
+            return "the X server's screen does not show that colour there" + bound;
+        if (step.action == "nopage")
+            return "a window stands over the program's" + bound;
+        if (step.action == "screen")
+            return "the hub page is still busy" + bound;
         if (step.action == "drive")
             return step.Argument(2) + " did not show" + bound;
         if (step.action == "steer")

@@ -2,6 +2,7 @@
 // reward named in the pop-up, days beyond the board's 28 left out, the quest's progress, its clock
 // to the next day and its reward collected once, and a claim answered after its screen went.
 #include "Assets/data/DataManager.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/ui/TweenScale.h"
@@ -9,6 +10,8 @@
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +227,26 @@ TEST_F(UIMainDailyTest, ClaimAnsweredForAReplacedScreenRunsNoCompletion) {
     DestroyScreenAndSettle(2);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(DataManager::GetStore()->playerCoin(), 700);
+}
+
+// The board and its reward pop-up are the lobby's own: the back key closes the pop-up, then the
+// board, and a screen listening behind the lobby hears it only once neither shows.
+TEST_F(UIMainDailyTest, TheBackKeyClosesTheRewardPopupThenTheBoardAndNothingBehind) {
+    Orvex::InputManager input(Orvex::kMemManager, Orvex::kCreateObjectDefault);
+    Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &input);
+    struct Heard {
+        ~Heard() { Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr); }
+    } heard;
+    Events().SetDailyRewards({{1, {{315, 500}}}}, 0);
+    Show();
+    const ScreenProbe probe(kUIMainScreen, Screen());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return probe.Shown<&C::m_goDailyRewardPopup>() && Screen().enableClick; }));
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 0);
+    EXPECT_FALSE(probe.Shown<&C::m_goDailyRewardPopup>()) << "the pop-up stays";
+    EXPECT_TRUE(probe.Shown<&C::m_goPanelDailyReward>()) << "the key over the pop-up closed the board too";
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 0);
+    EXPECT_FALSE(probe.Shown<&C::m_goPanelDailyReward>()) << "the board stays";
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 1);
 }
 
 } // namespace

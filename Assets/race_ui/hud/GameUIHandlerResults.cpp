@@ -356,6 +356,7 @@ void GameUIHandler::OpenErrorPopup(const std::string& title, const std::string& 
         return;
     // A retried finish's handler would stay on the events: this pop-up's button does only its own.
     m_popupSubscription.Subscribe(popupUIManager, this, handler, handler);
+    // Over no screen: its answer is the race's only way on, a retried finish or the lobby.
     popupUIManager->OpenSinglePopup(title, message, Localization::Localize("OK"), kPopupError);
 }
 

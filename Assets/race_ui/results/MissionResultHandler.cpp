@@ -267,7 +267,7 @@ void MissionResultHandler::OpenTuningTutorialPopup() {
     popupUIManager->OpenChoosePopup(Localization::Localize("TUTO_POPUP_TITLE"),
                                     LocalizeWithNumbers("TUTO_POPUP_START", {kTuningTutorialCoupons}),
                                     Localization::Localize("CANCEL"), Localization::Localize("OK"),
-                                    kPopupTuningTutorialStart);
+                                    kPopupTuningTutorialStart, this);
 }
 
 bool MissionResultHandler::EndTuningTutorialPopup(int32_t popupType) {
@@ -397,7 +397,7 @@ void MissionResultHandler::OpenErrorPopup(int32_t result, void (MissionResultHan
         m_popupSubscription.Subscribe(popupUIManager, this, handler, nullptr);
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
-                                    kPopupError);
+                                    kPopupError, this);
 }
 
 void MissionResultHandler::OnOkBtn(int32_t popupType) {

@@ -165,7 +165,7 @@ void SpecialMissionResultHandler::ShowRaceErrorResult(int32_t result) {
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                         LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
-                                        ResultFlow::kPopupError);
+                                        ResultFlow::kPopupError, this);
 }
 
 ORVEX_SCRIPT_CLASS(SpecialMissionResultHandler) {

@@ -154,7 +154,7 @@ void WorldRank::ShowRaceErrorResult(int32_t result) {
     m_popupSubscription.Subscribe(popupUIManager, this, &WorldRank::OnOkBtn, nullptr);
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     ResultFlow::LocalizeWithNumbers("ERROR_CODE", {result}),
-                                    Localization::Localize("OK"), ResultFlow::kPopupError);
+                                    Localization::Localize("OK"), ResultFlow::kPopupError, this);
 }
 
 void WorldRank::OnOkBtn(int32_t popupType) {

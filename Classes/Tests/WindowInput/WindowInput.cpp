@@ -3,18 +3,24 @@
 #include "Classes/UI/OrvexView.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/SystemKeyboard.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/ImageEncoding.h"
+#include "Runtime/Graphics/ImageView.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Input/TouchScreenSize.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 // Last: the X11 headers bring macros (Bool, None, Status) that nothing after them may meet.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -57,6 +63,37 @@ std::optional<KeyStroke> StrokeOf(Display* display, char character) {
     if (XkbKeycodeToKeysym(display, code, 0, 1) == symbol)
         return KeyStroke{code, true};
     return std::nullopt;
+}
+
+// A channel of an image's pixel by its mask, scaled to 8 bits.
+uint8_t Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0)
+        return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0)
+        ++shift;
+    const unsigned long top = mask >> shift;
+    return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / top);
+}
+
+WindowInput::Colour ColourOf(XImage& image, int x, int y) {
+    const unsigned long pixel = XGetPixel(&image, x, y);
+    return {Channel(pixel, image.red_mask), Channel(pixel, image.green_mask), Channel(pixel, image.blue_mask)};
+}
+
+// The root window's children, as the X server stacks them, bottom first.
+std::vector<::Window> ChildrenOfRoot(Display* display) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<::Window> windows;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return windows;
+    windows.assign(children, children + count);
+    if (children != nullptr)
+        XFree(children);
+    return windows;
 }
 
 } // namespace
@@ -198,6 +235,93 @@ bool WindowInput::TypeText(const std::string& text) {
 
 void WindowInput::Sync() {
     XSync(m_Server->display, False);
+}
+
+unsigned long WindowInput::TopLevel() const {
+    Display* display = m_Server->display;
+    ::Window at = m_Server->window;
+    for (;;) {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, at, &root, &parent, &children, &count) == 0)
+            return at;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return at;
+        at = parent;
+    }
+}
+
+bool WindowInput::ScreenHolds(Point from, Point to, Colour colour) const {
+    if (!Reaches(from) || !Reaches(to))
+        return false;
+    Display* display = m_Server->display;
+    const Point first = OnRoot(from);
+    const Point last = OnRoot(to);
+    const int width = Round(last.x - first.x) + 1;
+    const int height = Round(last.y - first.y) + 1;
+    if (width <= 0 || height <= 0)
+        return false;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), Round(first.x), Round(first.y),
+                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    const auto near = [](uint8_t shown, uint8_t wanted) { return std::abs(int(shown) - int(wanted)) <= 10; };
+    bool holds = false;
+    for (int y = 0; y < height && !holds; ++y)
+        for (int x = 0; x < width && !holds; ++x) {
+            const Colour shown = ColourOf(*image, x, y);
+            holds = near(shown.red, colour.red) && near(shown.green, colour.green) && near(shown.blue, colour.blue);
+        }
+    XDestroyImage(image);
+    return holds;
+}
+
+bool WindowInput::ShowsWindowOver() const {
+    Display* display = m_Server->display;
+    const ::Window own = TopLevel();
+    for (const ::Window window : ChildrenOfRoot(display)) {
+        XWindowAttributes attributes;
+        if (window != own && XGetWindowAttributes(display, window, &attributes) != 0 &&
+            attributes.map_state == IsViewable && attributes.c_class == InputOutput)
+            return true;
+    }
+    return false;
+}
+
+bool WindowInput::WriteScreen(const std::string& path) const {
+    Display* display = m_Server->display;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, m_Server->window, &attributes) == 0)
+        return false;
+    const int screen = DefaultScreen(display);
+    const Point origin = OnRoot({0, 0});
+    const int left = std::max(0, Round(origin.x));
+    const int top = std::max(0, Round(origin.y));
+    const int width = std::min(Round(origin.x) + attributes.width, DisplayWidth(display, screen)) - left;
+    const int height = std::min(Round(origin.y) + attributes.height, DisplayHeight(display, screen)) - top;
+    if (width <= 0 || height <= 0)
+        return false;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    // The encoder takes the picture's bottom row first, as the GPU's frames hold them.
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = &pixels[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 3];
+        for (int x = 0; x < width; ++x) {
+            const Colour colour = ColourOf(*image, x, y);
+            row[x * 3] = colour.red;
+            row[x * 3 + 1] = colour.green;
+            row[x * 3 + 2] = colour.blue;
+        }
+    }
+    XDestroyImage(image);
+    return EncodeImageToPNGFile(Images::ImageView(width, height, width * 3, kTexFormatRGB24, pixels.data()), path);
 }
 
 } // namespace Orvex

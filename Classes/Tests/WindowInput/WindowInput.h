@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/AppFramework/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +54,31 @@ public:
     // events finds them.
     void Sync();
 
+    // What the X server's screen shows, as a person sees it: the program's window with whatever
+    // stands over it, such as a hub page the web view put up, which the program's own frame never
+    // holds.
+    struct Colour {
+        uint8_t red = 0;
+        uint8_t green = 0;
+        uint8_t blue = 0;
+    };
+    // Whether a pixel of the box between the window's points, both included, shows the colour, each
+    // channel within 10; false where the screen cannot be read there.
+    bool ScreenHolds(Point from, Point to, Colour colour) const;
+    // Whether a shown window other than the program's stands on the X server's screen.
+    bool ShowsWindowOver() const;
+    // The screen where the window stands written as a PNG picture, in the window's pixels; false
+    // when it cannot be read or written.
+    bool WriteScreen(const std::string& path) const;
+
 private:
     struct Server;
     explicit WindowInput(std::unique_ptr<Server> server);
 
     bool SendKey(const std::string& name, bool down);
     Point OnRoot(Point at) const;
+    // The program's window's ancestor that is a child of the root window.
+    unsigned long TopLevel() const;
 
     std::unique_ptr<Server> m_Server;
 };

@@ -687,7 +687,7 @@ private:
 // A failed mission with a limited offer opens it on the frame's panel and shows OK and Retry only
 // once it is done; without one, a player before the tuning tutorial is offered it: OK starts it
 // through the main scene, cancel or close keep the page and reveal its buttons once the server has
-// the answer.
+// the answer; the page closed under the offer closes it too.
 TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -735,6 +735,15 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     EXPECT_FALSE(page.m_clickEnable) << "until the server has the cancel";
     page.CancelTuningTutorial(1);
     EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
+
+    // The page closed under the offer takes the offer with it, as a cancel.
+    fail(nullptr, nullptr);
+    ASSERT_TRUE(PopupReading::ChooseShown(popup));
+    screen.SetActive(false);
+    EXPECT_TRUE(scene.RunUntil([&] { return !PopupReading::ChooseShown(popup); }, 300)) << "the offer outlives its page";
+    EXPECT_EQ(PopupReading::Handlers(popup.pushChoosePopupRightBtn), 0);
+    screen.SetActive(true);
+    page.CancelTuningTutorial(1);
 
     fail(nullptr, nullptr);
     const int32_t resets = scene.Held().ghostResets;

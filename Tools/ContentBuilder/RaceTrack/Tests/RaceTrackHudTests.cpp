@@ -12,7 +12,9 @@
 #include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/QualitySettings.h"
@@ -211,6 +213,32 @@ TEST(RaceTrackHud, TheOptionsControlsPageSetsTheSchemeTheViewAndTheSensitivity) 
     EXPECT_TRUE(settings.flip);
     EXPECT_NEAR(settings.BehindWheelSensitivity, 0.5f, 0.01f);
     EXPECT_TRUE(options.probe->Shown<&GameUIHandler::goPause>());
+}
+
+// The pause panel's captions stand at their buttons' middles, each as its text is laid in the
+// language shown: a label draws its text from its left edge.
+TEST(RaceTrackHud, ThePausePanelsCaptionsStandAtTheirButtonsMiddles) {
+    UITests::GridGlyphSource glyphs;
+    UIGlyphSource::Install(&glyphs);
+    struct Installed {
+        ~Installed() { UIGlyphSource::Install(nullptr); }
+    } installed;
+    PausedOptions race;
+    ASSERT_TRUE(race.Open());
+    race.probe = std::make_unique<ScreenProbe>(kHudScreen, race.scene.Hud());
+    ASSERT_TRUE(race.probe->PressButton<&GameUIHandler::OnPause>());
+    race.scene.RunFrames(2);
+    for (const char* button : {"Back", "Retry", "Option", "RaceEnd"}) {
+        const OrvexEngine::Transform label =
+            race.scene.Hud().goPause.transform().Find((std::string(button) + "/Sprite/Label").c_str());
+        UILabel* caption = label ? label.gameObject().GetComponent<UILabel>() : nullptr;
+        ASSERT_NE(caption, nullptr) << button;
+        ASSERT_GT(caption->Fill(), 0) << button;
+        EXPECT_GT(caption->get_drawnWidth(), 20.0f) << button << ": \"" << TextOf(caption) << "\"";
+        const float textMiddle = label.localPosition().x - static_cast<float>(caption->width) / 2.0f +
+                                 caption->get_drawnWidth() / 2.0f;
+        EXPECT_NEAR(textMiddle, 0.0f, 1.0f) << button << ": \"" << TextOf(caption) << "\"";
+    }
 }
 
 // The sound and quality pages: the tabs swap the pages and lead back to the controls, whose flip
