@@ -12,11 +12,7 @@
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/LayerMask.h"
-#include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-
-#include <cmath>
-#include <string>
 
 namespace Game {
 namespace {
@@ -43,19 +39,6 @@ void DisableButton(const OrvexEngine::GameObject& pause, const char* button) {
     if (const OrvexEngine::Transform label = sprite.Find("Label"))
         if (UILabel* text = label.gameObject().GetComponent<UILabel>())
             text->color = kGrey;
-}
-
-// Each button's caption made as wide as its text in the language shown, so that it stands at its
-// button's middle as the other buttons' captions do; a label draws its text from its left edge.
-void CentreCaptions(const OrvexEngine::GameObject& pause) {
-    for (const char* button : {"Back", "Retry", "Option", "RaceEnd"}) {
-        const OrvexEngine::Transform label = pause.transform().Find((std::string(button) + "/Sprite/Label").c_str());
-        UILabel* caption = label ? label.gameObject().GetComponent<UILabel>() : nullptr;
-        if (caption == nullptr || caption->Fill() == 0)
-            continue;
-        // Even, so that both edges stay on whole pixels about the middle.
-        caption->width = (static_cast<int32_t>(std::ceil(caption->get_drawnWidth())) + 1) & ~1;
-    }
 }
 
 // The sensitivity that the view and the scheme keep, with the steering range it spans.
@@ -126,7 +109,6 @@ void GameUIHandler::PauseUI() {
     RefreshInterfaceSounds();
     if (!goPause)
         return;
-    CentreCaptions(goPause);
     if (InTutorial()) {
         DisableButton(goPause, "Retry");
         DisableButton(goPause, "RaceEnd");

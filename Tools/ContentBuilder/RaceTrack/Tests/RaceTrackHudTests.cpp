@@ -216,7 +216,7 @@ TEST(RaceTrackHud, TheOptionsControlsPageSetsTheSchemeTheViewAndTheSensitivity) 
 }
 
 // The pause panel's captions stand at their buttons' middles, each as its text is laid in the
-// language shown: a label draws its text from its left edge.
+// language shown.
 TEST(RaceTrackHud, ThePausePanelsCaptionsStandAtTheirButtonsMiddles) {
     UITests::GridGlyphSource glyphs;
     UIGlyphSource::Install(&glyphs);
@@ -235,8 +235,8 @@ TEST(RaceTrackHud, ThePausePanelsCaptionsStandAtTheirButtonsMiddles) {
         ASSERT_NE(caption, nullptr) << button;
         ASSERT_GT(caption->Fill(), 0) << button;
         EXPECT_GT(caption->get_drawnWidth(), 20.0f) << button << ": \"" << TextOf(caption) << "\"";
-        const float textMiddle = label.localPosition().x - static_cast<float>(caption->width) / 2.0f +
-                                 caption->get_drawnWidth() / 2.0f;
+        const UIRect drawn = caption->GetDrawnRect();
+        const float textMiddle = label.localPosition().x + (drawn.minX + drawn.maxX) / 2.0f;
         EXPECT_NEAR(textMiddle, 0.0f, 1.0f) << button << ": \"" << TextOf(caption) << "\"";
     }
 }
