@@ -1,7 +1,7 @@
 // Assets/net/Wave/InsertionOrderedMap.h
 #pragma once
 #include "Assets/net/Wave/KeyPlaceTable.h"
-#include "Assets/net/Wave/RecordAllocator.h"
+#include "Assets/net/Wave/RecordEntries.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace Tovrel::Wave {
 
@@ -44,19 +43,38 @@ public:
         bool whole = true;
         // A small table read into an empty map with its keys ascending, as most are, needs no fold.
         bool ascending = held == 0 && count <= kIndexedFrom;
-        for (size_t index = 0; index < count && whole; ++index) {
+        K last{};
+        for (size_t index = 0; index < count; ++index) {
             K key{};
             V value{};
             // Only whole entries are stored, never the one that failed half read.
             whole = read(key, value);
             if (!whole)
                 break;
-            ascending = ascending && (index == 0 || m_Entries.back().first < key);
-            m_Entries.emplace_back(key, std::move(value));
+            ascending = ascending && (index == 0 || last < key);
+            last = key;
+            m_Entries.EmplaceReserved(held + index, key, std::move(value));
         }
         if (!ascending)
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
         return whole;
+    }
+    // Stores `count` entries that `read(key, value)` gives one after another and that cannot fail,
+    // as SetEach would store them, with no check an entry: numbers read in place from memory.
+    template <typename Read>
+    void SetAll(size_t count, Read read) {
+        const size_t held = m_Entries.size();
+        m_Entries.reserve(held + count);
+        Entry* const tail = m_Entries.data() + held;
+        for (size_t index = 0; index < count; ++index) {
+            K key;
+            V value;
+            read(key, value);
+            new (tail + index) Entry(key, value);
+        }
+        m_Entries.SetSize(held + count);
+        if (held != 0 || count > kIndexedFrom || !Ascending(tail, count))
+            m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
     }
     // Null when the key is absent.
     const V* Find(const K& key) const {
@@ -94,6 +112,12 @@ private:
 
     bool Indexed() const { return !m_Index.empty(); }
 
+    static bool Ascending(const Entry* entries, size_t count) {
+        bool ascending = true;
+        for (size_t place = 1; place < count; ++place)
+            ascending &= entries[place - 1].first < entries[place].first;
+        return ascending;
+    }
     // Count() when the key is absent.
     size_t PlaceOf(const K& key) const {
         if (!Indexed()) {
@@ -201,8 +225,8 @@ private:
             AddToIndex(place);
     }
 
-    std::vector<Entry, RecordAllocator<Entry>> m_Entries;
-    std::vector<uint32_t, RecordAllocator<uint32_t>> m_Index;
+    RecordEntries<Entry> m_Entries;
+    RecordEntries<uint32_t> m_Index;
     int m_Shift = 64;
 };
 

@@ -32,7 +32,7 @@ public:
 
     // A block of at most a pool block's size, or null when memory runs out. The bump and the
     // count below are read in place by every row's record and map, the rest out of line.
-    void* Allocate(size_t bytes) {
+    [[gnu::always_inline]] void* Allocate(size_t bytes) {
         const size_t rounded = RoundedUp(bytes);
         if (static_cast<size_t>(m_End - m_Next) < rounded)
             return AllocateFromNewChunk(bytes);
@@ -43,7 +43,7 @@ public:
         return block;
     }
     // A block of this arena's, released on any thread.
-    void Release(void* block, size_t bytes) {
+    [[gnu::always_inline]] void Release(void* block, size_t bytes) {
         ThreadState& state = t_State;
         if (state.released != this || state.retired) {
             ReleaseCounting(block, bytes);

@@ -22,7 +22,7 @@ public:
 
     // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's. A decoding
     // answer's rows are cut from its arena in place, everything else out of line.
-    static void* Allocate(size_t bytes) {
+    [[gnu::always_inline]] static void* Allocate(size_t bytes) {
         if (RecordArena* arena = RecordArena::Current(); arena != nullptr && bytes <= kLargestBlock) {
             if (void* block = arena->Allocate(bytes))
                 return block;
@@ -30,7 +30,7 @@ public:
         return AllocateOutsideArena(bytes);
     }
     // With the size the block was allocated with; an arena's block goes back to its arena.
-    static void Deallocate(void* block, size_t bytes) {
+    [[gnu::always_inline]] static void Deallocate(void* block, size_t bytes) {
         if (bytes <= kLargestBlock) {
             if (RecordArena* arena = RecordChunks::OwnerOf(block)) {
                 arena->Release(block, bytes);
