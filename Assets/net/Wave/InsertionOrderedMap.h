@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Tovrel::Wave {
@@ -66,14 +67,19 @@ public:
         const size_t held = m_Entries.size();
         m_Entries.reserve(held + count);
         Entry* const tail = m_Entries.data() + held;
+        // Found in the same loop, whose exit is the one branch a map that mispredicts.
+        bool ascending = true;
+        K previous{};
         for (size_t index = 0; index < count; ++index) {
             K key;
             V value;
             read(key, value);
+            ascending &= (index == 0) | (previous < key);
+            previous = key;
             new (tail + index) Entry(key, value);
         }
         m_Entries.SetSize(held + count);
-        if (held != 0 || count > kIndexedFrom || !Ascending(tail, count))
+        if (held != 0 || count > kIndexedFrom || !ascending)
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
     }
     // Null when the key is absent.
@@ -112,11 +118,24 @@ private:
 
     bool Indexed() const { return !m_Index.empty(); }
 
-    static bool Ascending(const Entry* entries, size_t count) {
-        bool ascending = true;
-        for (size_t place = 1; place < count; ++place)
-            ascending &= entries[place - 1].first < entries[place].first;
-        return ascending;
+    // True when surely no key of the entries repeats; false sends the entries through the table.
+    // 16-bit keys, which most tables have, mark a byte of the thread's own on their way, with no
+    // branch a key, where the table's probes would mispredict a key of an unordered run; two keys
+    // that share a byte, a multiple of 4096 apart, answer false. The bytes are cleared again.
+    static bool KeysDistinct(const Entry* entries, size_t count) {
+        if constexpr (std::is_integral_v<K> && sizeof(K) == 2) {
+            static constinit thread_local uint8_t seen[4096] = {};
+            uint8_t repeated = 0;
+            for (size_t place = 0; place < count; ++place) {
+                const size_t byte = static_cast<uint16_t>(entries[place].first) % 4096;
+                repeated |= seen[byte];
+                seen[byte] = 1;
+            }
+            for (size_t place = 0; place < count; ++place)
+                seen[static_cast<uint16_t>(entries[place].first) % 4096] = 0;
+            return repeated == 0;
+        }
+        return false;
     }
     // Count() when the key is absent.
     size_t PlaceOf(const K& key) const {
@@ -152,7 +171,7 @@ private:
         if (size == end)
             return size;
         if (!Indexed() && end <= kIndexedFrom)
-            return FoldThroughTable(size, end);
+            return KeysDistinct(entries, end) ? end : FoldThroughTable(size, end);
         if (!Indexed())
             BuildIndex(size);
         for (size_t index = size; index < end; ++index) {
