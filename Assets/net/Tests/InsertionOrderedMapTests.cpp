@@ -181,5 +181,34 @@ TEST(InsertionOrderedMap, SetAllStoresAsSetDoes) {
     }
 }
 
+// A copy finds its keys through an index of its own, a moved-from map is empty and usable, and an
+// assigned map drops what it held.
+TEST(InsertionOrderedMap, CopiesAndMovesKeepTheirKeysFound) {
+    for (int size : {5, 40}) {
+        InsertionOrderedMap<int16_t, int32_t> map;
+        for (int i = 0; i < size; ++i)
+            map.Set(static_cast<int16_t>(i * 7), i);
+        InsertionOrderedMap<int16_t, int32_t> copy = map;
+        map.Set(0, -1);
+        InsertionOrderedMap<int16_t, int32_t> moved = std::move(map);
+        InsertionOrderedMap<int16_t, int32_t> assigned;
+        assigned.Set(999, 1);
+        assigned = copy;
+        EXPECT_TRUE(map.Empty()) << size;
+        map.Set(3, 3);
+        EXPECT_EQ(*map.Find(3), 3) << size;
+        EXPECT_EQ(assigned.Find(999), nullptr) << size;
+        for (int i = 0; i < size; ++i) {
+            const auto key = static_cast<int16_t>(i * 7);
+            EXPECT_EQ(*copy.Find(key), i) << size << " " << key;
+            EXPECT_EQ(*assigned.Find(key), i) << size << " " << key;
+            EXPECT_EQ(*moved.Find(key), i == 0 ? -1 : i) << size << " " << key;
+        }
+        copy.Set(1, 1);
+        EXPECT_EQ(copy.Count(), size_t(size) + 1) << size;
+        EXPECT_EQ(assigned.Find(1), nullptr) << size;
+    }
+}
+
 } // namespace
 } // namespace Tovrel::Wave

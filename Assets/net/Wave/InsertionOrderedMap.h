@@ -21,6 +21,23 @@ class InsertionOrderedMap {
 public:
     using Entry = std::pair<K, V>;
 
+    InsertionOrderedMap() = default;
+    InsertionOrderedMap(const InsertionOrderedMap& from) : m_Entries(from.m_Entries) {
+        if (from.Indexed())
+            BuildIndex(m_Entries.size());
+    }
+    InsertionOrderedMap(InsertionOrderedMap&& from) noexcept
+        : m_Entries(std::move(from.m_Entries)), m_Index(std::exchange(from.m_Index, nullptr)),
+          m_Slots(std::exchange(from.m_Slots, 0)), m_Shift(std::exchange(from.m_Shift, 64)) {}
+    InsertionOrderedMap& operator=(InsertionOrderedMap from) noexcept {
+        std::swap(m_Entries, from.m_Entries);
+        std::swap(m_Index, from.m_Index);
+        std::swap(m_Slots, from.m_Slots);
+        std::swap(m_Shift, from.m_Shift);
+        return *this;
+    }
+    ~InsertionOrderedMap() { DropIndex(); }
+
     void Set(const K& key, V value) {
         const size_t place = PlaceOf(key);
         if (place < m_Entries.size()) {
@@ -67,19 +84,14 @@ public:
         const size_t held = m_Entries.size();
         m_Entries.reserve(held + count);
         Entry* const tail = m_Entries.data() + held;
-        // Found in the same loop, whose exit is the one branch a map that mispredicts.
-        bool ascending = true;
-        K previous{};
         for (size_t index = 0; index < count; ++index) {
             K key;
             V value;
             read(key, value);
-            ascending &= (index == 0) | (previous < key);
-            previous = key;
             new (tail + index) Entry(key, value);
         }
         m_Entries.SetSize(held + count);
-        if (held != 0 || count > kIndexedFrom || !ascending)
+        if (held != 0 || count > kIndexedFrom || !Ascending(tail, count))
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
     }
     // Null when the key is absent.
@@ -103,7 +115,7 @@ public:
     }
     void Clear() {
         m_Entries.clear();
-        m_Index.clear();
+        DropIndex();
     }
     size_t Count() const { return m_Entries.size(); }
     bool Empty() const { return m_Entries.empty(); }
@@ -116,8 +128,14 @@ private:
     static constexpr size_t kIndexedFrom = KeyPlaceTable<K>::kCapacity;
     static constexpr size_t kAbsent = SIZE_MAX;
 
-    bool Indexed() const { return !m_Index.empty(); }
+    bool Indexed() const { return m_Index != nullptr; }
 
+    static bool Ascending(const Entry* entries, size_t count) {
+        bool ascending = true;
+        for (size_t place = 1; place < count; ++place)
+            ascending &= entries[place - 1].first < entries[place].first;
+        return ascending;
+    }
     // True when surely no key of the entries repeats; false sends the entries through the table.
     // 16-bit keys, which most tables have, mark a byte of the thread's own on their way, with no
     // branch a key, where the table's probes would mispredict a key of an unordered run; two keys
@@ -214,7 +232,7 @@ private:
         return static_cast<size_t>(bits >> m_Shift);
     }
     size_t IndexedPlaceOf(const K& key) const {
-        const size_t mask = m_Index.size() - 1;
+        const size_t mask = m_Slots - 1;
         for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
             const uint32_t held = m_Index[slot];
             if (held == 0)
@@ -225,11 +243,11 @@ private:
     }
     // Indexes the entry at `place`, whose key is not indexed yet; the entries before it are.
     void AddToIndex(size_t place) {
-        if (2 * (place + 1) > m_Index.size()) {
+        if (2 * (place + 1) > m_Slots) {
             BuildIndex(place + 1);
             return;
         }
-        const size_t mask = m_Index.size() - 1;
+        const size_t mask = m_Slots - 1;
         size_t slot = SlotOf(m_Entries[place].first);
         while (m_Index[slot] != 0)
             slot = (slot + 1) & mask;
@@ -238,15 +256,28 @@ private:
     // An index of the entries [0, count), whose keys are distinct.
     void BuildIndex(size_t count) {
         const size_t slots = std::bit_ceil(std::max<size_t>(2 * kIndexedFrom, 4 * count));
-        m_Index.assign(slots, 0);
-        m_Shift = 64 - std::countr_zero(slots);
+        if (slots != m_Slots) {
+            DropIndex();
+            m_Index = static_cast<uint32_t*>(RecordPool::Allocate(slots * sizeof(uint32_t)));
+            m_Slots = static_cast<uint32_t>(slots);
+        }
+        std::fill_n(m_Index, slots, 0u);
+        m_Shift = static_cast<uint32_t>(64 - std::countr_zero(slots));
         for (size_t place = 0; place < count; ++place)
             AddToIndex(place);
     }
 
+    void DropIndex() {
+        if (m_Index != nullptr)
+            RecordPool::Deallocate(std::exchange(m_Index, nullptr), m_Slots * sizeof(uint32_t));
+        m_Slots = 0;
+    }
+
     RecordEntries<Entry> m_Entries;
-    RecordEntries<uint32_t> m_Index;
-    int m_Shift = 64;
+    // Null below kIndexedFrom entries; a map is a row's largest part, so its index is a bare block.
+    uint32_t* m_Index = nullptr;
+    uint32_t m_Slots = 0;
+    uint32_t m_Shift = 64;
 };
 
 } // namespace Tovrel::Wave

@@ -69,7 +69,9 @@ private:
     };
     static constinit inline thread_local ThreadState t_State = {};
 
-    static constexpr size_t kAlignment = 16;
+    // Records and their entries hold nothing aligned beyond a word; the rows of an answer lie closer
+    // together, in fewer lines, than at the pool's 16.
+    static constexpr size_t kAlignment = 8;
     static constexpr size_t RoundedUp(size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
 
     RecordArena() = default;

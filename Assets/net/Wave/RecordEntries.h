@@ -110,7 +110,7 @@ private:
         m_Capacity = static_cast<uint32_t>(capacity);
     }
 
-    static_assert(alignof(T) <= 16, "pool blocks are 16-byte aligned");
+    static_assert(alignof(T) <= 8, "arena blocks are 8-byte aligned");
 
     T* m_Data = nullptr;
     uint32_t m_Size = 0;

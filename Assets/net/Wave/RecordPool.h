@@ -8,7 +8,7 @@
 namespace Tovrel::Wave {
 
 // The memory of protocol records and of their maps' entries: blocks in classes of 16 bytes up to
-// 4 KB (a table of a few hundred rows keeps its entries here: one large heap block a decode makes the
+// 2 KB (a table of some fifty rows keeps its entries here: one large heap block a decode makes the
 // heap fold every small block freed since), carved from record chunks that live as long as the
 // process, or cut from the arena of the large answer that the thread is decoding, if any. A thread
 // keeps the blocks it releases in lists of its own and hands them out again without a lock, so the
@@ -19,7 +19,7 @@ namespace Tovrel::Wave {
 // poisoned for AddressSanitizer.
 class RecordPool {
 public:
-    static constexpr size_t kLargestBlock = 4096;
+    static constexpr size_t kLargestBlock = 2048;
 
     // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's. A decoding
     // answer's rows are cut from its arena in place, everything else out of line.
