@@ -52,8 +52,12 @@ public:
         Orvex::PoisonMemoryRegion(block, RoundedUp(bytes));
         ++state.releasedBlocks;
     }
-    // Hands this thread's count of released blocks to their arena.
-    static void HandOverReleases();
+    // Hands this thread's count of released blocks to their arena; in place, as every release into
+    // the pool asks it and mostly finds none.
+    static void HandOverReleases() {
+        if (t_State.releasedBlocks != 0)
+            HandOverCount();
+    }
     // The thread's end: its count handed over, its later releases counted one by one.
     static void RetireCount();
 
@@ -77,6 +81,7 @@ private:
     RecordArena() = default;
     ~RecordArena() = default;
 
+    static void HandOverCount();
     void* AllocateFromNewChunk(size_t bytes);
     // A release into another arena than the last this thread released into, or after its end.
     void ReleaseCounting(void* block, size_t bytes);
