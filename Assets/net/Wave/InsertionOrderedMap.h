@@ -13,6 +13,10 @@
 
 namespace Tovrel::Wave {
 
+// The bytes that a map's 16-bit keys mark while their run is checked for repeats: one table a
+// thread for every map type, clear between checks.
+inline constinit thread_local uint8_t t_ShortKeysSeen[4096] = {};
+
 // The map of protocol records: entries stay in the order their keys were first stored, which is
 // their wire order; storing under a present key replaces the value in place. Entries and index
 // live in the record pool, so a decoded row's table costs no trip through the heap.
@@ -142,15 +146,15 @@ private:
     // that share a byte, a multiple of 4096 apart, answer false. The bytes are cleared again.
     static bool KeysDistinct(const Entry* entries, size_t count) {
         if constexpr (std::is_integral_v<K> && sizeof(K) == 2) {
-            static constinit thread_local uint8_t seen[4096] = {};
+            uint8_t* const seen = t_ShortKeysSeen;
             uint8_t repeated = 0;
             for (size_t place = 0; place < count; ++place) {
-                const size_t byte = static_cast<uint16_t>(entries[place].first) % 4096;
+                const size_t byte = static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen);
                 repeated |= seen[byte];
                 seen[byte] = 1;
             }
             for (size_t place = 0; place < count; ++place)
-                seen[static_cast<uint16_t>(entries[place].first) % 4096] = 0;
+                seen[static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen)] = 0;
             return repeated == 0;
         }
         return false;
