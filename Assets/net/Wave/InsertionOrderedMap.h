@@ -40,7 +40,11 @@ public:
         std::swap(m_Shift, from.m_Shift);
         return *this;
     }
-    ~InsertionOrderedMap() { DropIndex(); }
+    // Most maps never grow an index: theirs costs a test in place.
+    ~InsertionOrderedMap() {
+        if (Indexed())
+            DropIndex();
+    }
 
     void Set(const K& key, V value) {
         const size_t place = PlaceOf(key);
