@@ -133,5 +133,82 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
     }
 }
 
+// A run stored whole keeps what storing it key by key keeps; 16-bit keys 4096 apart share the
+// byte the distinct-key check marks, and a run read after another must not see its marks.
+TEST(InsertionOrderedMap, SetAllStoresAsSetDoes) {
+    using Entries = std::vector<std::pair<int16_t, int32_t>>;
+    struct Case {
+        const char* name;
+        Entries held;
+        Entries read;
+    };
+    Entries unordered;
+    for (int i = 0; i < 19; ++i)
+        unordered.emplace_back(static_cast<int16_t>((i * 409) % 1000 - 300), i);
+    Entries large;
+    for (int i = 0; i < 40; ++i)
+        large.emplace_back(static_cast<int16_t>(40 - i), i);
+    large.emplace_back(int16_t(7), -7);
+    const Case cases[] = {
+        {"ascending", {}, {{1, 10}, {2, 20}, {3, 30}}},
+        {"unordered", {}, unordered},
+        {"unordered again", {}, unordered},
+        {"a repeat", {}, {{9, 90}, {4, 40}, {9, 91}, {-2, 20}}},
+        {"4096 apart", {}, {{5, 1}, {4101, 2}, {-4091, 3}, {3, 4}}},
+        {"4096 apart, repeated", {}, {{4101, 1}, {5, 2}, {4101, 3}}},
+        {"held before", {{3, 30}, {1, 10}}, {{2, 20}, {1, 11}}},
+        {"large", {}, large},
+        {"empty", {{1, 10}}, {}},
+    };
+    for (const Case& c : cases) {
+        InsertionOrderedMap<int16_t, int32_t> expected;
+        InsertionOrderedMap<int16_t, int32_t> map;
+        for (const auto& [key, value] : c.held) {
+            expected.Set(key, value);
+            map.Set(key, value);
+        }
+        for (const auto& [key, value] : c.read)
+            expected.Set(key, value);
+        size_t next = 0;
+        map.SetAll(c.read.size(), [&](int16_t& key, int32_t& value) {
+            key = c.read[next].first;
+            value = c.read[next].second;
+            ++next;
+        });
+        EXPECT_EQ(Entries(map.begin(), map.end()), Entries(expected.begin(), expected.end())) << c.name;
+        for (const auto& [key, value] : expected)
+            EXPECT_EQ(*map.Find(key), value) << c.name << " " << key;
+    }
+}
+
+// A copy finds its keys through an index of its own, a moved-from map is empty and usable, and an
+// assigned map drops what it held.
+TEST(InsertionOrderedMap, CopiesAndMovesKeepTheirKeysFound) {
+    for (int size : {5, 40}) {
+        InsertionOrderedMap<int16_t, int32_t> map;
+        for (int i = 0; i < size; ++i)
+            map.Set(static_cast<int16_t>(i * 7), i);
+        InsertionOrderedMap<int16_t, int32_t> copy = map;
+        map.Set(0, -1);
+        InsertionOrderedMap<int16_t, int32_t> moved = std::move(map);
+        InsertionOrderedMap<int16_t, int32_t> assigned;
+        assigned.Set(999, 1);
+        assigned = copy;
+        EXPECT_TRUE(map.Empty()) << size;
+        map.Set(3, 3);
+        EXPECT_EQ(*map.Find(3), 3) << size;
+        EXPECT_EQ(assigned.Find(999), nullptr) << size;
+        for (int i = 0; i < size; ++i) {
+            const auto key = static_cast<int16_t>(i * 7);
+            EXPECT_EQ(*copy.Find(key), i) << size << " " << key;
+            EXPECT_EQ(*assigned.Find(key), i) << size << " " << key;
+            EXPECT_EQ(*moved.Find(key), i == 0 ? -1 : i) << size << " " << key;
+        }
+        copy.Set(1, 1);
+        EXPECT_EQ(copy.Count(), size_t(size) + 1) << size;
+        EXPECT_EQ(assigned.Find(1), nullptr) << size;
+    }
+}
+
 } // namespace
 } // namespace Tovrel::Wave

@@ -204,6 +204,29 @@ bool WriteMap(Network::Stream& output, const InsertionOrderedMap<K, V>& map) {
     return true;
 }
 
+// A map of numbers from another stream than memory, a chunk at a time: apart from ReadMap, whose
+// frame stays small for the thousands of small maps read in place.
+template <typename K, typename V>
+[[gnu::noinline]] bool ReadPackedMapInChunks(RecordReader& input, uint32_t count, InsertionOrderedMap<K, V>& map) {
+    PackedChunk<sizeof(K) + sizeof(V)> chunk;
+    size_t left = count;
+    size_t held = 0;
+    size_t next = 0;
+    return map.SetEach(count, [&](K& key, V& value) {
+        if (next == held) {
+            held = std::min(left, chunk.kElements);
+            next = 0;
+            left -= held;
+            if (!chunk.Read(input, held))
+                return false;
+        }
+        std::memcpy(&key, chunk.Slot(next), sizeof(K));
+        std::memcpy(&value, chunk.Slot(next) + sizeof(K), sizeof(V));
+        ++next;
+        return true;
+    });
+}
+
 // Merges into the entries already held; a key read twice keeps the later value.
 template <typename K, typename V, typename Text = NoText>
 bool ReadMap(RecordReader& input, InsertionOrderedMap<K, V>& map) {
@@ -214,30 +237,14 @@ bool ReadMap(RecordReader& input, InsertionOrderedMap<K, V>& map) {
     if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
         // In place when the bytes lie in memory; a chunk at a time from any other stream.
         if (const uint8_t* bytes = input.Take(size_t(count) * (sizeof(K) + sizeof(V)))) {
-            return map.SetEach(count, [&](K& key, V& value) {
+            map.SetAll(count, [&bytes](K& key, V& value) {
                 std::memcpy(&key, bytes, sizeof(K));
                 std::memcpy(&value, bytes + sizeof(K), sizeof(V));
                 bytes += sizeof(K) + sizeof(V);
-                return true;
             });
-        }
-        PackedChunk<sizeof(K) + sizeof(V)> chunk;
-        size_t left = count;
-        size_t held = 0;
-        size_t next = 0;
-        return map.SetEach(count, [&](K& key, V& value) {
-            if (next == held) {
-                held = std::min(left, chunk.kElements);
-                next = 0;
-                left -= held;
-                if (!chunk.Read(input, held))
-                    return false;
-            }
-            std::memcpy(&key, chunk.Slot(next), sizeof(K));
-            std::memcpy(&value, chunk.Slot(next) + sizeof(K), sizeof(V));
-            ++next;
             return true;
-        });
+        }
+        return ReadPackedMapInChunks(input, count, map);
     }
     return map.SetEach(count, [&](K& key, V& value) {
         return input.Read(key) && Codec::Read(input, value);

@@ -1,17 +1,21 @@
 // Assets/net/Wave/InsertionOrderedMap.h
 #pragma once
 #include "Assets/net/Wave/KeyPlaceTable.h"
-#include "Assets/net/Wave/RecordAllocator.h"
+#include "Assets/net/Wave/RecordEntries.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace Tovrel::Wave {
+
+// The bytes that a map's 16-bit keys mark while their run is checked for repeats: one table a
+// thread for every map type, clear between checks.
+inline constinit thread_local uint8_t t_ShortKeysSeen[4096] = {};
 
 // The map of protocol records: entries stay in the order their keys were first stored, which is
 // their wire order; storing under a present key replaces the value in place. Entries and index
@@ -20,6 +24,27 @@ template <typename K, typename V>
 class InsertionOrderedMap {
 public:
     using Entry = std::pair<K, V>;
+
+    InsertionOrderedMap() = default;
+    InsertionOrderedMap(const InsertionOrderedMap& from) : m_Entries(from.m_Entries) {
+        if (from.Indexed())
+            BuildIndex(m_Entries.size());
+    }
+    InsertionOrderedMap(InsertionOrderedMap&& from) noexcept
+        : m_Entries(std::move(from.m_Entries)), m_Index(std::exchange(from.m_Index, nullptr)),
+          m_Slots(std::exchange(from.m_Slots, 0)), m_Shift(std::exchange(from.m_Shift, 64)) {}
+    InsertionOrderedMap& operator=(InsertionOrderedMap from) noexcept {
+        std::swap(m_Entries, from.m_Entries);
+        std::swap(m_Index, from.m_Index);
+        std::swap(m_Slots, from.m_Slots);
+        std::swap(m_Shift, from.m_Shift);
+        return *this;
+    }
+    // Most maps never grow an index: theirs costs a test in place.
+    ~InsertionOrderedMap() {
+        if (Indexed())
+            DropIndex();
+    }
 
     void Set(const K& key, V value) {
         const size_t place = PlaceOf(key);
@@ -44,19 +69,38 @@ public:
         bool whole = true;
         // A small table read into an empty map with its keys ascending, as most are, needs no fold.
         bool ascending = held == 0 && count <= kIndexedFrom;
-        for (size_t index = 0; index < count && whole; ++index) {
+        K last{};
+        for (size_t index = 0; index < count; ++index) {
             K key{};
             V value{};
             // Only whole entries are stored, never the one that failed half read.
             whole = read(key, value);
             if (!whole)
                 break;
-            ascending = ascending && (index == 0 || m_Entries.back().first < key);
-            m_Entries.emplace_back(key, std::move(value));
+            ascending = ascending && (index == 0 || last < key);
+            last = key;
+            m_Entries.EmplaceReserved(held + index, key, std::move(value));
         }
         if (!ascending)
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
         return whole;
+    }
+    // Stores `count` entries that `read(key, value)` gives one after another and that cannot fail,
+    // as SetEach would store them, with no check an entry: numbers read in place from memory.
+    template <typename Read>
+    void SetAll(size_t count, Read read) {
+        const size_t held = m_Entries.size();
+        m_Entries.reserve(held + count);
+        Entry* const tail = m_Entries.data() + held;
+        for (size_t index = 0; index < count; ++index) {
+            K key;
+            V value;
+            read(key, value);
+            new (tail + index) Entry(key, value);
+        }
+        m_Entries.SetSize(held + count);
+        if (held != 0 || count > kIndexedFrom || !Ascending(tail, count))
+            m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
     }
     // Null when the key is absent.
     const V* Find(const K& key) const {
@@ -79,7 +123,7 @@ public:
     }
     void Clear() {
         m_Entries.clear();
-        m_Index.clear();
+        DropIndex();
     }
     size_t Count() const { return m_Entries.size(); }
     bool Empty() const { return m_Entries.empty(); }
@@ -92,8 +136,33 @@ private:
     static constexpr size_t kIndexedFrom = KeyPlaceTable<K>::kCapacity;
     static constexpr size_t kAbsent = SIZE_MAX;
 
-    bool Indexed() const { return !m_Index.empty(); }
+    bool Indexed() const { return m_Index != nullptr; }
 
+    static bool Ascending(const Entry* entries, size_t count) {
+        bool ascending = true;
+        for (size_t place = 1; place < count; ++place)
+            ascending &= entries[place - 1].first < entries[place].first;
+        return ascending;
+    }
+    // True when surely no key of the entries repeats; false sends the entries through the table.
+    // 16-bit keys, which most tables have, mark a byte of the thread's own on their way, with no
+    // branch a key, where the table's probes would mispredict a key of an unordered run; two keys
+    // that share a byte, a multiple of 4096 apart, answer false. The bytes are cleared again.
+    static bool KeysDistinct(const Entry* entries, size_t count) {
+        if constexpr (std::is_integral_v<K> && sizeof(K) == 2) {
+            uint8_t* const seen = t_ShortKeysSeen;
+            uint8_t repeated = 0;
+            for (size_t place = 0; place < count; ++place) {
+                const size_t byte = static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen);
+                repeated |= seen[byte];
+                seen[byte] = 1;
+            }
+            for (size_t place = 0; place < count; ++place)
+                seen[static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen)] = 0;
+            return repeated == 0;
+        }
+        return false;
+    }
     // Count() when the key is absent.
     size_t PlaceOf(const K& key) const {
         if (!Indexed()) {
@@ -128,7 +197,7 @@ private:
         if (size == end)
             return size;
         if (!Indexed() && end <= kIndexedFrom)
-            return FoldThroughTable(size, end);
+            return KeysDistinct(entries, end) ? end : FoldThroughTable(size, end);
         if (!Indexed())
             BuildIndex(size);
         for (size_t index = size; index < end; ++index) {
@@ -171,7 +240,7 @@ private:
         return static_cast<size_t>(bits >> m_Shift);
     }
     size_t IndexedPlaceOf(const K& key) const {
-        const size_t mask = m_Index.size() - 1;
+        const size_t mask = m_Slots - 1;
         for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
             const uint32_t held = m_Index[slot];
             if (held == 0)
@@ -182,11 +251,11 @@ private:
     }
     // Indexes the entry at `place`, whose key is not indexed yet; the entries before it are.
     void AddToIndex(size_t place) {
-        if (2 * (place + 1) > m_Index.size()) {
+        if (2 * (place + 1) > m_Slots) {
             BuildIndex(place + 1);
             return;
         }
-        const size_t mask = m_Index.size() - 1;
+        const size_t mask = m_Slots - 1;
         size_t slot = SlotOf(m_Entries[place].first);
         while (m_Index[slot] != 0)
             slot = (slot + 1) & mask;
@@ -195,15 +264,28 @@ private:
     // An index of the entries [0, count), whose keys are distinct.
     void BuildIndex(size_t count) {
         const size_t slots = std::bit_ceil(std::max<size_t>(2 * kIndexedFrom, 4 * count));
-        m_Index.assign(slots, 0);
-        m_Shift = 64 - std::countr_zero(slots);
+        if (slots != m_Slots) {
+            DropIndex();
+            m_Index = static_cast<uint32_t*>(RecordPool::Allocate(slots * sizeof(uint32_t)));
+            m_Slots = static_cast<uint32_t>(slots);
+        }
+        std::fill_n(m_Index, slots, 0u);
+        m_Shift = static_cast<uint32_t>(64 - std::countr_zero(slots));
         for (size_t place = 0; place < count; ++place)
             AddToIndex(place);
     }
 
-    std::vector<Entry, RecordAllocator<Entry>> m_Entries;
-    std::vector<uint32_t, RecordAllocator<uint32_t>> m_Index;
-    int m_Shift = 64;
+    void DropIndex() {
+        if (m_Index != nullptr)
+            RecordPool::Deallocate(std::exchange(m_Index, nullptr), m_Slots * sizeof(uint32_t));
+        m_Slots = 0;
+    }
+
+    RecordEntries<Entry> m_Entries;
+    // Null below kIndexedFrom entries; a map is a row's largest part, so its index is a bare block.
+    uint32_t* m_Index = nullptr;
+    uint32_t m_Slots = 0;
+    uint32_t m_Shift = 64;
 };
 
 } // namespace Tovrel::Wave

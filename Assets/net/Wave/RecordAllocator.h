@@ -25,7 +25,7 @@ public:
         return true;
     }
 
-    static_assert(alignof(T) <= 16, "pool blocks are 16-byte aligned");
+    static_assert(alignof(T) <= 8, "arena blocks are 8-byte aligned");
 };
 
 } // namespace Tovrel::Wave

@@ -76,10 +76,8 @@ void RecordArena::ReleaseCounting(void* block, size_t bytes) {
     ++state.releasedBlocks;
 }
 
-void RecordArena::HandOverReleases() {
+void RecordArena::HandOverCount() {
     ThreadState& state = t_State;
-    if (state.releasedBlocks == 0)
-        return;
     RecordArena* arena = std::exchange(state.released, nullptr);
     arena->Drop(std::exchange(state.releasedBlocks, 0));
 }

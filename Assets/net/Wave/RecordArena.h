@@ -32,7 +32,7 @@ public:
 
     // A block of at most a pool block's size, or null when memory runs out. The bump and the
     // count below are read in place by every row's record and map, the rest out of line.
-    void* Allocate(size_t bytes) {
+    [[gnu::always_inline]] void* Allocate(size_t bytes) {
         const size_t rounded = RoundedUp(bytes);
         if (static_cast<size_t>(m_End - m_Next) < rounded)
             return AllocateFromNewChunk(bytes);
@@ -43,7 +43,7 @@ public:
         return block;
     }
     // A block of this arena's, released on any thread.
-    void Release(void* block, size_t bytes) {
+    [[gnu::always_inline]] void Release(void* block, size_t bytes) {
         ThreadState& state = t_State;
         if (state.released != this || state.retired) {
             ReleaseCounting(block, bytes);
@@ -52,8 +52,12 @@ public:
         Orvex::PoisonMemoryRegion(block, RoundedUp(bytes));
         ++state.releasedBlocks;
     }
-    // Hands this thread's count of released blocks to their arena.
-    static void HandOverReleases();
+    // Hands this thread's count of released blocks to their arena; in place, as every release into
+    // the pool asks it and mostly finds none.
+    static void HandOverReleases() {
+        if (t_State.releasedBlocks != 0)
+            HandOverCount();
+    }
     // The thread's end: its count handed over, its later releases counted one by one.
     static void RetireCount();
 
@@ -69,12 +73,15 @@ private:
     };
     static constinit inline thread_local ThreadState t_State = {};
 
-    static constexpr size_t kAlignment = 16;
+    // Records and their entries hold nothing aligned beyond a word; the rows of an answer lie closer
+    // together, in fewer lines, than at the pool's 16.
+    static constexpr size_t kAlignment = 8;
     static constexpr size_t RoundedUp(size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
 
     RecordArena() = default;
     ~RecordArena() = default;
 
+    static void HandOverCount();
     void* AllocateFromNewChunk(size_t bytes);
     // A release into another arena than the last this thread released into, or after its end.
     void ReleaseCounting(void* block, size_t bytes);

@@ -77,8 +77,8 @@ public:
         m_At += count;
         return bytes;
     }
-    // As Internal::DeserializeCount.
-    bool ReadCount(int32_t smallestElement, uint32_t& count) {
+    // As Internal::DeserializeCount; in place in every list and map's decode, which it leads.
+    [[gnu::always_inline]] bool ReadCount(int32_t smallestElement, uint32_t& count) {
         if (m_Memory == nullptr)
             return Internal::DeserializeCount(m_Stream, smallestElement, count);
         if (!Read(count))
