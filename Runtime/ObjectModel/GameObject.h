@@ -90,6 +90,8 @@ public:
     void AttachComponent(Component& component);
     // Appends and sets the back reference only.
     void LinkComponent(Component& component);
+    // Room for this many entries, so that linking a clone's components grows the list once.
+    void ReserveComponents(size_t count) { m_Component.reserve(count); }
     void DetachComponentAt(size_t index);
     // Produces a component of the class, resets and attaches it; a transform is then made the only
     // one, at the front. Null, with the reason in the error text, when nothing can be produced.
