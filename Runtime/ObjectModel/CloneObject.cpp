@@ -73,6 +73,7 @@ Transform* CloneGameObject(GameObject& gameObject, const Transform* transform, T
     if (clone == nullptr)
         return nullptr;
     AddPair(table, gameObject, *clone);
+    clone->ShareNameOf(gameObject);
     clone->ReserveComponents(gameObject.GetComponentCount());
     CloneComponents(gameObject, *clone, table);
     Transform* copy = transform != nullptr ? clone->GetTransformComponent() : nullptr;
