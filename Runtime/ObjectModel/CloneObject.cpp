@@ -73,8 +73,13 @@ Transform* CloneGameObject(GameObject& gameObject, const Transform* transform, T
     if (clone == nullptr)
         return nullptr;
     AddPair(table, gameObject, *clone);
+    clone->ShareNameOf(gameObject);
+    clone->ReserveComponents(gameObject.GetComponentCount());
     CloneComponents(gameObject, *clone, table);
-    return transform != nullptr ? clone->GetTransformComponent() : nullptr;
+    Transform* copy = transform != nullptr ? clone->GetTransformComponent() : nullptr;
+    if (copy != nullptr)
+        copy->ReserveClonedChildren(transform->GetChildrenCount());
+    return copy;
 }
 
 // A source transform's frame holds its copy, which takes the copies of the children once each

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -90,6 +91,10 @@ public:
     void AttachComponent(Component& component);
     // Appends and sets the back reference only.
     void LinkComponent(Component& component);
+    // Room for this many entries, so that linking a clone's components grows the list once.
+    void ReserveComponents(size_t count) { m_Component.reserve(count); }
+    // Shares the source's name text, counted, instead of copying it.
+    void ShareNameOf(const GameObject& source) { m_Name = source.m_Name; }
     void DetachComponentAt(size_t index);
     // Produces a component of the class, resets and attaches it; a transform is then made the only
     // one, at the front. Null, with the reason in the error text, when nothing can be produced.
@@ -191,8 +196,11 @@ void GameObject::Transfer(TransferFunction& transfer) {
     EngineString name(m_Name.c_str());
     transfer.Transfer(name, "m_Name");
     transfer.Align();
-    if constexpr (std::is_same_v<TransferFunction, BinaryTransferReader>)
-        m_Name.Assign(name.c_str(), GetMemoryLabel());
+    // A name already equal (a clone's, shared with its source) keeps its text rather than a copy.
+    if constexpr (std::is_same_v<TransferFunction, BinaryTransferReader>) {
+        if (std::strcmp(name.c_str(), m_Name.c_str()) != 0)
+            m_Name.Assign(name.c_str(), GetMemoryLabel());
+    }
     transfer.Transfer(m_Tag, "m_Tag");
     TransferActiveFlag(transfer);
 }

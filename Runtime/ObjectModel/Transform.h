@@ -132,6 +132,8 @@ public:
     // hierarchy is cloned: nothing is told or recomputed, as each copy's loading marks its
     // hierarchy changed once every copy has its data.
     void AdoptClonedChild(Transform& child);
+    // Room for this many children, so that adopting a clone's children grows the list once.
+    void ReserveClonedChildren(size_t count) { m_Children.reserve(count); }
     // What a derived transform keeps across a re-parenting that keeps the world placement: taken
     // before the links change, given back once the world position and rotation are restored and
     // before the change is announced. Plain transforms keep nothing.

@@ -301,6 +301,22 @@ TEST_F(CloneObjectTest, EachCopyAddsOneCloneSuffix) {
     EXPECT_STREQ(car.GetName(), "Car");
 }
 
+// A child copy shares its source's name text: renaming either side leaves the other's name.
+TEST_F(CloneObjectTest, RenamingASourceOrACopyAfterwardsLeavesTheOthersName) {
+    GameObject& car = Make("Car");
+    GameObject& wheel = Make("Wheel", &car);
+    GameObject* carCopy = IsGameObject(Clone(car));
+    ASSERT_NE(carCopy, nullptr);
+    GameObject* wheelCopy = ChildObject(*carCopy, 0);
+    GameObject* secondWheelCopy = ChildObject(*IsGameObject(Clone(car)), 0);
+
+    wheel.SetName("Spare");
+    EXPECT_STREQ(wheelCopy->GetName(), "Wheel");
+    wheelCopy->SetName("Front");
+    EXPECT_STREQ(wheel.GetName(), "Spare");
+    EXPECT_STREQ(secondWheelCopy->GetName(), "Wheel");
+}
+
 TEST_F(CloneObjectTest, APlainAssetIsCopiedAloneWithItsOutsideReferencesKept) {
     TestAsset& paint = MakeAsset("Paint");
     TestAsset& texture = MakeAsset("Texture");
