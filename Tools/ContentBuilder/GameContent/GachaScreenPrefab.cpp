@@ -906,7 +906,7 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
                                                          {"Panel-Main/Top/Label-Clover", "Clovers"}};
     for (const auto& [path, caption] : money)
         if (GameObject* value = placer.Object(path))
-            layout.DecorationLabel(*value, "Label_caption", caption, 18, {-95, 0, 90, 20, 20, kTextColor});
+            layout.DecorationLabel(*value, "Label_name", caption, 18, {-95, 0, 90, 20, 20, kTextColor});
     if (!layered || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGachaDepth;

@@ -381,7 +381,7 @@ Widgets PlaceDataRows(LobbyLayout& layout) {
         ScriptBehaviour* label = layout.Label(Numbered("UI-GarageCarInfo/Label-Info", row).c_str(), "", 18,
                                               {caption != nullptr ? kDataValueX : kDataNameX, DataRowY(row), 160, 22, 12, kTextColor});
         if (label != nullptr && caption != nullptr &&
-            layout.DecorationLabel(*label->GetGameObject(), "Label_caption", caption, 16,
+            layout.DecorationLabel(*label->GetGameObject(), "Label_name", caption, 16,
                                    {kDataCaptionX, 0, 120, 20, 12, kTextColor}) == nullptr)
             label = nullptr;
         labels.push_back(label);

@@ -82,7 +82,7 @@ void PlaceBar(LobbyLayout& layout, GameObject* view, int32_t height, const char*
         return;
     layout.DecorationSprite(*view, "Sprite_bar", kSpriteWhite, {0, 0, kBarWidth, height, 1, kBarColor});
     if (caption != nullptr)
-        layout.DecorationLabel(*view, "Label_caption", caption, 22, {captionX, 12, 200, 26, 11, kBarText});
+        layout.DecorationLabel(*view, "Label_bar", caption, 22, {captionX, 12, 200, 26, 11, kBarText});
 }
 
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {

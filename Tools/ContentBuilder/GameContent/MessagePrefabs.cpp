@@ -164,7 +164,7 @@ GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
     float y = 110;
     for (const auto& line : lines) {
         if (GameObject* row = layout.Place(line.line, {0, y}))
-            layout.DecorationLabel(*row, "Label_caption", line.caption, 20, {-280, 0, 240, 24, 21, kTextColor});
+            layout.DecorationLabel(*row, "Label_name", line.caption, 20, {-280, 0, 240, 24, 21, kTextColor});
         layout.Label(line.value, "", 20, {0, 0, 280, 24, 21, kTextColor});
         y -= 40;
     }
