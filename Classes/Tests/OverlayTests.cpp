@@ -324,9 +324,20 @@ TEST(WebViewErrorPage, EscapesTheErrorsDescription) {
               "Could not connect to &lt;host&gt; &amp; &#39;port&#39; &quot;80&quot;</font></center></html>");
 }
 
+// A private X server for the process: the overlay's view lives as long as the process, so its
+// display must too. Null without one.
+const VirtualDisplay* ProcessDisplay() {
+    static VirtualDisplay server;
+    static const bool started = IsOnPath("Xvfb") && server.Start();
+    return started ? &server : nullptr;
+}
+
 TEST_F(OverlayTest, HeadlessTheOverlayMakesNoViewAndEveryPollIsNull) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display != nullptr ? display : "";
+    // Made before the plug-in's view, which the process keeps to its exit, so that the server outlives
+    // it: a view closed on a server already gone ends the process from the toolkit.
+    ProcessDisplay();
     unsetenv("DISPLAY");
     _WebViewPluginInstall();
     EXPECT_EQ(GetWebViewPluginView(), nullptr);
@@ -347,14 +358,6 @@ var orvexWebMediatorInstance = {
   pollMessage: function() { return this.queue.length ? this.queue.shift() : ""; }
 };
 </script></body></html>)";
-
-// A private X server for the process: the overlay's view lives as long as the process, so its
-// display must too. Null without one.
-const VirtualDisplay* ProcessDisplay() {
-    static VirtualDisplay server;
-    static const bool started = IsOnPath("Xvfb") && server.Start();
-    return started ? &server : nullptr;
-}
 
 TEST_F(OverlayTest, APageFromTheLoopbackHostPassesItsMessagesWhenPolled) {
     if (ProcessDisplay() == nullptr)
