@@ -324,7 +324,9 @@ TEST_F(SpecialMissions, SeriesFinishedAtThePeerShowsTheBonusThenTheListUnchecks)
     const GameObject object = OrvexEngine::ScriptBehaviour(&screen).gameObject();
     ASSERT_TRUE(LobbyScene::Click(object, "Panel-SPMBonus/Button_ok"));
     ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return !screen.m_goSPMBonusPopup.activeSelf(); }));
-    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return LobbyScene::Click(object, UIMissionStageScreen::kCloseButton); }));
+    const OrvexEngine::Transform close = object.transform().Find(UIMissionStageScreen::kCloseButton);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return close && close.gameObject().activeInHierarchy() && screen.enableClick; }));
+    ASSERT_TRUE(LobbyScene::Click(close.gameObject()));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Entry(4) != nullptr && Screen()->enableClick; }));
     SpecialMissionItemManager& entry = *Entry(4);
     ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return entry.m_onChangeSprite != nullptr; }));
