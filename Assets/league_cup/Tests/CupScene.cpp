@@ -123,11 +123,7 @@ std::string CupScene::MessageOf(const OrvexEngine::GameObject& object) {
 }
 
 bool CupScene::ClickMessage(const OrvexEngine::GameObject& object) {
-    UIButtonMessage* message = object ? object.GetComponent<UIButtonMessage>() : nullptr;
-    if (message == nullptr)
-        return false;
-    message->OnClick();
-    return true;
+    return LobbyScene::Click(object);
 }
 
 size_t CupScene::Requests(Orvex::CupAnswers::Kind kind) {
