@@ -33,6 +33,7 @@
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIMarkup.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
@@ -111,7 +112,9 @@ std::string InviteText(int32_t resultCode, const std::string& nickname, int32_t&
     popupType = ClanFrame::kPopupDefault;
     switch (resultCode) {
     case 1: {
-        Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(nickname.c_str())};
+        // The typed nickname sits inside the text's own colour tags: escaped, it draws as typed.
+        Orvex::ManagedObject* const arguments[] = {
+            Orvex::ManagedStringFromUTF8(ToUTF8(UIMarkup::Escape(ToUTF16(nickname))).c_str())};
         return Orvex::FormatComposite(Localization::Localize("CLAN_INVITE_SUCCESS_DESC"), arguments);
     }
     case 22003: return Localization::Localize("CLAN_INVITE_FAIL_DESC1");

@@ -43,6 +43,11 @@ void Walk(std::u16string_view text, Orvex::Color32Layout base, bool markup, Emit
     std::vector<Orvex::Color32Layout> stack{base};
     for (size_t index = 0; index < text.size(); ++index) {
         if (markup && text[index] == u'[') {
+            if (index + 1 < text.size() && text[index + 1] == u'[') {
+                emit(u'[', stack.back());
+                ++index;
+                continue;
+            }
             Orvex::Color32Layout color = base;
             const TagKind kind = ReadTag(text, index, color);
             if (kind == TagKind::kColor) {
@@ -78,6 +83,17 @@ std::u16string UIMarkup::StripTags(std::u16string_view text, bool markup) {
     plain.reserve(text.size());
     Walk(text, {}, markup, [&](char16_t character, Orvex::Color32Layout) { plain.push_back(character); });
     return plain;
+}
+
+std::u16string UIMarkup::Escape(std::u16string_view text) {
+    std::u16string escaped;
+    escaped.reserve(text.size());
+    for (const char16_t character : text) {
+        escaped.push_back(character);
+        if (character == u'[')
+            escaped.push_back(u'[');
+    }
+    return escaped;
 }
 
 } // namespace Game

@@ -1,7 +1,8 @@
 // Assets/ui/UIMarkup.h
 #pragma once
-// A label's colour tags: "[" six hex digits "]" starts a colour, "[-]" returns to the one before.
-// Player text (names, chat) is read with markup off, so its brackets stay plain text.
+// A label's colour tags: "[" six hex digits "]" starts a colour, "[-]" returns to the one before;
+// "[[" draws one "[". Player text (names, chat) is read with markup off, so its brackets stay plain
+// text; player text set inside a text of the game's own colours is escaped.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 #include <string>
@@ -22,6 +23,8 @@ public:
                                                  bool markup);
     // The text without its tags, as the font is asked for it.
     static std::u16string StripTags(std::u16string_view text, bool markup);
+    // The text drawn as it stands by a label that reads markup: each "[" doubled.
+    static std::u16string Escape(std::u16string_view text);
 };
 
 } // namespace Game

@@ -180,7 +180,7 @@ void PutRanks(BodyWriter& writer, const std::map<int16_t, CupAnswers::RankRow>& 
                                             {kRaceTime, row.raceTime},
                                             {kCupRewardCount, row.rewardCount},
                                             {kCupRewardType, row.rewardType}}),
-               "rival " + std::to_string(rank));
+               row.nickname.empty() ? "rival " + std::to_string(rank) : row.nickname);
 }
 
 } // namespace

@@ -97,6 +97,8 @@ public:
         int32_t raceTime = 0;
         int32_t rewardCount = 0;
         int32_t rewardType = 0;
+        // Empty for the peer's own "rival <rank>".
+        std::string nickname;
     };
 
     CupAnswers();

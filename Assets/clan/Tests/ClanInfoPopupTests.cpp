@@ -50,6 +50,7 @@ class ClanInfoPopupTest : public testing::Test {
 protected:
     void SetUp() override {
         m_Scene.Player().level = 30;
+        m_Scene.Player().reviewed = true;
         m_Scene.Peer().Clan().SetNoClan();
         m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans,
                                       {{{{prop::clan_no, kClanNo}, {prop::clan_public, 1}}, 0, {{prop::clan_name, u"Reds"}}, {}, {}}});
@@ -81,8 +82,6 @@ protected:
     }
     PopupUIManager& Popup() const { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
 
-    // The popup's buttons take a finger on the screen.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     std::unique_ptr<PopupOverLobby> m_Popups;
 };
@@ -106,10 +105,10 @@ TEST_F(ClanInfoPopupTest, TheCardShowsTheClanWithItsNameAsWritten) {
 TEST_F(ClanInfoPopupTest, TheBackKeyClosesTheCardAndNotTheScreenBehind) {
     UIClanInfoPopup& popup = Open(PublicClan(30));
     const OrvexEngine::ScriptBehaviour shown(&popup);
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 0);
     m_Scene.RunFrames(kCloseFrames);
     ASSERT_FALSE(shown) << "the card stays";
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 1);
 }
 
 TEST_F(ClanInfoPopupTest, JoinShowsForAPublicClanToAPlayerWithoutOneAtItsLowestLevel) {

@@ -77,7 +77,6 @@ protected:
         return count;
     }
 
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     std::unique_ptr<PopupOverLobby> m_Popups;
 };
@@ -121,11 +120,11 @@ TEST_F(ClanInvitePopupTest, ThePeersAnswerReachesTheMemberScreenWithTheNicknameA
 TEST_F(ClanInvitePopupTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
     UIClanInvitePopup& popup = Open();
     const OrvexEngine::ScriptBehaviour shown(&popup);
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 0);
     m_Scene.RunFrames(kCloseFrames);
     ASSERT_FALSE(shown) << "the pop-up stays";
     EXPECT_EQ(g_Heard.closes, 1);
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 1);
 }
 
 TEST_F(ClanInvitePopupTest, ACloseWhileTheInvitationIsOutStillHandsItsAnswerOnAndClosesOnce) {

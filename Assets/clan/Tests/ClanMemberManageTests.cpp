@@ -96,7 +96,6 @@ protected:
     }
     PopupUIManager& Popup() const { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
 
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     std::unique_ptr<PopupOverLobby> m_Popups;
 };
@@ -141,11 +140,11 @@ TEST_F(ClanMemberManageTest, AnUnchangedCloseSendsNothingAndGivesTheMemberScreen
 TEST_F(ClanMemberManageTest, TheBackKeyClosesThePopupAndNotTheScreenBehind) {
     UIClanMemberManage& popup = Open(kHighClassRow, 0);
     const OrvexEngine::ScriptBehaviour shown(&popup);
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 0);
     m_Scene.RunFrames(kCloseFrames);
     ASSERT_FALSE(shown) << "the pop-up stays";
     EXPECT_EQ(g_MemberScreen.inputs, 1);
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.GetInput()), 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 1);
 }
 
 TEST_F(ClanMemberManageTest, AKickRemovesTheMemberAtThePeerAndReloadsTheList) {

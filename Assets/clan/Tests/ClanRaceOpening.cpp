@@ -6,8 +6,6 @@
 #include "Assets/clan/UIClanRace.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/ui/UIButtonMessage.h"
-#include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -104,24 +102,8 @@ std::string SpriteAt(const GameObject& under, const char* path) {
     return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : std::string("(none)");
 }
 
-// A press as the event camera hands it to the object's click handler: a button, an event
-// trigger or a button message.
 bool Press(const GameObject& under, const char* path) {
-    const OrvexEngine::Transform found = under ? under.transform().Find(OrvexEngine::String(path)) : OrvexEngine::Transform();
-    const GameObject object = found ? found.gameObject() : GameObject();
-    if (!object || !object.activeInHierarchy())
-        return false;
-    if (LobbyScene::Click(under, path))
-        return true;
-    if (UIEventTrigger* trigger = object.GetComponent<UIEventTrigger>()) {
-        trigger->OnClick();
-        return true;
-    }
-    if (UIButtonMessage* message = object.GetComponent<UIButtonMessage>()) {
-        message->OnClick();
-        return true;
-    }
-    return false;
+    return LobbyScene::Click(under, path);
 }
 
 void AddRacePrefabs(ClanScene& scene) {

@@ -33,8 +33,7 @@ Entry Defence(int32_t uniqNo, int32_t result);
 // A member's record on the track.
 Entry Record(int64_t playerNo, int32_t raceTime, int32_t trackNo = 1);
 
-// A press as the event camera hands it to the object's click handler: a button, an event trigger
-// or a button message; false when nothing active is there.
+// A finger's press on the control at the path, through the lobby scene's touch.
 bool Press(const OrvexEngine::GameObject& under, const char* path);
 std::string TextAt(const OrvexEngine::GameObject& under, const char* path);
 bool ShownAt(const OrvexEngine::GameObject& under, const char* path);

@@ -2,6 +2,7 @@
 #include "Assets/clan/Tests/ClanScene.h"
 
 #include "Assets/clan/UINonClanner.h"
+#include "Assets/data/RecordClasses.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -36,7 +37,12 @@ PopupUIManager* Popup(const LobbyScene& lobby) {
 
 } // namespace
 
-ClanScene::ClanScene() = default;
+ClanScene::ClanScene() {
+    // A returning player of the screen's level: the store review answered and the screen's first
+    // help read long ago, so that nothing stands over the buttons a test presses.
+    m_Lobby.Player().reviewed = true;
+    m_Lobby.Player().tipsSeen = {TIP::CLAN};
+}
 
 ClanScene::~ClanScene() {
     // The screens the panel loader made go before the built content they stand under.
@@ -147,11 +153,10 @@ int32_t ClanScene::HelpShown() const {
 }
 
 bool ClanScene::CloseHelp() {
-    UIHelp* help = Help();
-    if (help == nullptr)
-        return false;
-    help->OnClose();
-    return m_Lobby.RunUntil([this] { return HelpShown() == -1; });
+    if (HelpShown() == -1)
+        return true;
+    return LobbyScene::Click(OrvexEngine::ScriptBehaviour(Help()).gameObject(), "Button_close") &&
+           m_Lobby.RunUntil([this] { return HelpShown() == -1; });
 }
 
 bool ClanScene::PressBackKey() {

@@ -52,7 +52,8 @@ public:
 
     // The help window's title while it shows; -1 while it does not.
     int32_t HelpShown() const;
-    // The help window closed as its close button does; true once it is gone.
+    // The help window closed by a press on its close button; true once it is gone, and at once when
+    // none shows (the scene's player has read the clan main screen's help).
     bool CloseHelp();
     // The back key as the input hands it to the back-key handler; false while the key is off.
     bool PressBackKey();

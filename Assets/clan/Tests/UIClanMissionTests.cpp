@@ -369,10 +369,9 @@ TEST_F(UIClanMissionTest, AFailedFirstFillSaysSoLeavesTheCoverAndOkAsksAgain) {
     EXPECT_TRUE(m_Scene.Lobby().RunUntil(
         [&] { return m_Scene.Screens() == std::vector<std::string>{"ClanMission(Clone)"}; }))
         << "the clan main screen is gone";
-    if (m_Scene.HelpShown() != -1) {
-        ASSERT_TRUE(m_Scene.CloseHelp());
-    }
+    // The pop-up stands over the first visit's help: its OK first, then the help's close.
     ASSERT_TRUE(m_Scene.PressPopupOk());
+    ASSERT_TRUE(m_Scene.CloseHelp());
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Requests(Kind::kClanMissionTable), 2);
     EXPECT_TRUE(MissionRow(0));
@@ -391,10 +390,9 @@ TEST_F(UIClanMissionTest, APlayerWithoutAClanIsToldSoAndOkTakesHimBackToTheLobby
                                   "PanelMid/Co-Mission"));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.PopupShown(); }));
     EXPECT_EQ(m_Scene.PopupText(), "You belong to no clan");
-    if (m_Scene.HelpShown() != -1) {
-        ASSERT_TRUE(m_Scene.CloseHelp());
-    }
+    // The pop-up stands over the first visit's help: its OK first, then the help's close.
     ASSERT_TRUE(m_Scene.PressPopupOk());
+    ASSERT_TRUE(m_Scene.CloseHelp());
     // Counted frames, a bound far above the lobby's loading, so that a screen that stays fails.
     const auto lobbyBack = [&] {
         return m_Scene.Screens() == std::vector<std::string>{"Main(Clone)"} && m_Scene.Lobby().Screen() != nullptr &&

@@ -76,6 +76,7 @@ void SeedClan(ClanScene& scene, Orvex::PeerProperties properties, Orvex::PeerPro
 
 TEST(UIClanner, ShowsTheClanAsThePeerHoldsItWithItsNameAsTyped) {
     ClanScene scene;
+    scene.Lobby().Player().tipsSeen.clear();
     SeedClan(scene,
              {{prop::clan_grade, 2}, {prop::clan_point, 1200}, {prop::clan_rank, 0}, {prop::clan_win, 4},
               {prop::clan_lose, 3}, {prop::clan_winning_streak, 2}, {prop::clan_member_count, 30}},
@@ -95,11 +96,12 @@ TEST(UIClanner, ShowsTheClanAsThePeerHoldsItWithItsNameAsTyped) {
     EXPECT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_MAIN));
 }
 
-// Backing out of the screen under its first help, by the button or the key (whose first press
-// closes only the help), brings the lobby without the help over it.
+// Backing out of the screen under its first help, by the key (whose first press closes only the
+// help) or by the button once the help that covers it is closed, brings the lobby without the help.
 TEST(UIClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
     for (const bool key : {false, true}) {
         ClanScene scene;
+        scene.Lobby().Player().tipsSeen.clear();
         SeedClan(scene, {});
         ASSERT_TRUE(scene.Open(true));
         ASSERT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_MAIN));
@@ -110,6 +112,8 @@ TEST(UIClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
             EXPECT_TRUE(scene.Lobby().Find("Clanner(Clone)")) << "the back key left the screen under the help";
             ASSERT_TRUE(scene.PressBackKey());
         } else {
+            // The help stands over the back button and takes a finger there: it is closed first.
+            ASSERT_TRUE(scene.CloseHelp());
             ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Clanner(scene)).gameObject(), "Top/Button_back"));
         }
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
@@ -492,7 +496,9 @@ TEST(UIClanner, DailyRewardOpensItsPopupOnceAndTheStoredRewardDrops) {
     EXPECT_TRUE(screen.isDailyRewardShow);
     EXPECT_EQ(ClanManager::GetState()->mClanDailyReward, 0);
 
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return LobbyScene::Click(popupObject, "Panel/Button_ok"); }));
+    const OrvexEngine::GameObject ok = UITools::FindChild(popupObject, "Panel/Button_ok");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ok && ok.activeInHierarchy(); }));
+    ASSERT_TRUE(LobbyScene::Click(ok));
     // A second press after the first finds the pop-up closing and does nothing more.
     LobbyScene::Click(popupObject, "Panel/Button_close");
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Find<UIClanDailyReward>("ClanDailyRewardPopup") == nullptr; }));

@@ -39,6 +39,7 @@ bool BackInLobby(ClanScene& scene) {
 
 TEST(UINonClanner, OpeningForgetsTheClanAndShowsItsHelpOnlyTheFirstTime) {
     ClanScene scene;
+    scene.Lobby().Player().tipsSeen.clear();
     ASSERT_TRUE(scene.ShowLobby(false));
     ClanManager::GetState()->mHasClan = true;
     ASSERT_TRUE(scene.PressClan());
@@ -77,7 +78,8 @@ TEST(UINonClanner, BackButtonAndBackKeyBothLeadToTheLobby) {
 }
 
 // The first visit's help stands over the screen when the player backs out of it; the lobby comes
-// without it, by the button as by the key, whose first press closes only the help.
+// without it, by the key, whose first press closes only the help, as by the button once the help
+// that covers it is closed.
 TEST(UINonClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
     for (const bool key : {false, true}) {
         ClanScene scene;
@@ -90,6 +92,8 @@ TEST(UINonClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
             EXPECT_TRUE(scene.Lobby().Find("NonClanner(Clone)")) << "the back key left the screen under the help";
             ASSERT_TRUE(scene.PressBackKey());
         } else {
+            // The help stands over the back button and takes a finger there: it is closed first.
+            ASSERT_TRUE(scene.CloseHelp());
             ASSERT_TRUE(Click(scene, "Top/Button_back"));
         }
         ASSERT_TRUE(BackInLobby(scene)) << (key ? "the back key" : "the back button");

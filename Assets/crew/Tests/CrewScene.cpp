@@ -21,7 +21,11 @@ constexpr int32_t kConstTableVersion = 1;
 
 } // namespace
 
-CrewScene::CrewScene() = default;
+CrewScene::CrewScene() {
+    // A player of the screen's level who answered the store review long ago: no prompt stands
+    // over the lobby and its buttons take the presses.
+    m_Lobby.Player().reviewed = true;
+}
 
 CrewScene::~CrewScene() {
     // The screens the lobby opened go before the built content they stand under.

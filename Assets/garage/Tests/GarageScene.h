@@ -18,7 +18,6 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 
 #include <functional>
 #include <memory>
@@ -81,8 +80,6 @@ private:
     void DropScreens();
     GarageUIManager* WaitForGarage();
 
-    // Physics for the buttons' colliders, which take the probes' presses.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Lobby;
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     // Inactive, so that the prefabs below it stay assets.

@@ -4,6 +4,7 @@
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/RecordClasses.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/UICupHistory.h"
 #include "Assets/league_cup/UICupMainScreen.h"
@@ -16,7 +17,12 @@
 
 namespace Game {
 
-CupScene::CupScene() = default;
+CupScene::CupScene() {
+    // A returning player of the screen's level: the store review answered and the screen's first
+    // help read long ago, so that nothing stands over the buttons a test presses.
+    m_Lobby.Player().reviewed = true;
+    m_Lobby.Player().tipsSeen = {TIP::CHALLENGE};
+}
 
 CupScene::~CupScene() {
     if (const OrvexEngine::GameObject history = m_Lobby.Find("UIChallengeCupHistory(Clone)"))
@@ -117,11 +123,7 @@ std::string CupScene::MessageOf(const OrvexEngine::GameObject& object) {
 }
 
 bool CupScene::ClickMessage(const OrvexEngine::GameObject& object) {
-    UIButtonMessage* message = object ? object.GetComponent<UIButtonMessage>() : nullptr;
-    if (message == nullptr)
-        return false;
-    message->OnClick();
-    return true;
+    return LobbyScene::Click(object);
 }
 
 size_t CupScene::Requests(Orvex::CupAnswers::Kind kind) {

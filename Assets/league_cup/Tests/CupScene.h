@@ -43,7 +43,8 @@ public:
     CupClassScrollItemManager* Item(int32_t classNo) const;
     // The function the object's button message sends; empty without one.
     static std::string MessageOf(const OrvexEngine::GameObject& object);
-    // The object's button message clicked; false without one.
+    // A finger's press on the object's control through the lobby scene's touch; false, with the
+    // failure, when the control does not take it.
     static bool ClickMessage(const OrvexEngine::GameObject& object);
     // The cup peer's requests of that kind.
     size_t Requests(Orvex::CupAnswers::Kind kind);

@@ -277,7 +277,7 @@ bool Drags(const OrvexEngine::GameObject& view) {
 
 // A rival of rank list rows, raced in a minute.
 Orvex::CupAnswers::RankRow Rival(int64_t playerNo) {
-    return {playerNo, 60000, 0, 0};
+    return {playerNo, 60000, 0, 0, {}};
 }
 
 // How many classes and rank rows a list holds and whether both drag.

@@ -17,7 +17,6 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -133,7 +132,6 @@ protected:
         return count;
     }
 
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     Summary m_Summary;
     const GameObject m_Holder = [] {

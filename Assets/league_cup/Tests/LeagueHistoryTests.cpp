@@ -15,7 +15,6 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -151,7 +150,6 @@ protected:
         EXPECT_TRUE(m_Scene.RunUntil([&] { return m_League.Screen() != nullptr; })) << "the league comes up";
     }
 
-    UITests::UITouchScreen m_Touch;
     LeagueScene m_League;
     LobbyScene& m_Scene = m_League.Lobby();
 };

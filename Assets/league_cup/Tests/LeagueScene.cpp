@@ -12,7 +12,6 @@
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -60,6 +59,10 @@ bool ShownInHierarchy(const OrvexEngine::GameObject& object) {
 
 LeagueScene::LeagueScene() : m_Races{{1, {2201, 3, 22, 1, 1}}, {2, {2202, 3, 23, 2, 2}}, {3, {2203, 3, 24, 1, 3}}} {
     m_Lobby.Player().level = kLeagueLevel;
+    // A returning player of the screen's level: the store review answered and the screen's first
+    // help read long ago, so that nothing stands over the buttons a test presses.
+    m_Lobby.Player().reviewed = true;
+    m_Lobby.Player().tipsSeen = {TIP::LEAGUE};
 }
 
 LeagueScene::~LeagueScene() {
@@ -188,33 +191,15 @@ bool LeagueScene::Click(const char* path) {
     UILeague* league = Screen();
     if (league == nullptr)
         return false;
-    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(league).gameObject();
-    if (LobbyScene::Click(screen, path))
-        return true;
-    // The dispatcher's buttons send their message with themselves.
-    const OrvexEngine::GameObject button = UITools::FindChild(screen, path);
-    UIButtonMessage* message = ShownInHierarchy(button) ? button.GetComponent<UIButtonMessage>() : nullptr;
-    if (message == nullptr)
-        return false;
-    message->OnClick();
-    return true;
+    return LobbyScene::Click(OrvexEngine::ScriptBehaviour(league).gameObject(), path);
 }
 
 bool LeagueScene::ClickTile(int32_t raceNo) {
-    const OrvexEngine::GameObject tile = Tile(raceNo);
-    UIButtonMessage* message = tile ? tile.GetComponent<UIButtonMessage>() : nullptr;
-    if (message == nullptr)
-        return false;
-    message->OnClick();
-    return true;
+    return LobbyScene::Click(Tile(raceNo));
 }
 
 bool LeagueScene::Tap(const OrvexEngine::GameObject& object) {
-    UIButtonMessage* tap = ShownInHierarchy(object) ? object.GetComponent<UIButtonMessage>() : nullptr;
-    if (tap == nullptr)
-        return false;
-    tap->OnClick();
-    return true;
+    return LobbyScene::Click(object);
 }
 
 std::vector<int64_t> LeagueScene::ProfilesAsked(LobbyScene& lobby) {

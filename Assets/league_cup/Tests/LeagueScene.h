@@ -74,11 +74,10 @@ public:
     OrvexEngine::GameObject Standing(int32_t rank, const char* part = "") const;
     OrvexEngine::GameObject TrackRankRow(int32_t rank, const char* part = "") const;
     OrvexEngine::GameObject Tile(int32_t raceNo, const char* part = "") const;
-    // The screen's button at the path sends its click; false when none is there.
+    // A finger's press on the screen's control at the path, on a tile, on a row, through the lobby
+    // scene's touch; false, with the failure, when the control does not take it.
     bool Click(const char* path);
-    // A tile's click, as its button message sends it.
     bool ClickTile(int32_t raceNo);
-    // A row's tap, as its button message sends it; false for an object without one or out of view.
     static bool Tap(const OrvexEngine::GameObject& object);
     // The players whose profiles the rows' taps asked the peer for, in order.
     static std::vector<int64_t> ProfilesAsked(LobbyScene& lobby);

@@ -34,6 +34,8 @@ protected:
                            OrvexEngine::ScriptBehaviour(&cup).gameObject(), cup.atlasCup, nullptr, true, nullptr)
                 .ToManagedObject());
         ASSERT_TRUE(m_Scene.Lobby().RunUntil([this] { return History() != nullptr && History()->enableClick; }));
+        // The cup screen it replaces goes, as a player sees it go, before the history takes a tap.
+        ASSERT_TRUE(m_Scene.Lobby().RunUntil([this] { return !m_Scene.Lobby().Find("UIChallengeCup(Clone)"); }));
     }
     // The peer's past cups: one a class unless a test holds fewer.
     virtual void SeedPastCups() {}

@@ -143,13 +143,13 @@ TEST_F(CupClasses, TheTabOfTheKindShownIsDrawnChosen) {
     ExpertCupManager::get_instance()->isExpertCup = false;
 }
 
-// A locked class tells the level it opens at; pressed while a join's confirmation is open, it
-// passes no gate and opens nothing over it.
+// A locked class tells the level it opens at; pressed while a join's confirmation is open, the
+// confirmation takes the press and nothing opens over it.
 TEST_F(CupClasses, ALockedClassTellsItsLevelOnlyThroughTheGate) {
     ASSERT_TRUE(m_Scene.Open());
     ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
     ASSERT_TRUE(PopupReading::ChooseShown(Popup(m_Scene)));
-    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
+    EXPECT_FALSE(m_Scene.Probe().PressMade(m_Scene.ClassItem(2))) << "the confirmation takes the press";
     EXPECT_FALSE(PopupReading::SingleShown(Popup(m_Scene))) << "the confirmation holds the gate";
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
     EXPECT_TRUE(m_Scene.Screen()->enableClick);

@@ -10,7 +10,6 @@
 #include "Assets/missions/WorldRankScreens.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UITools.h"
@@ -317,8 +316,8 @@ TEST(LeagueRanks, TheRankScreensClosedByTheBackKeyGiveTheLeagueItsInputBack) {
 // The first visit's help over the standings takes the touch of its close button, which lies over the
 // first row; with the help gone, a touch on a row is the row's.
 TEST(LeagueRanks, TheHelpOverTheStandingsTakesItsTouchesAndThenTheRowsTakeTheirs) {
-    UITests::UITouchScreen touch;
     LeagueScene scene;
+    scene.Lobby().Player().tipsSeen.clear();
     ASSERT_TRUE(OpenWith(scene, [](LeagueScene::Summary&) {}));
     const OrvexEngine::GameObject help = scene.Lobby().Find("Panel-HelpPopup");
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return help && help.activeInHierarchy(); }));

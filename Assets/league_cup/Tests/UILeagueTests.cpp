@@ -256,12 +256,28 @@ TEST_F(LeagueTracks, ATapOnARowsPlayerOrCarOpensTheirInformation) {
     ASSERT_TRUE(LeagueScene::Tap(m_Scene.Standing(2)));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil(popupFree));
     EXPECT_EQ(LeagueScene::ProfilesAsked(m_Scene.Lobby()), std::vector<int64_t>{102}) << "the standings row's player";
+    // What the tap brings stands over the screen until the player closes it: the profile, or the
+    // peer's refusal of a player it does not rank.
+    const auto closeProfile = [&] {
+        const OrvexEngine::GameObject profile = m_Scene.Lobby().Find(UIUserInfoPopupManager::kObjectName);
+        UIUserInfoPopupManager* popup = profile.GetComponent<UIUserInfoPopupManager>();
+        const PopupUIManager& refusal = *m_Scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+        if (!m_Scene.Lobby().RunUntil([&] { return popup->IsActivated() || PopupReading::SingleShown(refusal); }))
+            return false;
+        if (!popup->IsActivated())
+            return m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton);
+        const OrvexEngine::GameObject close = UITools::FindChild(profile, "UserInfo/Button_close");
+        const char* shown = close && close.activeInHierarchy() ? "UserInfo/Button_close" : "UserInfo/Button_ok";
+        return LobbyScene::Click(profile, shown) && m_Scene.Lobby().RunUntil([&] { return !popup->IsActivated(); });
+    };
+    ASSERT_TRUE(closeProfile());
 
     ASSERT_TRUE(m_Scene.ClickTile(2));
     ASSERT_TRUE(m_Scene.RunUntilOpen());
     ASSERT_TRUE(LeagueScene::Tap(m_Scene.TrackRankRow(1, "Left")));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return LeagueScene::ProfilesAsked(m_Scene.Lobby()).size() == 2 && popupFree(); }));
     EXPECT_EQ(LeagueScene::ProfilesAsked(m_Scene.Lobby()).back(), 101) << "the track rank row's player";
+    ASSERT_TRUE(closeProfile());
 
     const OrvexEngine::GameObject panel = m_Scene.Lobby().Find("Panel-CarInfoPopup");
     const UICarInfoPopupManager* car = panel ? panel.GetComponent<UICarInfoPopupManager>() : nullptr;

@@ -145,7 +145,6 @@ protected:
         ASSERT_TRUE(Probe().PressButton<&C::ChangeNickName>());
     }
 
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     const OrvexEngine::GameObject m_Settings{OrvexEngine::String("GameSettings")};
     bool m_Started = false;
@@ -270,7 +269,7 @@ TEST_F(GameOptionsTest, ARefusedLanguageShowsTheHeldLanguageAgain) {
 // button does, back to the lobby.
 TEST_F(GameOptionsTest, TheBackKeyClosesTheOptions) {
     Open();
-    Orvex::InputManager& input = m_Touch.GetInput();
+    Orvex::InputManager& input = m_Scene.Touch().GetInput();
     input.SetKeyState(kEscape, true);
     m_Scene.RunFrames(1);
     input.ClearFrameState();

@@ -9,7 +9,6 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/HelpIconEventThrow.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -63,8 +62,6 @@ TEST(HelpInTheMainScene, AnIconOpensTheSharedWindowOnceHoweverQuicklyItIsTappedA
 }
 
 TEST(AchieveButtonInTheMainScene, OpensTheAchievementScreenOverTheLobby) {
-    // The finger's touch needs the physics of the colliders it meets.
-    UITests::UITouchScreen touch;
     LobbyScene scene;
     scene.Start();
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));

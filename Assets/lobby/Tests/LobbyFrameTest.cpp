@@ -85,7 +85,11 @@ void LobbyFrameTest::DrawFrame(LobbyScene& lobby) {
     lobby.RunFrames(1);
     Orvex::GetLateBehaviourManager()->Update();
     Orvex::GetRenderManager().UpdateAllRenderers();
+    // The cameras draw into the whole frame, not into the window the scene's fingers touch.
+    const Orvex::Rectf window = Orvex::GetRenderManager().GetWindowRect();
+    Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, static_cast<float>(m_Size), static_cast<float>(m_Size)});
     Orvex::GetRenderManager().RenderCameras();
+    Orvex::GetRenderManager().SetWindowRect(window);
     m_Device->SetRenderTargets(m_BackColor, nullptr);
 }
 

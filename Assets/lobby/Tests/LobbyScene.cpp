@@ -8,6 +8,7 @@
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/data/RecordClasses.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
@@ -41,8 +42,12 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIEventTrigger.h"
+#include "Assets/ui/UIInputGate.h"
+#include "Assets/ui/UIModal.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -55,6 +60,7 @@
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -90,6 +96,8 @@ constexpr int16_t kPlayerLevelKey = 313;
 constexpr int16_t kStarKey = 314;
 constexpr int16_t kCoinKey = 315;
 constexpr int16_t kReviewOpenLevelKey = 20011;
+// A press on an object found by its path reads no widget of a description.
+constexpr ScreenDescription kAnyScreen{"(any screen)", {}};
 
 class LobbySceneEnvironment : public testing::Environment {
 public:
@@ -121,6 +129,35 @@ struct SignInListener : MirvenAPIInterface {
     bool answered = false;
 };
 
+// What hands a click on: a button, an event trigger or a button message.
+Orvex::ScriptBehaviourLayout* ClickControl(const OrvexEngine::GameObject& object) {
+    if (UIButton* button = object.GetComponent<UIButton>())
+        return button;
+    if (UIEventTrigger* trigger = object.GetComponent<UIEventTrigger>())
+        return trigger;
+    return object.GetComponent<UIButtonMessage>();
+}
+
+// The pop-ups in front, which keep a press beside them from what stands behind.
+std::string FrontPopupNames() {
+    std::string names;
+    for (const OrvexEngine::Transform& popup : UIModal::FrontPopups().popups)
+        names += (names.empty() ? "; in front: " : ", ") + Orvex::ManagedStringToUTF8(popup.gameObject().name());
+    return names;
+}
+
+// A scene made while another stands (a second lobby in one test) touches through the first's
+// physics: a second would stand beside it in the engine's one physics state.
+std::shared_ptr<UITests::UITouchScreen> SharedTouch() {
+    static std::weak_ptr<UITests::UITouchScreen> standing;
+    std::shared_ptr<UITests::UITouchScreen> touch = standing.lock();
+    if (touch == nullptr) {
+        touch = std::make_shared<UITests::UITouchScreen>();
+        standing = touch;
+    }
+    return touch;
+}
+
 template <typename Layout>
 Layout* Added(Orvex::ScriptBehaviourLayout* component) {
     return static_cast<Layout*>(component);
@@ -130,6 +167,7 @@ Layout* Added(Orvex::ScriptBehaviourLayout* component) {
 
 LobbyScene::LobbyScene()
     : LobbyPeers(kPeerTimeOutMs),
+      m_Touch(SharedTouch()),
       m_Resources(std::make_unique<Orvex::ResourceManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)),
       m_Scene(std::make_unique<KitScene>(
           kLobbyAssemblyName, "",
@@ -244,6 +282,10 @@ void LobbyScene::Seed() {
     store.gameConfigInfo->SetPropTable(kReviewOpenLevelKey, 5);
     for (const auto& [key, value] : m_Player.config)
         store.gameConfigInfo->SetPropTable(key, value);
+    if (m_Player.reviewed)
+        RankData::get_instance()->SetIsEvaluatedValue(true, false);
+    for (const TIP tip : m_Player.tipsSeen)
+        RankData::get_instance()->SetToolTipShow(tip);
     PlayerDataManager* player = DataManager::get_instance()->GetPlayerManager();
     player->game_clan_progress = m_Player.clanProgress;
     player->game_cup_progress = m_Player.cupProgress;
@@ -331,19 +373,43 @@ SteppedClock& LobbyScene::Clock() {
 }
 
 bool LobbyScene::Click(const OrvexEngine::GameObject& under, const char* path) {
-    const OrvexEngine::Transform object = under ? under.transform().Find(path) : OrvexEngine::Transform();
-    UIButton* button = object && object.gameObject().activeInHierarchy() ? object.gameObject().GetComponent<UIButton>()
-                                                                         : nullptr;
-    if (button == nullptr)
+    const OrvexEngine::Transform found = under ? under.transform().Find(path) : OrvexEngine::Transform();
+    if (!found) {
+        ADD_FAILURE() << "nothing at " << path << " to press";
         return false;
-    button->OnClick();
-    return true;
+    }
+    return Click(found.gameObject());
+}
+
+bool LobbyScene::Click(const OrvexEngine::GameObject& object) {
+    Orvex::ScriptBehaviourLayout* control = object ? ClickControl(object) : nullptr;
+    const std::string name = object ? Orvex::ManagedStringToUTF8(object.name()) : std::string("(none)");
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control at " << name << " to press";
+        return false;
+    }
+    // The probe's eye stands in front of the control itself: no screen description is needed to
+    // press an object found by its path.
+    const ScreenProbe probe(kAnyScreen, *control);
+    if (probe.PressMade(object))
+        return true;
+    if (!object.activeInHierarchy())
+        ADD_FAILURE() << name << " is hidden: no press reaches it";
+    else if (!UIInputGate::IsOpen())
+        ADD_FAILURE() << "the input gate is shut: a press on " << name << " reaches nothing";
+    else
+        ADD_FAILURE() << "a press on " << name << " is taken by " << probe.TakenBy() << FrontPopupNames();
+    return false;
 }
 
 bool LobbyScene::PressPopup(const char* path) {
     const OrvexEngine::GameObject object = Find("Panel-Popup");
     PopupUIManager* popup = object ? object.GetComponent<PopupUIManager>() : nullptr;
-    return popup != nullptr && Click(object, path) && RunUntil([popup] { return popup->m_enableClick; });
+    if (popup == nullptr) {
+        ADD_FAILURE() << "no pop-up to press " << path << " on";
+        return false;
+    }
+    return Click(object, path) && RunUntil([popup] { return popup->m_enableClick; });
 }
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {

@@ -13,6 +13,9 @@
 //     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));
 //     EXPECT_EQ(scene.Probe().Text<&UIMain::labelPlayerCoin>(), "12,345");
 //
+// The scene's fingers touch through its own physics, input manager and 640 x 480 window (Touch()),
+// made before any collider: a press lands on whatever control stands at the widget's place.
+//
 // With UseHub the hub's bridge is signed in at the hub service on loopback, its main queue turned
 // each frame, and Hub() answers what the service was asked.
 //
@@ -48,6 +51,10 @@ namespace Game {
 
 class KitScene;
 struct UIMainTimeLine;
+enum TIP : int32_t;
+namespace UITests {
+class UITouchScreen;
+}
 
 // What the player's data holds when the screen starts.
 struct LobbyPlayer {
@@ -59,6 +66,11 @@ struct LobbyPlayer {
     // 0 keeps the clan and the cup locked for the player.
     int32_t clanProgress = 1;
     int32_t cupProgress = 1;
+    // The store review answered before: from the review's level (5) on, the prompt stands over a
+    // lobby that opens without a daily reward, and takes every press until it is answered.
+    bool reviewed = false;
+    // The screens whose first visit's help the player has read: none shows over them.
+    std::vector<TIP> tipsSeen;
     // Properties of the game configuration, such as clan_open_lv (20073).
     std::vector<std::pair<int16_t, int32_t>> config;
 };
@@ -97,7 +109,7 @@ public:
     ScreenProbe Probe() const;
     OrvexEngine::GameObject Find(const char* name) const;
     // After the lobby shows: the chat panel made as the opening sequence makes it and slid in by a
-    // press on its handle; null, with the failure, when it does not open. A touch screen must stand.
+    // press on its handle; null, with the failure, when it does not open.
     UIMainTimeLine* OpenChat();
     // The chat panel's part at the path below it, or none.
     OrvexEngine::GameObject ChatPart(const std::string& path) const;
@@ -116,12 +128,18 @@ public:
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
-    // The click of the active button at the path below the object, as its button component hands
-    // it on; false when no button is there. The probes' fingers need physics the scene lacks.
+    // A finger down and up over the control at the path below the object (a button, an event
+    // trigger or a button message), as a player presses it; false, with a failure naming the path
+    // and what took the press, when no control is there or another control (a pop-up over it) or
+    // none (it is hidden or the input gate is shut) takes the press.
     static bool Click(const OrvexEngine::GameObject& under, const char* path);
-    // The common pop-up's button at the path below "Panel-Popup" clicked, and the frames run until
-    // its effect has raised its event; false when no button shows there.
+    // The same over that object's control, such as a row a screen made from its template.
+    static bool Click(const OrvexEngine::GameObject& object);
+    // The common pop-up's button at the path below "Panel-Popup" pressed the same way, and the
+    // frames run until its effect has raised its event.
     bool PressPopup(const char* path);
+    // The physics, input and window the scene's fingers touch through.
+    UITests::UITouchScreen& Touch() { return *m_Touch; }
     // Texts for the keys given, until the scene goes; a key without one reads as itself.
     void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
 
@@ -129,6 +147,8 @@ private:
     void Seed();
 
     LobbyPlayer m_Player;
+    // Before any collider is made, and gone after the scene's.
+    std::shared_ptr<UITests::UITouchScreen> m_Touch;
     std::unique_ptr<Orvex::ResourceManager> m_Resources;
     std::unique_ptr<KitScene> m_Scene;
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;

@@ -13,7 +13,6 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIList.h"
@@ -233,7 +232,6 @@ protected:
         return camera && camera.transform().Find(name);
     }
 
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     bool m_WithClanInfoPopup = true;

@@ -11,7 +11,6 @@
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/shop/ShopUIScreen.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -141,8 +140,6 @@ protected:
                     Orvex::ManagedStringFromUTF8("txn-1"));
     }
 
-    // Physics for the buttons' colliders, before the scene makes them.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     IABManager* m_Store = nullptr;
 };

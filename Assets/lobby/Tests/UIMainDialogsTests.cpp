@@ -14,6 +14,7 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/TypedKeyboard.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIWidget.h"
@@ -25,10 +26,7 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Input/InputManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/Tests/SignedReceipt.h"
@@ -52,29 +50,6 @@ using C = UIMain;
 using Coupons = Orvex::CouponAnswers;
 // A failure the request sender leaves to the screen.
 constexpr int16_t kInternalDbError = 20011;
-
-// Physics for the screen's colliders, which the probes' presses hit, and the input manager that
-// hears a quit, while the scene lives.
-class TouchAndQuit {
-public:
-    TouchAndQuit() {
-        Orvex::InitializePhysics();
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
-    }
-    ~TouchAndQuit() {
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
-        m_Physics.reset();
-        Orvex::CleanupPhysics();
-    }
-    Orvex::InputManager& Input() { return m_Input; }
-
-private:
-    std::unique_ptr<Orvex::PhysicsManager> m_Physics =
-        std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault);
-    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
-};
 
 class UIMainDialogsTest : public testing::Test {
 protected:
@@ -158,7 +133,6 @@ protected:
     }
 
     TypedKeyboard m_Keyboard;
-    TouchAndQuit m_Touch;
     LobbyScene m_Scene;
 };
 
@@ -167,9 +141,9 @@ protected:
 TEST_F(UIMainDialogsTest, TheBackKeyClosesTheLobbysOwnWindowAndNothingBehind) {
     ShowOpened();
     OpenEventCodeWindow();
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.Input()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 0);
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_plEventCodePopup>()) << "the window stays";
-    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Touch.Input()), 1);
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, m_Scene.Touch().GetInput()), 1);
 }
 
 TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOnce) {
@@ -374,7 +348,7 @@ TEST_F(UIMainDialogsTest, PopupButtonsActByTheirPopupType) {
         {"a plain pop-up's one button", 0, Push::kOk, true, false},
         {"a failed polling's retry", 39, Push::kOk, false, false},
     };
-    Orvex::InputManager& input = m_Touch.Input();
+    Orvex::InputManager& input = m_Scene.Touch().GetInput();
     for (const Case& c : cases) {
         Main().enableClick = false;
         input.SetShouldQuit(false);

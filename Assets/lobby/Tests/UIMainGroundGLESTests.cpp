@@ -5,7 +5,6 @@
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/Tests/ScreenOfSize.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Camera.h"
 
@@ -52,7 +51,6 @@ TEST_F(UIMainGroundGLES, TheGroundReachesTheSidesOfEveryScreen) {
 
 // Beside each caption, clear of its letters, the tab's ground and not the frame's pale one.
 TEST_F(UIMainGroundGLES, TheOpenChatsTabCaptionsStandOnADarkGround) {
-    UITests::UITouchScreen touch;
     LobbyScene lobby;
     lobby.Start();
     ASSERT_TRUE(lobby.RunUntil([&] { return lobby.Screen() != nullptr && lobby.Screen()->enableClick; }));

@@ -7,7 +7,6 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMainTimeLine.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
@@ -121,8 +120,6 @@ protected:
     }
     PopupUIManager& Popup() { return *m_Scene.Screen()->popupUIManager; }
 
-    // Physics for the buttons' colliders, which take the probes' presses.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
     const OrvexEngine::GameObject m_PrefabHolder = NewHolder();
 };

@@ -11,7 +11,6 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -92,8 +91,6 @@ protected:
         }));
     }
 
-    // Physics for the buttons' colliders, before the scene makes them.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
 
 private:

@@ -14,7 +14,6 @@
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
 #include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIInput.h"
@@ -412,7 +411,6 @@ namespace {
 // slides it out.
 TEST(TimelineHandleOnScreen, StandsOnTheScreensEdgeWhereAPressOpensAndClosesTheChat) {
     constexpr const char* kHandle = "chat_base/base_mid/base_side_R/Handle";
-    UITests::UITouchScreen touch;
     for (const auto& [width, height] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         const ScreenOfSize screenSize(width, height);
@@ -456,7 +454,6 @@ TEST(TimelineHandleOnScreen, StandsOnTheScreensEdgeWhereAPressOpensAndClosesTheC
 // A player without a clan reads the clan notice on the Clan tab only: the chat opens on All, whose
 // waiting mark stands where the notice would.
 TEST(TimelineTabsOnScreen, TheNoClanNoticeStandsOnTheClanTabAlone) {
-    UITests::UITouchScreen touch;
     LobbyScene scene;
     scene.Start();
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr && scene.Screen()->enableClick; }));

@@ -2,7 +2,6 @@
 // the screen: comments 101, 105 and 106 typed in turn by their characters, each touch moving on,
 // a touch while a comment is prepared, and a comment number of no step, which repeats.
 #include "Assets/lobby/Tests/LobbyScene.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISprite.h"
@@ -63,8 +62,6 @@ protected:
                !ChildOf(speaker, "GuideIcon").activeSelf() && ChildOf(speaker, "GuideIcon2").activeSelf();
     }
 
-    // Physics for the buttons' colliders, which take the probes' presses.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
 };
 

@@ -8,7 +8,6 @@
 #include "Assets/missions/WorldRankScreens.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/ui/Tests/PrintedText.h"
-#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UITools.h"
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
@@ -45,7 +44,7 @@ TEST(RankPlayerText, EachNameShowsItsTagsAsTyped) {
     ASSERT_TRUE(road.EnterStage({1}));
     AuthConnector::playerID = kSignedInPlayer;
     lobby.AddScreenPrefab("prefabs/uiworldrank/missionworldrank", &Orvex::AddMissionWorldRankScreenPrefab);
-    road.Stage()->OnWorldRankClicked();
+    ASSERT_TRUE(LobbyScene::Click(road.Stage()->m_goWorldRanking));
     const auto ranking = [&]() -> UIMissionWorldRank* {
         const GameObject object = lobby.Find("MissionWorldRank(Clone)");
         return object ? object.GetComponent<UIMissionWorldRank>() : nullptr;
@@ -59,7 +58,7 @@ TEST(RankPlayerText, EachNameShowsItsTagsAsTyped) {
     const GameObject popupObject = lobby.Find(UIUserInfoPopupManager::kObjectName);
     UIUserInfoPopupManager* popup = popupObject ? popupObject.GetComponent<UIUserInfoPopupManager>() : nullptr;
     ASSERT_NE(popup, nullptr);
-    first.GetComponent<UIButton>()->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(first));
     ASSERT_TRUE(lobby.RunUntil([&] { return popup->IsActivated() && popup->clickEnable; }));
 
     const struct {

@@ -184,11 +184,9 @@ TEST_F(SpecialMissions, TouchedEntryOpensItsStageWithRaceOneTurnedOn) {
     // A mission nobody ran yet starts its series at race 1.
     EXPECT_TRUE(Highlighted(*entry, 0));
     EXPECT_FALSE(Checked(entry->m_goRaceList, 0));
-    UIButtonMessage* touch = entry->m_goBg.GetComponent<UIButtonMessage>();
-    ASSERT_NE(touch, nullptr);
-    touch->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(entry->m_goBg));
     // A second touch during the press is dropped.
-    touch->OnClick();
+    ScreenProbe(kUISpecialMissionScreen, *Screen()).PressMade(entry->m_goBg);
     EXPECT_FALSE(Screen()->enableClick);
     EXPECT_TRUE(Shown(OrvexEngine::ScriptBehaviour(entry->m_spBgPressed).gameObject()));
     const auto stage = [this]() -> UIMissionStage* {
@@ -293,7 +291,7 @@ TEST_F(SpecialMissions, SeriesFinishedAtThePeerShowsTheBonusThenTheListUnchecks)
     MissionStageRoad road(Scene());
     road.HoldCar();
     ASSERT_TRUE(Open({{4, Mission{1, 3, 10, 86400}}}, {{4, Counts({1, 1, 1, 0}, 0)}}));
-    Entry(4)->m_goBg.GetComponent<UIButtonMessage>()->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(Entry(4)->m_goBg));
     ASSERT_TRUE(road.Stands());
     const auto finished = road.RunSpecialMissionRace(4, 4);
     ASSERT_NE(finished, nullptr);
@@ -324,7 +322,9 @@ TEST_F(SpecialMissions, SeriesFinishedAtThePeerShowsTheBonusThenTheListUnchecks)
     const GameObject object = OrvexEngine::ScriptBehaviour(&screen).gameObject();
     ASSERT_TRUE(LobbyScene::Click(object, "Panel-SPMBonus/Button_ok"));
     ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return !screen.m_goSPMBonusPopup.activeSelf(); }));
-    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return LobbyScene::Click(object, UIMissionStageScreen::kCloseButton); }));
+    const OrvexEngine::Transform close = object.transform().Find(UIMissionStageScreen::kCloseButton);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return close && close.gameObject().activeInHierarchy() && screen.enableClick; }));
+    ASSERT_TRUE(LobbyScene::Click(close.gameObject()));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Entry(4) != nullptr && Screen()->enableClick; }));
     SpecialMissionItemManager& entry = *Entry(4);
     ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return entry.m_onChangeSprite != nullptr; }));

@@ -18,7 +18,6 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIPanel.h"
@@ -113,8 +112,6 @@ protected:
 
     MissionScene& Scene() const { return *m_Owned; }
 
-    // Before the scenes: the screens' colliders need physics when they are made.
-    UITests::UITouchScreen m_Touch;
     std::unique_ptr<MissionScene> m_Owned = std::make_unique<MissionScene>();
     std::unique_ptr<MissionStageRoad> m_Road = std::make_unique<MissionStageRoad>(*m_Owned);
 };

@@ -17,7 +17,6 @@
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Tools/GameServer/ItemAnswers.h"
 
 #include <cstdint>
@@ -59,8 +58,6 @@ public:
     bool RunUntil(const std::function<bool()>& condition);
 
 private:
-    // Physics for the buttons' colliders, which take the probes' presses.
-    UITests::UITouchScreen m_Touch;
     LobbyScene m_Lobby;
     std::vector<std::pair<int16_t, int32_t>> m_Money;
     // After the lobby, whose frames leave the legacy animations to the player loop it does not run.

@@ -36,6 +36,9 @@ TEST(UIMarkup, ColoursCharactersByTagsAndReturnsToTheColourBefore) {
         {u"[ffbc0]", "[:0a141e f:0a141e f:0a141e b:0a141e c:0a141e 0:0a141e ]:0a141e "},
         {u"[gg0000]x", "[:0a141e g:0a141e g:0a141e 0:0a141e 0:0a141e 0:0a141e 0:0a141e ]:0a141e x:0a141e "},
         {u"[ff", "[:0a141e f:0a141e f:0a141e "},
+        // A doubled bracket draws one and starts no tag.
+        {u"[[ff0000]x[[-]", "[:0a141e f:0a141e f:0a141e 0:0a141e 0:0a141e 0:0a141e 0:0a141e ]:0a141e x:0a141e "
+                            "[:0a141e -:0a141e ]:0a141e "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Describe(UIMarkup::Parse(c.text, kBase, true)), c.expected);
@@ -57,6 +60,12 @@ TEST(UIMarkup, WithMarkupOffBracketsArePlainText) {
     }
     EXPECT_EQ(UIMarkup::StripTags(text, false), text);
     EXPECT_EQ(UIMarkup::StripTags(text, true), u"3");
+}
+
+// Typed text set inside a text of colour tags draws as typed, however many brackets it holds.
+TEST(UIMarkup, AnEscapedTextReadsAsItStands) {
+    for (const std::u16string typed : {u"[ff0000]Red[-]", u"[[", u"a[b]c[", u""})
+        EXPECT_EQ(UIMarkup::StripTags(UIMarkup::Escape(typed), true), typed);
 }
 
 } // namespace

@@ -50,6 +50,10 @@ constexpr ColorLayout kLeagueDayMarker{0.04f, 0.07f, 0.14f, 1.0f};
 
 // Where a described path stands and how big it is drawn; a path not listed stands at its parent's
 // origin at the default size.
+constexpr const char* kStandingsTab = "PanelLeft/LeagueRank";
+constexpr float kStandingsTabWidth = 220;
+constexpr float kStandingsTabHeight = 70;
+
 struct PathLook {
     const char* path;
     float x, y;
@@ -78,7 +82,7 @@ constexpr PathLook kLooks[] = {
     {"PanelTop/Texture/Day/3/Label", 0, 12, 62, 24, "Day 3"},
     {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
     {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
-    {"PanelLeft/LeagueRank", -323, 190, 220, 70},
+    {kStandingsTab, -323, 190, int32_t(kStandingsTabWidth), int32_t(kStandingsTabHeight)},
     {"PanelLeft/LeagueRank/Label", -20, 12, 150, 26},
     {"PanelLeft/LeagueRank/Rank", 80, 0, 40, 40},
     {"PanelLeft/GO", 420, -330, 150, 60, "GO"},
@@ -427,6 +431,9 @@ GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char*
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
     placed = WireSandClocks(layout, content, paths) && placed;
     placed = WireNamedButtons(layout, *screen, paths) && placed;
+    // The standings tab, a sprite the screen lights, takes the press that slides the standings back.
+    if (GameObject* tab = layout.Place(kStandingsTab))
+        placed = AddDispatchedButton(layout, *tab, *root, kStandingsTabWidth, kStandingsTabHeight) && placed;
     placed = WireRowTriggers(layout) && placed;
     for (const LeaguePopup& popup : popups)
         if (GameObject* object = layout.Place(popup.path))

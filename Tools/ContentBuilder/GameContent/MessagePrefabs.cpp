@@ -5,6 +5,7 @@
 #include "Assets/clan/UIClanInfoPopupScreen.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/MessageUIScreen.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
@@ -34,6 +35,7 @@ constexpr int32_t kMailHeight = 720;
 constexpr float kMailTopRow = 306.0f;
 constexpr int32_t kTabWidth = 220;
 constexpr int32_t kReadWidth = 76;
+constexpr int32_t kClanInfoDepth = 170;
 
 ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
     return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
@@ -89,6 +91,7 @@ GameObject* AddMessageRowPrefab(DemoContent& prefab, const DemoData::TitleArt& a
 struct PrefabRoot {
     GameObject* root = nullptr;
     ScriptBehaviour* controller = nullptr;
+    ScriptBehaviour* panel = nullptr;
 };
 
 // The art is the title's unless a screen's atlas is given.
@@ -105,7 +108,7 @@ PrefabRoot AddPrefabRoot(DemoContent& prefab, const char* name, const char* asse
         return {};
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, script});
-    return {root, script};
+    return {root, script, panel};
 }
 
 } // namespace
@@ -142,6 +145,9 @@ GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
     const PrefabRoot made = AddPrefabRoot(prefab, "ClanInfoPopup", Game::kClanAssemblyName, "UIClanInfoPopup", art, components);
     if (made.root == nullptr)
         return nullptr;
+    // Over the screen that opens it, the mailbox's rows or a clan list, whose panels draw above a
+    // screen's own; below the common pop-up, which tells why a join is refused.
+    DemoData::LayoutOf<Game::UIPanel>(*made.panel).depth = kClanInfoDepth;
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *made.root, Game::kClanInfoPopupScreen, ControllerOf(*made.controller));
     LobbyLayout layout(prefab, builder, content, art, components);
