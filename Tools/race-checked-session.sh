@@ -17,6 +17,20 @@ cmake --build --preset tsan -j "${ORVEX_JOBS:-$(nproc)}" --target PipkarSession 
 # SDK's background tasks have finished are joined at its next task or its owner's end, which a
 # program's exit does not wait for: not a race, so not reported.
 export GC_DONT_GC=1
-export TSAN_OPTIONS="suppressions=$PWD/cmake/ThreadSanitizer.supp report_thread_leaks=0 ${TSAN_OPTIONS:-}"
+# Each process's reports are kept in a file of its own under build/tsan/race-reports, which the
+# session's work folder, removed at its end, would not keep; the peers' among them, whose status
+# the session does not read.
+reports=$PWD/build/tsan/race-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+export TSAN_OPTIONS="suppressions=$PWD/cmake/ThreadSanitizer.supp report_thread_leaks=0 log_path=$reports/race ${TSAN_OPTIONS:-}"
 export LP_NUM_THREADS=0
-Classes/Tests/SessionTest.sh build/tsan "$PWD/build/tsan/Classes/PipkarSession" "$PWD/Classes/Tests/Session.txt"
+status=0
+Classes/Tests/SessionTest.sh build/tsan "$PWD/build/tsan/Classes/PipkarSession" "$PWD/Classes/Tests/Session.txt" ||
+    status=$?
+if [ -n "$(ls -A "$reports")" ]; then
+    echo "FAILED: the race checker reported, in $reports:"
+    grep -h -A 12 '^WARNING: ThreadSanitizer: ' "$reports"/* | sed 's/^/    /'
+    status=1
+fi
+exit "$status"
