@@ -409,10 +409,10 @@ if ! grep -q -E '^Session: scout-crew shows "[A-Z][a-z]+"$' "$work/out"; then
     failure="the scout shows no crew's name: $(grep -m 1 '^Session: scout-crew ' "$work/out")"
 fi
 verdict "the crew scout shows the scouted crew" "$failure"
-# The crew's top buttons have their captions drawn on them.
+# The crew's top buttons have their captions drawn in their middles.
 check_placed crew.png "the crew shows its back and scout buttons with their captions" \
-    "56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark" \
-    "222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
+    "56 71 200 121 holds $orange  98 75 158 100 dark  824 71 968 121 holds $orange  866 75 926 100 dark" \
+    "222 69 362 118 holds $orange  262 75 322 100 dark  972 69 1112 118 holds $orange  1012 75 1072 100 dark"
 # The crew's and the friends' screens stand on their grey-blue ground to the screen's edges, the
 # scout's result on its dark blue, never on the black behind the screens.
 ground="158 173 199"
@@ -545,12 +545,12 @@ check_placed cup-detail.png "the cup's ranking shows the player's row, the chose
     "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  545 130 580 150 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  700 128 740 146 dark  184 250 440 570 holds $cupGrey  200 250 420 560 holds $cupRed  198 347 350 367 dark"
 # The cup's class shows its on-road dry track's icon in the atlas's slate, not a blank; in the
-# ranking the title stands right of Back, nothing of it written over the button.
+# ranking the title stands right of Back, nothing of it written over the button right of its caption.
 roadIcon="90 90 100"
 check_placed cup.png "the cup's class shows its track's road icon" "86 456 road-icon $roadIcon" \
     "170 445 road-icon $roadIcon"
-check_placed cup-detail.png "the cup's title stands clear of its back button" "85 42 153 90 clear  165 45 360 70 dark" \
-    "250 42 318 90 clear  330 45 520 70 dark"
+check_placed cup-detail.png "the cup's title stands clear of its back button" "115 42 153 90 clear  165 45 360 70 dark" \
+    "292 42 318 90 clear  330 45 520 70 dark"
 # The stage's first race shows its track's road icon and the car grade the peer recommends.
 check_placed stage.png "the stage's race shows its road icon and recommended grade" \
     "376 209 road-icon $roadIcon  723 153 grade 200 200 200" "535 205 road-icon $roadIcon  872 150 grade 200 200 200"
