@@ -102,7 +102,10 @@ void GarageUIManager::OpenCardSortingMenu() {
 void GarageUIManager::CloseCarSorting() {
     SortingPage{ObjectOf(panelSort), "CarSorting/"}.Read(filterList.Get(), specList.Get());
     CloseSortingMenu();
-    mIsEnableKey = false;
+    // The keys wait for the car list rebuilt, which only the main and race views rebuild: over
+    // another view (the tuning's bar offers the filter too) nothing would give them back.
+    if (mGarageState == STATE_GARAGE_MAIN || mGarageState == STATE_GARAGE_RACE)
+        mIsEnableKey = false;
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::ARRAY);
     if (mIsRentMode)
         mSelectRentUserNo = 0;

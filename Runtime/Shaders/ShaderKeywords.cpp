@@ -11,8 +11,10 @@ struct KeywordNames {
     std::map<std::string, int32_t> indices;
 };
 
+// Never destroyed, as the shader tags: the runtime's clean-up at exit may follow the destructors
+// of statics made after it was registered.
 KeywordNames& GetNames() {
-    static KeywordNames names;
+    static KeywordNames& names = *new KeywordNames;
     return names;
 }
 

@@ -23,8 +23,10 @@ struct TagRegistry {
     std::vector<const std::string*> names;
 };
 
+// Never destroyed: the runtime's clean-up at exit, which clears it, may run after the destructors
+// of statics made later than its registration (a process ended by exit() from a library).
 TagRegistry& GetRegistry() {
-    static TagRegistry registry;
+    static TagRegistry& registry = *new TagRegistry;
     return registry;
 }
 

@@ -172,6 +172,24 @@ TEST_F(GarageCarListsTest, TheFilterPageNarrowsTheListByGradeAndType) {
     EXPECT_EQ(Slot(0, 0).GetComponent<CardListItemTrigger>()->selectedCarNo, 1000);
 }
 
+// Closed over the tuning view, whose bottom bar still offers the filter, the car filter rebuilds no
+// list: the view's back button still leads back to the main view.
+TEST_F(GarageCarListsTest, TheCarFilterClosedOverTheTuningLeavesItsBackButtonWorking) {
+    Own(1011);
+    Rebuild();
+    const ScreenProbe probe = m_Scene.Probe();
+    ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
+    m_Scene.RunFrames(2);
+    ASSERT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
+    ASSERT_TRUE(probe.PressPart("Panel-Bottom/UI-Default/Button-Sort"));
+    ASSERT_TRUE(probe.PressPart("Panel-Sort/CarSorting/Button-OK"));
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Garage->panelSort).gameObject().activeSelf());
+    ASSERT_TRUE(probe.PressPart("Panel-Tuning/Button-Back"));
+    m_Scene.RunFrames(2);
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
+}
+
 // The engineer's statistics at its level are read; a manager the player's crew lacks gives none.
 TEST_F(GarageCarListsTest, CrewBonusesComeFromTheCrewMembersLevels) {
     using namespace brask::protocol;

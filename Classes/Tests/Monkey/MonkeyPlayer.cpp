@@ -15,18 +15,22 @@
 // The managed heap plays in its checking mode, so that a screen's object used after the collector
 // took it (a pending answer's bare capture) is a sanitizer's report at once.
 // Fails the run, naming the seed and the action, when the game takes none of the input of many
-// actions in a row, when an error pop-up stays up through many actions, or when the screen offers
-// nothing to press and the back key leads nowhere; a crash or a sanitizer report fails it in its
-// script (Classes/Tests/Monkey/MonkeyTest.sh).
+// actions in a row, when an error pop-up stays up through many actions, when the screen offers
+// nothing to press and the back key leads nowhere, or when its buttons and the back key, each
+// pressed, change nothing it shows (Classes/Tests/Monkey/MonkeyDeadScreen.h); a crash or a sanitizer
+// report fails it in its script (Classes/Tests/Monkey/MonkeyTest.sh).
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/Tests/AwaitedInput.h"
 #include "Classes/Tests/Monkey/MonkeyAction.h"
+#include "Classes/Tests/Monkey/MonkeyDeadScreen.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/WindowInput/WindowInput.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/WebViewPlugin.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UICamera.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -168,6 +172,38 @@ std::string LoadedLevel() {
     Orvex::EngineString level;
     Orvex::GetLoadedLevelName(level);
     return level.c_str();
+}
+
+std::string Text(Orvex::ManagedString* text) {
+    return text != nullptr ? Orvex::ManagedStringToUTF8(text) : std::string();
+}
+
+// Each shown widget of the type by its path, with what it shows (a label's text, a sprite's name).
+template <typename Widget>
+void AddShown(std::string& look, Orvex::ManagedString* Widget::*shows) {
+    auto* widgets = reinterpret_cast<ArrayOf<Widget*>*>(OrvexEngine::Object::FindObjectsOfType<Widget>());
+    if (widgets == nullptr)
+        return;
+    for (Widget* widget : *widgets) {
+        const OrvexEngine::ScriptBehaviour behaviour(widget);
+        if (behaviour.isActiveAndEnabled())
+            look += PathOf(behaviour.transform()) + "=" + Text(widget->*shows) + "\n";
+    }
+}
+
+// What the player sees, as far as a press may change it: the level, whether the input reaches the
+// game, the buttons where they stand, and the shown labels and sprites.
+MonkeyDeadScreen::Sight SightOf(const std::vector<Target>& targets, bool inputReachesTheGame) {
+    MonkeyDeadScreen::Sight sight;
+    sight.look = LoadedLevel() + (inputReachesTheGame ? "\n" : " covered\n");
+    for (const Target& target : targets) {
+        sight.look += target.path + "@" + std::to_string(static_cast<int32_t>(target.at.x)) + "," +
+                      std::to_string(static_cast<int32_t>(target.at.y)) + "\n";
+        sight.buttons.push_back(target.path);
+    }
+    AddShown<UILabel>(sight.look, &UILabel::text);
+    AddShown<UISprite>(sight.look, &UISprite::spriteName);
+    return sight;
 }
 
 // The screen a target belongs to: its level and the first two names of its path below the camera
@@ -337,6 +373,11 @@ private:
     void Act(const MonkeyAction& action) {
         ++m_Done;
         m_ActionUntaken = false;
+        m_Press = {};
+        if (action.kind == MonkeyAction::Kind::Back)
+            m_Press.kind = MonkeyDeadScreen::Press::Kind::Back;
+        else if (action.kind == MonkeyAction::Kind::Click && !action.aim.empty())
+            m_Press = {MonkeyDeadScreen::Press::Kind::Button, action.aim};
         std::fprintf(m_List, "%s\n", action.Format(m_Done).c_str());
         std::fflush(m_List);
         const auto window = [](float x, float y) {
@@ -473,6 +514,14 @@ private:
             Fail("nothing to press and no way back through " + std::to_string(kNoWayActions) + " actions");
             return false;
         }
+        if (m_ActionUntaken)
+            m_Press = {};
+        if (m_DeadScreen.Saw(m_Press, SightOf(m_Targets, InputReachesTheGame()))) {
+            Fail("the screen " + ScreenOf(m_Targets.front()) + " stayed as it was through " +
+                 std::to_string(MonkeyDeadScreen::kPresses) +
+                 " presses, each of its buttons and the back key among them");
+            return false;
+        }
         return true;
     }
 
@@ -518,6 +567,8 @@ private:
     int32_t m_UntakenActions = 0;
     int32_t m_PopupActions = 0;
     int32_t m_NoWayActions = 0;
+    MonkeyDeadScreen::Press m_Press;
+    MonkeyDeadScreen m_DeadScreen;
     bool m_Over = false;
 };
 

@@ -29,8 +29,8 @@ bool AddMainMenuScene(DemoContent& content) {
     // black bars.
     const ColorRGBAf ground(kScreenGroundColor.r, kScreenGroundColor.g, kScreenGroundColor.b, 1.0f);
     if (!AddTitleCamera(content, *camera, ground) || !AddEventCamera(content, *camera, components) ||
-        !AddMainMenuPanels(content, *camera, components) || !AddHelpPopup(content, *camera, components) ||
-        !AddGameOptions(content, *camera, components))
+        !AddScreensFit(content, *camera, components) || !AddMainMenuPanels(content, *camera, components) ||
+        !AddHelpPopup(content, *camera, components) || !AddGameOptions(content, *camera, components))
         return false;
     ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");

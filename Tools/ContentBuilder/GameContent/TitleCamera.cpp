@@ -45,15 +45,30 @@ bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<Script
     return true;
 }
 
-constexpr int32_t kTitleMinimumWidth = 1200;
+namespace {
 
-bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+constexpr int32_t kTitleMinimumWidth = 1200;
+// The lobby's screens are laid 1024 units wide.
+constexpr int32_t kScreensMinimumWidth = 1024;
+
+bool AddCameraFit(DemoContent& content, GameObject& camera, int32_t minimumWidth,
+                  std::vector<ScriptBehaviour*>& components) {
     ScriptBehaviour* fit = content.AddScript(camera, Game::kUIAssemblyName, "", "UIRoot");
-    if (fit == nullptr || !DemoContent::SetScriptField(*fit, "minimumWidth", kTitleMinimumWidth) ||
+    if (fit == nullptr || !DemoContent::SetScriptField(*fit, "minimumWidth", minimumWidth) ||
         !DemoContent::SetScriptField(*fit, "minimumHeight", static_cast<int32_t>(2 * kUIHalfHeight)))
         return false;
     components.push_back(fit);
     return true;
+}
+
+} // namespace
+
+bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    return AddCameraFit(content, camera, kTitleMinimumWidth, components);
+}
+
+bool AddScreensFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    return AddCameraFit(content, camera, kScreensMinimumWidth, components);
 }
 
 } // namespace Orvex

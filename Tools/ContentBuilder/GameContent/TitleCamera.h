@@ -23,4 +23,8 @@ bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<Script
 // aspect, its width reach past the logos the start-up places up to 538 units right of the centre.
 bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
 
+// The lobby's camera fitted the same way to its screens, laid 1024 units wide and 800 high, so that
+// they show whole in a portrait window as in a landscape one.
+bool AddScreensFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
+
 } // namespace Orvex
