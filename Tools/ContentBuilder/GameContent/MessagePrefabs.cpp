@@ -25,7 +25,6 @@ using DemoData::kTextColor;
 // The texture the mailbox loads from the start-up bundles in place of the prefab's own.
 constexpr const char* kMessageAtlasName = "MessageAtlas";
 constexpr ColorLayout kMailText{1, 1, 1, 1};
-constexpr ColorLayout kMailMark{0.9f, 0.2f, 0.2f, 1};
 constexpr float kMessageRowHeight = 110.0f;
 // The mailbox stands inside the lobby's panels, 1000 wide: its list's rows fill the clipped band
 // from 260 down to -260, the title, tabs and close above it, receive-all below.
@@ -51,7 +50,7 @@ void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* capt
     if (GameObject* tab = layout.Place(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56}))
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 3});
     layout.Caption((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
-    layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {kTabWidth / 2 - 16, 20, 20, 20, 5, kMailMark});
+    layout.Sprite((path + "/Icon").c_str(), "comm_badge_new", {kTabWidth / 2 - 16, 20, 20, 20, 5});
 }
 
 // The row's clock, hours and minutes, which the list starts with the message's remaining time.
