@@ -6,6 +6,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/MessageUIScreen.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UIToggle.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -33,6 +34,9 @@ constexpr int32_t kMailHeight = 720;
 constexpr float kMailTopRow = 306.0f;
 constexpr int32_t kTabWidth = 220;
 constexpr int32_t kReadWidth = 76;
+constexpr ColorLayout kOtherTabGround{0.22f, 0.24f, 0.3f, 1};
+// One box is shown at a time.
+constexpr int32_t kMailTabGroup = 43;
 
 ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
     return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
@@ -45,10 +49,19 @@ void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption,
     }
 }
 
-// A label's box is centred on its x and its text starts at the box's left edge.
+// A label's box is centred on its x and its text starts at the box's left edge. The shown box's
+// tab is orange over the other's dark ground, on which its grey caption reads.
 void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* caption, float x) {
-    if (GameObject* tab = layout.Place(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56}))
-        layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 3});
+    if (ScriptBehaviour* tab = layout.Widget(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56})) {
+        GameObject& object = *tab->GetGameObject();
+        layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 2, kOtherTabGround});
+        ScriptBehaviour* on = layout.DecorationSprite(object, "Sprite_on", kSpriteButton, {0, 0, kTabWidth, 56, 3});
+        if (on != nullptr) {
+            auto& fields = DemoData::LayoutOf<Game::UIToggle>(*tab);
+            fields.group = kMailTabGroup;
+            fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
+        }
+    }
     layout.Caption((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
     layout.Sprite((path + "/Icon").c_str(), "comm_badge_new", {kTabWidth / 2 - 16, 20, 20, 20, 5});
 }
