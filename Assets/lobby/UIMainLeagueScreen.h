@@ -2,7 +2,8 @@
 #pragma once
 // The lobby's paths for the league summary, nested in "UIMain"/"Main": the six car markers "Car_01"
 // to "Car_06" on the track, each carrying its position and scale tweens, and the six rank plates
-// "1" to "6" with their rank number "FG" over the backing "BG", on a list that slides in.
+// "1" to "6" with their rank number "FG" over the backing "BG", on a list that slides in; both stay
+// hidden until a raced row dresses its plate, so that a league not running shows no empty plates.
 #include "Assets/lobby/UIMain.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenScale.h"
@@ -23,7 +24,7 @@ inline constexpr Orvex::Vector3Layout kStartScale{0.194f, 0.14f, 1.0f};
 inline constexpr ScreenWidget kCarParts[] = {Part<UISprite>("Sprite_car")};
 inline constexpr ScreenDescription kCar{nullptr, kCarParts};
 
-inline constexpr ScreenWidget kPlateParts[] = {Part<UISprite>("FG", kHidden), Part<UISprite>("BG")};
+inline constexpr ScreenWidget kPlateParts[] = {Part<UISprite>("FG", kHidden), Part<UISprite>("BG", kHidden)};
 inline constexpr ScreenDescription kPlate{nullptr, kPlateParts};
 
 inline constexpr ScreenRows kRows[] = {{kCarList, "Car_0", 6, &kCar}, {kRankIndicatorList, "", 6, &kPlate}};

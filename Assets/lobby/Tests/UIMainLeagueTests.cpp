@@ -169,6 +169,8 @@ TEST(UIMainLeague, LeagueClosedToThePlayerShowsItsOpeningLevelAndTheWelcome) {
         const OrvexEngine::Transform level = probe.Find<&C::m_goLeagueLockButton>().transform().Find("Label_openLv");
         EXPECT_EQ(Orvex::ManagedStringToUTF8(level.gameObject().GetComponent<UILabel>()->text), "LV.15");
         EXPECT_FALSE(probe.Shown<&C::goCarList>());
+        for (int32_t lane = 1; lane <= 6; ++lane)
+            EXPECT_FALSE(probe.RowShown(kPlates, lane, "BG")) << lane << ": no league, no empty plate";
         EXPECT_EQ(lobby.Bubble(), "MAIN_DIALOG_DEFAULT");
         EXPECT_EQ(lobby.BubbleShown(), tutorial == 0) << "the bubble waits for the tutorial's end";
         EXPECT_EQ(lobby.NextBubble(), "MAIN_DIALOG_DEFAULT");

@@ -5,6 +5,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UIToggle.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -32,6 +33,9 @@ constexpr int32_t kAchieveDepth = 150;
 constexpr int32_t kAchieveListDepth = 151;
 constexpr int32_t kRewardPopupDepth = 152;
 constexpr ColorLayout kAchieveDim{0, 0, 0, 0.55f};
+constexpr ColorLayout kCategoryOff{0.22f, 0.24f, 0.3f, 1};
+// One category is chosen at a time.
+constexpr int32_t kCategoryGroup = 42;
 constexpr float kAchieveEntryHeight = 110.0f;
 constexpr const char* kCategoryCaptions[] = {"Common", "Game", "Garage", "Shop", "Clan"};
 
@@ -57,10 +61,19 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
     layout.Place("Panel-Achieve/Category", {0, 250});
     for (int number = 1; number <= 5; ++number) {
         const std::string toggle = "Panel-Achieve/Category/Toggle_" + std::to_string(number);
-        GameObject* object = layout.Place(toggle.c_str(), {-570.0f + 190.0f * number, 0});
-        if (object == nullptr)
+        ScriptBehaviour* widget = layout.Widget(toggle.c_str(), {-570.0f + 190.0f * number, 0});
+        if (widget == nullptr)
             return false;
-        layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 170, 56, 3});
+        GameObject* object = widget->GetGameObject();
+        // The chosen category's orange ground over the dark one of the others, on which their grey
+        // captions read.
+        layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 170, 56, 2, kCategoryOff});
+        ScriptBehaviour* on = layout.DecorationSprite(*object, "Sprite_on", kSpriteButton, {0, 0, 170, 56, 3});
+        if (on == nullptr)
+            return false;
+        auto& fields = DemoData::LayoutOf<Game::UIToggle>(*widget);
+        fields.group = kCategoryGroup;
+        fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
         layout.Caption((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 12, 140, 24, 4, kAchieveText});
         layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
         layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});

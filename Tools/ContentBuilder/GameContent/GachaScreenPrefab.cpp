@@ -30,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvex {
@@ -52,6 +53,11 @@ constexpr float kButtonPitchY = 55.0f;
 constexpr int32_t kButtonsPerRow = 8;
 constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
 constexpr ColorLayout kToggleGround{0.85f, 0.87f, 0.92f, 1};
+constexpr ColorLayout kTabOff{0.22f, 0.24f, 0.3f, 1};
+constexpr ColorLayout kUntinted{1, 1, 1, 1};
+// One tab is chosen at a time, the coupon's as the screen opens.
+constexpr int32_t kTabGroup = 41;
+constexpr std::string_view kFirstTab = "Panel-Main/Tabs/Toggle-Tab1";
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
 // Pictures under the buttons' grounds (12), the sprites (15) and the labels (20) over them.
@@ -68,9 +74,11 @@ struct Spot {
     const char* caption = nullptr;
     // A touch over the whole view, drawn by nothing.
     bool bare = false;
+    // The sprite a spot's own picture is, where no code names one; the white ground otherwise.
+    const char* sprite = kSpriteWhite;
 };
 // The main view, every window's 1000 by 720 units under the lobby's notice strip: the money row,
-// the tabs, the shared grade icons and event line, the page's draw buttons, the lucky row and the
+// the tabs, the grades a draw can give (each its grade's mark) and event line, the page's draw buttons, the lucky row and the
 // catalogue and coin-shop buttons; then the catalogue, sorting, coin-shop and booster pop-ups and
 // the reveal's buttons.
 const Spot kSpots[] = {
@@ -91,12 +99,12 @@ const Spot kSpots[] = {
     {"Panel-Main/Tabs/Toggle-Tab2/Icon", {-78, 0, 26, 26}},
     {"Panel-Main/Tabs/Toggle-Tab3/Icon", {-78, 0, 26, 26}},
     {"Panel-Main/Tabs/Toggle-Tab4/Icon", {-78, 0, 26, 26}},
-    {"Panel-Main/Shared/Icon1", {-250, 195, 36, 36}},
-    {"Panel-Main/Shared/Icon2", {-150, 195, 36, 36}},
-    {"Panel-Main/Shared/Icon3", {-50, 195, 36, 36}},
-    {"Panel-Main/Shared/Icon4", {50, 195, 36, 36}},
-    {"Panel-Main/Shared/Icon5", {150, 195, 36, 36}},
-    {"Panel-Main/Shared/Icon6", {250, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon1", {-250, 195, 36, 36}, nullptr, false, "popup_c0"},
+    {"Panel-Main/Shared/Icon2", {-150, 195, 36, 36}, nullptr, false, "popup_c1"},
+    {"Panel-Main/Shared/Icon3", {-50, 195, 36, 36}, nullptr, false, "popup_c2"},
+    {"Panel-Main/Shared/Icon4", {50, 195, 36, 36}, nullptr, false, "popup_c3"},
+    {"Panel-Main/Shared/Icon5", {150, 195, 36, 36}, nullptr, false, "popup_c4"},
+    {"Panel-Main/Shared/Icon6", {250, 195, 36, 36}, nullptr, false, "popup_c5"},
     {"Panel-Main/Event/Icon", {-400, 140, 30, 30}},
     {"Panel-Main/Event/Label-Event", {-100, 140, 560, 20}},
     {"Panel-Main/Event/UI-Time/TimeIcon", {-360, 140, 20, 20}},
@@ -314,23 +322,28 @@ private:
         if (button != nullptr && spot != nullptr && spot->bare)
             button->GetTransformComponent()->SetLocalPosition(Vector3f(at.x, at.y, kBehindButtons));
         if (button != nullptr && (spot == nullptr || !spot->bare)) {
+            ScriptBehaviour* toggle = ComponentOn(m_Layout, *button, "UIToggle");
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
-                                      {0, 0, int32_t(at.width), int32_t(at.height), 12});
+                                      {0, 0, int32_t(at.width), int32_t(at.height), 12,
+                                       toggle != nullptr ? kTabOff : kUntinted});
             if (spot != nullptr && spot->caption != nullptr)
                 // Over the price, on a button tall enough to show one.
                 m_Layout.DecorationLabel(*button, "Label_caption", spot->caption, 18,
                                          {0, at.height >= 60 ? 16.0f : 0.0f, int32_t(at.width) - 16, 20, 21,
                                           kTextColor});
-            // A tab shows it is on by a bar along its foot.
-            if (ScriptBehaviour* toggle = ComponentOn(m_Layout, *button, "UIToggle")) {
-                ScriptBehaviour* bar = m_Layout.DecorationSprite(
-                    *button, "Sprite_on", kSpriteWhite,
-                    {0, -at.height / 2 + 4, int32_t(at.width), 8, 14, kToggleOn});
-                if (bar == nullptr)
+            // A tab that is on shows its orange ground over the dark one of those that are off, on
+            // which their grey captions read.
+            if (toggle != nullptr) {
+                ScriptBehaviour* on = m_Layout.DecorationSprite(
+                    *button, "Sprite_on", kSpriteButton, {0, 0, int32_t(at.width), int32_t(at.height), 14});
+                if (on == nullptr)
                     ++m_Failed;
-                else
-                    DemoData::LayoutOf<Game::UIToggle>(*toggle).activeSprite =
-                        &DemoData::LayoutOf<Game::UIWidget>(*bar);
+                else {
+                    auto& fields = DemoData::LayoutOf<Game::UIToggle>(*toggle);
+                    fields.group = kTabGroup;
+                    fields.startsActive = path == kFirstTab;
+                    fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
+                }
             }
         }
         Keep(path, button);
@@ -353,7 +366,7 @@ private:
                                   {at.x, at.y, spot != nullptr ? int32_t(at.width) : 160,
                                    spot != nullptr ? int32_t(at.height) : 22, 20, kTextColor});
         else if (Is<Game::UISprite>(widget))
-            made = m_Layout.Sprite(widget.path, kSpriteWhite,
+            made = m_Layout.Sprite(widget.path, spot != nullptr ? spot->sprite : kSpriteWhite,
                                    {at.x, at.y, spot != nullptr ? int32_t(at.width) : 48,
                                     spot != nullptr ? int32_t(at.height) : 48, 15});
         else if (Is<Game::UIButton>(widget))

@@ -46,15 +46,16 @@ constexpr int32_t kDimWidth = 2048;
 constexpr int32_t kDimHeight = 1536;
 
 // The options' atlas: the title atlas's sprites, so that the layout's plain sprites keep their
-// places, then the control modes' previews and the arrows between them, each drawn.
+// places, then the control modes' previews, the arrows between them and a chosen toggle's mark, each
+// drawn.
 constexpr const char* kOptionsSprites[] = {kSpriteWhite,        kSpriteButton,       kSpriteDialog,
                                            "comm_popup_notice", "comm_popup_non",    "opt_control_wheel",
                                            "opt_control_arrow", "opt_control_slider", "opt_arrow_prev",
-                                           "opt_arrow_next"};
+                                           "opt_arrow_next",    "opt_toggle_on"};
 constexpr UIArtColor kOptionsCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
                                         {240, 200, 40, 255},  {150, 150, 160, 255}, {30, 36, 52, 255},
                                         {30, 36, 52, 255},    {30, 36, 52, 255},    {255, 255, 255, 255},
-                                        {255, 255, 255, 255}};
+                                        {255, 255, 255, 255}, {255, 255, 255, 255}};
 static_assert(std::size(kOptionsSprites) == std::size(kOptionsCells), "one cell a sprite");
 
 // The languages go by their own names, which no language's texts change.
@@ -87,7 +88,7 @@ public:
         GameObject& object = *toggle->GetGameObject();
         ScriptBehaviour* ground = m_Layout.DecorationSprite(
             object, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
-        ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite,
+        ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_on", "opt_toggle_on",
                                                           {-kButtonWidth / 2 + 9, 0, 10, 10, 3});
         // The caption's text starts right of the mark; the longest language name still ends inside.
         ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 15,

@@ -7,6 +7,7 @@
 #include "Assets/lobby/MessageUIScreen.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UIToggle.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -26,7 +27,6 @@ using DemoData::kTextColor;
 // The texture the mailbox loads from the start-up bundles in place of the prefab's own.
 constexpr const char* kMessageAtlasName = "MessageAtlas";
 constexpr ColorLayout kMailText{1, 1, 1, 1};
-constexpr ColorLayout kMailMark{0.9f, 0.2f, 0.2f, 1};
 constexpr float kMessageRowHeight = 110.0f;
 // The mailbox stands inside the lobby's panels, 1000 wide: its list's rows fill the clipped band
 // from 260 down to -260, the title, tabs and close above it, receive-all below.
@@ -36,6 +36,9 @@ constexpr float kMailTopRow = 306.0f;
 constexpr int32_t kTabWidth = 220;
 constexpr int32_t kReadWidth = 76;
 constexpr int32_t kClanInfoDepth = 170;
+constexpr ColorLayout kOtherTabGround{0.22f, 0.24f, 0.3f, 1};
+// One box is shown at a time.
+constexpr int32_t kMailTabGroup = 43;
 
 ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
     return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
@@ -48,12 +51,21 @@ void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption,
     }
 }
 
-// A label's box is centred on its x and its text starts at the box's left edge.
+// A label's box is centred on its x and its text starts at the box's left edge. The shown box's
+// tab is orange over the other's dark ground, on which its grey caption reads.
 void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* caption, float x) {
-    if (GameObject* tab = layout.Place(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56}))
-        layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 3});
+    if (ScriptBehaviour* tab = layout.Widget(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56})) {
+        GameObject& object = *tab->GetGameObject();
+        layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 2, kOtherTabGround});
+        ScriptBehaviour* on = layout.DecorationSprite(object, "Sprite_on", kSpriteButton, {0, 0, kTabWidth, 56, 3});
+        if (on != nullptr) {
+            auto& fields = DemoData::LayoutOf<Game::UIToggle>(*tab);
+            fields.group = kMailTabGroup;
+            fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
+        }
+    }
     layout.Caption((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
-    layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {kTabWidth / 2 - 16, 20, 20, 20, 5, kMailMark});
+    layout.Sprite((path + "/Icon").c_str(), "comm_badge_new", {kTabWidth / 2 - 16, 20, 20, 20, 5});
 }
 
 // The row's clock, hours and minutes, which the list starts with the message's remaining time.

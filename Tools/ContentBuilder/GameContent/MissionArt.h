@@ -15,7 +15,8 @@ constexpr const char* kMissionSprites[] = {
     "ms_rank_0", "ms_rank_1", "ms_rank_2", "ms_rank_3", "ms_rank_4",
     "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "popup_c5", "ms_map_ring",
     "comm_trac_m_info0", "comm_trac_m_info1", "comm_trac_m_info2", "comm_trac_m_info3", "comm_trac_m_info6",
-    "sm_d_base_1", "sm_d_base_2", "sm_d_base_3", "sm_d_base_4", "sm_d_base_5", "sm_d_base_6"};
+    "sm_d_base_1", "sm_d_base_2", "sm_d_base_3", "sm_d_base_4", "sm_d_base_5", "sm_d_base_6",
+    "comm_class_battery", "ms_new_track"};
 // The stage buttons' icons are discs a finger can find: locked grey, open pale gold (its blue
 // number stands out on it), cleared green, the best clear gold; the ring around the current stage
 // is their size. The dots white; the ranks from purple (S) to brown (D), frames that a stage's
@@ -23,7 +24,7 @@ constexpr const char* kMissionSprites[] = {
 // stands; the car grades in steps of
 // grey; the track icons brown off-road, blue on-road in rain, tan off-road dry, slate on-road dry
 // and dark grey for no second condition, as the cup's; the special missions' six difficulty badges
-// from green to red.
+// from green to red; the battery the top bar shows full and the new track's flag.
 constexpr int32_t kStageIconSide = 96;
 constexpr UIArtShapedCell kMissionAtlasCells[] = {
     {{255, 255, 255, 255}, kUIArtCell, UIArtShape::kFlat}, {{240, 150, 40, 255}, kUIArtCell, UIArtShape::kFlat},
@@ -46,7 +47,8 @@ constexpr UIArtShapedCell kMissionAtlasCells[] = {
     {{60, 60, 60, 255}, kUIArtCell, UIArtShape::kFlat},
     {{60, 180, 80, 255}, kUIArtCell, UIArtShape::kFlat},   {{140, 190, 60, 255}, kUIArtCell, UIArtShape::kFlat},
     {{230, 200, 40, 255}, kUIArtCell, UIArtShape::kFlat},  {{240, 140, 40, 255}, kUIArtCell, UIArtShape::kFlat},
-    {{225, 80, 50, 255}, kUIArtCell, UIArtShape::kFlat},   {{180, 30, 60, 255}, kUIArtCell, UIArtShape::kFlat}};
+    {{225, 80, 50, 255}, kUIArtCell, UIArtShape::kFlat},   {{180, 30, 60, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{60, 190, 90, 255}, kUIArtCell, UIArtShape::kFlat},   {{220, 50, 50, 255}, kUIArtCell, UIArtShape::kFlat}};
 static_assert(std::size(kMissionSprites) == std::size(kMissionAtlasCells));
 
 constexpr const char* kMissionAtlasName = "MissionAtlas";

@@ -186,7 +186,7 @@ void PlaceMissionTopBar(LobbyLayout& layout) {
     layout.Place("PanelEnlargeTop/Battery/Timer", {100, 0});
     layout.Label("PanelEnlargeTop/Battery/Timer/Label_time", "", 22, {0, 12, 100, 24, 21, kMissionBarText});
     if (GameObject* full = layout.Place("PanelEnlargeTop/Battery/FullIcon", {100, 0}))
-        layout.DecorationSprite(*full, "Sprite", kSpriteButton, {0, 0, 40, 40, 20});
+        layout.DecorationSprite(*full, "Sprite", "comm_class_battery", {0, 0, 40, 40, 20});
     PlaceMissionButton(layout, Game::UIMissionScreen::kTrackDownload, "Tracks", kFrameX - 20, 0, 120);
     layout.Sprite("PanelEnlargeTop/TrackDownload/NewIcon", "comm_popup_notice", {50, 20, 20, 20, 22});
 }

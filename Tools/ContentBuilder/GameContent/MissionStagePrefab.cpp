@@ -96,7 +96,7 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     layout.Place("Panel-Top/Battery/Timer", {0, -30});
     layout.Label("Panel-Top/Battery/Timer/Label_time", "", 18, {40, 10, 90, 20, 2, kWhiteText});
     if (GameObject* full = layout.Place("Panel-Top/Battery/FullIcon"))
-        layout.DecorationSprite(*full, "Sprite_icon", kSpriteButton, {-20, 0, 30, 30, 2, {0.3f, 0.9f, 0.3f, 1}});
+        layout.DecorationSprite(*full, "Sprite_icon", "comm_class_battery", {-20, 0, 30, 30, 2});
     if (GameObject* back = layout.Place("Panel-Top/Button_back", {-440, 0})) {
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
         layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 12, 80, 24, 3, kTextColor});
@@ -295,7 +295,7 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Sprite("Sprite_attribRight", kSpriteButton, {-105, -30, 28, 28, 4});
     layout.Sprite("Sprite_hurdle", kSpriteButton, {-70, -30, 28, 28, 4});
     layout.Sprite("Sprite_rain", kSpriteButton, {-35, -30, 28, 28, 4});
-    layout.Sprite("Sprite_new", kSpriteButton, {-360, 40, 40, 24, 5, {1, 0.3f, 0.3f, 1}});
+    layout.Sprite("Sprite_new", "ms_new_track", {-360, 40, 40, 24, 5});
     // The goal's two lines start clear of the track's marks on their left.
     layout.Label("Label_mode", "", 18, {100, 4, 200, 20, 4, kWhiteText});
     layout.Label("Label_detail", "", 16, {100, -24, 200, 18, 4, kWhiteText});

@@ -1,5 +1,5 @@
 // The small marks beside a row or a button: a rank's rise and fall, a class rating's, a day's gain and loss, the new
-// and notice badges, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
+// and notice badges, a tab's count of new things, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
 // of a reward taken, 32 texels square.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
@@ -45,6 +45,12 @@ void PaintNew(VectorPicture& picture) {
     Star(picture, {16, 15}, 16, 11, Darker(kRed, 0.6f));
     Star(picture, {16, 16}, 14.5f, 10, kRed);
     Star(picture, {16, 16}, 6, 2.5f, kWhite);
+}
+
+// A tab's new things: a red round badge ringed white, so that it stands out on the tab's orange.
+void PaintNewCount(VectorPicture& picture) {
+    picture.Disc({16, 16}, 15.5f, kWhite);
+    Badge(picture, {16, 16}, 13.5f, kRed);
 }
 
 // A notice: a yellow badge with an exclamation mark; with nothing to say, the same in grey and empty.
@@ -119,7 +125,7 @@ constexpr PictureCell kMarks[] = {
     {"comm_rank_up", kMarkSide, kMarkSide, &PaintRankUp},      {"comm_rank_down", kMarkSide, kMarkSide, &PaintRankDown},
     {"comm_24p_inc", kMarkSide, kMarkSide, &PaintGain},        {"comm_24p_dec", kMarkSide, kMarkSide, &PaintLoss},
     {"mn_new", kMarkSide, kMarkSide, &PaintNew},               {"comm_popup_notice", kMarkSide, kMarkSide, &PaintNotice},
-    {"comm_popup_non", kMarkSide, kMarkSide, &PaintNoNotice},  {"check", kMarkSide, kMarkSide, &PaintCheck},
+    {"comm_popup_non", kMarkSide, kMarkSide, &PaintNoNotice},  {"comm_badge_new", kMarkSide, kMarkSide, &PaintNewCount},  {"check", kMarkSide, kMarkSide, &PaintCheck},
     {"evo_icon", kMarkSide, kMarkSide, &PaintEvolution},       {"unique", kMarkSide, kMarkSide, &PaintUnique},
     {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp},
     {"lque_main_list_up", kMarkSide, kMarkSide, &PaintClassUp}, {"lque_main_list_down", kMarkSide, kMarkSide, &PaintClassDown},

@@ -1,7 +1,8 @@
 // The mission map's stages and the special missions' difficulty badges. A stage is a disc a
 // finger can find, 96 texels across as the map lays them: locked grey with a padlock, open pale
 // gold and bare for its blue number, cleared green with a tick, the best clear gold with a star.
-// The friends' grade marks are here too: a gem of the grade's colour.
+// A stage race on a track new to the player is tagged by a red flag with a white star. The friends'
+// grade marks are here too: a gem of the grade's colour.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -66,7 +67,16 @@ void PaintGradeGem(VectorPicture& picture) {
     picture.Polygon({{9.5f, 25.5f}, {22.5f, 25.5f}, {20, 19}, {12, 19}}, Lighter(fill, 0.4f));
 }
 
+// A pennant pointing right, its pole at the left, a star on its cloth; as wide as its widget.
+void PaintNewTrack(VectorPicture& picture) {
+    picture.Polygon({{3, 23}, {39, 12}, {3, 1}}, Darker(kRed, 0.6f));
+    picture.Polygon({{5, 20}, {34, 12}, {5, 4}}, kRed);
+    Star(picture, {14, 12}, 6, 2.5f, kWhite);
+    picture.Line({2, 24}, {2, 0}, 2.5f, kInk);
+}
+
 constexpr PictureCell kMissionPictures[] = {
+    {"ms_new_track", 40, 24, &PaintNewTrack},
     {"ms_map_lock", kStageSide, kStageSide, &PaintLockedStage},
     {"ms_map_unlock", kStageSide, kStageSide, &PaintOpenStage},
     {"ms_map_clear", kStageSide, kStageSide, &PaintClearedStage},

@@ -1,6 +1,7 @@
 // The options' controls page: the previews of the three ways to steer, each the race display's
 // controls in small on a dark plate, drawn at half their widgets' size and stretched whole; and the
-// arrows that page through them, light chevrons edged dark that their buttons tint orange or grey.
+// arrows that page through them, light chevrons edged dark that their buttons tint orange or grey;
+// and the mark of a chosen toggle, a tick on a light dot.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 #include <utility>
@@ -13,6 +14,8 @@ using namespace PictureStyle;
 constexpr int32_t kPreviewWidth = 100;
 constexpr int32_t kPreviewHeight = 30;
 constexpr int32_t kArrowSide = 24;
+// Twice the mark's widget, so that its tick stays sharp drawn smaller.
+constexpr int32_t kToggleMarkSide = 20;
 constexpr Rgba kPlate{30, 36, 52, 255};
 constexpr Rgba kControl{226, 230, 238, 255};
 constexpr Rgba kMark{250, 160, 30, 255};
@@ -66,12 +69,22 @@ void PaintNext(VectorPicture& picture) {
     PaintChevron(picture, 1);
 }
 
+// The chosen toggle's mark: a light dot edged dark, so that it stands out on the tab's orange, with a
+// green tick.
+void PaintToggleOn(VectorPicture& picture) {
+    picture.Disc({10, 10}, 9.5f, kInk);
+    picture.Disc({10, 10}, 7.5f, kWhite);
+    picture.Line({5.5f, 10.5f}, {8.5f, 7}, 2.5f, kGreen);
+    picture.Line({8.5f, 7}, {14.5f, 14}, 2.5f, kGreen);
+}
+
 constexpr PictureCell kOptions[] = {
     {"opt_control_wheel", kPreviewWidth, kPreviewHeight, &PaintWheelPreview},
     {"opt_control_arrow", kPreviewWidth, kPreviewHeight, &PaintArrowPreview},
     {"opt_control_slider", kPreviewWidth, kPreviewHeight, &PaintSliderPreview},
     {"opt_arrow_prev", kArrowSide, kArrowSide, &PaintPrevious},
-    {"opt_arrow_next", kArrowSide, kArrowSide, &PaintNext}};
+    {"opt_arrow_next", kArrowSide, kArrowSide, &PaintNext},
+    {"opt_toggle_on", kToggleMarkSide, kToggleMarkSide, &PaintToggleOn}};
 
 } // namespace
 

@@ -42,6 +42,7 @@ const ScreenAtlas kScreens[] = {
     {"DualGarageV2Atlas", {{"Assets/garage", "Garage"}, {"Tools/ContentBuilder/GameContent", "Garage"}}},
     {"UIClanAtlas", {{"Assets/clan", "UIClan"}, {"Assets/clan", "Clan"}, {"Tools/ContentBuilder/GameContent", "Clan"}}},
     {"AchievementAtlas", {{"Assets/lobby", "Achieve"}, {"Tools/ContentBuilder/GameContent", "Achievement"}}},
+    {"MessageAtlas", {{"Assets/lobby", "MessageUI"}, {"Tools/ContentBuilder/GameContent", "Message"}}},
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
