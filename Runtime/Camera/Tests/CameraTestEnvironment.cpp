@@ -115,7 +115,7 @@ void RegisterCameraTestClasses() {
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         // The test renderers are of the mesh kind without being mesh renderers: they draw one by one
         // unless a test enters a batch function of its own.

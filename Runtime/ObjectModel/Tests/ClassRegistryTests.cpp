@@ -71,10 +71,14 @@ TEST_F(ClassRegistryTest, DerivedTestFollowsTheBaseChainOnly) {
 TEST_F(ClassRegistryTest, ConcreteNamedObjectClassesAreFoundInClassIDOrder) {
     DynamicArray<int32_t> found;
     Object::FindAllDerivedClasses(130, found, true);
+    // The clone tests' named asset joins the list once their cases have run.
+    constexpr int32_t kCloneTestAssetClassID = 201;
+    std::vector<int32_t> builtin(found.begin(), found.end());
+    std::erase(builtin, kCloneTestAssetClassID);
     const std::vector<int32_t> expected = {21,  28,  43,  48,  49,  62,  72,  74,  83,  84,  89,
                                            90,  91,  109, 115, 117, 121, 128, 134, 142, 150, 156,
                                            158, 171, 184, 185, 186, 194, 197, 213, 221};
-    EXPECT_EQ(std::vector<int32_t>(found.begin(), found.end()), expected);
+    EXPECT_EQ(builtin, expected);
 
     DynamicArray<int32_t> textures;
     Object::FindAllDerivedClasses(27, textures, false);

@@ -53,7 +53,7 @@ void RegisterRendererTestClasses() {
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
         Object::CallPostInitializeClassCallbacks();
