@@ -201,6 +201,23 @@ TEST(ClassCallbackTable, RunsEachKindInClassIDOrderIncludingRecordsAddedMeanwhil
     EXPECT_EQ(table.GetRegisterCallback(-1), nullptr);
 }
 
+TEST(ClassCallbackTable, ALaterInitializationReachesOnlyTheClassesRegisteredSince) {
+    ClassCallbackTable table(kMemBaseObject);
+    table.Register(9, {nullptr, &Record<'a'>, &Record<'A'>, &Record<'c'>});
+    g_ClassCallbackCalls.clear();
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    table.Register(3, {nullptr, &Record<'b'>, &Record<'B'>, nullptr});
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"a", "A", "b", "B"}));
+
+    g_ClassCallbackCalls.clear();
+    table.CallCleanupCallbacks();
+    table.CallInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"c", "b", "a"})) << "cleaned up, started again";
+}
+
 TEST(ClassCallbackTable, SecondRecordForAClassIDIsReportedAndReplacesTheFirst) {
     ClassCallbackTable table(kMemBaseObject);
     ConsoleCapture console;
