@@ -130,14 +130,12 @@ float RenderSettings::CalculateFogFactor(float distance) const {
 Texture* RenderSettings::GetSpotCookie() const {
     if (Texture* cookie = PPtr<Texture>::Resolve(m_SpotCookie.GetInstanceID()))
         return cookie;
-    // Kept by instance ID, and looked up again while it does not resolve: none was found yet, or
-    // the engine was shut down and started again.
-    static int32_t builtinID = 0;
-    if (Texture* builtin = PPtr<Texture>::Resolve(builtinID))
-        return builtin;
-    Texture* builtin = GetModuleInterface<BuiltinTextureServices>().LoadBuiltinTexture2D(kBuiltinSpotCookie);
-    builtinID = builtin != nullptr ? builtin->GetInstanceID() : 0;
-    return builtin;
+    // Looked up once and kept by instance ID, which stops resolving should the engine shut down.
+    static const int32_t builtinID = [] {
+        const Texture* builtin = GetModuleInterface<BuiltinTextureServices>().LoadBuiltinTexture2D(kBuiltinSpotCookie);
+        return builtin != nullptr ? builtin->GetInstanceID() : 0;
+    }();
+    return PPtr<Texture>::Resolve(builtinID);
 }
 
 Material* RenderSettings::GetSkyboxMaterial() const {

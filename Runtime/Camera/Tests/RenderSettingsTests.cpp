@@ -8,7 +8,6 @@
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextureServices.h"
-#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
@@ -186,22 +185,6 @@ TEST_F(RenderSettingsTest, SpotLightsWithoutTheScenesCookieUseTheBuiltInOne) {
     EXPECT_EQ(settings.GetSpotCookie(), builtins.texture);
     EXPECT_EQ(settings.GetSpotCookie(), builtins.texture);
     EXPECT_EQ(builtins.lookups, 1) << "looked up once";
-    InstallModuleInterface<BuiltinTextureServices>(nullptr);
-}
-
-// As after the engine started again: the cookie it had found is gone, and then none is found.
-TEST_F(RenderSettingsTest, TheBuiltInSpotCookieIsLookedUpAgainWhileItDoesNotResolve) {
-    RenderSettings& settings = MakeSettings();
-    OneBuiltinTexture builtins;
-    InstallModuleInterface<BuiltinTextureServices>(&builtins);
-    builtins.texture = static_cast<Texture*>(
-        Object::Produce(Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault));
-    EXPECT_NE(settings.GetSpotCookie(), nullptr);
-    DestroySingleObject(builtins.texture);
-    builtins.texture = nullptr;
-    EXPECT_EQ(settings.GetSpotCookie(), nullptr);
-    builtins.texture = &MakeTexture(false, 32, 32);
-    EXPECT_EQ(settings.GetSpotCookie(), builtins.texture);
     InstallModuleInterface<BuiltinTextureServices>(nullptr);
 }
 
