@@ -24,7 +24,6 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
-#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
@@ -118,6 +117,9 @@ void RegisterCameraTestClasses() {
         Object::InitializeAllClasses();
         EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
+        // The test renderers are of the mesh kind without being mesh renderers: they draw one by one
+        // unless a test enters a batch function of its own.
+        BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
         const int32_t script = RenderMessageScript::kClassID;
         RegisterMessageHandler(script, kOnWillRenderObject, &HearRenderMessage<kOnWillRenderObject>);
         RegisterMessageHandler(script, kOnPreCull, &HearRenderMessage<kOnPreCull>);
@@ -141,8 +143,7 @@ Component& CameraTest::AddScript(GameObject& gameObject) {
 
 void CameraTest::SetUp() {
     RegisterCameraTestClasses();
-    // The test renderers are of the mesh kind without being mesh renderers: they draw one by one
-    // unless a test enters a batch function of its own.
+    // The test renderers draw one by one, as at registration, whatever a renderer test entered.
     BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
     m_Device = std::make_unique<RecordingGfxDevice>();
     SetGfxDevice(m_Device.get());
@@ -162,7 +163,6 @@ void CameraTest::TearDown() {
     InstallModuleInterface<RenderLoopServices>(nullptr);
     SetGfxDevice(nullptr);
     m_Device.reset();
-    BatchRenderer::SetBatchFunction(kRendererMesh, &MeshRenderer::RenderBatch);
 }
 
 Material& CameraTest::MakePassMaterial(int passes, bool ignoreProjector) {
