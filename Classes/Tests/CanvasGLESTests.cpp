@@ -59,7 +59,7 @@ void RegisterCanvasGLESClasses() {
         RegisterMeshClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });

@@ -145,7 +145,7 @@ void RegisterSceneryClasses() {
             registration();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });

@@ -73,7 +73,7 @@ void RegisterGUITextGLESClasses() {
         RegisterGUITextClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });

@@ -60,7 +60,7 @@ void RegisterHaloGLESClasses() {
         RegisterRenderSettingsClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });

@@ -18,10 +18,14 @@ void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& re
     const size_t index = static_cast<size_t>(classID);
     const size_t oldSize = m_Records.size();
     if (index >= oldSize) {
-        if (!m_Records.resize_uninitialized(index + 1))
+        if (!m_Records.reserve(index + 1) || !m_CalledOnce.reserve(index + 1))
             return;
-        for (size_t i = oldSize; i < m_Records.size(); ++i)
+        m_Records.resize_uninitialized(index + 1);
+        m_CalledOnce.resize_uninitialized(index + 1);
+        for (size_t i = oldSize; i < m_Records.size(); ++i) {
             m_Records[i] = ClassCallbackRecord();
+            m_CalledOnce[i] = 0;
+        }
     }
     if (!m_Records[index].IsEmpty()) {
         const std::string message =
@@ -30,6 +34,7 @@ void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& re
                          0);
     }
     m_Records[index] = record;
+    m_CalledOnce[index] = 0;
 }
 
 ClassCallback ClassCallbackTable::GetRegisterCallback(int32_t classID) const {
@@ -44,6 +49,23 @@ void ClassCallbackTable::Call(ClassCallback ClassCallbackRecord::*kind) const {
         if (callback != nullptr)
             callback();
     }
+}
+
+void ClassCallbackTable::CallOnce(ClassCallback ClassCallbackRecord::*kind, uint8_t calledBit) {
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        if ((m_CalledOnce[i] & calledBit) != 0)
+            continue;
+        m_CalledOnce[i] |= calledBit;
+        const ClassCallback callback = m_Records[i].*kind;
+        if (callback != nullptr)
+            callback();
+    }
+}
+
+void ClassCallbackTable::CallCleanupCallbacks() {
+    Call(&ClassCallbackRecord::cleanup);
+    for (size_t i = 0; i < m_CalledOnce.size(); ++i)
+        m_CalledOnce[i] = 0;
 }
 
 } // namespace Orvex

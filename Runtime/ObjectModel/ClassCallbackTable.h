@@ -21,10 +21,12 @@ struct ClassCallbackRecord {
 };
 
 // The per-class callback table. The Call operations run one kind of callback in class-ID order and
-// re-read the table's length after each call, so a callback may register further classes.
+// re-read the table's length after each call, so a callback may register further classes. A class
+// is initialized and post-initialized once: a later call reaches only the classes registered since,
+// until the clean-up.
 class ClassCallbackTable {
 public:
-    explicit ClassCallbackTable(MemLabelId label) : m_Records(label) {}
+    explicit ClassCallbackTable(MemLabelId label) : m_Records(label), m_CalledOnce(label) {}
 
     // A second record for a class ID is reported and replaces the first. Negative IDs are refused.
     void Register(int32_t classID, const ClassCallbackRecord& record);
@@ -32,14 +34,20 @@ public:
     ClassCallback GetRegisterCallback(int32_t classID) const;
 
     void CallRegisterCallbacks() const { Call(&ClassCallbackRecord::registerClass); }
-    void CallInitializeCallbacks() const { Call(&ClassCallbackRecord::initialize); }
-    void CallPostInitializeCallbacks() const { Call(&ClassCallbackRecord::postInitialize); }
-    void CallCleanupCallbacks() const { Call(&ClassCallbackRecord::cleanup); }
+    void CallInitializeCallbacks() { CallOnce(&ClassCallbackRecord::initialize, kInitialized); }
+    void CallPostInitializeCallbacks() { CallOnce(&ClassCallbackRecord::postInitialize, kPostInitialized); }
+    void CallCleanupCallbacks();
 
 private:
+    static constexpr uint8_t kInitialized = 1;
+    static constexpr uint8_t kPostInitialized = 2;
+
     void Call(ClassCallback ClassCallbackRecord::*kind) const;
+    void CallOnce(ClassCallback ClassCallbackRecord::*kind, uint8_t calledBit);
 
     DynamicArray<ClassCallbackRecord> m_Records;
+    // Per record, which of the once-a-class kinds have run.
+    DynamicArray<uint8_t> m_CalledOnce;
 };
 
 } // namespace Orvex

@@ -89,7 +89,7 @@ void MessageHandlerTable::IndexMessages(MessageRecordList& records) {
         record.SetMessageID(record.HasOption(kMessageOutsideHandlerTable) ? MessageRecord::kNoMessageID
                                                                           : FindMessageID(record.GetName()));
     });
-    m_Pending.clear();
+    m_Registered.clear();
     m_HighestComponentClassID = HighestComponentClassID();
 }
 
@@ -100,9 +100,9 @@ ClassMessageHandlers* MessageHandlerTable::PrepareEntry(int32_t classID) {
         return nullptr;
     }
     const size_t needed = static_cast<size_t>(std::max(classID, m_HighestComponentClassID)) + 1;
-    if (m_Pending.size() < needed)
-        m_Pending.resize(needed);
-    return &m_Pending[classID];
+    if (m_Registered.size() < needed)
+        m_Registered.resize(needed);
+    return &m_Registered[classID];
 }
 
 void MessageHandlerTable::RegisterMessageHandler(int32_t classID, const MessageRecord& message,
@@ -133,10 +133,10 @@ void MessageHandlerTable::RegisterCatchAllHandler(int32_t classID, MessageHandle
 }
 
 void MessageHandlerTable::MergeBaseHandlers(int32_t classID) {
-    ClassMessageHandlers& entry = m_Pending[classID];
+    ClassMessageHandlers& entry = m_Classes[classID];
     for (int32_t base = Object::GetSuperClassID(classID); base != Object::kObjectClassID;
          base = Object::GetSuperClassID(base)) {
-        const ClassMessageHandlers& inherited = m_Pending[base];
+        const ClassMessageHandlers& inherited = m_Classes[base];
         entry.Grow(inherited.handlers.size());
         for (size_t messageID = 0; messageID < inherited.handlers.size(); ++messageID) {
             if (entry.handlers[messageID] == nullptr && inherited.handlers[messageID] != nullptr) {
@@ -155,14 +155,14 @@ void MessageHandlerTable::FinalizeMessageHandlers() {
     m_ClassCount = HighestRegisteredClassID() + 1;
     if (m_ClassCount == 0)
         m_ClassCount = 1;
-    m_Pending.resize(static_cast<size_t>(m_ClassCount));
+    if (m_Registered.size() < static_cast<size_t>(m_ClassCount))
+        m_Registered.resize(static_cast<size_t>(m_ClassCount));
+    m_Classes.assign(m_Registered.begin(), m_Registered.begin() + m_ClassCount);
     for (int32_t classID = 0; classID < m_ClassCount; ++classID) {
         if (Object::ClassIDToRTTI(classID) != nullptr)
             MergeBaseHandlers(classID);
     }
     BuildHandledMatrix();
-    m_Pending.clear();
-    m_Pending.shrink_to_fit();
 }
 
 bool MessageHandlerTable::HasHandler(const ClassMessageHandlers& entry, const MessageRecord& message) const {
@@ -171,7 +171,6 @@ bool MessageHandlerTable::HasHandler(const ClassMessageHandlers& entry, const Me
 }
 
 void MessageHandlerTable::BuildHandledMatrix() {
-    m_Classes = m_Pending;
     const size_t bitCount = static_cast<size_t>(m_ClassCount) * static_cast<size_t>(m_MessageCount);
     m_Handled.assign((bitCount + 31) / 32, 0);
     for (int32_t classID = 0; classID < m_ClassCount; ++classID) {
@@ -241,6 +240,11 @@ void CreateMessageHandlerTable() {
     g_MessageHandlerTable = ORVEX_NEW(MessageHandlerTable, kMemNewDelete);
     if (g_MessageHandlerTable != nullptr)
         g_MessageHandlerTable->IndexMessages(GetMessageRecordList());
+}
+
+void EnsureMessageHandlerTable() {
+    if (g_MessageHandlerTable == nullptr)
+        CreateMessageHandlerTable();
 }
 
 void RegisterMessageHandler(int32_t classID, const MessageRecord& message, MessageHandler handler,

@@ -47,7 +47,8 @@ public:
     void RegisterMessageHandler(int32_t classID, const MessageRecord& message, MessageHandler handler,
                                 int32_t parameterClass);
     void RegisterCatchAllHandler(int32_t classID, MessageHandler handler, MessageHandlerCheck check);
-    // Merges inherited handlers and builds the matrix; sending works from here on.
+    // Merges inherited handlers and builds the matrix; sending works from here on. A later
+    // registration takes effect at the next call, beside the earlier ones.
     void FinalizeMessageHandlers();
 
     bool HasBit(int32_t classID, int32_t messageID) const {
@@ -93,13 +94,15 @@ private:
     std::map<const char*, int32_t, NameLess,
              STLAllocator<std::pair<const char* const, int32_t>, kMemNewDelete>>
         m_IDsByName;
-    // Collects the registrations during start-up; emptied once the matrix is built.
-    Handlers m_Pending;
+    // Each class's own registrations, kept so that a later registration finalizes beside them.
+    Handlers m_Registered;
     int32_t m_HighestComponentClassID = -1;
 };
 
 // The engine's table over the process-wide record list.
 void CreateMessageHandlerTable();
+// Creates the table unless one is up, so that a later set of registrations joins the earlier ones.
+void EnsureMessageHandlerTable();
 void RegisterMessageHandler(int32_t classID, const MessageRecord& message, MessageHandler handler,
                             int32_t parameterClass = kMessageParameterNone);
 void RegisterCatchAllHandler(int32_t classID, MessageHandler handler, MessageHandlerCheck check);

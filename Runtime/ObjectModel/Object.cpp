@@ -53,6 +53,7 @@ LoadedObjectMap* g_LoadedObjects = nullptr;
 std::atomic<uint64_t> g_ObjectRemovalCount{0};
 ClassRegistry* g_ClassRegistry = nullptr;
 ClassCallbackTable* g_ClassCallbacks = nullptr;
+uint32_t g_ClassRegistryGeneration = 1;
 BlockPool* g_EventNodePool = nullptr;
 bool g_DisableImmediateDestruction = false;
 DestroyObjectDelayedHook g_DestroyObjectDelayedHook = nullptr;
@@ -400,11 +401,16 @@ void Object::CleanupAllClasses() {
 }
 
 void Object::ResetClassesForTests() {
+    ++g_ClassRegistryGeneration;
     ORVEX_DELETE(g_ClassCallbacks, kMemBaseObject);
     g_ClassCallbacks = nullptr;
     ORVEX_DELETE(g_ClassRegistry, kMemBaseObject);
     g_ClassRegistry = ORVEX_NEW(ClassRegistry, kMemBaseObject);
     s_DerivedFromMatrix = nullptr;
+}
+
+uint32_t Object::GetClassRegistryGeneration() {
+    return g_ClassRegistryGeneration;
 }
 
 void RegisterClassCallbacks(int32_t classID, ClassCallback registerClass, ClassCallback initialize,

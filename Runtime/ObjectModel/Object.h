@@ -172,6 +172,9 @@ public:
     // For test programs that register several sets of classes in turn: every class and class
     // callback is forgotten, as before the first registration; no clean-up callback runs.
     static void ResetClassesForTests();
+    // Counts the class registries made so far, from 1: a registration held once for the process
+    // holds only while this stays the same.
+    static uint32_t GetClassRegistryGeneration();
 
 private:
     friend void ReleaseObjectIdentity(Object* object);

@@ -78,10 +78,11 @@ void FileEnvironments::OnTestProgramEnd(const testing::UnitTest&) {
     TearDownActive();
 }
 
-// A test of a file that no environment serves runs with whatever is up, as it would beside them.
+// A test of a file that no environment serves runs with none up, as in a process of its own: what
+// an environment chose for its files (a rendering API, a domain) is not for it.
 void FileEnvironments::Enter(const char* file) {
     std::vector<testing::Environment*> needed = NeededBy(file);
-    if (needed.empty() || needed == m_Active)
+    if (needed == m_Active)
         return;
     if (!m_Active.empty()) {
         TearDownActive();

@@ -172,7 +172,7 @@ void EnsureAnimationTestClasses() {
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
             CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
         RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);

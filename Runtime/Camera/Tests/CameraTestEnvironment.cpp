@@ -115,7 +115,7 @@ void RegisterCameraTestClasses() {
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         // The test renderers are of the mesh kind without being mesh renderers: they draw one by one
         // unless a test enters a batch function of its own.
@@ -143,6 +143,8 @@ Component& CameraTest::AddScript(GameObject& gameObject) {
 
 void CameraTest::SetUp() {
     RegisterCameraTestClasses();
+    // The test renderers draw one by one, as at registration, whatever a renderer test entered.
+    BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
     m_Device = std::make_unique<RecordingGfxDevice>();
     SetGfxDevice(m_Device.get());
     InstallModuleInterface<RenderLoopServices>(&GetRenderManager());

@@ -126,7 +126,7 @@ void RegisterDynamicsTestClasses() {
         RegisterClothTestClasses();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         const int32_t id = MessageRecorder::kClassID;
         RegisterMessageHandler(id, kOnTriggerEnter, &HearTrigger<kOnTriggerEnter>, Collider::kClassID);

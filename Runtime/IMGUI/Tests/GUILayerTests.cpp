@@ -7,6 +7,7 @@
 #include "Runtime/IMGUI/GUIElementRegistry.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 
@@ -43,9 +44,14 @@ ORVEX_IMPLEMENT_CLASS(TestGUIElement, TestGUIElement::kClassID, GUIElement::kCla
 
 void RegisterGUILayerTestClasses() {
     static const bool registered = [] {
+        RegisterCameraTestClasses();
         RegisterGUIElementClassCallbacks();
         RegisterGUILayerClassCallbacks();
         RegisterTestGUIElementClassCallbacks();
+        // The camera tests' classes are up already: these join them.
+        Object::InitializeAllClasses();
+        Object::CallInitializeClassCallbacks();
+        FinalizeMessageHandlers();
         return true;
     }();
     (void)registered;

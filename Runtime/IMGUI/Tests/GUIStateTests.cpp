@@ -11,7 +11,11 @@ constexpr int32_t kPassive = static_cast<int32_t>(FocusType::Passive);
 
 class GUIStateTest : public testing::Test {
 protected:
-    ~GUIStateTest() override {
+    // The state is the process's: other tests' GUI passes leave theirs in it too.
+    GUIStateTest() { ResetGUIState(); }
+    ~GUIStateTest() override { ResetGUIState(); }
+
+    static void ResetGUIState() {
         GUIState& gui = GetGUIState();
         gui.GetCurrentEvent() = InputEvent();
         gui.m_KeyboardControl = 0;

@@ -54,13 +54,14 @@ public:
     int32_t GetClassID() const override { return kClassID; }
 };
 
-// A texture (below Texture2D) and an asset of no listed class.
-using ResourceTestTexture = ResourceTestClass<226>;
-using ResourceTestAsset = ResourceTestClass<227>;
+// A texture (below Texture2D) and an asset of no listed class, on IDs the built-in resource tests
+// of this program leave free.
+using ResourceTestTexture = ResourceTestClass<214>;
+using ResourceTestAsset = ResourceTestClass<215>;
 
 class ResourceTestComponent : public Component {
 public:
-    static constexpr int32_t kClassID = 228;
+    static constexpr int32_t kClassID = 216;
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
 };

@@ -2,6 +2,7 @@
 // test support), once.
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
@@ -22,6 +23,8 @@ void DropTestImages() {
 
 const bool g_ResetsAdded = [] {
     FileEnvironments::AddReset(&Object::ResetClassesForTests);
+    // Its handlers were registered for the classes just forgotten.
+    FileEnvironments::AddReset(&ReleaseMessageHandlerTable);
     FileEnvironments::AddReset(&DropTestImages);
     return true;
 }();

@@ -25,7 +25,7 @@ void EnsureNavMeshTestClasses() {
         RegisterOffMeshLinkClassCallbacks();
         RegisterNavMeshObstacleClassCallbacks();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         // Starts the navigation manager and enters the agent's message handler.
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();

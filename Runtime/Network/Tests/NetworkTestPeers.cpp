@@ -24,7 +24,7 @@ void RegisterNetworkTestClasses() {
         RegisterNetworkManagerClassCallbacks();
         RegisterNetworkViewClassCallbacks();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });

@@ -40,6 +40,8 @@ bool EnsureBehaviourTestClasses() {
     std::call_once(once, [] {
         RegisterTestBehaviourClassCallbacks();
         EnsureSceneTestClasses();
+        // The scene tests' classes may have been registered by an earlier case, before this one was.
+        Object::InitializeAllClasses();
     });
     return Object::ClassIDToRTTI(TestBehaviour::kClassID) != nullptr;
 }

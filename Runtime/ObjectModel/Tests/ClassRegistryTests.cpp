@@ -71,10 +71,14 @@ TEST_F(ClassRegistryTest, DerivedTestFollowsTheBaseChainOnly) {
 TEST_F(ClassRegistryTest, ConcreteNamedObjectClassesAreFoundInClassIDOrder) {
     DynamicArray<int32_t> found;
     Object::FindAllDerivedClasses(130, found, true);
+    // The clone tests' named asset joins the list once their cases have run.
+    constexpr int32_t kCloneTestAssetClassID = 201;
+    std::vector<int32_t> builtin(found.begin(), found.end());
+    std::erase(builtin, kCloneTestAssetClassID);
     const std::vector<int32_t> expected = {21,  28,  43,  48,  49,  62,  72,  74,  83,  84,  89,
                                            90,  91,  109, 115, 117, 121, 128, 134, 142, 150, 156,
                                            158, 171, 184, 185, 186, 194, 197, 213, 221};
-    EXPECT_EQ(std::vector<int32_t>(found.begin(), found.end()), expected);
+    EXPECT_EQ(builtin, expected);
 
     DynamicArray<int32_t> textures;
     Object::FindAllDerivedClasses(27, textures, false);
@@ -195,6 +199,23 @@ TEST(ClassCallbackTable, RunsEachKindInClassIDOrderIncludingRecordsAddedMeanwhil
     EXPECT_EQ(table.GetRegisterCallback(40), &Record<'x'>);
     EXPECT_EQ(table.GetRegisterCallback(41), nullptr);
     EXPECT_EQ(table.GetRegisterCallback(-1), nullptr);
+}
+
+TEST(ClassCallbackTable, ALaterInitializationReachesOnlyTheClassesRegisteredSince) {
+    ClassCallbackTable table(kMemBaseObject);
+    table.Register(9, {nullptr, &Record<'a'>, &Record<'A'>, &Record<'c'>});
+    g_ClassCallbackCalls.clear();
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    table.Register(3, {nullptr, &Record<'b'>, &Record<'B'>, nullptr});
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"a", "A", "b", "B"}));
+
+    g_ClassCallbackCalls.clear();
+    table.CallCleanupCallbacks();
+    table.CallInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"c", "b", "a"})) << "cleaned up, started again";
 }
 
 TEST(ClassCallbackTable, SecondRecordForAClassIDIsReportedAndReplacesTheFirst) {

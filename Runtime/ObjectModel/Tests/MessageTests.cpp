@@ -134,6 +134,20 @@ TEST_F(Messages, RefusesAHandlerWhoseParameterDiffersFromTheMessage) {
     EXPECT_TRUE(table.HasBit(RecordingComponent::kClassID, kOnLayersChanged.GetMessageID()));
 }
 
+TEST_F(Messages, ALaterRegistrationKeepsTheHandlersFinalizedBeforeIt) {
+    MessageHandlerTable table;
+    table.IndexMessages(GetMessageRecordList());
+    const auto handler = [](Object*, int32_t, const MessagePayload&) {};
+    table.RegisterMessageHandler(RecordingComponent::kClassID, kOnLayersChanged, handler, kMessageParameterNone);
+    table.FinalizeMessageHandlers();
+    table.RegisterMessageHandler(SilentComponent::kClassID, kOnLayersChanged, handler, kMessageParameterNone);
+    table.FinalizeMessageHandlers();
+
+    EXPECT_TRUE(table.HasBit(RecordingComponent::kClassID, kOnLayersChanged.GetMessageID()));
+    EXPECT_TRUE(table.HasBit(InheritingComponent::kClassID, kOnLayersChanged.GetMessageID()));
+    EXPECT_TRUE(table.HasBit(SilentComponent::kClassID, kOnLayersChanged.GetMessageID()));
+}
+
 TEST_F(Messages, RefusesHandlersForMessagesOutsideTheTable) {
     MessageHandlerTable table;
     table.IndexMessages(GetMessageRecordList());

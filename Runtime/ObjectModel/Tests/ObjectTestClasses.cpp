@@ -39,8 +39,14 @@ void RegisterTestClasses() {
 } // namespace
 
 void EnsureTestClassesRegistered() {
-    static std::once_flag once;
-    std::call_once(once, RegisterTestClasses);
+    // Once a class registry: a merged test program makes a new one between its files' environments.
+    static std::mutex mutex;
+    static uint32_t registeredIn = 0;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (registeredIn == Object::GetClassRegistryGeneration())
+        return;
+    RegisterTestClasses();
+    registeredIn = Object::GetClassRegistryGeneration();
 }
 
 } // namespace Orvex

@@ -34,12 +34,12 @@ void CallOnMessage(Object* receiver, int32_t, const MessagePayload&) {
         standIn->m_OnMessage();
 }
 
-// The handler table is built once per program, so this program keeps a table of its own.
+// The handler table is built once per program; these registrations join the ones before them.
 void SetUpSceneQueryClasses() {
     EnsureTestClassesRegistered();
     if (GetActiveGameObjectLists() == nullptr)
         CreateActiveGameObjectLists();
-    CreateMessageHandlerTable();
+    EnsureMessageHandlerTable();
     RegisterMessageHandler(kReceiverClassID, kOnApplicationQuit, &CallOnMessage);
     FinalizeMessageHandlers();
 }

@@ -59,7 +59,7 @@ void SetUpSceneTestClasses() {
     Object::InitializeAllClasses();
     if (GetActiveGameObjectLists() == nullptr)
         CreateActiveGameObjectLists();
-    CreateMessageHandlerTable();
+    EnsureMessageHandlerTable();
     RegisterTestHandlers();
     FinalizeMessageHandlers();
 }

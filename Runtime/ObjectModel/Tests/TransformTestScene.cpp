@@ -43,7 +43,7 @@ void RegisterTransformTestClasses() {
     RegisterTransformClassCallbacks();
     RegisterTransformMessageRecorderClassCallbacks();
     Object::InitializeAllClasses();
-    CreateMessageHandlerTable();
+    EnsureMessageHandlerTable();
     Object::CallInitializeClassCallbacks();
     const int32_t id = TransformMessageRecorder::kClassID;
     RegisterMessageHandler(id, kOnTransformChanged, &Record<kOnTransformChanged>, kMessageParameterInt);

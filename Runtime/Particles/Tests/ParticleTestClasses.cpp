@@ -68,7 +68,7 @@ void RegisterParticleTestClasses(void (*registerClasses)()) {
     std::call_once(once, [registerClasses] {
         registerClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         // Every game object has one transform: it hears each collision message once.
         RegisterMessageHandler(Transform::kClassID, kOnParticleCollision, &RecordParticleCollision,

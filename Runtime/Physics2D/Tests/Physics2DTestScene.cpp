@@ -65,7 +65,7 @@ void RegisterPhysics2DTestClasses() {
         RegisterPhysics2DClassCallbacks();
         RegisterRecorder2DClassCallbacks();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         const int32_t id = Recorder2D::kClassID;
         RegisterMessageHandler(id, kOnTriggerEnter2D, &HearTrigger<kOnTriggerEnter2D>, Collider2D::kClassID);

@@ -162,7 +162,7 @@ public:
         domain.RegisterImage("OrvexEngine", "OrvexEngine.dll", &DefineEngineImage);
         domain.RegisterImage("Game", "Game.dll", &DefineScriptImage);
         EnsurePlayerTestClassesRegistered();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         FinalizeMessageHandlers();
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/LineRenderer.h"
 #include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/OcclusionArea.h"
 #include "Runtime/Renderers/OcclusionPortal.h"
@@ -53,7 +54,7 @@ void RegisterRendererTestClasses() {
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
         Object::CallPostInitializeClassCallbacks();
@@ -62,6 +63,8 @@ void RegisterRendererTestClasses() {
 
 void RendererTest::SetUp() {
     RegisterRendererTestClasses();
+    // Mesh renderers batch as their class start-up entered, whatever a camera test entered since.
+    BatchRenderer::SetBatchFunction(kRendererMesh, &MeshRenderer::RenderBatch);
     m_Device = std::make_unique<MeshTestDevice>();
 }
 

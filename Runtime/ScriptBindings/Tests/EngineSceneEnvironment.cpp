@@ -21,7 +21,7 @@ void EngineSceneEnvironment::SetUp() {
     Object::InitializeAllClasses();
     if (GetActiveGameObjectLists() == nullptr)
         CreateActiveGameObjectLists();
-    CreateMessageHandlerTable();
+    EnsureMessageHandlerTable();
     if (m_StartClasses)
         Object::CallInitializeClassCallbacks();
     if (m_RegisterHandlers != nullptr)

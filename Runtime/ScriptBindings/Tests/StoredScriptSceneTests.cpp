@@ -186,7 +186,7 @@ public:
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
             CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     }

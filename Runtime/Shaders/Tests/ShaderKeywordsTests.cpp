@@ -7,10 +7,13 @@
 namespace Orvex {
 namespace {
 
-// Each test starts from a map that does not exist yet.
+// Each test starts from a map that does not exist yet and no global keyword, whatever ran before.
 class Keywords : public testing::Test {
 protected:
-    void SetUp() override { ShaderKeywords::Cleanup(); }
+    void SetUp() override {
+        ShaderKeywords::Cleanup();
+        SetGlobalKeywordSet(0);
+    }
     void TearDown() override {
         ShaderKeywords::Cleanup();
         SetGlobalKeywordSet(0);

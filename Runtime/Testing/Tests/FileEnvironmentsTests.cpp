@@ -71,10 +71,12 @@ TEST_F(FileEnvironmentsTest, AFileNoEnvironmentServesSetsNoneUp) {
         m_Listener.Enter(file);
         EXPECT_EQ(TakeCalls(), Calls{}) << file;
     }
-    // Nor does it tear down what is up, since it runs beside any of them.
+    // It runs as in a process of its own: what is up goes, and comes back for its files.
     m_Listener.Enter("B.cpp");
     m_Listener.Enter("C.cpp");
-    EXPECT_EQ(TakeCalls(), Calls{"SetUp B"});
+    m_Listener.Enter("C.cpp");
+    m_Listener.Enter("B2.cpp");
+    EXPECT_EQ(TakeCalls(), (Calls{"SetUp B", "TearDown B", "FirstReset", "SecondReset", "SetUp B"}));
 }
 
 TEST_F(FileEnvironmentsTest, TheProgramsEndTearsDownWhatIsUpWithoutResetting) {

@@ -48,7 +48,7 @@ void RegisterFontTestClasses() {
         RegisterTextMeshClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
+        EnsureMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         FinalizeMessageHandlers();
     });
