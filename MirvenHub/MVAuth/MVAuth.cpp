@@ -119,6 +119,10 @@ MVAuth::MVAuth(std::string clientID, std::string clientSecret, Orvex::Keychain& 
 }
 
 MVAuth::~MVAuth() {
+    // The referrer's check gives its gate back on the main queue, which runs no more once the client
+    // ends there: a sign-in waiting on the gate would hold the work this waits for.
+    m_Ending = true;
+    ReleaseReferrerGate();
     WaitForWork();
     m_SerialQueue.reset();
     m_Queue.reset();

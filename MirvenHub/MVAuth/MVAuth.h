@@ -613,6 +613,8 @@ private:
     std::unique_ptr<Orvex::AlertView> m_SystemPopup;
     // Set while the install-referrer check holds the sign-in's gate.
     std::atomic<bool> m_ReferrerHoldsGate{false};
+    // Set as the client ends: a sign-in still queued behind the referrer's gate starts no more.
+    std::atomic<bool> m_Ending{false};
     std::optional<std::string> m_TimeLineClanId;
     std::optional<Json> m_TimeLineCategoryId;
     BoolHandler m_TimeLineHandler;

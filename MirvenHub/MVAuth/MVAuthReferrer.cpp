@@ -47,6 +47,10 @@ void MVAuth::openUrl() {
     OnQueue(*m_SerialQueue, [this] {
         MirvenLog::log("serialQueue in");
         m_TrackingSignal.Wait();
+        if (m_Ending) {
+            m_TrackingSignal.Signal();
+            return;
+        }
         m_ReferrerHoldsGate = true;
         MirvenLog::log("openUrl semaphore wait in");
         const Json parameters{{"app_version", MVUtil::appVersion("1.0")},

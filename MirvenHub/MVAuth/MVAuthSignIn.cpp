@@ -71,6 +71,8 @@ void MVAuth::_loginWithCompletionHandler(const std::optional<std::string>& exter
         m_TrackingSignal.Wait();
         MirvenLog::log("login semaphore in");
         m_TrackingSignal.Signal();
+        if (m_Ending)
+            return;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_LoginCompleteHanlder = completion;

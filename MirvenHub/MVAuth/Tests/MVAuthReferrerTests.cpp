@@ -76,6 +76,19 @@ TEST_F(MVAuthReferrerTest, NoReferrerEndsTheCheckAndAnEmptyValueStoresNothing) {
     EXPECT_FALSE(MVProperties::sharedProperties().getRecommendCodeForReward());
 }
 
+// A client ended on the main queue while its sign-in waits on the check: the check's answer would
+// come through that queue, so the end gives the gate back itself, and the sign-in starts no request.
+TEST_F(MVAuthReferrerTest, AClientEndedWhileItsSignInWaitsOnTheCheckEndsAndSignsNoOneIn) {
+    MVAuth& auth = Create();
+    auth.openUrl();
+    ASSERT_TRUE(CheckOpenedThePage());
+    LoginOutcome outcome;
+    ASSERT_TRUE(LoginWaits(outcome));
+    m_Auth.reset();
+    EXPECT_EQ(outcome.calls, 0);
+    EXPECT_EQ(CountRequests(m_Hub, "/account/idp/v1/m/auth/login"), 0u);
+}
+
 // URLs opened while no check holds the gate must not lift it above its one sign-in.
 TEST_F(MVAuthReferrerTest, AnOpenedUrlWithoutACheckLeavesTheGateAsItIs) {
     MVAuth& auth = Create();
