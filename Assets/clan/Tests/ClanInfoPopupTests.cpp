@@ -55,15 +55,9 @@ protected:
         m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kClans,
                                       {{{{prop::clan_no, kClanNo}, {prop::clan_public, 1}}, 0, {{prop::clan_name, u"Reds"}}, {}, {}}});
         m_Scene.Start();
-        // The lobby settled, its own pop-ups done, before a card opens over it: a player of this level
-        // is asked for a review once, which is declined, so that the card is the pop-up in front.
+        // The lobby settled before a card opens over it; the player has answered the review prompt
+        // already, so that the card is the pop-up in front.
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Screen()->enableClick; }));
-        const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject();
-        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen()->m_goEvaluationPopup.activeSelf(); }));
-        ASSERT_TRUE(LobbyScene::Click(lobby, "EvaluationPopup/Button_cancel"));
-        ASSERT_TRUE(m_Scene.RunUntil([&] {
-            return !m_Scene.Screen()->m_goEvaluationPopup.activeSelf() && m_Scene.Screen()->enableClick;
-        }));
         m_Popups = std::make_unique<PopupOverLobby>(m_Scene, &Orvex::AddClanInfoPopupPrefab, "ClanInfoPopup(Clone)");
     }
     void TearDown() override { m_Popups.reset(); }
