@@ -18,7 +18,6 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -446,8 +445,9 @@ TEST(UIClanResultPopup, ShowsTheResultOnceASeasonAndClosesBackToTheMainScreen) {
 // The back key over the first visit's help closes the help alone; over the result pop-up it closes
 // the pop-up and reaches no screen behind it, which hears the key again once the pop-up is gone.
 TEST(UIClanResultPopup, TheBackKeyClosesTheHelpThenThePopupAndNoScreenBehind) {
-    UITests::UITouchScreen touch;
     ClanScene scene;
+    // The first visit, whose help stands in front.
+    scene.Lobby().Player().tipsSeen.clear();
     SeedBattle(scene, {1200, 0, 3, 0, 40}, {700, -20, 0, 0, 25, u"RIVALS"}, 3, 41, 0);
     scene.Peer().Clan().SetRecord(Record::kMatchResult,
                                   {{{prop::clan_match_result, 3}, {prop::clan_match_season, 41}}, 0, {}, {}, {}});
@@ -460,16 +460,16 @@ TEST(UIClanResultPopup, TheBackKeyClosesTheHelpThenThePopupAndNoScreenBehind) {
     }));
     const OrvexEngine::ScriptBehaviour shown(popup);
     ASSERT_NE(scene.HelpShown(), -1) << "the first visit shows its help over the pop-up";
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
     scene.Lobby().RunFrames(kCloseFrames);
     EXPECT_EQ(scene.HelpShown(), -1) << "the help stays";
     ASSERT_TRUE(shown) << "the key over the help closed the pop-up behind it too";
 
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; })) << "the pop-up stays";
     EXPECT_EQ(scene.Find<UIClanner>("Clanner"), clanner) << "the clan screen went with its pop-up";
     EXPECT_FALSE(clanner->isResultPopupShow);
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 1) << "the key stays off after the pop-up";
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 1) << "the key stays off after the pop-up";
 }
 
 } // namespace

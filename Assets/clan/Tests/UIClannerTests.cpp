@@ -11,7 +11,6 @@
 #include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
-#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UITools.h"
@@ -447,8 +446,9 @@ TEST(UIClanner, SeasonChangeReloadsTheScreenAndRepeatedFailuresRetryOnce) {
 // The back key over the first visit's help closes the help alone; over the day's reward it closes
 // the pop-up and reaches no screen behind it, which hears the key again once the pop-up is gone.
 TEST(UIClanner, TheBackKeyClosesTheHelpThenTheDailyRewardAndNoScreenBehind) {
-    UITests::UITouchScreen touch;
     ClanScene scene;
+    // The first visit, whose help stands in front.
+    scene.Lobby().Player().tipsSeen.clear();
     SeedClan(scene, {});
     scene.Peer().ShareBalances({0, 0, 0, 0, 0, 0});
     scene.Peer().Clan().SetClock(1767182400);
@@ -464,16 +464,16 @@ TEST(UIClanner, TheBackKeyClosesTheHelpThenTheDailyRewardAndNoScreenBehind) {
     }));
     const OrvexEngine::ScriptBehaviour shown(popup);
     ASSERT_NE(scene.HelpShown(), -1) << "the first visit shows its help over the pop-up";
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
     scene.Lobby().RunFrames(kCloseFrames);
     EXPECT_EQ(scene.HelpShown(), -1) << "the help stays";
     ASSERT_TRUE(shown) << "the key over the help closed the pop-up behind it too";
 
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 0);
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; })) << "the pop-up stays";
     EXPECT_EQ(Clanner(scene), screen) << "the clan screen went with its pop-up";
     EXPECT_FALSE(screen->isDailyRewardShow);
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), touch.GetInput()), 1) << "the key stays off after the pop-up";
+    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 1) << "the key stays off after the pop-up";
 }
 
 TEST(UIClanner, DailyRewardOpensItsPopupOnceAndTheStoredRewardDrops) {
