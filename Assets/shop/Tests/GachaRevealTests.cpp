@@ -12,6 +12,9 @@
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -288,6 +291,44 @@ TEST(GachaReveal, DrawingAgainShortOfCloversDrawsWithoutThem) {
         return clovers.size() == 2;
     })) << "the second draw goes out";
     EXPECT_EQ(clovers, (std::vector<int32_t>{1, 0}));
+}
+
+// "Again" closes the gate for its draw; the answer gives it back whatever it is, through the pop-up
+// it opens where it opens one, so that the tabs take presses again.
+TEST(GachaReveal, DrawingAgainGivesTheKeysBackWhateverTheAnswer) {
+    enum class Answer { kDrawn, kEventStarted, kEventEnded };
+    for (const Answer answer : {Answer::kEventStarted, Answer::kEventEnded, Answer::kDrawn}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        GachaScene scene;
+        C* gacha = OpenOnPremium(scene, 2011);
+        ASSERT_NE(gacha, nullptr);
+        ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page2/Button"));
+        ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect6/Button-Confirm"));
+        Orvex::ItemAnswers& peer = scene.Lobby().Peer().Items();
+        if (answer != Answer::kDrawn)
+            peer.ScriptDrawEvent(answer == Answer::kEventStarted ? Orvex::ItemAnswers::kDrawEventStarted
+                                                                 : Orvex::ItemAnswers::kDrawEventEnded);
+        ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect5/Normal/Button-Again"));
+        ASSERT_TRUE(scene.RunUntil([&] { return Draws(scene) == 2; }));
+        if (answer == Answer::kDrawn) {
+            ASSERT_TRUE(scene.RunUntil([&] { return scene.Probe().Shown<&C::labelStart>(); }));
+            ASSERT_TRUE(scene.Probe().PressButton<&C::SkipAnimation>());
+            ASSERT_TRUE(scene.RunUntil([&] { return gacha->mGachaState == C::STATE_GACHA_NEW_CARD ||
+                                                    gacha->mGachaState == C::STATE_GACHA_EXIST_CARD; }));
+            ASSERT_TRUE(scene.RunUntil([&] { return gacha->mIsEnableKey; }));
+            if (gacha->mGachaState == C::STATE_GACHA_NEW_CARD) {
+                ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect6/Button-Confirm"));
+            }
+            ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect5/Normal/Button-Close"));
+        } else {
+            ASSERT_TRUE(scene.RunUntil([&] { return PopupReading::SingleShown(*C::popupUIManager); }));
+            ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+        }
+        ASSERT_TRUE(scene.RunUntil([&] { return !PopupReading::SingleShown(*C::popupUIManager); }));
+        scene.RunFrames(30);
+        EXPECT_TRUE(scene.Probe().PressPart("Panel-Main/Tabs/Toggle-Tab1"));
+        EXPECT_TRUE(scene.RunUntil([&] { return gacha->mGachaIndex == 1; })) << "the tabs take presses";
+    }
 }
 
 } // namespace gacha_reveal_tests
