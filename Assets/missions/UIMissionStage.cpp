@@ -344,12 +344,16 @@ Orvex::ManagedCoroutine UIMissionStage::BuildRaceList() {
     for (size_t at = 0;; ++at) {
         const RaceEntry entry = AddRaceEntry(at);
         if (!entry.found)
-            co_return;
+            break;
         if (entry.item == nullptr)
             continue;
         co_yield entry.fill;
         TakeTutorialEntry(entry.item, entry.raceNo);
     }
+    // A list that ended short of the table's count (the table replaced meanwhile, an entry not made)
+    // still takes over from the screen before it, or that screen would stay over it for ever.
+    if (itemReadyCalled != 0)
+        TakeOver();
 }
 
 Orvex::ManagedCoroutine UIMissionStage::ShowMissionStage() {
@@ -362,8 +366,11 @@ Orvex::ManagedCoroutine UIMissionStage::ShowSPMissionStage() {
 
 void UIMissionStage::OnItemReady() {
     itemReadyCalled += 1;
-    if (itemReadyCalled != RaceCount())
-        return;
+    if (itemReadyCalled == RaceCount())
+        TakeOver();
+}
+
+void UIMissionStage::TakeOver() {
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->DestroyBeforeMenu(ObjectOf(atlasMission).name());
     Game::StartCoroutine<&UIMissionStage::ShowMIssionStageAnimation>(*this);
