@@ -344,16 +344,12 @@ Orvex::ManagedCoroutine UIMissionStage::BuildRaceList() {
     for (size_t at = 0;; ++at) {
         const RaceEntry entry = AddRaceEntry(at);
         if (!entry.found)
-            break;
+            co_return;
         if (entry.item == nullptr)
             continue;
         co_yield entry.fill;
         TakeTutorialEntry(entry.item, entry.raceNo);
     }
-    // A list that ended short of the table's count (the table replaced meanwhile, an entry not made)
-    // still takes over from the screen before it, or that screen would stay over it for ever.
-    if (itemReadyCalled != 0)
-        TakeOver();
 }
 
 Orvex::ManagedCoroutine UIMissionStage::ShowMissionStage() {
@@ -366,11 +362,8 @@ Orvex::ManagedCoroutine UIMissionStage::ShowSPMissionStage() {
 
 void UIMissionStage::OnItemReady() {
     itemReadyCalled += 1;
-    if (itemReadyCalled == RaceCount())
-        TakeOver();
-}
-
-void UIMissionStage::TakeOver() {
+    if (itemReadyCalled != RaceCount())
+        return;
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->DestroyBeforeMenu(ObjectOf(atlasMission).name());
     Game::StartCoroutine<&UIMissionStage::ShowMIssionStageAnimation>(*this);

@@ -123,8 +123,6 @@ struct UIMissionStage : ScreenController<UIMissionStage> {
     Orvex::ManagedCoroutine ShowMissionStage();
     Orvex::ManagedCoroutine ShowSPMissionStage();
     void OnItemReady();
-    // The list's entries are ready, or the list ended: the screen before it goes, the animation starts.
-    void TakeOver();
     Orvex::ManagedCoroutine ShowMIssionStageAnimation();
     void ShowMyBestClearRank();
     void CheckBatteryState();
