@@ -35,7 +35,12 @@ void SetLayerBelow(Orvex::Transform& root, int32_t layer) {
 
 int32_t AlignmentOf(std::string_view path) {
     constexpr std::string_view kCaption = "/Label";
-    const bool caption = path.size() >= kCaption.size() && path.substr(path.size() - kCaption.size()) == kCaption;
+    if (path.size() <= kCaption.size() || path.substr(path.size() - kCaption.size()) != kCaption)
+        return static_cast<int32_t>(UILabelAlignment::Left);
+    const std::string_view holder = path.substr(0, path.size() - kCaption.size());
+    const std::string_view parent = holder.substr(holder.rfind('/') + 1);
+    const bool caption = parent == "Sprite" || parent.starts_with("Button") || parent.starts_with("Header") ||
+                         parent.starts_with("NextButton");
     return static_cast<int32_t>(caption ? UILabelAlignment::Centre : UILabelAlignment::Left);
 }
 

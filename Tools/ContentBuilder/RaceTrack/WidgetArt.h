@@ -40,8 +40,8 @@ Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object);
 void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look);
 // The object and everything below it on the layer, except the tutorial, which keeps its own.
 void SetLayerBelow(Orvex::Transform& root, int32_t layer);
-// A label at a path ending "/Label" is its button's or header's caption, drawn in the middle of its
-// width; any other starts at its left.
+// A label at a path ending "/Label" under a button, a button's sprite or a header is its caption,
+// drawn in the middle of its width; any other (an option's name beside its switch) starts at its left.
 int32_t AlignmentOf(std::string_view path);
 
 } // namespace WidgetArt
