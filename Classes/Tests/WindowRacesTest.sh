@@ -39,7 +39,7 @@ check pause.png "the pause panel shows its four buttons, each captioned, over th
 # The options in the window's units (1024 by 768: the display's 800 units high at 0.96 a pixel).
 on="40 200 70" off="226 230 238" orange="215 162 3" grey="109 112 116" pale="214 218 226" form="30 36 52"
 check pause-options.png "the options show in the pause panel's place on their controls page, the flip switched on, the speed unit off" \
-    430 45 590 80 light  253 125 controls-tab $on  600 662 close 40 90 200  560 645 640 680 light \
+    430 45 590 80 light  253 125 controls-tab $on  600 662 close 40 90 200  472 645 552 680 light \
     262 432 flip-on $on  550 432 mph-off $off  320 415 400 445 light  610 415 670 445 light \
     301 278 previous-leads $orange  723 278 next-leads-nowhere $grey  484 278 arrows-picture $pale  512 304 no-wheel $form
 # The race's wheel shows at once, dimmed under the panel on the side the switched flip gives it;
