@@ -36,10 +36,14 @@ int32_t UILabel::Fill() {
 UIRect UILabel::GetDrawnRect() {
     const UIRect box = GetRect();
     UILabelLayout& layout = m_Layout.Get();
-    const float left = static_cast<UILabelAlignment>(alignment) == UILabelAlignment::Centre
-                           ? (box.minX + box.maxX - layout.GetDrawnWidth()) / 2
-                           : box.minX;
-    return {left, box.maxY - layout.GetDrawnHeight(), left + layout.GetDrawnWidth(), box.maxY};
+    // A centred label's text stands in the middle of its box both ways; a left one hangs from its
+    // top left corner.
+    if (static_cast<UILabelAlignment>(alignment) == UILabelAlignment::Centre) {
+        const float left = (box.minX + box.maxX - layout.GetDrawnWidth()) / 2;
+        const float top = (box.minY + box.maxY + layout.GetDrawnHeight()) / 2;
+        return {left, top - layout.GetDrawnHeight(), left + layout.GetDrawnWidth(), top};
+    }
+    return {box.minX, box.maxY - layout.GetDrawnHeight(), box.minX + layout.GetDrawnWidth(), box.maxY};
 }
 
 void UILabel::Construct() {

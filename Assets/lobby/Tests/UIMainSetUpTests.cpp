@@ -182,8 +182,13 @@ TEST_F(UIMainSetUpTest, ButtonCaptionsStandInTheMiddleOfTheirButtons) {
     } installed(font);
     Show();
     const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject();
-    for (const char* path : {"PanelBot/Mission", "PanelBot/More", "PanelTop/Button_otherLogin",
-                             "PanelBot/League_lock/Button"}) {
+    // A caption under its button's icon stands in the middle of its width; one alone, of both.
+    const struct {
+        const char* path;
+        bool alone;
+    } buttons[] = {{"PanelBot/Mission", false}, {"PanelBot/More", false}, {"PanelTop/Button_otherLogin", true},
+                   {"PanelTop/Button_logout", true}, {"PanelBot/League_lock/Button", false}};
+    for (const auto& [path, alone] : buttons) {
         SCOPED_TRACE(path);
         const OrvexEngine::Transform button = lobby.transform().Find(path);
         ASSERT_TRUE(button);
@@ -196,6 +201,9 @@ TEST_F(UIMainSetUpTest, ButtonCaptionsStandInTheMiddleOfTheirButtons) {
         ASSERT_GT(label->get_drawnWidth(), 0) << "no caption drawn";
         const UIRect drawn = label->GetDrawnRect();
         EXPECT_NEAR(caption.localPosition().x + (drawn.minX + drawn.maxX) / 2, 0, 1) << "off the button's middle";
+        if (alone) {
+            EXPECT_NEAR(caption.localPosition().y + (drawn.minY + drawn.maxY) / 2, 0, 1) << "over or under its middle";
+        }
     }
 }
 

@@ -46,7 +46,7 @@ void PlacePressedButton(LobbyLayout& layout, const std::string& path, const char
                         bool pressedIsSprite) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, 140, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, 140, 24, 13, kTextColor});
     }
     const std::string pressed = path + "/Sprite_pressed";
     if (pressedIsSprite)
@@ -74,7 +74,7 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
         auto& fields = DemoData::LayoutOf<Game::UIToggle>(*widget);
         fields.group = kCategoryGroup;
         fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
-        layout.Caption((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 12, 140, 24, 4, kAchieveText});
+        layout.Caption((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 0, 140, 24, 4, kAchieveText});
         layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
         layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});
         ScriptBehaviour* trigger = prefab.AddScript(*object, Game::kLobbyAssemblyName, "", "AchieveTrigger");
@@ -131,7 +131,7 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Label("Status/Label_percent_suffix", "%", 24, {25, 12, 30, 26, 4, kTextColor});
     if (GameObject* accept = layout.Place("Button-Accept", {410, 0, 150, 80})) {
         layout.DecorationSprite(*accept, "Sprite_bg", kSpriteButton, {0, 0, 150, 80, 9, {0.92f, 0.74f, 0, 1}});
-        layout.DecorationLabel(*accept, "Label_caption", "Claim", 22, {0, 12, 130, 24, 10, kTextColor});
+        layout.DecorationLabel(*accept, "Label_caption", "Claim", 22, {0, 0, 130, 24, 10, kTextColor});
     }
     // Kept off: the list switches each copy on once it sits under the grid's panel.
     return builder.Finish() ? root : nullptr;
@@ -169,7 +169,7 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
     if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 160, 48}))
         layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 160, 48, 2});
     layout.Label("Panel-Achieve/Top/Button_trophyShop/Label_caption", "Trophy shop", 20,
-                 {0, 12, 140, 24, 3, kTextColor});
+                 {0, 0, 140, 24, 3, kTextColor});
     PlacePressedButton(layout, "Panel-Achieve/Button_back", "Back", -420, 330, true);
     const bool placed = PlaceCategories(layout, prefab, content, components) &&
                         PlaceScrollList(layout, prefab, content, "Panel-Achieve/ScrollView", *entry, kAchieveEntryHeight,

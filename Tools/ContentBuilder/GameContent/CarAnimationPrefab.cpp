@@ -76,7 +76,7 @@ ScriptBehaviour* PlaceFlash(LobbyLayout& layout, ScriptBehaviour& screen, const 
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x) {
     if (GameObject* button = layout.Place(path, {x, -300, 140, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 140, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 130, 22, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 130, 22, 13, kTextColor});
     }
 }
 

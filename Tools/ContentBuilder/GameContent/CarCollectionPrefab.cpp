@@ -122,7 +122,7 @@ bool PlaceCard(DemoContent& prefab, GameObject& page, int32_t index, const DemoD
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path, {x, y, 140, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 140, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 130, 22, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 130, 22, 13, kTextColor});
     }
 }
 
@@ -135,7 +135,7 @@ bool PlaceTabs(LobbyLayout& layout, ScriptBehaviour& screen) {
         if (tab == nullptr)
             return false;
         layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 160, 50, 2});
-        layout.Caption((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 150, 24, 3, kWhiteText});
+        layout.Caption((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 0, 150, 24, 3, kWhiteText});
         tabs.push_back(tab);
     }
     LayoutOf<Game::CarCollectionUIManager>(screen).toggleBrand = CollectionLayoutParts::WidgetArray<Game::UIToggle>(tabs);

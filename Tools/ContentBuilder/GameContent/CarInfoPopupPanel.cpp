@@ -51,7 +51,7 @@ ScriptBehaviour* PlaceBar(LobbyLayout& layout, const char* path, float y) {
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 120, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 13, kTextColor});
     }
     layout.Place((path + "/Sprite_pressed").c_str());
 }
@@ -91,7 +91,7 @@ bool PlaceTabs(LobbyLayout& layout) {
         layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 140, 40, 11});
         LayoutOf<Game::UIToggle>(*toggle).group = kLevelTabGroup;
         layout.Caption((std::string(tab) + "/Label").c_str(), first ? "Max Lv" : "My car", 18,
-                     {0, 9, 130, 22, 12, kTextColor});
+                     {0, 0, 130, 22, 12, kTextColor});
     }
     return placed;
 }

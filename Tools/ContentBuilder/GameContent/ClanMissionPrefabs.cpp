@@ -61,7 +61,7 @@ void Button(LobbyLayout& layout, const char* path, const char* caption, float x,
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, depth});
         layout.DecorationLabel(*button, "Label_caption", caption, 20,
-                               {0, 12, width - 20, 24, depth + 1, kTextColor});
+                               {0, 0, width - 20, 24, depth + 1, kTextColor});
     }
 }
 

@@ -36,7 +36,7 @@ constexpr int32_t kInviteFontSize = 22;
 void PlaceInviteButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, kInviteDepth + 2});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, kInviteDepth + 3, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, kInviteDepth + 3, kTextColor});
     }
 }
 
@@ -91,7 +91,7 @@ bool PlaceGroupToggle(LobbyLayout& layout, DemoContent& prefab, const char* path
     DemoData::LayoutOf<Game::UIToggle>(*widget).group = group;
     GameObject& object = *widget->GetGameObject();
     layout.DecorationSprite(object, "Sprite_bg", kSpriteDialog, {0, 0, width, 44, kInviteDepth + 1});
-    layout.DecorationLabel(object, "Label_caption", caption, 20, {0, 10, width - 20, 24, kInviteDepth + 2, kTextColor});
+    layout.DecorationLabel(object, "Label_caption", caption, 20, {0, 0, width - 20, 24, kInviteDepth + 2, kTextColor});
     return DemoData::AddTouchBox(prefab, object, static_cast<float>(width), 44);
 }
 
@@ -147,7 +147,7 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
                 return false;
             layout.DecorationSprite(*placed, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 5});
             made = layout.Label((at + "/" + button.path + "/Label_caption").c_str(), button.caption, 20,
-                                {0, 10, 90, 24, 6, kTextColor}) != nullptr && made;
+                                {0, 0, 90, 24, 6, kTextColor}) != nullptr && made;
             made = content.AddMessageButton(*placed, target, button.method, 100, 48) && made;
         }
     }
@@ -157,7 +157,7 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
         const float x = -90.0f + 180.0f * static_cast<float>(index);
         layout.Place(S::kPageButtons[index], {x, -260, 80, 48});
         made = layout.Sprite((at + "/Background").c_str(), kSpriteButton, {0, 0, 80, 48, 4}) != nullptr && made;
-        made = layout.Caption((at + "/Label").c_str(), arrows[index], 24, {0, 12, 60, 28, 5, kTextColor}) != nullptr && made;
+        made = layout.Caption((at + "/Label").c_str(), arrows[index], 24, {0, 0, 60, 28, 5, kTextColor}) != nullptr && made;
     }
     return made;
 }

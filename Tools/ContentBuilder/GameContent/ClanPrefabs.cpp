@@ -75,7 +75,7 @@ ClanRoot AddClanRoot(DemoContent& prefab, const char* name, const char* controll
 void PlaceClanButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, 13, kTextColor});
     }
 }
 

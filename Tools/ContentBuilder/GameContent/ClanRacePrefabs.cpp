@@ -193,7 +193,7 @@ bool PlaceDescribed(LobbyLayout& layout, const Game::ScreenDescription& descript
             return;
         layout.DecorationSprite(object, "Sprite_bg", DemoData::kSpriteButton, {0, 0, look->width, look->height, depth});
         layout.DecorationLabel(object, "Label_caption", look->caption, 20,
-                               {0, 10, look->width - 10, 24, depth + 1, kTextColor});
+                               {0, 0, look->width - 10, 24, depth + 1, kTextColor});
     };
     for (const Game::ScreenWidget& widget : description.widgets) {
         const std::string path = prefix + widget.path;

@@ -118,12 +118,12 @@ bool PlaceInput(LobbyLayout& layout, DemoContent& prefab, ScriptBehaviour& contr
                                    "OnInput");
     if (GameObject* send = layout.Place("ChatBase/Send", {kChatWidth / 2.0f - 70, -kChatHeight / 2.0f + 40, 100, 48})) {
         layout.DecorationSprite(*send, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 35});
-        layout.DecorationLabel(*send, "Label_caption", "Send", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
+        layout.DecorationLabel(*send, "Label_caption", "Send", kFontSize, {0, 0, 88, kFontSize, 36, kTextColor});
     }
     // At the chat's left top.
     if (GameObject* close = layout.Place("ChatBase/Close", {-kChatWidth / 2.0f + 70, kChatHeight / 2.0f - 34, 100, 44})) {
         layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 35});
-        layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 10, 88, kFontSize, 36, kTextColor});
+        layout.DecorationLabel(*close, "Label_caption", "Close", kFontSize, {0, 0, 88, kFontSize, 36, kTextColor});
     }
     return DemoData::AddTouchBox(prefab, *object, kChatInputWidth, kChatInputHeight);
 }

@@ -40,7 +40,7 @@ constexpr int32_t kCrewCardHeight = 250;
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path, {x, y, 150, 52}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 150, 52, 12});
-    layout.Label((std::string(path) + "/Label_caption").c_str(), caption, 20, {0, 11, 140, 24, 14, kTextColor});
+    layout.Label((std::string(path) + "/Label_caption").c_str(), caption, 20, {0, 0, 140, 24, 14, kTextColor});
     layout.Sprite((std::string(path) + "/Sprite_pressed").c_str(), "white", {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}});
 }
 
@@ -181,7 +181,7 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
     // The change button's caption is the screen's, which names the action the pick allows.
     if (GameObject* change = layout.Place("Panel_mid/Button_change", {120, -220, 150, 52}))
         layout.DecorationSprite(*change, "Sprite_bg", kSpriteButton, {0, 0, 150, 52, 12});
-    placed = layout.Label("Panel_mid/Button_change/Label_caption", "", 20, {0, 11, 140, 24, 14, kTextColor}) && placed;
+    placed = layout.Label("Panel_mid/Button_change/Label_caption", "", 20, {0, 0, 140, 24, 14, kTextColor}) && placed;
     placed = layout.Sprite("Panel_mid/Button_change/Sprite_pressed", "white", {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}}) &&
              placed;
     PlaceButton(layout, "Panel_mid/Button_fire", "Let go", 380, -220);

@@ -311,7 +311,7 @@ GameObject* AddClassItem(DemoContent& prefab, GameObject& holder, const DemoData
     if (retryMessage == nullptr || !DemoData::AddTouchBox(prefab, *retry, 160, 44))
         return nullptr;
     components.push_back(retryMessage);
-    layout.DecorationLabel(*retry, "Label_caption", "Retry", 20, {0, 12, 140, 24, 14, kTextColor});
+    layout.DecorationLabel(*retry, "Label_caption", "Retry", 20, {0, 0, 140, 24, 14, kTextColor});
     if (fields.m_spSendClock == nullptr ||
         !AddSandClock(layout, *ObjectAt(content, *root, "Sprite_sendClock"), fields.m_lbHoure, fields.m_lbMinuite))
         return nullptr;
@@ -342,7 +342,7 @@ void DressButton(LobbyLayout& layout, GameObject* button, const char* caption, i
     if (button == nullptr)
         return;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, height, 2});
-    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, 3, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, 3, kTextColor});
 }
 
 // The lists in their scroll views: clipping panels, the views' drag, the grids, the templates.

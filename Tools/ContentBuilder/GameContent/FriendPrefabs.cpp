@@ -51,7 +51,7 @@ GameObject* PlaceButton(LobbyLayout& layout, MenuScreenContent& content, const c
     if (button == nullptr)
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(width), int32_t(height), 12});
-    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 11, int32_t(width) - 10, 24, 14, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, int32_t(width) - 10, 24, 14, kTextColor});
     return content.AddTouchBox(*button, width, height) ? button : nullptr;
 }
 

@@ -92,7 +92,7 @@ public:
                                                           {-kButtonWidth / 2 + 9, 0, 10, 10, 3});
         // The caption's text starts right of the mark; the longest language name still ends inside.
         ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption.text, 15,
-                                                          {2, 8, kButtonWidth - 24, 18, 3, kTextColor});
+                                                          {2, 0, kButtonWidth - 24, 18, 3, kTextColor});
         if (caption.localized && !m_Layout.Localize(label, caption.text))
             return nullptr;
         auto& layout = LayoutOf<Game::UIToggle>(*toggle);
@@ -121,7 +121,7 @@ public:
         ScriptBehaviour* fill = m_Layout.DecorationSprite(object, "Sprite_fill", kSpriteWhite,
                                                           {0, 0, kSliderWidth, 12, 3, kFrameColor});
         ScriptBehaviour* label = m_Layout.DecorationLabel(object, "Label_caption", caption, 16,
-                                                          {-200, 8, 140, 18, 3, kTextColor});
+                                                          {-200, 0, 140, 18, 3, kTextColor});
         if (fill == nullptr || !m_Layout.Localize(label, caption))
             return nullptr;
         LayoutOf<Game::UIProgressBar>(*slider).foregroundWidget = &LayoutOf<Game::UIWidget>(*fill);
@@ -134,7 +134,7 @@ public:
         if (GameObject* button = m_Layout.Place(path, {x, y, float(kButtonWidth), float(kButtonHeight)})) {
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2});
             ScriptBehaviour* label = m_Layout.DecorationLabel(*button, "Label_caption", caption.text, 16,
-                                                              {0, 8, kButtonWidth - 12, 18, 3, kTextColor});
+                                                              {0, 0, kButtonWidth - 12, 18, 3, kTextColor});
             if (caption.localized)
                 m_Layout.Localize(label, caption.text);
         }
@@ -156,7 +156,7 @@ bool PlaceCommon(OptionsLayout& options) {
     layout.Sprite("Panel-Options/Common/Button_nickname/Background", kSpriteButton, {0, 0, kButtonWidth, 36, 3});
     if (nickname == nullptr || !DemoData::AddTouchBox(layout.Prefab(), *nickname->GetGameObject(), kButtonWidth, 36) ||
         !layout.Localize(layout.DecorationLabel(*nickname->GetGameObject(), "Label_caption", "", 16,
-                                                {0, 8, kButtonWidth - 12, 18, 4, kTextColor}),
+                                                {0, 0, kButtonWidth - 12, 18, 4, kTextColor}),
                          "POPUP_NICKNAME_CHANGE_TITLE"))
         return false;
     options.Calls(nickname, LayoutOf<Game::UIButton>(*nickname).onClick, "ShowNickNamePopup");
@@ -170,7 +170,7 @@ bool PlaceCommon(OptionsLayout& options) {
     }
     layout.Place("Panel-Options/Common/Push", {0, -80});
     options.Button("Panel-Options/Common/Facebook", {"", false}, -260, -140);
-    layout.Caption("Panel-Options/Common/Facebook/Label", "", 16, {0, 8, kButtonWidth - 12, 18, 4, kTextColor});
+    layout.Caption("Panel-Options/Common/Facebook/Label", "", 16, {0, 0, kButtonWidth - 12, 18, 4, kTextColor});
     options.Button("Panel-Options/Common/Google", {"Google", false}, -130, -140);
     options.Button("Panel-Options/Common/Button_question", {"OPTION_FAQ"}, 0, -140);
     options.Button("Panel-Options/Common/Button_leave", {"OPTION_LEAVE"}, 130, -140);
@@ -257,7 +257,7 @@ bool PlacePanel(OptionsLayout& options) {
         return false;
     layout.DecorationSprite(*close, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2});
     return layout.Localize(layout.Label("Panel-Options/Button_close/Label_caption", "OPTION_CLOSE", 16,
-                                         {0, 8, kButtonWidth - 12, 18, 3, kTextColor}),
+                                         {0, 0, kButtonWidth - 12, 18, 3, kTextColor}),
                             "OPTION_CLOSE") &&
            tabs;
 }

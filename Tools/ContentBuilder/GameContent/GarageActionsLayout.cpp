@@ -76,7 +76,7 @@ bool AllMade(const std::vector<Element*>& elements) {
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 120, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 62});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 63, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 63, kTextColor});
     }
 }
 
@@ -222,7 +222,7 @@ GameObject* PlaceWaitingHighlight(LobbyLayout& layout, const WaitingHighlight& w
     if (waiting.caption != nullptr) {
         layout.DecorationSprite(*highlight, "Sprite_bg", kSpriteButton, {0, 0, width, height, 66});
         layout.DecorationLabel(*highlight, "Label_caption", waiting.caption, 18,
-                               {0, 10, 110, 22, 67, kTextColor});
+                               {0, 0, 110, 22, 67, kTextColor});
     }
     return highlight;
 }

@@ -61,7 +61,7 @@ bool PlaceButton(LobbyLayout& layout, const std::string& path, const char* capti
     if (button == nullptr)
         return false;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 62});
-    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 63, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 63, kTextColor});
     return true;
 }
 
@@ -110,7 +110,7 @@ Game::ArrayOf<Widget*>* WidgetsOf(const std::vector<ScriptBehaviour*>& widgets) 
 bool PlaceEvolveButton(LobbyLayout& layout, const std::string& path, float x, float y, int32_t depth,
                        std::vector<ScriptBehaviour*>& buttons, std::vector<ScriptBehaviour*>& captions) {
     ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
-    ScriptBehaviour* caption = layout.Caption((path + "/Label").c_str(), "Evolve", 18, {0, 10, 110, 22, depth + 1, kTextColor});
+    ScriptBehaviour* caption = layout.Caption((path + "/Label").c_str(), "Evolve", 18, {0, 0, 110, 22, depth + 1, kTextColor});
     if (button == nullptr || caption == nullptr)
         return false;
     layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 120, 48, depth});

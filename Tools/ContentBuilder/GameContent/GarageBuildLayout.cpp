@@ -49,7 +49,7 @@ void DressButton(LobbyLayout& layout, GameObject* button, const char* caption) {
     if (button == nullptr)
         return;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kButtonWidth), int32_t(kButtonHeight), 72});
-    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 73, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 73, kTextColor});
 }
 
 GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {

@@ -342,7 +342,7 @@ ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& pa
     ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
     if (button != nullptr)
         layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 110, 44, 12});
-    ScriptBehaviour* label = layout.Caption((path + "/Label").c_str(), caption, 18, {0, 10, 100, 22, 13, kTextColor});
+    ScriptBehaviour* label = layout.Caption((path + "/Label").c_str(), caption, 18, {0, 0, 100, 22, 13, kTextColor});
     const bool made = button != nullptr && label != nullptr &&
                       DemoData::AddTouchBox(layout.Prefab(), *button->GetGameObject(), 110, 44);
     return made ? button : nullptr;

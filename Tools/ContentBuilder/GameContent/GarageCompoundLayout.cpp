@@ -46,7 +46,7 @@ OrvexEngine::ScriptBehaviour Target(ScriptBehaviour& screen) {
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path, {x, y, 120, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 62});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 63, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 63, kTextColor});
     }
 }
 

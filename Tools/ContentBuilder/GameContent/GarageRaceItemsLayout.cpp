@@ -77,7 +77,7 @@ Game::ArrayOf<OrvexEngine::GameObject>* Handed(const std::vector<GameObject*>& o
 void PlaceGo(LobbyLayout& layout, const char* path, const char* caption, float x) {
     if (GameObject* button = layout.Place(path, {x, 0, 120, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 13, kTextColor});
     }
 }
 

@@ -88,7 +88,7 @@ void PlaceBar(LobbyLayout& layout, GameObject* view, int32_t height, const char*
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path, {x, y, 120, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 13, kTextColor});
     }
 }
 
@@ -172,7 +172,7 @@ ScriptBehaviour* PlaceToggle(LobbyLayout& layout, const std::string& path, const
     GameObject& object = *toggle->GetGameObject();
     layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 12});
     ScriptBehaviour* mark = layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-38, 0, 14, 14, 13, kToggleOn});
-    layout.DecorationLabel(object, "Label_caption", caption, 16, {8, 9, 70, 18, 13, kTextColor});
+    layout.DecorationLabel(object, "Label_caption", caption, 16, {8, 0, 70, 18, 13, kTextColor});
     if (mark == nullptr || !DemoData::AddTouchBox(layout.Prefab(), object, 100, 44))
         return nullptr;
     auto& fields = DemoData::LayoutOf<Game::UIToggle>(*toggle);

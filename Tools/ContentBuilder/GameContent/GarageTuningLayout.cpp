@@ -92,7 +92,7 @@ bool PlaceButton(LobbyLayout& layout, const char* path, const char* caption, con
         return false;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
                             {0, 0, int32_t(at.width), int32_t(at.height), 12});
-    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 13, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 110, 22, 13, kTextColor});
     return true;
 }
 

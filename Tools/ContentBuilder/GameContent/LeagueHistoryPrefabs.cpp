@@ -95,7 +95,7 @@ bool PlaceFrame(LobbyLayout& layout) {
 GameObject* PlaceBackButton(LobbyLayout& layout, const char* path) {
     GameObject* back = layout.Place(path, {-420, 0, 120, 48});
     if (back != nullptr)
-        layout.DecorationLabel(*back, "Label_caption", "Back", 18, {0, 10, 110, 22, 13, DemoData::kTextColor});
+        layout.DecorationLabel(*back, "Label_caption", "Back", 18, {0, 0, 110, 22, 13, DemoData::kTextColor});
     return back;
 }
 
@@ -114,7 +114,7 @@ bool PlaceHistoryRow(LobbyLayout& layout) {
     placed = layout.Label((row + "Grade").c_str(), "", 22, {160, 12, 160, 28, 4, kHistoryText}) && placed;
     if (ScriptBehaviour* detail = layout.Sprite((row + "Detail").c_str(), kSpriteButton, {360, 0, 120, 56, 4}))
         layout.DecorationLabel(*detail->GetGameObject(), "Label_caption", "Detail", 18,
-                               {0, 10, 110, 22, 5, DemoData::kTextColor});
+                               {0, 0, 110, 22, 5, DemoData::kTextColor});
     else
         placed = false;
     return placed;

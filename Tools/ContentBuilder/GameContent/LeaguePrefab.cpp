@@ -251,7 +251,7 @@ bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& des
             return false;
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, height, 20});
         if (look != nullptr && look->caption != nullptr)
-            layout.DecorationLabel(*button, "Label_caption", look->caption, 20, {0, 12, width - 20, 24, 21, kTextColor});
+            layout.DecorationLabel(*button, "Label_caption", look->caption, 20, {0, 0, width - 20, 24, 21, kTextColor});
         return true;
     }
     Orvex::ManagedClass* klass = described.widget->widgetClass != nullptr ? described.widget->widgetClass() : nullptr;

@@ -32,7 +32,7 @@ GameObject* PlaceCaptionedButton(LobbyLayout& layout, const char* path, const ch
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 140, 56, depth});
     if (*caption != 0)
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 10, 120, 22, depth + 1, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, 120, 22, depth + 1, kTextColor});
     return button;
 }
 
@@ -119,7 +119,7 @@ bool PlaceQuest(LobbyLayout& layout) {
         layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {30, 12, 50, 24, kBoardDepth + 1, kTextColor});
     const bool clock = PlaceSandClock(layout, hour, minute);
     PlaceCaptionedButton(layout, "PanelDailyQuest/Button_ok", "", -100, -130, kBoardDepth + 1);
-    layout.Caption("PanelDailyQuest/Button_ok/Label", "", 20, {0, 10, 120, 22, kBoardDepth + 2, kTextColor});
+    layout.Caption("PanelDailyQuest/Button_ok/Label", "", 20, {0, 0, 120, 22, kBoardDepth + 2, kTextColor});
     return PlaceCaptionedButton(layout, "PanelDailyQuest/Button_close", "Close", 100, -130, kBoardDepth + 1) !=
                nullptr &&
            clock;

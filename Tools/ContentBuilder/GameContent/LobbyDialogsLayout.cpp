@@ -35,7 +35,7 @@ bool PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
     const int32_t w = static_cast<int32_t>(width);
     const int32_t h = static_cast<int32_t>(height);
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, w, h, depth});
-    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 10, w - 16, 20, depth + 1, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, w - 16, 20, depth + 1, kTextColor});
     return true;
 }
 

@@ -34,7 +34,7 @@ GameObject* PlaceForm(LobbyLayout& layout, const std::string& form, const char* 
     if (object == nullptr || button == nullptr)
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kFormWidth, kFormHeight, 6});
-    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, kFormWidth - 20, 20, 7, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, kFormWidth - 20, 20, 7, kTextColor});
     return object;
 }
 
@@ -74,7 +74,7 @@ bool PlaceLobbyPacks(LobbyLayout& layout) {
     GameObject* gem = layout.Place("PanelTop/Button_gem", {-126, 0, 40, 40});
     if (gem != nullptr) {
         layout.DecorationSprite(*gem, "Sprite_bg", kSpriteButton, {0, 0, 40, 40, 2});
-        layout.DecorationLabel(*gem, "Label_caption", "+", 24, {0, 12, 20, 24, 3, kTextColor});
+        layout.DecorationLabel(*gem, "Label_caption", "+", 24, {0, 0, 20, 24, 3, kTextColor});
     }
     return PlaceClock(layout) && gem != nullptr && forms[1] != nullptr && forms[2] != nullptr &&
            HandFormsToScreen(forms);

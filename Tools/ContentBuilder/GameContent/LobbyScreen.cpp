@@ -97,7 +97,7 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
                                            std::tuple{"PanelTop/Button_otherLogin", "Sign in", 460.0f}})
         if (GameObject* button = layout.Place(path, {x, -80, kLoginWidth, kLoginHeight})) {
             layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kLoginWidth), int32_t(kLoginHeight), 2});
-            layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 76, 20, 3, kTextColor});
+            layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 0, 76, 20, 3, kTextColor});
         }
     return true;
 }

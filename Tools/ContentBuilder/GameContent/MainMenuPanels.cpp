@@ -79,7 +79,7 @@ public:
         if (button == nullptr || !Ground(*button, DemoData::kSpriteButton, {0, 0, look.width, look.height, 3}))
             return false;
         const std::string at = path;
-        const bool captioned = Caption((at + "/Label").c_str(), {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption);
+        const bool captioned = Caption((at + "/Label").c_str(), {0, 0, look.width - 20, 28, 5, DemoData::kTextColor}, caption);
         return captioned && (!pressed || Sprite((at + "/Sprite_pressed").c_str(), DemoData::kSpriteButton,
                                                 {0, 0, look.width, look.height, 4, kPressedTint}));
     }

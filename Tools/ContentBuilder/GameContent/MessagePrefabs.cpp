@@ -47,7 +47,7 @@ ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
 void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, 13, kTextColor});
     }
 }
 
@@ -64,7 +64,7 @@ void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* capt
             fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
         }
     }
-    layout.Caption((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
+    layout.Caption((path + "/Label").c_str(), caption, 22, {0, 0, kTabWidth - 40, 24, 4, kMailText});
     layout.Sprite((path + "/Icon").c_str(), "comm_badge_new", {kTabWidth / 2 - 16, 20, 20, 20, 5});
 }
 
@@ -93,7 +93,7 @@ GameObject* AddMessageRowPrefab(DemoContent& prefab, const DemoData::TitleArt& a
     // The row's own press reads its message; the button only shows where to press.
     GameObject& read = layout.Decoration("Button_read", {430, 0});
     layout.DecorationSprite(read, "Sprite_bg", kSpriteButton, {0, 0, kReadWidth, 44, 2});
-    layout.DecorationLabel(read, "Label_caption", "Read", 20, {0, 12, kReadWidth - 20, 24, 3, kTextColor});
+    layout.DecorationLabel(read, "Label_caption", "Read", 20, {0, 0, kReadWidth - 20, 24, 3, kTextColor});
     // Kept off: the list switches each copy on once it sits under the grid's panel.
     return clock && builder.Finish() ? root : nullptr;
 }
@@ -187,7 +187,7 @@ GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
         y -= 40;
     }
     PlaceMailButton(layout, "Panel/Join", "", 0, -210, 220);
-    layout.Caption("Panel/Join/Label", "", 20, {0, 12, 200, 24, 22, kTextColor});
+    layout.Caption("Panel/Join/Label", "", 20, {0, 0, 200, 24, 22, kTextColor});
     PlaceMailButton(layout, "Panel/Close", "X", 290, 230, 60);
     return ShowBuilt(*made.root, builder.Finish(), components);
 }

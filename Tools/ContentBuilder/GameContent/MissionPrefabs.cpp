@@ -76,7 +76,7 @@ constexpr float kFrameY = 330;
 void PlaceMissionButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
     if (GameObject* button = layout.Place(path, {x, y, width, 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(width), 56, 20});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, int32_t(width) - 20, 24, 21, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, int32_t(width) - 20, 24, 21, kTextColor});
     }
 }
 

@@ -84,7 +84,7 @@ bool PlacePanel(LobbyLayout& layout, const char* path, int32_t depth) {
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
     if (GameObject* button = layout.Place(path, {x, y, width, 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, static_cast<int32_t>(width), 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, static_cast<int32_t>(width) - 20, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, static_cast<int32_t>(width) - 20, 24, 13, kTextColor});
     }
 }
 
@@ -99,7 +99,7 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
         layout.DecorationSprite(*full, "Sprite_icon", "comm_class_battery", {-20, 0, 30, 30, 2});
     if (GameObject* back = layout.Place("Panel-Top/Button_back", {-440, 0})) {
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
-        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 12, 80, 24, 3, kTextColor});
+        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 0, 80, 24, 3, kTextColor});
     }
     layout.Sprite("Panel-Top/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 100, 48, 3, {1, 1, 1, 0.4f}});
     if (GameObject* rank = layout.Place("Panel-Top/WorldRank", {-250, 0}))
@@ -306,13 +306,13 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     GameObject* go = layout.Place("Button_go", {320, 0, 120, 80});
     layout.Sprite("Button_go/Sprite_bg", kSpriteButton, {0, 0, 120, 80, 5, {0.92f, 0.74f, 0, 1}});
     if (go != nullptr)
-        layout.DecorationLabel(*go, "Label_caption", "Go", 30, {-18, 18, 60, 34, 8, kTextColor});
+        layout.DecorationLabel(*go, "Label_caption", "Go", 30, {-18, 0, 60, 34, 8, kTextColor});
     layout.Sprite("Sprite_goDisable", kSpriteWhite, {320, 0, 120, 80, 7, {0.3f, 0.3f, 0.3f, 1}});
     layout.Sprite("RankBadge", kSpriteDialog, {250, 0, 70, 70, 5});
     layout.Sprite("RankBadge/Sprite_bg", kSpriteButton, {0, 0, 60, 60, 6});
     layout.Sprite("RankBadge/Sprite_rank", kSpriteButton, {0, 0, 44, 44, 7});
     if (GameObject* reset = layout.Place("Button_reset", {320, -50, 100, 36}))
-        layout.DecorationLabel(*reset, "Label_caption", "Reset", 16, {0, 8, 90, 18, 8, kWhiteText});
+        layout.DecorationLabel(*reset, "Label_caption", "Reset", 16, {0, 0, 90, 18, 8, kWhiteText});
     // Kept off: the screen switches each copy on under its list.
     return builder.Finish() ? root : nullptr;
 }

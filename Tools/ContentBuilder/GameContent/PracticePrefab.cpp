@@ -120,7 +120,7 @@ bool PlaceTop(LobbyLayout& layout, ScriptBehaviour& title, std::vector<ScriptBeh
     layout.DecorationSprite(*top, "Sprite_bar", kSpriteWhite, {0, 0, 1000, 64, 1, kBar});
     if (GameObject* back = layout.Place("Panel_top/Button_back", {-440, 0, 100, 48})) {
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
-        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 12, 80, 24, 3, kTextColor});
+        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 0, 80, 24, 3, kTextColor});
     }
     ScriptBehaviour* localize = layout.Prefab().AddScript(*title.GetGameObject(), Game::kUIAssemblyName, "", "UILocalize");
     if (localize == nullptr)
@@ -138,7 +138,7 @@ bool PlaceTabs(DemoContent& prefab, LobbyLayout& layout, ScriptBehaviour& screen
                         components))
             return false;
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 170, 48, 2});
-        layout.DecorationLabel(*tab, "Label_caption", kTabCaptions[at], 18, {0, 10, 160, 20, 3, kTextColor});
+        layout.DecorationLabel(*tab, "Label_caption", kTabCaptions[at], 18, {0, 0, 160, 20, 3, kTextColor});
     }
     return true;
 }
@@ -158,7 +158,7 @@ bool PlaceChoice(LobbyLayout& layout, Game::UIPracticeMain& screen, std::vector<
     layout.DecorationSprite(*reverse->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 160, 40, 2});
     ScriptBehaviour* check = layout.DecorationSprite(*reverse->GetGameObject(), "Sprite_check", kSpriteWhite,
                                                      {-60, 0, 24, 24, 3, {1, 0.3f, 0.3f, 1}});
-    layout.DecorationLabel(*reverse->GetGameObject(), "Label_caption", "Reverse", 18, {20, 10, 100, 20, 3, kTextColor});
+    layout.DecorationLabel(*reverse->GetGameObject(), "Label_caption", "Reverse", 18, {20, 0, 100, 20, 3, kTextColor});
     if (check == nullptr)
         return false;
     screen.m_tgRevers->activeSprite = &Of<Game::UIWidget>(*check);
@@ -167,7 +167,7 @@ bool PlaceChoice(LobbyLayout& layout, Game::UIPracticeMain& screen, std::vector<
                                    Game::ScriptMethodName<&Game::UIPracticeMain::OnReversClicked>());
     if (GameObject* go = layout.Place("Panel_mid/Button_go", {400, -300, 160, 60}))
         layout.DecorationSprite(*go, "Sprite_bg", kSpriteButton, {0, 0, 160, 60, 2, {0.92f, 0.74f, 0, 1}});
-    ScriptBehaviour* goLabel = layout.Caption("Panel_mid/Button_go/Label", "GO", 26, {0, 14, 140, 30, 3, kTextColor});
+    ScriptBehaviour* goLabel = layout.Caption("Panel_mid/Button_go/Label", "GO", 26, {0, 0, 140, 30, 3, kTextColor});
     ScriptBehaviour* localize = goLabel != nullptr ? layout.Prefab().AddScript(*goLabel->GetGameObject(),
                                                                                Game::kUIAssemblyName, "", "UILocalize")
                                                    : nullptr;

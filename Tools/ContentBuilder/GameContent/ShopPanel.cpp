@@ -35,7 +35,7 @@ void PlaceButton(LobbyLayout& layout, const std::string& path, const char* capti
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 3});
     if (caption != nullptr)
-        layout.Label((path + "/Label_caption").c_str(), caption, 20, {0, 12, 140, 24, 4, kTextColor});
+        layout.Label((path + "/Label_caption").c_str(), caption, 20, {0, 0, 140, 24, 4, kTextColor});
 }
 
 // The shop stands over the screen that opened it as a pop-up does: a dim wider than any window

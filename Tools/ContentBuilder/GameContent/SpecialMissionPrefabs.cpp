@@ -178,7 +178,7 @@ bool PlaceTop(LobbyLayout& layout, Game::UISpecialMissionMain& screen) {
     layout.DecorationSprite(*top, "Sprite_bar", kSpriteWhite, {0, 0, 1000, 64, 1, kBar});
     if (GameObject* back = layout.Place("Panel_top/Button_back", {-440, 0})) {
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
-        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 12, 80, 24, 3, kTextColor});
+        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 0, 80, 24, 3, kTextColor});
     }
     layout.Sprite("Panel_top/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 100, 48, 3, kPressed});
     if (GameObject* trophy = layout.Place("Panel_top/Trophy", {250, 0}))

@@ -72,7 +72,7 @@ Game::ArrayOf<Handle>* ArrayOf(const std::vector<Handle>& items) {
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 48, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 10, width - 20, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, 13, kTextColor});
     }
 }
 
@@ -226,7 +226,7 @@ bool PlaceSeason(LobbyLayout& layout, Game::UILeagueSeasonRank& screen) {
         if (tab == nullptr)
             continue;
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 170, 48, 3});
-        layout.Caption((std::string(path) + "/Label").c_str(), caption, 20, {0, 10, 150, 24, 4, kTextColor});
+        layout.Caption((std::string(path) + "/Label").c_str(), caption, 20, {0, 0, 150, 24, 4, kTextColor});
         if (ScriptBehaviour* colour = layout.Prefab().AddScript(*tab, Game::kMissionsAssemblyName, "", "UIToggleLabel"))
             layout.Components().push_back(colour);
     }
