@@ -107,6 +107,7 @@ bool RaceTrack::DressMissionRank(Orvex::GameObject& hud, GameUIHandler& display,
         if (font != nullptr)
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = part.fontSize;
+        laid.alignment = WidgetArt::AlignmentOf(row + part.path);
         laid.text = OrvexEngine::String(text.c_str());
         return true;
     };

@@ -129,6 +129,19 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWhoseNextButtonAsksForTheResult
     EXPECT_EQ(grown.x, 1.0f);
     EXPECT_EQ(grown.y, 1.0f);
     EXPECT_EQ(TextOf(list.Find("1/Label_rank/Label_th").gameObject().GetComponent<UILabel>()), "st");
+    {
+        UITests::GridGlyphSource glyphs;
+        UIGlyphSource::Install(&glyphs);
+        const OrvexEngine::Transform label = hud.goMissionRank.transform().Find("NextButton/Label");
+        UILabel* caption = label ? label.gameObject().GetComponent<UILabel>() : nullptr;
+        ASSERT_NE(caption, nullptr);
+        caption->font = {};
+        caption->Fill();
+        const UIRect drawn = caption->GetDrawnRect();
+        UIGlyphSource::Install(nullptr);
+        EXPECT_GT(drawn.maxX - drawn.minX, 20.0f) << "no caption drawn";
+        EXPECT_NEAR(label.localPosition().x + (drawn.minX + drawn.maxX) / 2.0f, 0.0f, 1.0f) << "off its button's middle";
+    }
     ASSERT_TRUE(probe.PressButton<&GameUIHandler::OnMissionRankNextButtonClicked>());
     ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
     EXPECT_FALSE(probe.Shown<&GameUIHandler::goMissionRank>());
