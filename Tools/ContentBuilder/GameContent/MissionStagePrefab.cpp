@@ -306,7 +306,7 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     GameObject* go = layout.Place("Button_go", {320, 0, 120, 80});
     layout.Sprite("Button_go/Sprite_bg", kSpriteButton, {0, 0, 120, 80, 5, {0.92f, 0.74f, 0, 1}});
     if (go != nullptr)
-        layout.DecorationLabel(*go, "Label_caption", "Go", 30, {-18, 0, 60, 34, 8, kTextColor});
+        layout.DecorationLabel(*go, "Label_caption", "Go", 30, {0, 0, 60, 34, 8, kTextColor});
     layout.Sprite("Sprite_goDisable", kSpriteWhite, {320, 0, 120, 80, 7, {0.3f, 0.3f, 0.3f, 1}});
     layout.Sprite("RankBadge", kSpriteDialog, {250, 0, 70, 70, 5});
     layout.Sprite("RankBadge/Sprite_bg", kSpriteButton, {0, 0, 60, 60, 6});
