@@ -135,7 +135,8 @@ bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const Demo
     bool placed = layout.Place("", SlotLook(index)) != nullptr && (toggle = PlaceToggle(layout)) != nullptr;
     if (GameObject* buy = layout.Place("Btn-Buy")) {
         layout.DecorationSprite(*buy, "Sprite", kSpriteButton, {0, 0, kSlotWidth - 20, kSlotHeight - 20, 2});
-        layout.DecorationLabel(*buy, "Label", "+", 32, {0, 16, 40, 34, 3, kTextColor});
+        if (ScriptBehaviour* plus = layout.DecorationLabel(*buy, "Label", "+", 32, {0, 0, 40, 34, 3, kTextColor}))
+            DemoData::CentreText(*plus);
     }
     if (ScriptBehaviour* icon = layout.Widget("Texture_Icon", {0, 10}))
         DemoData::Place(*icon, {0, 6, 110, 60, 3});

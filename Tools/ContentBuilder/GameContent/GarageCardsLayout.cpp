@@ -193,8 +193,8 @@ bool Dress(const CardBuild& build, ScriptBehaviour& part, const char* name, cons
             return false;
         DemoData::DressSprite(*ground, build.art, found->sprite, {0, 0, look.width, look.height, look.depth});
         DemoData::DressLabel(*caption, build.art, found->caption, found->fontSize,
-                             {0, float(found->fontSize) / 2, look.width - 8, found->fontSize + 4, look.depth + 1,
-                              kTextColor});
+                             {0, 0, look.width - 8, found->fontSize + 4, look.depth + 1, kTextColor});
+        DemoData::CentreText(*caption);
     }
     return true;
 }

@@ -58,7 +58,8 @@ bool PlaceEntry(LobbyLayout& layout, GameObject& entry, const Game::ScreenDescri
     own.DecorationSprite(entry, "Sprite_bg", kSpriteButton, {0, 0, kEntryFace, kEntryFace, 62});
     const int32_t item = (itemNo - kFirstItemNo) % kItems;
     own.DecorationSprite(entry, "Sprite_icon", kItemIcons[item], {0, -16, 40, 40, 63});
-    own.DecorationLabel(entry, "Label_item", kItemNames[item], 14, {0, 12, 86, 18, 63, kTextColor});
+    if (ScriptBehaviour* name = own.DecorationLabel(entry, "Label_item", kItemNames[item], 14, {0, 12, 86, 18, 63, kTextColor}))
+        DemoData::CentreText(*name);
     bool placed = true;
     if (&description == &Game::kOfferedItemEntryScreen)
         placed = own.Widget("Toggle", {30, 30}) != nullptr &&
