@@ -3,7 +3,6 @@
 #include "Tools/ContentBuilder/GameContent/GameAtlases.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
 
-#include "Assets/data/CrewDataManager.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -14,6 +13,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/CrewPortraits.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
@@ -45,7 +45,8 @@ constexpr const char* kAtlasTextureBundle = "UIAtlasTexture.orvex3d";
 // The tracks' thumbnails the mission screens show, large and small.
 constexpr const char* kTrackThumbnailBundle = "TrackThumbnail.orvex3d";
 constexpr const char* kNationalFlagBundle = "NationalFlag.orvex3d";
-constexpr int32_t kCrewIconSize = 16;
+// A crew number's index within its job.
+constexpr int32_t kCrewIndices = 100;
 // Driver, mechanic, engineer and manager.
 constexpr int32_t kCrewJobs = 4;
 // The texts of the start-up's pop-ups and of the lobby, in the line format the localization reads.
@@ -967,30 +968,17 @@ std::string TextBundleContainer() {
     return BundleContainer("CAB-StringTable", texts, WebContainerWriter::Content::kText);
 }
 
-// A portrait for every name a crew number can have: per job, a face of that job's colour whose
-// shade steps with the member's index, on a frame of the index's tens.
+// A portrait for every name a crew number can have, of every job and index.
 std::string CrewIconContainer() {
     std::vector<NamedObject*> portraits;
     for (int32_t job = 1; job <= kCrewJobs; ++job) {
-        for (int32_t index = 0; index < 100; ++index) {
-            // The name depends on the job and index only: a grade 1 member's number stands for all.
-            const std::string name = Game::CrewDataManager::GetCrewTextureNameString(job * 1000 + 100 + index);
-            Texture2D* portrait = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
-            if (portrait == nullptr || !portrait->InitTexture(kCrewIconSize, kCrewIconSize, kTexFormatRGBA32, 0, 1)) {
-                PrintfConsole("The crew portrait %s cannot be made\n", name.c_str());
+        for (int32_t index = 0; index < kCrewIndices; ++index) {
+            Texture2D* portrait = MakeCrewPortrait(job, index);
+            if (portrait == nullptr) {
                 for (NamedObject* made : portraits)
                     DestroySingleObject(made);
                 return std::string();
             }
-            portrait->SetName(name.c_str());
-            const uint8_t face[4] = {uint8_t(64 * job - 1), uint8_t(255 - 2 * index), uint8_t(40 + 2 * index), 255};
-            const uint8_t frame[4] = {uint8_t(25 * (index / 10)), 32, 32, 255};
-            uint8_t* pixel = portrait->GetRawImageData();
-            for (int32_t y = 0; y < kCrewIconSize; ++y)
-                for (int32_t x = 0; x < kCrewIconSize; ++x, pixel += 4) {
-                    const bool edge = x < 2 || y < 2 || x >= kCrewIconSize - 2 || y >= kCrewIconSize - 2;
-                    std::memcpy(pixel, edge ? frame : face, 4);
-                }
             portraits.push_back(portrait);
         }
     }

@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
+#include "Tools/ContentBuilder/GameContent/CrewPortraits.h"
 #include "Tools/ContentBuilder/GameContent/GameAtlases.h"
 #include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/Pictures/SpritePictures.h"
@@ -156,6 +157,28 @@ TEST_F(GamePictures, EveryCarsIconAndPartsCardIsDrawnAndNoTwoModelsLookAlike) {
                 DestroySingleObject(icon);
             }
     }
+}
+
+// The crew's portraits: every job's ten looks drawn and apart from one another and from the other
+// jobs'; an index shows the look of its last digit.
+TEST_F(GamePictures, EveryCrewPortraitIsDrawnAndEachJobsTenLooksStandApart) {
+    const auto texelsOf = [](Texture2D& portrait) {
+        const uint8_t* texels = portrait.GetRawImageData();
+        return std::vector<uint8_t>(texels, texels + 4 * portrait.GetDataWidth() * portrait.GetDataHeight());
+    };
+    std::map<std::vector<uint8_t>, std::string> seen;
+    for (int32_t job = 1; job <= 4; ++job)
+        for (int32_t index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 99}) {
+            Texture2D* portrait = MakeCrewPortrait(job, index);
+            ASSERT_NE(portrait, nullptr) << job << " " << index;
+            const std::vector<uint8_t> texels = texelsOf(*portrait);
+            const std::string name = portrait->GetName();
+            DestroySingleObject(portrait);
+            EXPECT_FALSE(IsOneColour(texels)) << name;
+            const auto [copy, added] = seen.emplace(texels, name);
+            EXPECT_EQ(added, index < 10) << name << " looks as " << copy->second;
+        }
+    EXPECT_EQ(MakeCrewPortrait(5, 0), nullptr) << "no fifth job";
 }
 
 } // namespace
