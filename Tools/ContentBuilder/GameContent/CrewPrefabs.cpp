@@ -84,7 +84,7 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     } else {
         placed = false;
     }
-    captions.push_back(layout.Label((button + "/Label_change").c_str(), "", 18, {0, 11, 170, 24, 9, kTextColor}));
+    captions.push_back(layout.Caption((button + "/Label_change").c_str(), "", 18, {0, 0, 170, 24, 9, kTextColor}));
     pressed.push_back(layout.Sprite((button + "/Sprite_pressed").c_str(), "white", {0, 0, 180, 50, 8, {0, 0, 0, 0.35f}}));
     badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "white", {80, 22, 24, 24, 10, {1, 0.3f, 0.2f, 1}}));
     return placed && captions.back() != nullptr && pressed.back() != nullptr && badges.back() != nullptr;
