@@ -116,12 +116,17 @@ Transform* RootTransformOf(Object& copy) {
 } // namespace
 
 
+// By the class's ID, not a run-time type search: a clone asks this of every object it makes.
 GameObject* IsGameObject(Object* object) {
-    return dynamic_cast<GameObject*>(object);
+    return object != nullptr && Object::IsDerivedFrom(object->GetClassID(), GameObject::kClassID)
+               ? static_cast<GameObject*>(object)
+               : nullptr;
 }
 
 Component* IsComponent(Object* object) {
-    return dynamic_cast<Component*>(object);
+    return object != nullptr && Object::IsDerivedFrom(object->GetClassID(), Component::kClassID)
+               ? static_cast<Component*>(object)
+               : nullptr;
 }
 
 Object* ProduceClone(Object& source) {

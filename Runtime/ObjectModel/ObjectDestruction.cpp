@@ -72,8 +72,11 @@ bool PrepareGameObject(GameObject& gameObject, int32_t& count) {
 // persistent object; only the first one carries the hierarchy being destroyed. The second lets go of
 // its children, which stay as roots, and of its parent, so no link is left to freed memory.
 void ReleaseExtraTransform(Component* component, const GameObject& gameObject) {
-    auto* transform = dynamic_cast<Transform*>(component);
-    if (transform == nullptr || transform == gameObject.GetTransformComponent())
+    // By the class's ID: every component of a destroyed hierarchy passes here.
+    if (component == nullptr || !Object::IsDerivedFrom(component->GetClassID(), Transform::kClassID))
+        return;
+    auto* transform = static_cast<Transform*>(component);
+    if (transform == gameObject.GetTransformComponent())
         return;
     std::vector<Transform*> children;
     for (size_t i = 0; i < transform->GetChildrenCount(); ++i)

@@ -179,6 +179,23 @@ GameObject* ChildObject(GameObject& gameObject, size_t index) {
     return gameObject.GetTransformComponent()->GetChild(index)->GetGameObject();
 }
 
+TEST_F(CloneObjectTest, GameObjectsAndComponentsAreToldApartByTheirClasses) {
+    GameObject& car = Make("Car");
+    Object* const transform = car.GetTransformComponent();
+    Object* const engine = &Attach<ReferencingComponent>(car);
+    Object* const asset = &MakeAsset("Paint");
+    const struct {
+        Object* object;
+        bool gameObject;
+        bool component;
+    } cases[] = {{nullptr, false, false}, {&car, true, false}, {transform, false, true},
+                 {engine, false, true},   {asset, false, false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsGameObject(each.object), each.gameObject ? each.object : nullptr);
+        EXPECT_EQ(IsComponent(each.object), each.component ? each.object : nullptr);
+    }
+}
+
 TEST_F(CloneObjectTest, CloningAComponentCopiesItsWholeGameObjectAndAnswersTheComponentsCopy) {
     GameObject& car = Make("Car");
     ReferencingComponent& engine = Attach<ReferencingComponent>(car);
