@@ -561,9 +561,9 @@ std::vector<Texel> TexelsOf(const UISprite& sprite) {
     return texels;
 }
 
-// The mission page's success and fail headers and its gains' icons are pictures in its atlas, not
-// cells of one colour, and the icons stand shown beside the counted gains.
-TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
+// The mission page's success and fail headers, its grades' badges and its gains' icons are pictures
+// in its atlas, not cells of one colour, and the icons stand shown beside the counted gains.
+TEST_F(LeagueRaceTest, TheMissionPagesHeadersGradesAndGainsIconsAreDrawn) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     MissionResultHandler* page = ShowClearedMission(scene);
     ASSERT_NE(page, nullptr);
@@ -573,7 +573,8 @@ TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
     EXPECT_EQ(probe.MissingSprites(), std::vector<std::string>{});
     const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(page).transform();
     std::vector<std::vector<Texel>> drawn;
-    for (const char* path : {"Header_success", "Header_fail", "Coin/Sprite_icon", "ExpCard/Sprite_icon"}) {
+    for (const char* path : {"Header_success", "Header_fail", "Grade/Rank_S", "Grade/Rank_A", "Grade/Rank_BCD",
+                             "Coin/Sprite_icon", "ExpCard/Sprite_icon"}) {
         const OrvexEngine::Transform part = root.Find(OrvexEngine::String(path));
         ASSERT_TRUE(part) << path;
         const UISprite* sprite = part.gameObject().GetComponent<UISprite>();
@@ -584,7 +585,7 @@ TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
             << path << " is one flat colour";
         EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), texels) == drawn.end()) << path << " looks as another";
         drawn.push_back(texels);
-        if (path[0] != 'H') {
+        if (path[0] != 'H' && path[0] != 'G') {
             EXPECT_TRUE(part.gameObject().activeInHierarchy()) << path;
         }
     }
