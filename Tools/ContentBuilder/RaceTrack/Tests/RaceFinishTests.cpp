@@ -34,6 +34,7 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/kit/Tests/TwoStateController.h"
 #include "Assets/race/control/BaseGameLogic.h"
@@ -940,6 +941,38 @@ TEST_F(LimitedOfferTest, TheOfferGoneLeavesThePersistentStoreNoHandler) {
     EXPECT_EQ(m_Store->purchaseItemSuccess, nullptr);
     EXPECT_EQ(m_Store->purchaseItemFinish, nullptr);
     EXPECT_EQ(BackKeys(), pageKeys);
+}
+
+// A league reload that fails after the mission page's OK shows its error, whose OK tries again; the
+// back key closing that pop-up does what its OK does, so that the page leads on, never locked.
+TEST(RaceFinish, TheMissionPagesErrorPopupClosedByTheBackKeyLeadsOnAsItsOk) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    scene.Track().AddSceneObject("BackKey", kStartupAssemblyName, "BackKeyEventHandler");
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    ASSERT_NE(page.popupUIManager, nullptr);
+    PopupUIManager& popup = *page.popupUIManager;
+    // The OK tried again leads straight back to the main scene.
+    PlayerDataManager::get_instance()->game_league_progress = 0;
+    DataManager::GetStore()->tutorial = 0;
+
+    page.OnReloadLeagueData(0);
+    ASSERT_TRUE(PopupReading::SingleShown(popup));
+    EXPECT_FALSE(page.get_clickEnable()) << "the page waits for the pop-up";
+    // The back key as the input presses it, once the loader has turned it on: off until its handlers
+    // have run.
+    const bool keyWasOn = std::exchange(BackKeyEventHandler::isEnableBackKey, false);
+    Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*BackKeyEventHandler::GetInstance());
+    ASSERT_TRUE(scene.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }, 100));
+    ASSERT_TRUE(scene.RunUntil([&] { return !PopupReading::SingleShown(popup); }, 100)) << "the back key closes it";
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "closed by the back key, it leads back as its OK does";
+    BackKeyEventHandler::isEnableBackKey = keyWasOn;
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
