@@ -90,11 +90,14 @@ TEST_F(UIMainGroundGLES, TheOpenChatsTabCaptionsStandOnADarkGround) {
 }
 
 // The closed chat's handle on the screen's left edge: its arrow drawn as a white stroke edged dark
-// on the handle's orange, not a white square over it.
+// on the handle's orange, not a white square over it, pointing right, out of the edge: its arms' ends
+// stand left of its tip.
 TEST_F(UIMainGroundGLES, TheClosedChatsHandleShowsItsArrow) {
     LobbyScene lobby;
     lobby.Start();
     ASSERT_TRUE(lobby.RunUntil([&] { return lobby.Screen() != nullptr && lobby.Screen()->enableClick; }));
+    // A second of the lobby settled: whatever would turn the arrow on its own has had its time.
+    lobby.RunFrames(60);
     const OrvexEngine::GameObject arrow = lobby.ChatPart("chat_base/base_mid/base_side_R/Handle/Arrow");
     ASSERT_TRUE(arrow);
     const UISprite* sprite = arrow.GetComponent<UISprite>();
@@ -115,6 +118,17 @@ TEST_F(UIMainGroundGLES, TheClosedChatsHandleShowsItsArrow) {
     EXPECT_GT(white, 0) << "the arrow's stroke";
     EXPECT_GT(ink, 0) << "the stroke's dark edge";
     EXPECT_GT(orange, 0) << "the handle round the arrow";
+    const auto stroked = [&](float fromX, float toX) {
+        int32_t count = 0;
+        for (float y = 7; y <= 11; y += kUnitsPerPixel)
+            for (float x = fromX; x <= toX; x += kUnitsPerPixel) {
+                const Orvex::GLESTestPixel pixel = PixelAt(at.x + x, at.y + y);
+                count += !(pixel[0] > 200 && pixel[1] > 100 && pixel[1] < 190 && pixel[2] < 90);
+            }
+        return count;
+    };
+    EXPECT_GT(stroked(-8, -1), 0) << "the upper arm's end, left of the tip";
+    EXPECT_EQ(stroked(6, 11), 0) << "the handle's orange right of it";
     ReleaseDrawCalls(lobby);
     ReleaseFrame();
 }

@@ -241,6 +241,7 @@ private:
         auto& rotation = DemoData::LayoutOf<Game::TweenRotation>(*turn);
         rotation.to = {0, 0, 180};
         rotation.duration = kSlideSeconds;
+        turn->SetEnabled(false);
         return DemoData::AddTouchBox(m_Prefab, *m_Screen.ScreenChild(Root(), handle), kHandleWidth,
                                      kHandleHeight);
     }
