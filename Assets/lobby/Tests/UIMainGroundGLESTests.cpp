@@ -1,7 +1,8 @@
 // Assets/lobby/Tests/UIMainGroundGLESTests.cpp
 // The lobby drawn by the OpenGL ES device on Mesa stands on its ground out to the sides of a phone's
 // long screen and of a 4:3 one, where its 1024 units used to leave the black behind the screens;
-// the open chat's tab captions stand on their tabs' dark ground.
+// the open chat's tab captions stand on their tabs' dark ground; the closed chat's handle shows its
+// arrow.
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/Tests/ScreenOfSize.h"
@@ -84,6 +85,50 @@ TEST_F(UIMainGroundGLES, TheOpenChatsTabCaptionsStandOnADarkGround) {
             ExpectColour(PixelAt(x + beside * scale, top - 40 * scale), {31, 41, 64, 255},
                          std::string(tab) + "'s tab");
     }
+    ReleaseDrawCalls(lobby);
+    ReleaseFrame();
+}
+
+// The closed chat's handle on the screen's left edge: its arrow drawn as a white stroke edged dark
+// on the handle's orange, not a white square over it, pointing right, out of the edge: its arms' ends
+// stand left of its tip.
+TEST_F(UIMainGroundGLES, TheClosedChatsHandleShowsItsArrow) {
+    LobbyScene lobby;
+    lobby.Start();
+    ASSERT_TRUE(lobby.RunUntil([&] { return lobby.Screen() != nullptr && lobby.Screen()->enableClick; }));
+    // A second of the lobby settled: whatever would turn the arrow on its own has had its time.
+    lobby.RunFrames(60);
+    const OrvexEngine::GameObject arrow = lobby.ChatPart("chat_base/base_mid/base_side_R/Handle/Arrow");
+    ASSERT_TRUE(arrow);
+    const UISprite* sprite = arrow.GetComponent<UISprite>();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(sprite->atlas));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame(lobby);
+    // Every pixel of the arrow's box, 24 units square about its middle.
+    const OrvexEngine::Vector3 at = arrow.transform().position();
+    int32_t white = 0, ink = 0, orange = 0;
+    for (float y = -11; y <= 11; y += kUnitsPerPixel)
+        for (float x = -11; x <= 11; x += kUnitsPerPixel) {
+            const Orvex::GLESTestPixel pixel = PixelAt(at.x + x, at.y + y);
+            white += pixel[0] > 240 && pixel[1] > 240 && pixel[2] > 240;
+            ink += pixel[0] < 90 && pixel[1] < 90 && pixel[2] < 110;
+            orange += pixel[0] > 200 && pixel[1] > 100 && pixel[1] < 190 && pixel[2] < 90;
+        }
+    EXPECT_GT(white, 0) << "the arrow's stroke";
+    EXPECT_GT(ink, 0) << "the stroke's dark edge";
+    EXPECT_GT(orange, 0) << "the handle round the arrow";
+    const auto stroked = [&](float fromX, float toX) {
+        int32_t count = 0;
+        for (float y = 7; y <= 11; y += kUnitsPerPixel)
+            for (float x = fromX; x <= toX; x += kUnitsPerPixel) {
+                const Orvex::GLESTestPixel pixel = PixelAt(at.x + x, at.y + y);
+                count += !(pixel[0] > 200 && pixel[1] > 100 && pixel[1] < 190 && pixel[2] < 90);
+            }
+        return count;
+    };
+    EXPECT_GT(stroked(-8, -1), 0) << "the upper arm's end, left of the tip";
+    EXPECT_EQ(stroked(6, 11), 0) << "the handle's orange right of it";
     ReleaseDrawCalls(lobby);
     ReleaseFrame();
 }

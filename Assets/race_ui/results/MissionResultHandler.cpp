@@ -393,8 +393,10 @@ void MissionResultHandler::OpenErrorPopup(int32_t result, void (MissionResultHan
     m_clickEnable = false;
     if (popupUIManager == nullptr)
         return;
+    // OK is the pop-up's only way on, which the page waits for: its close, by the back key too, does
+    // what OK does.
     if (handler != nullptr)
-        m_popupSubscription.Subscribe(popupUIManager, this, handler, nullptr);
+        m_popupSubscription.Subscribe(popupUIManager, this, handler, handler);
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
                                     kPopupError, this);

@@ -75,8 +75,9 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
         fields.group = kCategoryGroup;
         fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*on);
         layout.Caption((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 0, 140, 24, 4, kAchieveText});
-        layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
-        layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});
+        // The count of goals to claim on a round red badge, as the mailbox's tabs show theirs.
+        layout.Sprite((toggle + "/Sprite_badge").c_str(), "comm_badge_new", {70, 24, 28, 28, 5});
+        layout.Caption((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {0, 0, 24, 16, 6, kAchieveText});
         ScriptBehaviour* trigger = prefab.AddScript(*object, Game::kLobbyAssemblyName, "", "AchieveTrigger");
         if (trigger == nullptr || !DemoContent::SetScriptField(*trigger, "selectedCategoryNo", number) ||
             !content.AddMessageButton(*object, *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()),

@@ -14,6 +14,7 @@
 #include "Tools/ContentBuilder/GameContent/TitleScreenContent.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ constexpr ColorLayout kChatTabColour{0.12f, 0.16f, 0.25f, 1};
 // As long as the panel's slide.
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
+// The title atlas's sprites, then the handle's arrow.
+constexpr const char* kHandleArrow = "chat_handle_arrow";
+constexpr const char* kTimeLineSprites[] = {DemoData::kSpriteWhite, DemoData::kSpriteButton, DemoData::kSpriteDialog,
+                                            "comm_popup_notice", "comm_popup_non", kHandleArrow};
+constexpr UIArtColor kTimeLineCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
+                                         {240, 200, 40, 255},  {150, 150, 160, 255}, {255, 255, 255, 255}};
+static_assert(std::size(kTimeLineSprites) == std::size(kTimeLineCells), "one cell a sprite");
 
 class TimeLineLayout {
 public:
@@ -223,7 +231,7 @@ private:
         m_Layout.Place("chat_base/base_mid/base_side_R/Handle/Arrow");
         Sprite(handle, DemoData::kSpriteButton,
                {kHandleWidth / 2.0f, kHandleY, kHandleWidth, kHandleHeight, 10}, true);
-        Sprite("chat_base/base_mid/base_side_R/Handle/Arrow", DemoData::kSpriteWhite, {0, 0, 24, 24, 11});
+        Sprite("chat_base/base_mid/base_side_R/Handle/Arrow", kHandleArrow, {0, 0, 24, 24, 11});
         // The arrow turns round as the panel slides; off until a slide plays it.
         GameObject& arrow = *m_Screen.ScreenChild(Root(), "chat_base/base_mid/base_side_R/Handle/Arrow");
         ScriptBehaviour* turn =
@@ -233,6 +241,7 @@ private:
         auto& rotation = DemoData::LayoutOf<Game::TweenRotation>(*turn);
         rotation.to = {0, 0, 180};
         rotation.duration = kSlideSeconds;
+        turn->SetEnabled(false);
         return DemoData::AddTouchBox(m_Prefab, *m_Screen.ScreenChild(Root(), handle), kHandleWidth,
                                      kHandleHeight);
     }
@@ -252,7 +261,7 @@ GameObject* AddLobbyTimeLinePrefab(DemoContent& prefab) {
     DemoData::TitleArt art;
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* controller = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "UIMainTimeLine");
-    if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    if (panel == nullptr || controller == nullptr || !DemoData::AddCellArt(prefab, *root, art, "TimeLine Atlas", kTimeLineSprites, kTimeLineCells))
         return nullptr;
     DemoData::SetPanelShown(*panel);
     panel->SetEnabled(true);

@@ -1,7 +1,9 @@
 // The small marks beside a row or a button: a rank's rise and fall, a class rating's, a day's gain and loss, the new
 // and notice badges, a tab's count of new things, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
-// of a reward taken, 32 texels square.
+// of a reward taken, 32 texels square; the chat handle's arrow, as its widget.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
+
+#include <utility>
 
 namespace Orvex {
 namespace {
@@ -51,6 +53,16 @@ void PaintNew(VectorPicture& picture) {
 void PaintNewCount(VectorPicture& picture) {
     picture.Disc({16, 16}, 15.5f, kWhite);
     Badge(picture, {16, 16}, 13.5f, kRed);
+}
+
+// The chat handle's arrow: a white chevron edged dark, pointing right, out of the screen's edge
+// where the closed panel waits; the handle turns it round as the panel opens.
+constexpr int32_t kHandleArrowSide = 24;
+void PaintHandleArrow(VectorPicture& picture) {
+    for (const auto& [width, colour] : {std::pair{6.5f, kInk}, std::pair{3.5f, kWhite}}) {
+        picture.Line({9, 4}, {16, 12}, width, colour);
+        picture.Line({16, 12}, {9, 20}, width, colour);
+    }
 }
 
 // A notice: a yellow badge with an exclamation mark; with nothing to say, the same in grey and empty.
@@ -129,7 +141,8 @@ constexpr PictureCell kMarks[] = {
     {"evo_icon", kMarkSide, kMarkSide, &PaintEvolution},       {"unique", kMarkSide, kMarkSide, &PaintUnique},
     {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp},
     {"lque_main_list_up", kMarkSide, kMarkSide, &PaintClassUp}, {"lque_main_list_down", kMarkSide, kMarkSide, &PaintClassDown},
-    {"lque_main_list_equal", kMarkSide, kMarkSide, &PaintClassEqual}};
+    {"lque_main_list_equal", kMarkSide, kMarkSide, &PaintClassEqual},
+    {"chat_handle_arrow", kHandleArrowSide, kHandleArrowSide, &PaintHandleArrow}};
 
 } // namespace
 

@@ -51,11 +51,6 @@ constexpr float kResultCameraDepth = 2.0f;
 constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"button", {245, 140, 30, 255}},
                                 {"pressed", {180, 90, 20, 255}}, {"bar", {90, 153, 232, 255}},
                                 {"bar back", {60, 64, 80, 255}}, {"popup", {30, 34, 50, 240}},
-                                // The mission's grades, S to D, on their badges.
-                                {"rank S", {235, 185, 40, 255}}, {"rank A", {190, 195, 205, 255}},
-                                {"ms_rank_0", {235, 185, 40, 255}}, {"ms_rank_1", {190, 195, 205, 255}},
-                                {"ms_rank_2", {190, 120, 60, 255}}, {"ms_rank_3", {110, 140, 190, 255}},
-                                {"ms_rank_4", {120, 120, 130, 255}},
                                 // The rank change's movements, up and down.
                                 {"comm_rank_up", {40, 170, 90, 255}}, {"comm_rank_down", {200, 50, 50, 255}}};
 // The pictures every page's atlas holds beside its cells: the success and fail header bands.
@@ -212,8 +207,8 @@ constexpr CupResultArt::Sprite kAddedSprites[] = {
     {"Panel", "panel", {0, 0, 440, 600, kPanelDepth}},
     {"Header_success", "success", {0, 260, 440, 80, kPartDepth}},
     {"Header_fail", "fail", {0, 260, 440, 80, kPartDepth}},
-    {"Grade/Rank_S", "rank S", {150, 110, 64, 64, kPartDepth}},
-    {"Grade/Rank_A", "rank A", {150, 110, 64, 64, kPartDepth}},
+    {"Grade/Rank_S", "ms_rank_0", {150, 110, 64, 64, kPartDepth}},
+    {"Grade/Rank_A", "ms_rank_1", {150, 110, 64, 64, kPartDepth}},
     {"Exp/Back", "bar back", {30, 0, 264, 24, kPartDepth}},
     {"Exp/Slider_after/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 1, {1, 1, 1, 0.45f}}},
     {"Exp/Slider_before/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 2}},
@@ -260,8 +255,9 @@ constexpr CupResultArt::Text kTexts[] = {
     {"LevelUpPopup/Label_unlock", "", 22, {0, -30, 340, 30, kPopupDepth + 2, kWhite}},
 };
 constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
-// The gains' icons, drawn beside the headers.
-constexpr const char* kIcons[] = {"comm_class_coin", "result_exp_card"};
+// The gains' icons and the grades' badges, S to D, drawn beside the headers.
+constexpr const char* kIcons[] = {"comm_class_coin", "result_exp_card", "ms_rank_0", "ms_rank_1",
+                                  "ms_rank_2",       "ms_rank_3",       "ms_rank_4"};
 
 } // namespace MissionResultArt
 
@@ -539,7 +535,9 @@ bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
     std::string error;
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(eye, "Camera", error));
     Orvex::ScriptBehaviour* events = camera != nullptr ? AttachScript(eye, kUIAssemblyName, "UICamera") : nullptr;
-    if (events == nullptr || AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
+    // Fitted as the display's, so that its pages stand over the display as laid in a turned window.
+    if (events == nullptr || !FitDisplayCamera(eye) ||
+        AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
         return false;
     SetDisplayCamera(*camera, kResultLayer, Art::kResultCameraDepth);
     LayoutOf<UICamera>(*events).eventReceiverMask = 1 << kResultLayer;

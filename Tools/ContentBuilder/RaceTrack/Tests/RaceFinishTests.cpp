@@ -34,6 +34,7 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/kit/Tests/TwoStateController.h"
 #include "Assets/race/control/BaseGameLogic.h"
@@ -561,9 +562,9 @@ std::vector<Texel> TexelsOf(const UISprite& sprite) {
     return texels;
 }
 
-// The mission page's success and fail headers and its gains' icons are pictures in its atlas, not
-// cells of one colour, and the icons stand shown beside the counted gains.
-TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
+// The mission page's success and fail headers, its grades' badges and its gains' icons are pictures
+// in its atlas, not cells of one colour, and the icons stand shown beside the counted gains.
+TEST_F(LeagueRaceTest, TheMissionPagesHeadersGradesAndGainsIconsAreDrawn) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     MissionResultHandler* page = ShowClearedMission(scene);
     ASSERT_NE(page, nullptr);
@@ -573,7 +574,8 @@ TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
     EXPECT_EQ(probe.MissingSprites(), std::vector<std::string>{});
     const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(page).transform();
     std::vector<std::vector<Texel>> drawn;
-    for (const char* path : {"Header_success", "Header_fail", "Coin/Sprite_icon", "ExpCard/Sprite_icon"}) {
+    for (const char* path : {"Header_success", "Header_fail", "Grade/Rank_S", "Grade/Rank_A", "Grade/Rank_BCD",
+                             "Coin/Sprite_icon", "ExpCard/Sprite_icon"}) {
         const OrvexEngine::Transform part = root.Find(OrvexEngine::String(path));
         ASSERT_TRUE(part) << path;
         const UISprite* sprite = part.gameObject().GetComponent<UISprite>();
@@ -584,7 +586,7 @@ TEST_F(LeagueRaceTest, TheMissionPagesHeadersAndGainsIconsAreDrawn) {
             << path << " is one flat colour";
         EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), texels) == drawn.end()) << path << " looks as another";
         drawn.push_back(texels);
-        if (path[0] != 'H') {
+        if (path[0] != 'H' && path[0] != 'G') {
             EXPECT_TRUE(part.gameObject().activeInHierarchy()) << path;
         }
     }
@@ -939,6 +941,38 @@ TEST_F(LimitedOfferTest, TheOfferGoneLeavesThePersistentStoreNoHandler) {
     EXPECT_EQ(m_Store->purchaseItemSuccess, nullptr);
     EXPECT_EQ(m_Store->purchaseItemFinish, nullptr);
     EXPECT_EQ(BackKeys(), pageKeys);
+}
+
+// A league reload that fails after the mission page's OK shows its error, whose OK tries again; the
+// back key closing that pop-up does what its OK does, so that the page leads on, never locked.
+TEST(RaceFinish, TheMissionPagesErrorPopupClosedByTheBackKeyLeadsOnAsItsOk) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    scene.Track().AddSceneObject("BackKey", kStartupAssemblyName, "BackKeyEventHandler");
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    ASSERT_NE(page.popupUIManager, nullptr);
+    PopupUIManager& popup = *page.popupUIManager;
+    // The OK tried again leads straight back to the main scene.
+    PlayerDataManager::get_instance()->game_league_progress = 0;
+    DataManager::GetStore()->tutorial = 0;
+
+    page.OnReloadLeagueData(0);
+    ASSERT_TRUE(PopupReading::SingleShown(popup));
+    EXPECT_FALSE(page.get_clickEnable()) << "the page waits for the pop-up";
+    // The back key as the input presses it, once the loader has turned it on: off until its handlers
+    // have run.
+    const bool keyWasOn = std::exchange(BackKeyEventHandler::isEnableBackKey, false);
+    Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*BackKeyEventHandler::GetInstance());
+    ASSERT_TRUE(scene.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }, 100));
+    ASSERT_TRUE(scene.RunUntil([&] { return !PopupReading::SingleShown(popup); }, 100)) << "the back key closes it";
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "closed by the back key, it leads back as its OK does";
+    BackKeyEventHandler::isEnableBackKey = keyWasOn;
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
