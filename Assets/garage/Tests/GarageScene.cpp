@@ -7,6 +7,8 @@
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Object.h"
@@ -175,6 +177,64 @@ void GarageScene::AddScreen(const char* bundle, const char* prefab) {
 bool GarageScene::Loaded(const char* prefab) const {
     const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
     return camera && camera.transform().Find((std::string(prefab) + "(Clone)").c_str());
+}
+
+bool GarageScene::OpenCardList() {
+    GarageUIManager* garage = Screen();
+    return garage != nullptr && PressButton<&GarageUIManager::InitCardList>() &&
+           RunUntil([garage] { return garage->mIsEnableKey; }) &&
+           garage->mGarageState == GarageUIManager::STATE_GARAGE_CARD_LIST;
+}
+
+OrvexEngine::GameObject GarageScene::CardItem(int32_t cardNo) const {
+    GarageUIManager* garage = Screen();
+    const GarageScrollList* grid = garage != nullptr ? garage->playerCardScrollList : nullptr;
+    for (int32_t row = 0; grid != nullptr && row < UIList::Count(grid->mScrollList); ++row)
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            const OrvexEngine::GameObject item =
+                UITools::FindChild(UIList::At(grid->mScrollList, row), ("CardItem" + std::to_string(slot)).c_str());
+            const SelectPartsItemTrigger* trigger = item ? item.GetComponent<SelectPartsItemTrigger>() : nullptr;
+            if (trigger != nullptr && trigger->selectedPartNo == cardNo)
+                return item;
+        }
+    return OrvexEngine::GameObject();
+}
+
+bool GarageScene::PressCard(int32_t cardNo) {
+    const OrvexEngine::GameObject item = CardItem(cardNo);
+    if (!item) {
+        ADD_FAILURE() << "no item of the card grid shows card " << cardNo;
+        return false;
+    }
+    const bool pressed = LobbyScene::Click(item);
+    RunFrames(1);
+    return pressed;
+}
+
+bool GarageScene::OpenCompound(int32_t cardNo) {
+    GarageUIManager* garage = Screen();
+    // A closed compound screen leaves the card list open.
+    const bool listed = garage != nullptr && garage->mGarageState == GarageUIManager::STATE_GARAGE_CARD_LIST
+                            ? RunUntil([garage] { return garage->mIsEnableKey; })
+                            : OpenCardList();
+    if (!listed || !PressCard(cardNo) ||
+        !Probe().PressPart("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard"))
+        return false;
+    RunFrames(1);
+    return garage->mGarageState == GarageUIManager::STATE_GARAGE_COMPOUND &&
+           garage->compoundCardNoArray.Get()[0] == cardNo;
+}
+
+bool GarageScene::PickCompoundCard(int32_t place, int32_t cardNo) {
+    GarageUIManager* garage = Screen();
+    if (garage == nullptr || !LobbyScene::Click(garage->compoundObj->begin()[place], "Btn-Select") ||
+        !RunUntil([garage] { return garage->mIsEnableKey; }) || (cardNo != 0 && !PressCard(cardNo)))
+        return false;
+    const ScreenProbe probe = Probe();
+    const bool confirmed = probe.PressButton<&GarageUIManager::SelectCompoundCardComplete>();
+    EXPECT_TRUE(confirmed) << "the picker's OK is taken by " << probe.TakenBy();
+    RunFrames(2);
+    return confirmed;
 }
 
 GarageUIManager* GarageScene::Screen() const {
