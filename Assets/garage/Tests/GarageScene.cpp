@@ -7,13 +7,16 @@
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
+#include "Assets/lobby/UIMainMenuScreen.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UITools.h"
-#include "Assets/lobby/UIMainMenuScreen.h"
-#include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -235,6 +238,19 @@ bool GarageScene::PickCompoundCard(int32_t place, int32_t cardNo) {
     EXPECT_TRUE(confirmed) << "the picker's OK is taken by " << probe.TakenBy();
     RunFrames(2);
     return confirmed;
+}
+
+bool GarageScene::PressBackKey() {
+    constexpr int32_t kEscape = 27;
+    if (BackKeyEventHandler::GetInstance() == nullptr ||
+        !RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }))
+        return false;
+    Orvex::InputManager& input = m_Lobby.Touch().GetInput();
+    input.SetKeyState(kEscape, true);
+    RunFrames(1);
+    input.ClearFrameState();
+    input.SetKeyState(kEscape, false);
+    return RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
 }
 
 GarageUIManager* GarageScene::Screen() const {

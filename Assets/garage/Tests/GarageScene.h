@@ -84,6 +84,9 @@ public:
     // The place's pick button pressed, the picker's grid complete, the card tapped there (none
     // for 0) and the picker's OK pressed.
     bool PickCompoundCard(int32_t place, int32_t cardNo);
+    // The device's back key (Escape) pressed once the key may act, and the frames run until its
+    // handlers have run and it may act again; false when the scene has no back key.
+    bool PressBackKey();
     void RunFrames(int count) { m_Lobby.RunFrames(count); }
     bool RunUntil(const std::function<bool()>& condition) { return m_Lobby.RunUntil(condition); }
 
