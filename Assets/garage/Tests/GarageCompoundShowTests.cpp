@@ -11,6 +11,7 @@
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -299,6 +300,7 @@ TEST_F(GarageCompoundShowTest, ClosingTheResultOpensTheCardListOnTheNewCard) {
     const OrvexEngine::GameObject item = m_Scene.CardItem(3021);
     ASSERT_TRUE(item);
     EXPECT_TRUE(UITools::FindChild(item, "UI-CardInfo/NewIcon").activeSelf()) << "the new card's item is marked new";
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(item, "Toggle-Select")->get_value()) << "and selected";
 }
 
 } // namespace garage_compound_show_tests
