@@ -240,6 +240,30 @@ bool GarageScene::PickCompoundCard(int32_t place, int32_t cardNo) {
     return confirmed;
 }
 
+bool GarageScene::TapTutorialTo(int32_t step) {
+    const std::string text = "TUTODIAL_" + std::to_string(step);
+    int32_t frame = 0;
+    return RunUntil([&] {
+        const ScreenProbe probe = Probe();
+        if (probe.Text<&GarageUIManager::labelTutorial>() == text)
+            return true;
+        if (++frame % 4 == 0)
+            probe.PressButton<&GarageUIManager::SkipTutorialComment>();
+        return false;
+    });
+}
+
+bool GarageScene::PressTutorialHighlight(int32_t step, int32_t highlight) {
+    const std::string object = "Panel-Tutorial/Object" + std::to_string(highlight);
+    if (!TapTutorialTo(step) || !RunUntil([&] { return Probe().PartShown(object.c_str()); }))
+        return false;
+    const ScreenProbe probe = Probe();
+    const bool pressed = probe.PressPart(object.c_str());
+    EXPECT_TRUE(pressed) << object << " is taken by " << probe.TakenBy();
+    RunFrames(2);
+    return pressed && !Probe().PartShown(object.c_str());
+}
+
 bool GarageScene::PressBackKey() {
     constexpr int32_t kEscape = 27;
     if (BackKeyEventHandler::GetInstance() == nullptr ||

@@ -84,6 +84,11 @@ public:
     // The place's pick button pressed, the picker's grid complete, the card tapped there (none
     // for 0) and the picker's OK pressed.
     bool PickCompoundCard(int32_t place, int32_t cardNo);
+    // The tutorial's comment tapped at a player's pace until the guide says the step's text.
+    bool TapTutorialTo(int32_t step);
+    // The guide's text of the step done, the highlight it then waits on pressed; true once the
+    // highlight has gone.
+    bool PressTutorialHighlight(int32_t step, int32_t highlight);
     // The device's back key (Escape) pressed once the key may act, and the frames run until its
     // handlers have run and it may act again; false when the scene has no back key.
     bool PressBackKey();
