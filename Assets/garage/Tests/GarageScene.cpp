@@ -7,6 +7,7 @@
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -262,6 +264,15 @@ bool GarageScene::PressTutorialHighlight(int32_t step, int32_t highlight) {
     EXPECT_TRUE(pressed) << object << " is taken by " << probe.TakenBy();
     RunFrames(2);
     return pressed && !Probe().PartShown(object.c_str());
+}
+
+bool GarageScene::PeerHeardAllBefore() {
+    GarageDataManager* garage = GarageUIManager::garageDataManager;
+    if (garage == nullptr)
+        return false;
+    const auto answered = std::make_shared<bool>(false);
+    garage->RequestPingTest([answered] { *answered = true; });
+    return RunUntil([answered] { return *answered; });
 }
 
 bool GarageScene::PressBackKey() {

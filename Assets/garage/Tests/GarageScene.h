@@ -89,6 +89,9 @@ public:
     // The guide's text of the step done, the highlight it then waits on pressed; true once the
     // highlight has gone.
     bool PressTutorialHighlight(int32_t step, int32_t highlight);
+    // A ping sent now over the garage's link, and the frames run until its answer: the peer has
+    // then read every request sent before it, so one a case proves unsent would be among them.
+    bool PeerHeardAllBefore();
     // The device's back key (Escape) pressed once the key may act, and the frames run until its
     // handlers have run and it may act again; false when the scene has no back key.
     bool PressBackKey();
