@@ -89,6 +89,8 @@ void GarageUIManager::OpenCompoundCard() {
     mCompoundCardDic.Get().Set(card, 1);
     playerCardScrollList->RemoveScrollList();
     Show(panelCardList, false);
+    // The card list's compound and build buttons go with the list: they stand over the picker's OK.
+    Show(uiHaveCard, false);
     Show(panelCompound, true);
     SetLabel(UITools::FindChildComponent<UILabel>(ObjectOf(panelCompound), "UI-Default/UI-Gold/Label-Gold"),
              GarageTexts::Thousands(playerMgrInstance->GetPlayerCoin()));

@@ -3,6 +3,7 @@
 // a collected car's card in its ground colour beside a dimmed one the player lacks.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/garage/CollectionScrollList.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/Tests/CollectionStage.h"
@@ -65,6 +66,8 @@ protected:
             manager->Finalize();
         GarageDataManager::ReleaseInstance();
         CollectionScrollList::garageDataManager = nullptr;
+        // The player's manager outlives the scene and would read this scene's store in the next.
+        ReleaseDataManagers();
         m_Stage.reset();
         m_Scene.reset();
         m_Shader.reset();

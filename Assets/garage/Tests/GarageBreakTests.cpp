@@ -110,7 +110,7 @@ TEST_F(GarageBreakTest, TitleCarIsNotBrokenAndNothingIsSent) {
     Select(2011);
     Press<&C::BreakCar>();
     EXPECT_EQ(ReadAndDismiss(), std::make_pair(PopupType::POPUP_ERROR, english.Of("POPUP_BREAK_TITLECAR_DISABLE_DESC")));
-    m_Scene.RunFrames(3);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_EQ(Requests(Kind::kCarSplit), 0u);
     EXPECT_EQ(Peer().GetCars().count(2011), 1u);
 }

@@ -146,7 +146,7 @@ TEST_F(GarageBuildCarTest, TheMakeCarButtonAsksFirstOnlyForACarHeldInNeitherForm
             Peer().SetCars({});
         }
     }
-    m_Scene.RunFrames(3);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_EQ(Builds(), 0u);
 }
 

@@ -3,6 +3,7 @@
 // a car's gasoline bar of 30 in 120 filled a quarter, and the group's next slot showing its buy face.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/Tests/CarListStage.h"
@@ -63,6 +64,8 @@ protected:
             manager->Finalize();
         GarageDataManager::ReleaseInstance();
         GarageScrollList::garageDataManager = nullptr;
+        // The player's manager outlives the scene and would read this scene's store in the next.
+        ReleaseDataManagers();
         m_Stage.reset();
         m_Scene.reset();
         m_Shader.reset();

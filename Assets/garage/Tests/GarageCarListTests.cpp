@@ -5,6 +5,7 @@
 // tutorial and rent lists with their track match, selection, the title crown and the gasoline bar.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
@@ -111,6 +112,8 @@ protected:
             manager->Finalize();
         GarageDataManager::ReleaseInstance();
         GarageScrollList::garageDataManager = nullptr;
+        // The player's manager outlives the scene and would read this scene's store in the next.
+        ReleaseDataManagers();
         Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     }
 

@@ -128,7 +128,7 @@ TEST_F(GarageCardActionsTest, OverLimitSpendsTheSpecialCardThenTheNormalThenAJok
     // A second confirmation while the lock is held sends nothing.
     m_Garage->mIsEnableKey = false;
     m_Garage->StartOverLimit();
-    m_Scene.RunFrames(5);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_EQ(Requests(Kind::kCarLimit), sent);
 }
 
@@ -144,8 +144,9 @@ TEST_F(GarageCardActionsTest, OverLimitShortOfCoinsOffersTheCrewScreenAndSendsNo
     EXPECT_EQ(Popup().mCurPopupType, PopupType::POPUP_INSUFFICIENT_COIN);
     EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), english.Of("POPUP_INSUFFICIENT_COIN_TITLE"));
     EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), english.Of("CSUI_TITLE_CREW_SYSTEM"));
-    m_Scene.RunFrames(5);
-    EXPECT_EQ(Peer().GetRequests().size(), 0u);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
+    EXPECT_EQ(Requests(Kind::kCarLimit), 0u);
+    EXPECT_EQ(Peer().GetRequests().size(), 1u) << "the ping alone";
     EXPECT_FALSE(m_Garage->mIsEnableKey);
 }
 

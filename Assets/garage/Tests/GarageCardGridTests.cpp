@@ -1,7 +1,7 @@
 // Assets/garage/Tests/GarageCardGridTests.cpp
-// The card grid as the player reads it: rows of eight with empty places that offer more space,
-// each card's face, marks and copies left, the experience and joker faces, and the card list that
-// marks the remembered card.
+// The card grid as the player reads it: rows of eight with empty places that offer more space and
+// each card's marks, in the card list the bottom bar opens; and the grid's own faces, copies left,
+// experience and joker faces, built from lists no road of the card list gives.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
@@ -13,7 +13,6 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
-#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -33,7 +32,7 @@ using namespace GarageTables;
 class GarageCardGridTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(m_Garage, nullptr) << "the garage opens"; }
-    GarageCardGridTest() : m_Garage(m_Scene.OpenFromLobby()) {}
+    GarageCardGridTest() : m_Garage(m_Scene.OpenIdle()) {}
     GarageScrollList& Grid() const { return *m_Garage->playerCardScrollList; }
 
     DataStore& Store() { return *DataManager::GetStore(); }
@@ -44,6 +43,19 @@ protected:
         Grid().add_scrollListComplete(counted);
         Grid().ShowCardScrollList(cards, spent);
         Grid().remove_scrollListComplete(counted);
+    }
+    // Car cards the player holds, each of an on-road model, which the list's filters pass.
+    void HoldCarCards(const std::vector<int16_t>& cards) {
+        for (const int16_t cardNo : cards) {
+            TableCar(Store(), cardNo, {{prop::onroad_spec, 1}}, {30, 40}, {{1, {}}});
+            HoldCard(Store(), cardNo, 1);
+        }
+    }
+    // The card list closed by its Back and opened again by the bottom bar's button.
+    void ReopenCardList() {
+        ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-CardList/Button-Back"));
+        ASSERT_TRUE(m_Scene.RunUntil([this] { return m_Garage->mIsEnableKey; }));
+        ASSERT_TRUE(m_Scene.OpenCardList());
     }
     int32_t Rows() const { return UIList::Count(Grid().mScrollList); }
     GameObject Item(int32_t at) const {
@@ -63,40 +75,44 @@ protected:
     int32_t m_Completed = 0;
 };
 
+// The card list as the bottom bar's button opens it.
 TEST_F(GarageCardGridTest, RowsHoldEightPlacesAndTheRestOfferMoreSpace) {
-    const struct {
-        std::vector<int16_t> cards;
-        int32_t rows;
-    } cases[] = {{{}, 1}, {{2011, 2021, 2031, 2041, 2051, 2061, 2071, 2081, 2091}, 2}};
-    for (const auto& c : cases) {
-        for (const int16_t cardNo : c.cards)
-            HoldCard(Store(), cardNo, 1);
-        Show(c.cards);
-        ASSERT_EQ(Rows(), c.rows);
-        EXPECT_EQ(m_Completed, 1) << "every build completes";
-        for (int32_t at = static_cast<int32_t>(c.cards.size()); at < c.rows * 8; ++at) {
-            EXPECT_EQ(PartNo(at), 1000) << at;
-            EXPECT_TRUE(Shown(at, "Btn-Buy")) << at;
-            EXPECT_FALSE(Shown(at, "UI-CardInfo")) << at;
-        }
+    ASSERT_TRUE(m_Scene.OpenCardList()) << "an empty list completes too";
+    ASSERT_EQ(Rows(), 1);
+    for (int32_t at = 0; at < 8; ++at) {
+        EXPECT_EQ(PartNo(at), 1000) << at;
+        EXPECT_TRUE(Shown(at, "Btn-Buy")) << at;
+        EXPECT_FALSE(Shown(at, "UI-CardInfo")) << at;
     }
+    HoldCarCards({2011, 2021, 2031, 2041, 2051, 2061, 2071, 2081, 2091});
+    ReopenCardList();
+    ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(PartNo(8), 2091);
     EXPECT_TRUE(Shown(8, "UI-CardInfo"));
+    for (int32_t at = 9; at < 16; ++at) {
+        EXPECT_EQ(PartNo(at), 1000) << at;
+        EXPECT_TRUE(Shown(at, "Btn-Buy")) << at;
+        EXPECT_FALSE(Shown(at, "UI-CardInfo")) << at;
+    }
 }
 
 TEST_F(GarageCardGridTest, ACarCardsMarksTellWhatItCanStillDo) {
-    TableCar(Store(), 3011, {}, {30, 40}, {{1, {}}});
+    HoldCarCards({3011, 3012, 1011, 4011});
     HoldCar(Store(), 3011, {{prop::car_lv, 40}, {prop::car_max_lv, 40}});
-    for (const int16_t cardNo : {3011, 3012, 1011, 4011})
-        HoldCard(Store(), cardNo, 1);
-    Show({3011, 3012, 1011, 4011});
+    ASSERT_TRUE(m_Scene.OpenCardList());
     const struct {
-        int32_t at;
+        int16_t cardNo;
         bool build, overLimit;
-    } cases[] = {{0, false, false}, {1, false, true}, {2, true, false}, {3, true, false}};
+    } cases[] = {{3011, false, false}, {3012, false, true}, {1011, true, false}, {4011, true, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Shown(c.at, "UI-CardInfo/EnableBuild"), c.build) << PartNo(c.at);
-        EXPECT_EQ(Shown(c.at, "UI-CardInfo/EnableOverLimit"), c.overLimit) << PartNo(c.at);
+        const GameObject item = m_Scene.CardItem(c.cardNo);
+        ASSERT_TRUE(item) << c.cardNo;
+        const auto shown = [&](const char* path) {
+            const GameObject part = UITools::FindChild(item, path);
+            return part && part.activeSelf();
+        };
+        EXPECT_EQ(shown("UI-CardInfo/EnableBuild"), c.build) << c.cardNo;
+        EXPECT_EQ(shown("UI-CardInfo/EnableOverLimit"), c.overLimit) << c.cardNo;
     }
 }
 
@@ -174,25 +190,6 @@ TEST_F(GarageCardGridTest, ACountChangesOnlyOnTheCardsItem) {
     EXPECT_EQ(Text(0, "Label-Count"), "3");
     Grid().ChangeItemCount(2011, 2);
     EXPECT_EQ(Text(0, "Label-Count"), "2");
-}
-
-TEST_F(GarageCardGridTest, TheCardListMarksTheRememberedCardAsNew) {
-    for (const int16_t cardNo : {2011, 3021}) {
-        TableCar(Store(), cardNo, {{472, 1}}, {30}, {{1, {}}});
-        HoldCard(Store(), cardNo, 1);
-    }
-    m_Garage->mSelectCardNo = 3021;
-    m_Garage->mIsEnableKey = false;
-    m_Garage->OpenCardList(true);
-    EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_CARD_LIST);
-    EXPECT_TRUE(m_Garage->mIsEnableKey) << "the list's completion gives the lock back";
-    int32_t at = 0;
-    while (at < Rows() * 8 && PartNo(at) != 3021)
-        ++at;
-    ASSERT_LT(at, Rows() * 8);
-    EXPECT_TRUE(Shown(at, "UI-CardInfo/NewIcon"));
-    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(Item(at), "Toggle-Select")->get_value());
-    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
 }
 
 } // namespace garage_card_grid_tests

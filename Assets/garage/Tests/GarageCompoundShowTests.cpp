@@ -11,6 +11,7 @@
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -32,6 +33,7 @@ using C = GarageUIManager;
 using Kind = Orvex::GarageAnswers::Kind;
 
 constexpr int32_t kCost = 12000;
+constexpr int32_t kCoins = 20000;
 constexpr int16_t kOnRoad = 472;
 constexpr int16_t kOffRoad = 473;
 constexpr const char* kTwoCards = "Panel-CompoundResult/Types/TwoCards";
@@ -42,8 +44,8 @@ constexpr const char* kGradeUp = "Panel-CompoundResult/Types/GradeUp";
 class GarageCompoundShowTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_Scene.Lobby().Player().coins = 20000;
-        m_Garage = m_Scene.OpenFromLobby();
+        m_Scene.Lobby().Player().coins = kCoins;
+        m_Garage = m_Scene.OpenIdle();
         ASSERT_NE(m_Garage, nullptr);
         SameBalances(Peer());
         DataStore& store = *DataManager::GetStore();
@@ -58,21 +60,17 @@ protected:
         HoldCards(Peer(), 3011, 3);
         HoldCards(Peer(), 3021, 1);
         HoldCards(Peer(), 3031, 1);
-        m_Garage->mIsEnableKey = true;
-        Open(3011);
+        ASSERT_TRUE(m_Scene.OpenCompound(3011));
     }
     Orvex::GarageAnswers& Peer() { return m_Scene.Lobby().Peer().Garage(); }
-    void Open(int32_t cardNo) {
-        m_Garage->mGarageState = C::STATE_GARAGE_CARD_LIST;
-        m_Garage->mSelectCardNo = cardNo;
-        m_Garage->OpenCompoundCard();
+    // The compound screen closed by its Back, back to the card list, and opened again on the card.
+    void Reopen(int32_t cardNo) {
+        ASSERT_TRUE(m_Scene.PressButton<&C::CloseCompoundMenu>());
+        ASSERT_TRUE(m_Scene.OpenCompound(cardNo));
     }
-    // The card picked for the place in its overlay, tapped in its list, and confirmed.
-    void Place(int32_t place, int16_t cardNo) {
-        place == 1 ? m_Garage->SelectCompoundCardList1() : m_Garage->SelectCompoundCardList2();
-        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the overlay's list fills";
-        m_Garage->SelectCardItem(cardNo);
-        m_Garage->SelectCompoundCardComplete();
+    void Place(int32_t place, int16_t cardNo) { ASSERT_TRUE(m_Scene.PickCompoundCard(place, cardNo)); }
+    bool PressPlace(int32_t place, const char* button) {
+        return LobbyScene::Click(m_Garage->compoundObj->begin()[place], button);
     }
     bool PlaceShows(int32_t place, const char* path) {
         const OrvexEngine::GameObject part = UITools::FindChild(m_Garage->compoundObj->begin()[place], path);
@@ -116,16 +114,20 @@ TEST_F(GarageCompoundShowTest, TheBaseCardAloneShowsNoOddsAndNoHighlight) {
     EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
+// Their compound button is off: a press on it opens nothing.
 TEST_F(GarageCompoundShowTest, ExperienceAndTopGradeCardsCannotBeCompounded) {
-    const ServedEnglishTexts english;
-    PopupUIManager& popup = *C::popupUIManager;
+    TableCar(6011, {{kOnRoad, 1}}, {10});
+    HoldCards(Peer(), 3998, 1);
+    HoldCards(Peer(), 6011, 1);
+    ASSERT_TRUE(m_Scene.PressButton<&C::CloseCompoundMenu>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
     for (const int32_t cardNo : {3998, 6011}) {
-        m_Garage->mIsEnableKey = false;
-        Open(cardNo);
-        EXPECT_TRUE(PopupReading::SingleShown(popup)) << cardNo;
-        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), english.Of("DESC_COMPOSE_NC_TITLE")) << cardNo;
-        ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
-        EXPECT_TRUE(m_Garage->mIsEnableKey) << "the pop-up's button gives the lock back";
+        ASSERT_TRUE(m_Scene.PressCard(cardNo)) << cardNo;
+        EXPECT_FALSE(m_Scene.Probe().PressPart("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard")) << cardNo;
+        m_Scene.RunFrames(1);
+        EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_CARD_LIST) << cardNo;
+        EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCompound>()) << cardNo;
+        EXPECT_FALSE(C::popupUIManager->isOpenPopup) << cardNo;
     }
 }
 
@@ -143,8 +145,7 @@ TEST_F(GarageCompoundShowTest, HighlightsAndTheAdvantageFollowThePlaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        m_Garage->CloseCompoundMenu();
-        Open(3011);
+        Reopen(3011);
         Place(1, c.first);
         if (c.second != 0)
             Place(2, c.second);
@@ -160,19 +161,20 @@ TEST_F(GarageCompoundShowTest, HighlightsAndTheAdvantageFollowThePlaces) {
 }
 
 TEST_F(GarageCompoundShowTest, APickTakesTheOneBeforeItBackAndAPlaceEmptiesAgain) {
-    m_Garage->SelectCompoundCardList1();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
+    ASSERT_TRUE(PressPlace(1, "Btn-Select"));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the picker's grid fills";
     for (const int16_t pick : {3011, 3011, 3021})
-        m_Garage->SelectCardItem(pick);
+        ASSERT_TRUE(m_Scene.PressCard(pick)) << pick;
     const CardCountDic& placed = m_Garage->mCompoundCardDic.Get();
     ASSERT_NE(placed.Find(3011), nullptr);
     EXPECT_EQ(*placed.Find(3011), 1) << "the base card and no pick";
     ASSERT_NE(placed.Find(3021), nullptr);
     EXPECT_EQ(*placed.Find(3021), 1);
     EXPECT_TRUE(Shown("Panel-Compound/View1/CardItem"));
-    m_Garage->SelectCompoundCardComplete();
+    ASSERT_TRUE(m_Scene.PressButton<&C::SelectCompoundCardComplete>());
     EXPECT_TRUE(PlaceShows(1, "UI-CardInfo"));
-    m_Garage->RemoveCompoundCard1();
+    ASSERT_TRUE(PressPlace(1, "Btn-Cancel"));
+    m_Scene.RunFrames(1);
     EXPECT_EQ(placed.Find(3021), nullptr);
     EXPECT_FALSE(PlaceShows(1, "UI-CardInfo"));
     EXPECT_TRUE(PlaceShows(1, "Btn-Select"));
@@ -180,34 +182,43 @@ TEST_F(GarageCompoundShowTest, APickTakesTheOneBeforeItBackAndAPlaceEmptiesAgain
     EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
+// A refused start sends nothing: the start that follows, once the coins are there, is the peer's
+// only compound.
 TEST_F(GarageCompoundShowTest, TheStartNeedsAMaterialAndTheCoinsOfThePrice) {
     const ServedEnglishTexts english;
     PopupUIManager& popup = *C::popupUIManager;
-    m_Garage->StartCompound();
+    ASSERT_TRUE(m_Scene.PressButton<&C::StartCompound>());
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), english.Of("DESC_COMPOSE_NE_TITLE"));
     EXPECT_FALSE(m_Garage->mIsEnableKey);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     Place(1, 3021);
     DataManager::GetStore()->playerCoin(kCost - 1);
-    m_Garage->StartCompound();
+    ASSERT_TRUE(m_Scene.PressButton<&C::StartCompound>());
     EXPECT_TRUE(PopupReading::ChooseShown(popup)) << "the coins fall one short";
-    m_Scene.RunFrames(5);
-    EXPECT_EQ(Compounds(), 0u);
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
+    // The coins the peer holds, which its money check compares.
+    DataManager::GetStore()->playerCoin(kCoins);
+    Peer().Rules().SetCompoundDraw(3021);
+    Start();
+    EXPECT_EQ(Compounds(), 1u);
 }
 
-// A grade the configuration does not price has nothing to send.
+// A grade the configuration does not price has nothing to send: the priced compound after it is
+// the peer's only one.
 TEST_F(GarageCompoundShowTest, AGradeWithoutAPriceStartsNoCompound) {
     TableCar(2011, {{kOnRoad, 1}}, {10});
     HoldCards(Peer(), 2011, 2);
-    m_Garage->CloseCompoundMenu();
-    Open(2011);
+    Reopen(2011);
     Place(1, 2011);
     EXPECT_EQ(m_Garage->mCost, 0);
-    m_Garage->StartCompound();
-    m_Scene.RunFrames(5);
-    EXPECT_EQ(Compounds(), 0u);
+    ASSERT_TRUE(m_Scene.PressButton<&C::StartCompound>());
     EXPECT_TRUE(m_Garage->mIsEnableKey);
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCompoundResult>());
+    Reopen(3011);
+    Place(1, 3021);
+    Peer().Rules().SetCompoundDraw(3021);
+    Start();
+    EXPECT_EQ(Compounds(), 1u);
 }
 
 // The material of place 2 alone flies on the two-card layout; the drawn card of the base grade
@@ -267,10 +278,29 @@ TEST_F(GarageCompoundShowTest, ASkipLandsTheDrawnCardAtOnceAndStillEndsTheShow) 
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_EQ(at.y, 0.0f);
     EXPECT_TRUE(Shown(kSameGrade)) << "the grades' ending still plays";
-    m_Garage->SkipCompoundEffect();
+    // Shown or not after the first, a second press on the skip.
+    m_Scene.Probe().PressButton<&C::SkipCompoundEffect>();
     m_Scene.RunFrames(10);
     EXPECT_FALSE(Shown(kTwoCards)) << "a second skip, or the tweens' ends, change nothing";
     EXPECT_FALSE(Shown("Panel-CompoundResult/Base-CardItem/White-Effect"));
+}
+
+TEST_F(GarageCompoundShowTest, ClosingTheResultOpensTheCardListOnTheNewCard) {
+    Peer().Rules().SetCompoundDraw(3021);
+    Place(1, 3031);
+    Start();
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::SkipCompoundEffect>());
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseCompoundEffect>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the card list completes";
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_CARD_LIST);
+    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
+    EXPECT_EQ(m_Garage->mCompoundResultCardNo, 0);
+    EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCompoundResult>());
+    const OrvexEngine::GameObject item = m_Scene.CardItem(3021);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(UITools::FindChild(item, "UI-CardInfo/NewIcon").activeSelf()) << "the new card's item is marked new";
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(item, "Toggle-Select")->get_value()) << "and selected";
 }
 
 } // namespace garage_compound_show_tests

@@ -1,21 +1,17 @@
 // Assets/garage/Tests/GarageCompoundTests.cpp
-// The compound screen's picking as the player sees it: the picker of the base card's grade, the
-// confirmation that places the pick and prices the compound, and the closing of the evolve panel.
+// The compound screen's picking as the player presses it, from the card list's compound button:
+// the picker of the base card's grade, and the confirmation that places the pick and prices the
+// compound.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
-#include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/ui/UIList.h"
-#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace Game {
 namespace garage_compound_tests {
@@ -27,15 +23,16 @@ constexpr const char* kCost = "Panel-Compound/View0/Label-Cost";
 
 class GarageCompoundTest : public testing::Test {
 protected:
-    GarageCompoundTest() : m_Garage(m_Scene.OpenFromLobby()) {}
     void SetUp() override {
+        m_Garage = m_Scene.OpenIdle();
         ASSERT_NE(m_Garage, nullptr) << "the garage opens";
         if (Store().gameConfigInfo == nullptr)
             Store().gameConfigInfo = brask::protocol::game_config_info::New();
         Store().gameConfigInfo->SetPropTable(prop::compound_cost3, 12000);
-        m_Garage->mGarageState = GarageUIManager::STATE_GARAGE_COMPOUND_DETAIL;
-        m_Garage->mIsEnableKey = true;
-        OrvexEngine::ScriptBehaviour(m_Garage->panelCompound).gameObject().SetActive(true);
+        for (const int16_t cardNo : {3011, 3021, 2011, 2021}) {
+            TableCar(Store(), cardNo, {{prop::onroad_spec, 1}}, {30});
+            HoldCard(Store(), cardNo, 1);
+        }
     }
 
     DataStore& Store() { return *DataManager::GetStore(); }
@@ -43,35 +40,28 @@ protected:
         const OrvexEngine::GameObject part = UITools::FindChild(m_Garage->compoundObj->begin()[place], path);
         return part && part.activeInHierarchy();
     }
-    void Confirm(int32_t baseCard, int16_t pick) {
-        m_Garage->compoundCardNoArray.Get()[0] = baseCard;
-        m_Garage->mSelectCardIndex = 1;
-        m_Garage->mSelectedCompoundCard = pick;
-        m_Garage->SelectCompoundCardComplete();
-    }
 
     GarageScene m_Scene;
-    GarageUIManager* m_Garage;
+    GarageUIManager* m_Garage = nullptr;
 };
 
 TEST_F(GarageCompoundTest, ThePickerListsTheBaseGradesCards) {
-    for (const int16_t cardNo : {3011, 3021, 2011})
-        HoldCard(Store(), cardNo, 1);
-    m_Garage->compoundCardNoArray.Get()[0] = 3011;
-    m_Garage->mGarageState = GarageUIManager::STATE_GARAGE_COMPOUND;
-    m_Garage->SelectCompoundCardList2();
+    ASSERT_TRUE(m_Scene.OpenCompound(3011));
+    ASSERT_TRUE(LobbyScene::Click(m_Garage->compoundObj->begin()[2], "Btn-Select"));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the grid's completion gives the lock back";
     const ScreenProbe probe = m_Scene.Probe();
     EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_COMPOUND_DETAIL);
     EXPECT_EQ(m_Garage->mSelectCardIndex, 2);
     EXPECT_FALSE(probe.PartShown("Panel-Compound/View0"));
+    EXPECT_TRUE(probe.PartShown("Panel-Compound/View1"));
     EXPECT_FALSE(probe.PartShown("Panel-Compound/View1/CardItem"));
     EXPECT_EQ(probe.PartSpriteName("Panel-Compound/View1/Sprite-Type0"), "comm_trac_m_info6");
     EXPECT_EQ(m_Garage->playerCardScrollList->scrollItemCount, 2) << "the grade-3 cards";
-    EXPECT_TRUE(m_Garage->mIsEnableKey) << "the grid's completion gives the lock back";
 }
 
 TEST_F(GarageCompoundTest, ConfirmingAPickPlacesItAndPricesTheCompoundByTheBaseGrade) {
-    Confirm(3011, 3021);
+    ASSERT_TRUE(m_Scene.OpenCompound(3011));
+    ASSERT_TRUE(m_Scene.PickCompoundCard(1, 3021));
     const ScreenProbe probe = m_Scene.Probe();
     EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_COMPOUND);
     EXPECT_EQ(m_Garage->mCost, 12000);
@@ -84,61 +74,27 @@ TEST_F(GarageCompoundTest, ConfirmingAPickPlacesItAndPricesTheCompoundByTheBaseG
 }
 
 TEST_F(GarageCompoundTest, ConfirmingWithNothingPickedLeavesThePlacesAndThePrice) {
-    m_Garage->mCost = 777;
-    Confirm(3011, 0);
+    ASSERT_TRUE(m_Scene.OpenCompound(3011));
+    ASSERT_TRUE(m_Scene.PickCompoundCard(1, 0));
     EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_COMPOUND);
-    EXPECT_EQ(m_Garage->mCost, 777);
+    EXPECT_EQ(m_Garage->mCost, 0);
+    EXPECT_EQ(m_Scene.Probe().PartText(kCost), "0");
     EXPECT_FALSE(PlaceShown(1, "UI-CardInfo"));
+    EXPECT_TRUE(PlaceShown(1, "Btn-Select"));
     EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
 // A grade the configuration does not price keeps no price of an earlier pick.
 TEST_F(GarageCompoundTest, AGradeWithoutACompoundPriceCostsNothing) {
-    for (const int32_t baseCard : {6011, 2011}) {
-        m_Garage->mCost = 12000;
-        m_Garage->mGarageState = GarageUIManager::STATE_GARAGE_COMPOUND_DETAIL;
-        Confirm(baseCard, static_cast<int16_t>(baseCard + 10));
-        EXPECT_EQ(m_Garage->mCost, 0) << baseCard;
-        EXPECT_EQ(m_Scene.Probe().PartText(kCost), "0") << baseCard;
-    }
-}
-
-TEST_F(GarageCompoundTest, ClosingTheResultOpensTheCardListOnTheNewCard) {
-    TableCar(Store(), 3021, {{472, 1}}, {30}, {{1, {}}});
-    HoldCard(Store(), 3021, 1);
-    m_Garage->mCompoundResultCardNo = 3021;
-    m_Garage->mSelectCardCountDic.Get().Set(3011, 2);
-    m_Garage->mIsEnableKey = false;
-    m_Garage->CloseCompoundEffect();
-    EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_CARD_LIST);
-    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
-    EXPECT_EQ(m_Garage->mCompoundResultCardNo, 0);
-    EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
-    EXPECT_FALSE(m_Scene.Probe().Shown<&GarageUIManager::panelCompoundResult>());
-    EXPECT_TRUE(m_Garage->mIsEnableKey);
-    const GarageScrollList& grid = *m_Garage->playerCardScrollList;
-    bool marked = false;
-    for (int32_t row = 0; row < UIList::Count(grid.mScrollList); ++row)
-        for (int32_t slot = 0; slot < 8; ++slot) {
-            const OrvexEngine::GameObject item =
-                UITools::FindChild(UIList::At(grid.mScrollList, row), ("CardItem" + std::to_string(slot)).c_str());
-            const OrvexEngine::GameObject mark = UITools::FindChild(item, "UI-CardInfo/NewIcon");
-            marked = marked || (item.GetComponent<SelectPartsItemTrigger>()->selectedPartNo == 3021 && mark.activeSelf());
-        }
-    EXPECT_TRUE(marked) << "the new card's item is marked new";
-}
-
-TEST_F(GarageCompoundTest, ClosingTheEvolvePanelWaitsForTheLock) {
-    OrvexEngine::ScriptBehaviour(m_Garage->panelEvolve).gameObject().SetActive(true);
-    m_Garage->mCost = 500;
-    m_Garage->mIsEnableKey = false;
-    m_Garage->CloseEvolve();
-    EXPECT_EQ(m_Garage->mCost, 500);
-    EXPECT_TRUE(m_Scene.Probe().Shown<&GarageUIManager::panelEvolve>());
-    m_Garage->mIsEnableKey = true;
-    m_Garage->CloseEvolve();
+    ASSERT_TRUE(m_Scene.OpenCompound(3011));
+    ASSERT_TRUE(m_Scene.PickCompoundCard(1, 3021));
+    ASSERT_EQ(m_Garage->mCost, 12000);
+    ASSERT_TRUE(m_Scene.PressButton<&GarageUIManager::CloseCompoundMenu>());
+    ASSERT_TRUE(m_Scene.OpenCompound(2011));
+    ASSERT_TRUE(m_Scene.PickCompoundCard(1, 2021));
+    EXPECT_TRUE(PlaceShown(1, "UI-CardInfo")) << "the pick is placed";
     EXPECT_EQ(m_Garage->mCost, 0);
-    EXPECT_FALSE(m_Scene.Probe().Shown<&GarageUIManager::panelEvolve>());
+    EXPECT_EQ(m_Scene.Probe().PartText(kCost), "0");
 }
 
 } // namespace garage_compound_tests

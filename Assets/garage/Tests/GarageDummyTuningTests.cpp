@@ -1,11 +1,13 @@
 // Assets/garage/Tests/GarageDummyTuningTests.cpp
-// The tuning tutorial's dummy tuning: the tutorial card's experience preview from the level and
-// card tables, the return to the tuning view, and the parts icons it loads.
+// The tuning tutorial's dummy tuning, its highlights pressed as the guide asks: the tutorial card's
+// experience preview from the level and card tables, the return to the tuning view, and the parts
+// icons it loads.
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/UITestShader.h"
@@ -13,10 +15,12 @@
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Texture.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
@@ -25,15 +29,34 @@ namespace garage_dummy_tuning_tests {
 using namespace GarageActionsSeeds;
 using C = GarageUIManager;
 
+constexpr const char* kCardHighlight = "Panel-Tutorial/Object14";
+
 class GarageDummyTuningTest : public testing::Test {
 protected:
-    ~GarageDummyTuningTest() override { GameManager::tutorialIndex = 0; }
+    ~GarageDummyTuningTest() override {
+        GarageDataManager::isStartTuningTutorial = false;
+        GameManager::tutorialIndex = 0;
+    }
+    // The tuning tutorial walked by taps from the race view to step 214's highlight on the tutorial
+    // card, which the case presses once its tables stand.
     void SetUp() override {
-        m_Garage = m_Scene.OpenFromLobby();
+        m_Garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [] {
+            LevelTable({0, 100, 300, 600});
+            TableCardBasis(1111, 150);
+            // The tables give the car no statistics of any level.
+            TableCar(1021, {}, {20});
+            GarageDataManager::isStartTuningTutorial = true;
+        });
         ASSERT_NE(m_Garage, nullptr);
-        // Step 214 is done and waits on the card's highlight.
-        GameManager::tutorialIndex = 215;
-        m_Garage->mIsTutorialEnableKey = true;
+        SameBalances(m_Scene.Lobby().Peer().Garage());
+        for (const auto& [step, highlight] : {std::pair{205, 3}, {208, 16}, {212, 4}})
+            ASSERT_TRUE(m_Scene.PressTutorialHighlight(step, highlight)) << step;
+        ASSERT_TRUE(m_Scene.TapTutorialTo(214));
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().PartShown(kCardHighlight); }));
+    }
+    void PressTheTutorialCard() {
+        ASSERT_TRUE(m_Scene.Probe().PressPart(kCardHighlight));
+        m_Scene.RunFrames(2);
     }
     template <auto Member>
     float Bar() {
@@ -48,8 +71,7 @@ protected:
 
 TEST_F(GarageDummyTuningTest, TheTutorialCardPreviewsItsLevelFromTheTables) {
     LevelTable({0, 100, 300});
-    TableCardBasis(1111, 150);
-    m_Garage->SelectTutorialCard();
+    PressTheTutorialCard();
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelExp>(), "50/200[0099FF](+150)[-]");
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelDetailExp>(), "+150");
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelExpLvl>(), "2");
@@ -69,8 +91,7 @@ TEST_F(GarageDummyTuningTest, TheTutorialCardPreviewsItsLevelFromTheTables) {
 // The last level has no level above it: the bars over its empty span stay empty.
 TEST_F(GarageDummyTuningTest, ALastLevelWithoutANextOneLeavesTheBarsEmpty) {
     LevelTable({0});
-    TableCardBasis(1111, 150);
-    m_Garage->SelectTutorialCard();
+    PressTheTutorialCard();
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelExpLvl>(), "1");
     EXPECT_FLOAT_EQ(Bar<&C::sliderCurExp>(), 0.0f);
     EXPECT_FLOAT_EQ(Bar<&C::sliderNewExp>(), 0.0f);
@@ -78,16 +99,13 @@ TEST_F(GarageDummyTuningTest, ALastLevelWithoutANextOneLeavesTheBarsEmpty) {
 
 // A car the tables lack previews empty statistics instead of failing the step.
 TEST_F(GarageDummyTuningTest, ConfirmingTheCardReturnsToTheTuningViewEvenForACarTheTablesLack) {
-    m_Garage->mSelectCarNo = 1021;
-    m_Garage->mExpectLevel = 2;
-    m_Garage->mSelectCardCountDic.Get().Set(1111, 1);
-    GarageWidgets::Show(m_Garage->panelCardList, true);
-    m_Garage->TuningTutorialSelectCard();
+    PressTheTutorialCard();
+    ASSERT_TRUE(m_Scene.PressTutorialHighlight(216, 5));
     EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCardList>());
     EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelTuning>());
     EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelBottom>());
-    EXPECT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "TUTODIAL_215"; }));
+    EXPECT_TRUE(m_Scene.TapTutorialTo(217)) << "the next comment opens";
 }
 
 TEST_F(GarageDummyTuningTest, PartsIconsComeFromThePartsCarResources) {

@@ -19,6 +19,8 @@
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ParticleSystem.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -36,7 +38,10 @@ using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
 
 const char* RegisteredGarage() {
-    RegisterStartupScripts();
+    // Once a process: a second start-up image would stand beside the first, and the next scene's
+    // components of its classes would go unfound by their type.
+    if (Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kStartupAssemblyName) == nullptr)
+        RegisterStartupScripts();
     RegisterGarageScreenScripts();
     return kGarageScreensAssemblyName;
 }

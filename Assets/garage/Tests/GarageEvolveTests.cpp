@@ -231,5 +231,23 @@ TEST_F(GarageEvolveTest, CardEffectShowsItsFrameAndStaysWithoutAFlash) {
     }
 }
 
+// The lock another action holds keeps the panel's Close from acting.
+TEST_F(GarageEvolveTest, ClosingTheEvolvePanelWaitsForTheLock) {
+    Open();
+    HoldTopCar(3011);
+    OpenEvolve(3011);
+    ASSERT_EQ(m_Garage->mCost, 500);
+    m_Garage->mIsEnableKey = false;
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseEvolve>());
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Garage->mCost, 500);
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelEvolve>());
+    m_Garage->mIsEnableKey = true;
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseEvolve>());
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Garage->mCost, 0);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelEvolve>());
+}
+
 } // namespace garage_evolve_tests
 } // namespace Game

@@ -233,7 +233,7 @@ TEST_F(GarageGasolineTest, ShortOfCoinsTheStartOffersTheCrewScreenAndSendsNothin
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(*C::popupUIManager); }));
     EXPECT_EQ(C::popupUIManager->mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_COIN);
     EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kChooseTitle), english.Of("POPUP_INSUFFICIENT_COIN_TITLE"));
-    m_Scene.RunFrames(5);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_TRUE(Charges().empty());
     EXPECT_FALSE(ChargeEnabled());
     EXPECT_FALSE(m_Garage->mIsEnableKey);

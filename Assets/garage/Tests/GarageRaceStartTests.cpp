@@ -505,9 +505,11 @@ TEST_F(GarageRaceTest, TheStartButtonsGuardsSendNoPingTest) {
     garage->mIsRentMode = false;
     garage->mIsEnableKey = false;
     garage->StartRace();
-    m_Scene.RunFrames(20);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
+    size_t pings = 0;
     for (const Orvex::GarageAnswers::Request& request : Peer().Garage().GetRequests())
-        EXPECT_NE(request.kind, Orvex::GarageAnswers::Kind::kPingTest);
+        pings += request.kind == Orvex::GarageAnswers::Kind::kPingTest ? 1 : 0;
+    EXPECT_EQ(pings, 1u) << "the test's own ping alone";
 }
 
 TEST_F(GarageRaceTest, TrackTypesFollowTheRoadOnRoadFirstAndTheRain) {

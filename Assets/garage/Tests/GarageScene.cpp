@@ -7,11 +7,17 @@
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -175,6 +182,110 @@ void GarageScene::AddScreen(const char* bundle, const char* prefab) {
 bool GarageScene::Loaded(const char* prefab) const {
     const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
     return camera && camera.transform().Find((std::string(prefab) + "(Clone)").c_str());
+}
+
+bool GarageScene::OpenCardList() {
+    GarageUIManager* garage = Screen();
+    return garage != nullptr && PressButton<&GarageUIManager::InitCardList>() &&
+           RunUntil([garage] { return garage->mIsEnableKey; }) &&
+           garage->mGarageState == GarageUIManager::STATE_GARAGE_CARD_LIST;
+}
+
+OrvexEngine::GameObject GarageScene::CardItem(int32_t cardNo) const {
+    GarageUIManager* garage = Screen();
+    const GarageScrollList* grid = garage != nullptr ? garage->playerCardScrollList : nullptr;
+    for (int32_t row = 0; grid != nullptr && row < UIList::Count(grid->mScrollList); ++row)
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            const OrvexEngine::GameObject item =
+                UITools::FindChild(UIList::At(grid->mScrollList, row), ("CardItem" + std::to_string(slot)).c_str());
+            const SelectPartsItemTrigger* trigger = item ? item.GetComponent<SelectPartsItemTrigger>() : nullptr;
+            if (trigger != nullptr && trigger->selectedPartNo == cardNo)
+                return item;
+        }
+    return OrvexEngine::GameObject();
+}
+
+bool GarageScene::PressCard(int32_t cardNo) {
+    const OrvexEngine::GameObject item = CardItem(cardNo);
+    if (!item) {
+        ADD_FAILURE() << "no item of the card grid shows card " << cardNo;
+        return false;
+    }
+    const bool pressed = LobbyScene::Click(item);
+    RunFrames(1);
+    return pressed;
+}
+
+bool GarageScene::OpenCompound(int32_t cardNo) {
+    GarageUIManager* garage = Screen();
+    // A closed compound screen leaves the card list open.
+    const bool listed = garage != nullptr && garage->mGarageState == GarageUIManager::STATE_GARAGE_CARD_LIST
+                            ? RunUntil([garage] { return garage->mIsEnableKey; })
+                            : OpenCardList();
+    if (!listed || !PressCard(cardNo) ||
+        !Probe().PressPart("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard"))
+        return false;
+    RunFrames(1);
+    return garage->mGarageState == GarageUIManager::STATE_GARAGE_COMPOUND &&
+           garage->compoundCardNoArray.Get()[0] == cardNo;
+}
+
+bool GarageScene::PickCompoundCard(int32_t place, int32_t cardNo) {
+    GarageUIManager* garage = Screen();
+    if (garage == nullptr || !LobbyScene::Click(garage->compoundObj->begin()[place], "Btn-Select") ||
+        !RunUntil([garage] { return garage->mIsEnableKey; }) || (cardNo != 0 && !PressCard(cardNo)))
+        return false;
+    const ScreenProbe probe = Probe();
+    const bool confirmed = probe.PressButton<&GarageUIManager::SelectCompoundCardComplete>();
+    EXPECT_TRUE(confirmed) << "the picker's OK is taken by " << probe.TakenBy();
+    RunFrames(2);
+    return confirmed;
+}
+
+bool GarageScene::TapTutorialTo(int32_t step) {
+    const std::string text = "TUTODIAL_" + std::to_string(step);
+    int32_t frame = 0;
+    return RunUntil([&] {
+        const ScreenProbe probe = Probe();
+        if (probe.Text<&GarageUIManager::labelTutorial>() == text)
+            return true;
+        if (++frame % 4 == 0)
+            probe.PressButton<&GarageUIManager::SkipTutorialComment>();
+        return false;
+    });
+}
+
+bool GarageScene::PressTutorialHighlight(int32_t step, int32_t highlight) {
+    const std::string object = "Panel-Tutorial/Object" + std::to_string(highlight);
+    if (!TapTutorialTo(step) || !RunUntil([&] { return Probe().PartShown(object.c_str()); }))
+        return false;
+    const ScreenProbe probe = Probe();
+    const bool pressed = probe.PressPart(object.c_str());
+    EXPECT_TRUE(pressed) << object << " is taken by " << probe.TakenBy();
+    RunFrames(2);
+    return pressed && !Probe().PartShown(object.c_str());
+}
+
+bool GarageScene::PeerHeardAllBefore() {
+    GarageDataManager* garage = GarageUIManager::garageDataManager;
+    if (garage == nullptr)
+        return false;
+    const auto answered = std::make_shared<bool>(false);
+    garage->RequestPingTest([answered] { *answered = true; });
+    return RunUntil([answered] { return *answered; });
+}
+
+bool GarageScene::PressBackKey() {
+    constexpr int32_t kEscape = 27;
+    if (BackKeyEventHandler::GetInstance() == nullptr ||
+        !RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }))
+        return false;
+    Orvex::InputManager& input = m_Lobby.Touch().GetInput();
+    input.SetKeyState(kEscape, true);
+    RunFrames(1);
+    input.ClearFrameState();
+    input.SetKeyState(kEscape, false);
+    return RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
 }
 
 GarageUIManager* GarageScene::Screen() const {

@@ -71,6 +71,30 @@ public:
         RunFrames(2);
         return pressed;
     }
+    // The bottom bar's card-list button pressed in the main view, and the grid complete.
+    bool OpenCardList();
+    // The card grid's item of that card; none when no item shows it.
+    OrvexEngine::GameObject CardItem(int32_t cardNo) const;
+    // A finger on the card grid's item of that card, as the player taps it; false, with the
+    // failure, when no item shows the card or another control takes the press.
+    bool PressCard(int32_t cardNo);
+    // From the main view or the card list: the list opened, the card tapped and the card data's compound
+    // button pressed; true once the compound screen shows that card as its base.
+    bool OpenCompound(int32_t cardNo);
+    // The place's pick button pressed, the picker's grid complete, the card tapped there (none
+    // for 0) and the picker's OK pressed.
+    bool PickCompoundCard(int32_t place, int32_t cardNo);
+    // The tutorial's comment tapped at a player's pace until the guide says the step's text.
+    bool TapTutorialTo(int32_t step);
+    // The guide's text of the step done, the highlight it then waits on pressed; true once the
+    // highlight has gone.
+    bool PressTutorialHighlight(int32_t step, int32_t highlight);
+    // A ping sent now over the garage's link, and the frames run until its answer: the peer has
+    // then read every request sent before it, so one a case proves unsent would be among them.
+    bool PeerHeardAllBefore();
+    // The device's back key (Escape) pressed once the key may act, and the frames run until its
+    // handlers have run and it may act again; false when the scene has no back key.
+    bool PressBackKey();
     void RunFrames(int count) { m_Lobby.RunFrames(count); }
     bool RunUntil(const std::function<bool()>& condition) { return m_Lobby.RunUntil(condition); }
 

@@ -105,7 +105,7 @@ TEST_F(GarageSellingTest, TheTypedCountStaysWithinTheCopiesOwned) {
 TEST_F(GarageSellingTest, ACountOfNoneSendsNothing) {
     Type("0");
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartSellCard>());
-    m_Scene.RunFrames(40);
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_FALSE(Sale().has_value());
     EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelSellPopup>());
 }

@@ -192,27 +192,11 @@ TEST(GarageTuningTutorial, APlayerWalksItFromTheRaceGarageByTapsAndTheHighlights
     const auto says = [&](int32_t step) {
         return probe.Text<&C::labelTutorial>() == "TUTODIAL_" + std::to_string(step);
     };
-    // Taps on the comment, a player's pace, until the guide says the step's text.
-    const auto tapTo = [&](int32_t step) {
-        int32_t frame = 0;
-        return scene.RunUntil([&] {
-            if (says(step))
-                return true;
-            if (++frame % 4 == 0)
-                probe.PressButton<&C::SkipTutorialComment>();
-            return false;
-        });
-    };
-    // The guide's text done, it waits on the highlight, which the player presses.
+    // The guide waits on the highlight, which the player presses.
     const auto pressHighlight = [&](int32_t step, int32_t highlight) {
         SCOPED_TRACE(step);
-        const std::string object = "Panel-Tutorial/Object" + std::to_string(highlight);
-        EXPECT_TRUE(tapTo(step));
-        EXPECT_TRUE(scene.RunUntil([&] { return probe.PartShown(object.c_str()); }));
         EXPECT_TRUE(probe.Shown<&C::panelTutorial>());
-        EXPECT_TRUE(probe.PressPart(object.c_str()));
-        scene.RunFrames(2);
-        EXPECT_FALSE(probe.PartShown(object.c_str()));
+        EXPECT_TRUE(scene.PressTutorialHighlight(step, highlight));
     };
 
     pressHighlight(205, 3);
@@ -235,7 +219,7 @@ TEST(GarageTuningTutorial, APlayerWalksItFromTheRaceGarageByTapsAndTheHighlights
     EXPECT_EQ(probe.Text<&C::labelTuningCurLvl>(), "3");
     EXPECT_TRUE(probe.Shown<&C::panelTutorial>()) << "the guide comes back after the slide";
     EXPECT_TRUE(scene.RunUntil([&] { return says(219); }));
-    EXPECT_TRUE(tapTo(220));
+    EXPECT_TRUE(scene.TapTutorialTo(220));
     PopupUIManager& popup = *C::popupUIManager;
     int32_t frame = 0;
     ASSERT_TRUE(scene.RunUntil([&] {
