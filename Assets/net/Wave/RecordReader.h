@@ -35,9 +35,10 @@ public:
     // Moves the stream past what was read; answers `decoded`.
     bool Finish(bool decoded);
 
+    // In place: every key of a map and every count reads through it.
     template <typename T>
         requires std::is_arithmetic_v<T>
-    bool Read(T& value) {
+    [[gnu::always_inline]] bool Read(T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             uint8_t byte = 0;
             const bool read = Read(byte);
