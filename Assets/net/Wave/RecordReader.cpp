@@ -2,6 +2,10 @@
 
 #include "Assets/net/Network/MemStream.h"
 
+#include <cstring>
+#include <string>
+#include <type_traits>
+
 namespace Tovrel::Wave {
 RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
     m_Memory = dynamic_cast<Network::MemStream*>(&stream);
@@ -32,21 +36,42 @@ bool RecordReader::ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& co
     return count < limit && uint64_t(count) * unitSize <= uint64_t(m_End - m_At);
 }
 
-bool RecordReader::ReadUTF8(std::u16string& value) {
+namespace {
+
+// A text over another stream than memory decodes through Internal, a table's text copied after.
+template <typename Text>
+bool ReadThroughStream(Network::Stream& stream, Text& value,
+                       bool (*read)(Network::Stream&, std::u16string&)) {
+    if constexpr (std::is_same_v<Text, std::u16string>) {
+        return read(stream, value);
+    } else {
+        std::u16string text;
+        const bool whole = read(stream, text);
+        value.assign(text.data(), text.size());
+        return whole;
+    }
+}
+
+} // namespace
+
+template <typename Text>
+bool RecordReader::ReadUTF8Text(Text& value) {
     if (m_Memory == nullptr)
-        return Internal::DeserializeUTF8String(m_Stream, value);
+        return ReadThroughStream(m_Stream, value, &Internal::DeserializeUTF8String);
     value.clear();
     uint32_t count = 0;
     if (!ReadByteCount(Internal::kUTF8CountLimit, 1, count))
         return false;
-    value = Internal::DecodeUTF8(m_At, count);
+    value.resize(count);
+    value.resize(Internal::DecodeUTF8(m_At, count, value.data()));
     m_At += count;
     return true;
 }
 
-bool RecordReader::ReadUnicode(std::u16string& value) {
+template <typename Text>
+bool RecordReader::ReadUnicodeText(Text& value) {
     if (m_Memory == nullptr)
-        return Internal::DeserializeUnicodeString(m_Stream, value);
+        return ReadThroughStream(m_Stream, value, &Internal::DeserializeUnicodeString);
     value.clear();
     uint32_t count = 0;
     if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count))
@@ -55,6 +80,19 @@ bool RecordReader::ReadUnicode(std::u16string& value) {
     std::memcpy(value.data(), m_At, size_t(count) * sizeof(char16_t));
     m_At += size_t(count) * sizeof(char16_t);
     return true;
+}
+
+bool RecordReader::ReadUTF8(std::u16string& value) {
+    return ReadUTF8Text(value);
+}
+bool RecordReader::ReadUTF8(RecordText& value) {
+    return ReadUTF8Text(value);
+}
+bool RecordReader::ReadUnicode(std::u16string& value) {
+    return ReadUnicodeText(value);
+}
+bool RecordReader::ReadUnicode(RecordText& value) {
+    return ReadUnicodeText(value);
 }
 
 bool RecordReader::ReadBytes(std::vector<uint8_t>& value) {

@@ -3,6 +3,7 @@
 #include "Assets/net/Wave/ElementBudget.h"
 #include "Assets/net/Wave/Internal.h"
 #include "Assets/net/Wave/RecordArena.h"
+#include "Assets/net/Wave/RecordText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,11 +94,17 @@ public:
         return true;
     }
     bool ReadUTF8(std::u16string& value);
+    bool ReadUTF8(RecordText& value);
     bool ReadUnicode(std::u16string& value);
+    bool ReadUnicode(RecordText& value);
     bool ReadBytes(std::vector<uint8_t>& value);
 
 private:
     void OpenArena();
+    template <typename Text>
+    bool ReadUTF8Text(Text& value);
+    template <typename Text>
+    bool ReadUnicodeText(Text& value);
     // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
     bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count);
 
