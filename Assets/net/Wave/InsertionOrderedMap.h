@@ -42,8 +42,8 @@ public:
         std::swap(m_Shift, from.m_Shift);
         return *this;
     }
-    // Most maps never grow an index: theirs costs a test in place.
-    ~InsertionOrderedMap() {
+    // Most maps never grow an index: theirs costs a test in place, in the row's own release.
+    [[gnu::always_inline]] ~InsertionOrderedMap() {
         if (Indexed())
             DropIndex();
     }

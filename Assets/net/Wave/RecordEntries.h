@@ -27,7 +27,7 @@ public:
         std::swap(m_Capacity, from.m_Capacity);
         return *this;
     }
-    ~RecordEntries() {
+    [[gnu::always_inline]] ~RecordEntries() {
         clear();
         if (m_Data != nullptr)
             RecordPool::Deallocate(m_Data, size_t(m_Capacity) * sizeof(T));
