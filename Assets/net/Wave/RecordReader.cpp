@@ -30,12 +30,6 @@ void RecordReader::OpenArena() {
     m_Arena = RecordArena::OpenFor(m_Counted);
 }
 
-bool RecordReader::ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {
-    if (!Read(count))
-        return false;
-    return count < limit && uint64_t(count) * unitSize <= uint64_t(m_End - m_At);
-}
-
 namespace {
 
 // A text over another stream than memory decodes through Internal, a table's text copied after.

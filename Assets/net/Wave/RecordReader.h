@@ -106,7 +106,11 @@ private:
     template <typename Text>
     bool ReadUnicodeText(Text& value);
     // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
-    bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count);
+    [[gnu::always_inline]] bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {
+        if (!Read(count))
+            return false;
+        return count < limit && uint64_t(count) * unitSize <= uint64_t(m_End - m_At);
+    }
 
     Network::Stream& m_Stream;
     // Null when the fields go through the stream.
