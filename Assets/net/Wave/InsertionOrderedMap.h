@@ -62,8 +62,8 @@ public:
     }
     // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
     // them, and stops at the first that fails, keeping those stored before it. The entries grow
-    // once for the whole run, which is read into their tail first; the keys read twice are folded
-    // afterwards, so the reading loop does no key work.
+    // once for the whole run, which is read in place into their tail first; the keys read twice are
+    // folded afterwards, so the reading loop does no key work.
     template <typename Read>
     bool SetEach(size_t count, Read read) {
         const size_t held = m_Entries.size();
@@ -73,15 +73,21 @@ public:
         bool ascending = held == 0 && count <= kIndexedFrom;
         K last{};
         for (size_t index = 0; index < count; ++index) {
-            K key{};
-            V value{};
-            // Only whole entries are stored, never the one that failed half read.
-            whole = read(key, value);
-            if (!whole)
+            m_Entries.EmplaceReserved(held + index);
+            Entry& entry = m_Entries[held + index];
+            // Only whole entries are kept, never the one that failed or threw half read.
+            try {
+                whole = read(entry.first, entry.second);
+            } catch (...) {
+                m_Entries.resize(held + index);
+                throw;
+            }
+            if (!whole) {
+                m_Entries.resize(held + index);
                 break;
-            ascending = ascending && (index == 0 || last < key);
-            last = key;
-            m_Entries.EmplaceReserved(held + index, key, std::move(value));
+            }
+            ascending = ascending && (index == 0 || last < entry.first);
+            last = entry.first;
         }
         if (!ascending)
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
