@@ -170,6 +170,30 @@ TEST(Record, DecodesFromAnyStreamAsFromMemory) {
     }
 }
 
+// A table's texts keep what was sent, an empty one and one longer than a pool block among them,
+// through a decode, a copy and a text replaced by a shorter one.
+TEST(Record, TextTableKeepsEmptyAndLongTexts) {
+    const std::u16string longText(1500, u'\u00E9');
+    sample_answer sent;
+    sent.SetTextTable(1, u"");
+    sent.SetTextTable(2, longText);
+    sent.SetTextTable(3, u"short");
+    sample_answer decoded;
+    ASSERT_TRUE(Decode(decoded, Encode(sent)));
+    sample_answer copy;
+    copy.CopyFrom(decoded);
+    copy.SetTextTable(2, u"shorter");
+    for (const sample_answer* answer : {&decoded, &copy}) {
+        std::u16string text = u"stale";
+        EXPECT_TRUE(answer->GetTextTable(1, text));
+        EXPECT_EQ(text, u"");
+        EXPECT_EQ(answer->GetTextTable(3), u"short");
+    }
+    EXPECT_EQ(decoded.GetTextTable(2), longText);
+    EXPECT_EQ(copy.GetTextTable(2), u"shorter");
+    EXPECT_EQ(ToHex(Encode(decoded)), ToHex(Encode(sent)));
+}
+
 TEST(Record, CloneSharesNestedRecordsAndCopiesTheRest) {
     auto source = FilledAnswer();
     auto clone = std::static_pointer_cast<sample_answer>(source->Clone());

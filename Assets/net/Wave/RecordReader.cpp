@@ -32,6 +32,28 @@ void RecordReader::OpenArena() {
 
 namespace {
 
+// Room for `count` units of a text, what it held dropped; a heap text's units are zeroed first.
+char16_t* Overwrite(std::u16string& text, size_t count) {
+    text.clear();
+    text.resize(count);
+    return text.data();
+}
+char16_t* Overwrite(RecordText& text, size_t count) {
+    return text.Overwrite(count);
+}
+void Shorten(std::u16string& text, size_t count) {
+    text.resize(count);
+}
+void Shorten(RecordText& text, size_t count) {
+    text.Shorten(count);
+}
+
+// A text with no units may have no room for them.
+void CopyUnits(char16_t* units, const void* bytes, size_t count) {
+    if (count != 0)
+        std::memcpy(units, bytes, count * sizeof(char16_t));
+}
+
 // A text over another stream than memory decodes through Internal, a table's text copied after.
 template <typename Text>
 bool ReadThroughStream(Network::Stream& stream, Text& value,
@@ -41,7 +63,7 @@ bool ReadThroughStream(Network::Stream& stream, Text& value,
     } else {
         std::u16string text;
         const bool whole = read(stream, text);
-        value.assign(text.data(), text.size());
+        CopyUnits(Overwrite(value, text.size()), text.data(), text.size());
         return whole;
     }
 }
@@ -52,12 +74,13 @@ template <typename Text>
 bool RecordReader::ReadUTF8Text(Text& value) {
     if (m_Memory == nullptr)
         return ReadThroughStream(m_Stream, value, &Internal::DeserializeUTF8String);
-    value.clear();
     uint32_t count = 0;
-    if (!ReadByteCount(Internal::kUTF8CountLimit, 1, count))
+    if (!ReadByteCount(Internal::kUTF8CountLimit, 1, count)) {
+        Overwrite(value, 0);
         return false;
-    value.resize(count);
-    value.resize(Internal::DecodeUTF8(m_At, count, value.data()));
+    }
+    char16_t* const units = Overwrite(value, count);
+    Shorten(value, count == 0 ? 0 : Internal::DecodeUTF8(m_At, count, units));
     m_At += count;
     return true;
 }
@@ -66,12 +89,12 @@ template <typename Text>
 bool RecordReader::ReadUnicodeText(Text& value) {
     if (m_Memory == nullptr)
         return ReadThroughStream(m_Stream, value, &Internal::DeserializeUnicodeString);
-    value.clear();
     uint32_t count = 0;
-    if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count))
+    if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count)) {
+        Overwrite(value, 0);
         return false;
-    value.resize(count);
-    std::memcpy(value.data(), m_At, size_t(count) * sizeof(char16_t));
+    }
+    CopyUnits(Overwrite(value, count), m_At, count);
     m_At += size_t(count) * sizeof(char16_t);
     return true;
 }
