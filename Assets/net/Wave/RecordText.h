@@ -1,12 +1,10 @@
 // Assets/net/Wave/RecordText.h
 #pragma once
-#include "Assets/net/Wave/RecordPool.h"
+#include "Assets/net/Wave/RecordEntries.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 namespace Tovrel::Wave {
 
@@ -17,50 +15,34 @@ namespace Tovrel::Wave {
 class RecordText {
 public:
     RecordText() = default;
-    explicit RecordText(std::u16string_view text) { CopyFrom(text); }
-    RecordText(const RecordText& from) { CopyFrom(from); }
-    RecordText(RecordText&& from) noexcept
-        : m_Units(std::exchange(from.m_Units, nullptr)), m_Size(std::exchange(from.m_Size, 0)),
-          m_Capacity(std::exchange(from.m_Capacity, 0)) {}
-    RecordText& operator=(RecordText from) noexcept {
-        std::swap(m_Units, from.m_Units);
-        std::swap(m_Size, from.m_Size);
-        std::swap(m_Capacity, from.m_Capacity);
-        return *this;
-    }
-    ~RecordText() { Free(); }
-
-    const char16_t* data() const { return m_Units; }
-    size_t size() const { return m_Size; }
-    operator std::u16string_view() const { return {m_Units, m_Size}; }
-
-    // Room for `count` units, their values unset and what was held dropped; where they go.
-    char16_t* Overwrite(size_t count) {
-        if (count > m_Capacity) {
-            Free();
-            m_Units = static_cast<char16_t*>(RecordPool::Allocate(count * sizeof(char16_t)));
-            m_Capacity = static_cast<uint32_t>(count);
-        }
-        m_Size = static_cast<uint32_t>(count);
-        return m_Units;
-    }
-    // Keeps the first `count` units, no more than are held.
-    void Shorten(size_t count) { m_Size = static_cast<uint32_t>(count); }
-
-private:
-    void CopyFrom(std::u16string_view text) {
+    explicit RecordText(std::u16string_view text) {
         if (!text.empty())
             std::memcpy(Overwrite(text.size()), text.data(), text.size() * sizeof(char16_t));
     }
-    void Free() {
-        if (m_Units != nullptr)
-            RecordPool::Deallocate(std::exchange(m_Units, nullptr), size_t(m_Capacity) * sizeof(char16_t));
-        m_Size = m_Capacity = 0;
-    }
 
-    char16_t* m_Units = nullptr;
-    uint32_t m_Size = 0;
-    uint32_t m_Capacity = 0;
+    // Released in place, as a table's texts are one after another.
+    [[gnu::always_inline]] ~RecordText() = default;
+    RecordText(const RecordText&) = default;
+    RecordText(RecordText&&) noexcept = default;
+    RecordText& operator=(const RecordText&) = default;
+    RecordText& operator=(RecordText&&) noexcept = default;
+
+    const char16_t* data() const { return m_Units.data(); }
+    size_t size() const { return m_Units.size(); }
+    operator std::u16string_view() const { return {m_Units.data(), m_Units.size()}; }
+
+    // Room for `count` units, their values unset and what was held dropped; where they go.
+    char16_t* Overwrite(size_t count) {
+        m_Units.clear();
+        m_Units.reserve(count);
+        m_Units.SetSize(count);
+        return m_Units.data();
+    }
+    // Keeps the first `count` units, no more than are held.
+    void Shorten(size_t count) { m_Units.resize(count); }
+
+private:
+    RecordEntries<char16_t> m_Units;
 };
 
 } // namespace Tovrel::Wave
