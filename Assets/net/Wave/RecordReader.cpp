@@ -32,15 +32,6 @@ void RecordReader::OpenArena() {
 
 namespace {
 
-// Room for `count` units of a text, what it held dropped; a heap text's units are zeroed first.
-char16_t* Overwrite(std::u16string& text, size_t count) {
-    text.clear();
-    text.resize(count);
-    return text.data();
-}
-char16_t* Overwrite(RecordText& text, size_t count) {
-    return text.Overwrite(count);
-}
 void Shorten(std::u16string& text, size_t count) {
     text.resize(count);
 }
@@ -63,7 +54,7 @@ bool ReadThroughStream(Network::Stream& stream, Text& value,
     } else {
         std::u16string text;
         const bool whole = read(stream, text);
-        CopyUnits(Overwrite(value, text.size()), text.data(), text.size());
+        CopyUnits(value.Overwrite(text.size()), text.data(), text.size());
         return whole;
     }
 }
@@ -85,31 +76,17 @@ bool RecordReader::ReadUTF8Text(Text& value) {
     return true;
 }
 
-template <typename Text>
-bool RecordReader::ReadUnicodeText(Text& value) {
-    if (m_Memory == nullptr)
-        return ReadThroughStream(m_Stream, value, &Internal::DeserializeUnicodeString);
-    uint32_t count = 0;
-    if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count)) {
-        Overwrite(value, 0);
-        return false;
-    }
-    CopyUnits(Overwrite(value, count), m_At, count);
-    m_At += size_t(count) * sizeof(char16_t);
-    return true;
-}
-
 bool RecordReader::ReadUTF8(std::u16string& value) {
     return ReadUTF8Text(value);
 }
 bool RecordReader::ReadUTF8(RecordText& value) {
     return ReadUTF8Text(value);
 }
-bool RecordReader::ReadUnicode(std::u16string& value) {
-    return ReadUnicodeText(value);
+bool RecordReader::ReadUnicodeFromStream(std::u16string& value) {
+    return ReadThroughStream(m_Stream, value, &Internal::DeserializeUnicodeString);
 }
-bool RecordReader::ReadUnicode(RecordText& value) {
-    return ReadUnicodeText(value);
+bool RecordReader::ReadUnicodeFromStream(RecordText& value) {
+    return ReadThroughStream(m_Stream, value, &Internal::DeserializeUnicodeString);
 }
 
 bool RecordReader::ReadBytes(std::vector<uint8_t>& value) {

@@ -95,8 +95,9 @@ public:
     }
     bool ReadUTF8(std::u16string& value);
     bool ReadUTF8(RecordText& value);
-    bool ReadUnicode(std::u16string& value);
-    bool ReadUnicode(RecordText& value);
+    // In place: a table's texts are read through it.
+    bool ReadUnicode(std::u16string& value) { return ReadUnicodeText(value); }
+    bool ReadUnicode(RecordText& value) { return ReadUnicodeText(value); }
     bool ReadBytes(std::vector<uint8_t>& value);
 
 private:
@@ -104,7 +105,29 @@ private:
     template <typename Text>
     bool ReadUTF8Text(Text& value);
     template <typename Text>
-    bool ReadUnicodeText(Text& value);
+    [[gnu::always_inline]] bool ReadUnicodeText(Text& value) {
+        if (m_Memory == nullptr)
+            return ReadUnicodeFromStream(value);
+        uint32_t count = 0;
+        if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count)) {
+            Overwrite(value, 0);
+            return false;
+        }
+        char16_t* const units = Overwrite(value, count);
+        if (count != 0)
+            std::memcpy(units, m_At, size_t(count) * sizeof(char16_t));
+        m_At += size_t(count) * sizeof(char16_t);
+        return true;
+    }
+    bool ReadUnicodeFromStream(std::u16string& value);
+    bool ReadUnicodeFromStream(RecordText& value);
+    // Room for `count` units of a text, what it held dropped; a heap text's units are zeroed first.
+    static char16_t* Overwrite(std::u16string& text, size_t count) {
+        text.clear();
+        text.resize(count);
+        return text.data();
+    }
+    static char16_t* Overwrite(RecordText& text, size_t count) { return text.Overwrite(count); }
     // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
     [[gnu::always_inline]] bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {
         if (!Read(count))
