@@ -3,6 +3,7 @@
 
 #include "Tools/ProtocolGenerator/FieldModel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -54,7 +55,11 @@ std::string ClassWriter::Header(const SchemaClass& c) const {
     const std::string typeName = "brask.protocol." + c.name;
     std::string h = std::string(kBanner) + "#pragma once\n";
     h += "#include \"Assets/net/Wave/ElfHash.h\"\n#include \"Assets/net/Wave/IObjectBase.h\"\n";
-    h += "#include \"Assets/net/Wave/InsertionOrderedMap.h\"\n\n";
+    h += "#include \"Assets/net/Wave/InsertionOrderedMap.h\"\n";
+    if (std::any_of(fields.begin(), fields.end(),
+                    [](const FieldModel& field) { return field.IsTextTable(); }))
+        h += "#include \"Assets/net/Wave/RecordText.h\"\n";
+    h += "\n";
     h += "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n";
     h += "namespace Tovrel::Wave {\nclass RecordReader;\nclass TypeInfo;\n} // namespace Tovrel::Wave\n\nnamespace brask::protocol {\n\n";
     std::set<std::string> referenced;

@@ -52,6 +52,14 @@ std::string FieldModel::TextTag() const {
 
 std::string FieldModel::ElementType() const { return CppOf(m_Field.value, m_Table); }
 
+std::string FieldModel::MapValueType() const {
+    return IsTextTable() ? "Tovrel::Wave::RecordText" : ElementType();
+}
+
+std::string FieldModel::FoundValue() const {
+    return IsTextTable() ? "std::u16string(found->data(), found->size())" : "*found";
+}
+
 std::string FieldModel::Type() const {
     const std::string& kind = m_Field.kind;
     if (kind == "bytes")
@@ -61,13 +69,14 @@ std::string FieldModel::Type() const {
     if (kind == "list")
         return "std::vector<" + ElementType() + ">";
     if (kind == "map")
-        return "Tovrel::Wave::InsertionOrderedMap<" + CppOf(m_Field.key, m_Table) + ", " + ElementType() + ">";
+        return "Tovrel::Wave::InsertionOrderedMap<" + CppOf(m_Field.key, m_Table) + ", " + MapValueType() +
+               ">";
     return CppOf(kind, m_Table);
 }
 
 std::string FieldModel::Codec() const {
     if (m_Field.kind == "map")
-        return CppOf(m_Field.key, m_Table) + ", " + ElementType() + ", " + TextTag();
+        return CppOf(m_Field.key, m_Table) + ", " + MapValueType() + ", " + TextTag();
     return ElementType() + ", " + TextTag();
 }
 
@@ -224,7 +233,8 @@ std::string FieldModel::AccessorDefinitions(const std::string& c) const {
                            " value) {\n";
         if (IsRecordValue())
             body += "    if (!value)\n" + missing;
-        body += "    " + m + ".Set(key, std::move(value));\n}";
+        body += "    " + m + ".Set(key, " +
+                (IsTextTable() ? "Tovrel::Wave::RecordText(value)" : "std::move(value)") + ");\n}";
         out.push_back(body);
         return Join(out);
     }
@@ -256,13 +266,14 @@ std::string FieldModel::LookupDefinitions(const std::string& c) const {
     const std::string key = CppOf(m_Field.key, m_Table);
     const std::string& x = m_Accessor;
     const std::string m = Member();
-    std::string text = "bool " + c + "::Get" + x + "(" + key + " key, " + ElementType() + "& value) const {\n" +
-                       "    const " + ElementType() + "* found = " + m + ".Find(key);\n" +
-                       "    value = found != nullptr ? *found : " + ElementType() + "();\n" +
-                       "    return found != nullptr;\n}\n";
+    std::string text = "bool " + c + "::Get" + x + "(" + key + " key, " + ElementType() +
+                       "& value) const {\n" + "    const " + MapValueType() + "* found = " + m +
+                       ".Find(key);\n" + "    value = found != nullptr ? " + FoundValue() + " : " +
+                       ElementType() + "();\n" + "    return found != nullptr;\n}\n";
     if (!IsRecordValue())
-        text += ElementType() + " " + c + "::Get" + x + "(" + key + " key) const {\n    const " + ElementType() +
-                "* found = " + m + ".Find(key);\n    return found != nullptr ? *found : " + ElementType() + "();\n}\n";
+        text += ElementType() + " " + c + "::Get" + x + "(" + key + " key) const {\n    const " +
+                MapValueType() + "* found = " + m + ".Find(key);\n    return found != nullptr ? " +
+                FoundValue() + " : " + ElementType() + "();\n}\n";
     return text;
 }
 

@@ -28,10 +28,15 @@ public:
     std::string LookupDefinitions(const std::string& c) const;
     // Classes whose headers the source needs.
     std::string ReferencedClass() const;
+    // A map of texts, which keeps them as record texts and hands out copies.
+    bool IsTextTable() const { return m_Field.kind == "map" && m_Field.value == "string"; }
 
 private:
     std::string Type() const;
     std::string ElementType() const;
+    std::string MapValueType() const;
+    // The value that a lookup hands out for the map's entry `*found`.
+    std::string FoundValue() const;
     std::string TextTag() const;
     std::string Codec() const;  // the template arguments of the list and map operations
     std::string IndexCheck() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,26 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
         for (const auto& [key, value] : c.expected)
             EXPECT_EQ(*map.Find(key), value) << c.name << " " << key;
     }
+}
+
+// A read that throws part-way, as one out of memory does, leaves the entries read before it and
+// none half read.
+TEST(InsertionOrderedMap, SetEachThatThrowsKeepsWholeEntriesOnly) {
+    InsertionOrderedMap<int16_t, int32_t> map;
+    map.Set(9, 90);
+    int next = 0;
+    EXPECT_THROW(map.SetEach(3,
+                             [&](int16_t& key, int32_t& value) {
+                                 key = static_cast<int16_t>(++next);
+                                 if (next == 2)
+                                     throw std::bad_alloc();
+                                 value = next * 10;
+                                 return true;
+                             }),
+                 std::bad_alloc);
+    using Entries = std::vector<std::pair<int16_t, int32_t>>;
+    EXPECT_EQ(Entries(map.begin(), map.end()), (Entries{{9, 90}, {1, 10}}));
+    EXPECT_EQ(map.Find(2), nullptr);
 }
 
 // A run stored whole keeps what storing it key by key keeps; 16-bit keys 4096 apart share the

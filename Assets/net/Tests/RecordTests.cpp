@@ -124,6 +124,76 @@ TEST(Record, EveryCutOfAnEncodingFailsWithoutHarm) {
     }
 }
 
+// A stream that is not a memory stream, over one that is: records read it field by field.
+class ForwardingStream final : public Tovrel::Network::Stream {
+public:
+    explicit ForwardingStream(Tovrel::Network::MemStream& inner) : m_Inner(inner) {}
+    bool CanRead() const override { return m_Inner.CanRead(); }
+    bool CanSeek() const override { return m_Inner.CanSeek(); }
+    bool CanWrite() const override { return m_Inner.CanWrite(); }
+    int64_t Length() const override { return m_Inner.Length(); }
+    int64_t GetPosition() const override { return m_Inner.GetPosition(); }
+    void SetPosition(int64_t value) override { m_Inner.SetPosition(value); }
+    void Dispose(bool disposing) override { m_Inner.Dispose(disposing); }
+    void Flush() override { m_Inner.Flush(); }
+    int32_t Read(uint8_t* buffer, int32_t bufferLength, int32_t offset, int32_t count) override {
+        return m_Inner.Read(buffer, bufferLength, offset, count);
+    }
+    int32_t ReadByte() override { return m_Inner.ReadByte(); }
+    int64_t Seek(int64_t offset, Tovrel::Network::SeekOrigin origin) override {
+        return m_Inner.Seek(offset, origin);
+    }
+    void SetLength(int64_t value) override { m_Inner.SetLength(value); }
+    void Write(const uint8_t* buffer, int32_t bufferLength, int32_t offset, int32_t count) override {
+        m_Inner.Write(buffer, bufferLength, offset, count);
+    }
+    void WriteByte(uint8_t value) override { m_Inner.WriteByte(value); }
+
+private:
+    Tovrel::Network::MemStream& m_Inner;
+};
+
+// Read through another stream than memory, every field kind, the tables' texts among them, decodes
+// as from memory, and every cut still fails.
+TEST(Record, DecodesFromAnyStreamAsFromMemory) {
+    std::vector<uint8_t> whole = FromHex(kFilledHex);
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        Tovrel::Network::MemStream memory(whole.data(), int32_t(whole.size()), 0, int32_t(length), false);
+        ForwardingStream stream(memory);
+        sample_answer decoded;
+        const bool read = decoded.Deserialize(stream);
+        EXPECT_EQ(read, length == whole.size()) << length;
+        if (read) {
+            EXPECT_EQ(ToHex(Encode(decoded)), ToHex(whole));
+            EXPECT_EQ(decoded.GetTextTable(7), u"t");
+        }
+    }
+}
+
+// A table's texts keep what was sent, an empty one and one longer than a pool block among them,
+// through a decode, a copy and a text replaced by a shorter one.
+TEST(Record, TextTableKeepsEmptyAndLongTexts) {
+    const std::u16string longText(1500, u'\u00E9');
+    sample_answer sent;
+    sent.SetTextTable(1, u"");
+    sent.SetTextTable(2, longText);
+    sent.SetTextTable(3, u"short");
+    sample_answer decoded;
+    ASSERT_TRUE(Decode(decoded, Encode(sent)));
+    sample_answer copy;
+    copy.CopyFrom(decoded);
+    copy.SetTextTable(2, u"shorter");
+    for (const sample_answer* answer : {&decoded, &copy}) {
+        std::u16string text = u"stale";
+        EXPECT_TRUE(answer->GetTextTable(1, text));
+        EXPECT_EQ(text, u"");
+        EXPECT_EQ(answer->GetTextTable(3), u"short");
+    }
+    EXPECT_EQ(decoded.GetTextTable(2), longText);
+    EXPECT_EQ(copy.GetTextTable(2), u"shorter");
+    EXPECT_EQ(ToHex(Encode(decoded)), ToHex(Encode(sent)));
+}
+
 TEST(Record, CloneSharesNestedRecordsAndCopiesTheRest) {
     auto source = FilledAnswer();
     auto clone = std::static_pointer_cast<sample_answer>(source->Clone());

@@ -5,6 +5,7 @@
 #include "Assets/net/Wave/InsertionOrderedMap.h"
 #include "Assets/net/Wave/Internal.h"
 #include "Assets/net/Wave/RecordReader.h"
+#include "Assets/net/Wave/RecordText.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,23 +34,27 @@ struct FieldCodec<T, NoText> {
     static int32_t Smallest() { return static_cast<int32_t>(sizeof(T)); }
 };
 
-template <>
-struct FieldCodec<std::u16string, UTF8Text> {
-    static bool Write(Network::Stream& output, const std::u16string& value) {
+// Texts, the heap's of lists and fields and the record pool's of tables, read and written alike.
+template <typename S>
+concept TextString = std::is_same_v<S, std::u16string> || std::is_same_v<S, RecordText>;
+
+template <TextString S>
+struct FieldCodec<S, UTF8Text> {
+    static bool Write(Network::Stream& output, const S& value) {
         return Internal::SerializeUTF8String(output, value);
     }
-    static bool Read(RecordReader& input, std::u16string& value) { return input.ReadUTF8(value); }
-    static int32_t Size(const std::u16string& value) { return Internal::SizeUTF8String(value); }
+    static bool Read(RecordReader& input, S& value) { return input.ReadUTF8(value); }
+    static int32_t Size(const S& value) { return Internal::SizeUTF8String(value); }
     static int32_t Smallest() { return 4; }
 };
 
-template <>
-struct FieldCodec<std::u16string, UTF16Text> {
-    static bool Write(Network::Stream& output, const std::u16string& value) {
+template <TextString S>
+struct FieldCodec<S, UTF16Text> {
+    static bool Write(Network::Stream& output, const S& value) {
         return Internal::SerializeUnicodeString(output, value);
     }
-    static bool Read(RecordReader& input, std::u16string& value) { return input.ReadUnicode(value); }
-    static int32_t Size(const std::u16string& value) { return Internal::SizeUnicodeString(value); }
+    static bool Read(RecordReader& input, S& value) { return input.ReadUnicode(value); }
+    static int32_t Size(const S& value) { return Internal::SizeUnicodeString(value); }
     static int32_t Smallest() { return 4; }
 };
 

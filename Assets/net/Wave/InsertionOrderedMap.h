@@ -13,9 +13,11 @@
 
 namespace Tovrel::Wave {
 
-// The bytes that a map's 16-bit keys mark while their run is checked for repeats: one table a
-// thread for every map type, clear between checks.
-inline constinit thread_local uint8_t t_ShortKeysSeen[4096] = {};
+// The slots that a map's 16-bit keys stamp with the number of the check that reads their run for
+// repeats: one table a thread for every map type, its stamps older than the current check's.
+inline constexpr size_t kShortKeySlots = 4096;
+inline constinit thread_local uint16_t t_ShortKeyStamps[kShortKeySlots] = {};
+inline constinit thread_local uint16_t t_ShortKeyCheck = 0;
 
 // The map of protocol records: entries stay in the order their keys were first stored, which is
 // their wire order; storing under a present key replaces the value in place. Entries and index
@@ -40,8 +42,8 @@ public:
         std::swap(m_Shift, from.m_Shift);
         return *this;
     }
-    // Most maps never grow an index: theirs costs a test in place.
-    ~InsertionOrderedMap() {
+    // Most maps never grow an index: theirs costs a test in place, in the row's own release.
+    [[gnu::always_inline]] ~InsertionOrderedMap() {
         if (Indexed())
             DropIndex();
     }
@@ -60,8 +62,8 @@ public:
     }
     // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
     // them, and stops at the first that fails, keeping those stored before it. The entries grow
-    // once for the whole run, which is read into their tail first; the keys read twice are folded
-    // afterwards, so the reading loop does no key work.
+    // once for the whole run, which is read in place into their tail first; the keys read twice are
+    // folded afterwards, so the reading loop does no key work.
     template <typename Read>
     bool SetEach(size_t count, Read read) {
         const size_t held = m_Entries.size();
@@ -71,36 +73,52 @@ public:
         bool ascending = held == 0 && count <= kIndexedFrom;
         K last{};
         for (size_t index = 0; index < count; ++index) {
-            K key{};
-            V value{};
-            // Only whole entries are stored, never the one that failed half read.
-            whole = read(key, value);
-            if (!whole)
+            m_Entries.EmplaceReserved(held + index);
+            Entry& entry = m_Entries[held + index];
+            // Only whole entries are kept, never the one that failed or threw half read.
+            try {
+                whole = read(entry.first, entry.second);
+            } catch (...) {
+                m_Entries.resize(held + index);
+                throw;
+            }
+            if (!whole) {
+                m_Entries.resize(held + index);
                 break;
-            ascending = ascending && (index == 0 || last < key);
-            last = key;
-            m_Entries.EmplaceReserved(held + index, key, std::move(value));
+            }
+            ascending = ascending && (index == 0 || last < entry.first);
+            last = entry.first;
         }
         if (!ascending)
             m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
         return whole;
     }
     // Stores `count` entries that `read(key, value)` gives one after another and that cannot fail,
-    // as SetEach would store them, with no check an entry: numbers read in place from memory.
+    // as SetEach would store them, with no check an entry: numbers read in place from memory. The
+    // keys' order is followed as they are copied, so a small table read into an empty map, as most
+    // are, is walked once.
     template <typename Read>
     void SetAll(size_t count, Read read) {
         const size_t held = m_Entries.size();
+        if (count == 0)
+            return;
         m_Entries.reserve(held + count);
         Entry* const tail = m_Entries.data() + held;
-        for (size_t index = 0; index < count; ++index) {
-            K key;
-            V value;
+        K key;
+        V value;
+        read(key, value);
+        new (tail) Entry(key, value);
+        bool ascending = true;
+        for (size_t index = 1; index < count; ++index) {
+            const K last = key;
             read(key, value);
+            ascending &= last < key;
             new (tail + index) Entry(key, value);
         }
         m_Entries.SetSize(held + count);
-        if (held != 0 || count > kIndexedFrom || !Ascending(tail, count))
-            m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
+        if (held == 0 && count <= kIndexedFrom && (ascending || KeysDistinct(tail, count)))
+            return;
+        m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
     }
     // Null when the key is absent.
     const V* Find(const K& key) const {
@@ -138,28 +156,26 @@ private:
 
     bool Indexed() const { return m_Index != nullptr; }
 
-    static bool Ascending(const Entry* entries, size_t count) {
-        bool ascending = true;
-        for (size_t place = 1; place < count; ++place)
-            ascending &= entries[place - 1].first < entries[place].first;
-        return ascending;
-    }
     // True when surely no key of the entries repeats; false sends the entries through the table.
-    // 16-bit keys, which most tables have, mark a byte of the thread's own on their way, with no
-    // branch a key, where the table's probes would mispredict a key of an unordered run; two keys
-    // that share a byte, a multiple of 4096 apart, answer false. The bytes are cleared again.
+    // 16-bit keys, which most tables have, stamp a slot of the thread's own with the check's number
+    // on their way, with no branch a key, where the table's probes would mispredict a key of an
+    // unordered run; two keys that share a slot, a multiple of 4096 apart, answer false. A check's
+    // stamps are stale for the next, so nothing is cleared until the numbers wrap.
     static bool KeysDistinct(const Entry* entries, size_t count) {
         if constexpr (std::is_integral_v<K> && sizeof(K) == 2) {
-            uint8_t* const seen = t_ShortKeysSeen;
-            uint8_t repeated = 0;
-            for (size_t place = 0; place < count; ++place) {
-                const size_t byte = static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen);
-                repeated |= seen[byte];
-                seen[byte] = 1;
+            uint16_t* const stamps = t_ShortKeyStamps;
+            uint16_t check = ++t_ShortKeyCheck;
+            if (check == 0) {
+                std::fill_n(stamps, kShortKeySlots, uint16_t(0));
+                check = t_ShortKeyCheck = 1;
             }
-            for (size_t place = 0; place < count; ++place)
-                seen[static_cast<uint16_t>(entries[place].first) % sizeof(t_ShortKeysSeen)] = 0;
-            return repeated == 0;
+            bool repeated = false;
+            for (size_t place = 0; place < count; ++place) {
+                uint16_t& stamp = stamps[static_cast<uint16_t>(entries[place].first) % kShortKeySlots];
+                repeated |= stamp == check;
+                stamp = check;
+            }
+            return !repeated;
         }
         return false;
     }

@@ -75,7 +75,7 @@ bool ReadByteCount(Network::Stream& input, uint64_t limit, uint32_t unitSize, ui
     return count < limit && uint64_t(count) * unitSize <= uint64_t(BytesLeft(input));
 }
 
-std::vector<uint8_t> EncodeUTF8(const std::u16string& text) {
+std::vector<uint8_t> EncodeUTF8(std::u16string_view text) {
     std::vector<uint8_t> bytes(text.size() * 3);
     const auto* source = reinterpret_cast<const uint16_t*>(text.data());
     uint8_t* target = bytes.data();
@@ -105,12 +105,12 @@ bool Internal::Serialize(Network::Stream& output, const std::vector<uint8_t>& va
 
 bool Internal::Serialize(Network::Stream& output, const IObjectBase& value) { return value.Serialize(output); }
 
-bool Internal::SerializeUTF8String(Network::Stream& output, const std::u16string& value) {
+bool Internal::SerializeUTF8String(Network::Stream& output, std::u16string_view value) {
     const std::vector<uint8_t> bytes = EncodeUTF8(value);
     return WriteValue(output, static_cast<uint32_t>(bytes.size())) && WriteBytes(output, bytes.data(), bytes.size());
 }
 
-bool Internal::SerializeUnicodeString(Network::Stream& output, const std::u16string& value) {
+bool Internal::SerializeUnicodeString(Network::Stream& output, std::u16string_view value) {
     return WriteValue(output, static_cast<uint32_t>(value.size())) &&
            WriteBytes(output, value.data(), value.size() * sizeof(char16_t));
 }
@@ -160,19 +160,23 @@ bool Internal::DeserializeUTF8String(Network::Stream& input, std::u16string& val
 
 std::u16string Internal::DecodeUTF8(const uint8_t* bytes, size_t count) {
     std::u16string text(count, u'\0');
+    text.resize(DecodeUTF8(bytes, count, text.data()));
+    return text;
+}
+
+size_t Internal::DecodeUTF8(const uint8_t* bytes, size_t count, char16_t* units) {
     const uint8_t* source = bytes;
     const uint8_t* sourceEnd = source + count;
-    auto* units = reinterpret_cast<uint16_t*>(text.data());
-    uint16_t* target = units;
-    uint16_t* targetEnd = units + text.size();
+    auto* const first = reinterpret_cast<uint16_t*>(units);
+    uint16_t* target = first;
+    uint16_t* targetEnd = first + count;
     while (Orvex::DecodeUTF8ToUTF16(&source, sourceEnd, &target, targetEnd, true) != Orvex::kUnicodeConversionDone) {
         // An ill-formed or cut-off sequence costs one replacement per offending byte, which one
         // unit a byte always has room for.
         *target++ = 0xFFFD;
         ++source;
     }
-    text.resize(static_cast<size_t>(target - units));
-    return text;
+    return static_cast<size_t>(target - first);
 }
 
 bool Internal::DeserializeUnicodeString(Network::Stream& input, std::u16string& value) {
@@ -204,11 +208,11 @@ bool Internal::DeserializeRaw(Network::Stream& input, void* bytes, size_t count)
 
 int32_t Internal::Size(const IObjectBase& message) { return message.Size(); }
 
-int32_t Internal::SizeUTF8String(const std::u16string& value) {
+int32_t Internal::SizeUTF8String(std::u16string_view value) {
     return 4 + static_cast<int32_t>(EncodeUTF8(value).size());
 }
 
-int32_t Internal::SizeUnicodeString(const std::u16string& value) {
+int32_t Internal::SizeUnicodeString(std::u16string_view value) {
     return 4 + 2 * static_cast<int32_t>(value.size());
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tovrel::Network {
@@ -37,8 +38,8 @@ public:
     static bool Serialize(Network::Stream& output, double value);
     static bool Serialize(Network::Stream& output, const std::vector<uint8_t>& value);
     static bool Serialize(Network::Stream& output, const IObjectBase& value);
-    static bool SerializeUTF8String(Network::Stream& output, const std::u16string& value);
-    static bool SerializeUnicodeString(Network::Stream& output, const std::u16string& value);
+    static bool SerializeUTF8String(Network::Stream& output, std::u16string_view value);
+    static bool SerializeUnicodeString(Network::Stream& output, std::u16string_view value);
 
     static bool Deserialize(Network::Stream& input, bool& value);
     static bool Deserialize(Network::Stream& input, int8_t& value);
@@ -62,6 +63,8 @@ public:
 
     // UTF-8 into code units, an ill-formed or cut-off sequence decoding to U+FFFD per offending byte.
     static std::u16string DecodeUTF8(const uint8_t* bytes, size_t count);
+    // The same into `units`, room for `count` of them, answering how many it wrote.
+    static size_t DecodeUTF8(const uint8_t* bytes, size_t count, char16_t* units);
 
     // The bytes of several fixed-width fields at once, as they lie on the wire.
     static bool SerializeRaw(Network::Stream& output, const void* bytes, size_t count);
@@ -75,8 +78,8 @@ public:
     template <typename T>
     static constexpr int32_t Size(T) { return static_cast<int32_t>(sizeof(T)); }
     static int32_t Size(const IObjectBase& message);
-    static int32_t SizeUTF8String(const std::u16string& value);
-    static int32_t SizeUnicodeString(const std::u16string& value);
+    static int32_t SizeUTF8String(std::u16string_view value);
+    static int32_t SizeUnicodeString(std::u16string_view value);
 };
 
 } // namespace Tovrel::Wave

@@ -17,8 +17,13 @@ public:
     template <typename U>
     RecordAllocator(const RecordAllocator<U>&) {}
 
-    T* allocate(size_t count) { return static_cast<T*>(RecordPool::Allocate(count * sizeof(T))); }
-    void deallocate(T* block, size_t count) { RecordPool::Deallocate(block, count * sizeof(T)); }
+    // In place, as the pool's own are: a text or a row costs no call to make or release.
+    [[gnu::always_inline]] T* allocate(size_t count) {
+        return static_cast<T*>(RecordPool::Allocate(count * sizeof(T)));
+    }
+    [[gnu::always_inline]] void deallocate(T* block, size_t count) {
+        RecordPool::Deallocate(block, count * sizeof(T));
+    }
 
     template <typename U>
     bool operator==(const RecordAllocator<U>&) const {

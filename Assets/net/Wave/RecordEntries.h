@@ -27,7 +27,7 @@ public:
         std::swap(m_Capacity, from.m_Capacity);
         return *this;
     }
-    ~RecordEntries() {
+    [[gnu::always_inline]] ~RecordEntries() {
         clear();
         if (m_Data != nullptr)
             RecordPool::Deallocate(m_Data, size_t(m_Capacity) * sizeof(T));
@@ -45,8 +45,8 @@ public:
     const T& operator[](size_t place) const { return m_Data[place]; }
     T& back() { return m_Data[m_Size - 1]; }
 
-    // An empty array's first block, as every decoded map takes, is cut in place.
-    void reserve(size_t count) {
+    // An empty array's first block, as every decoded map and text takes, is cut in place.
+    [[gnu::always_inline]] void reserve(size_t count) {
         if (count <= m_Capacity)
             return;
         if (m_Data != nullptr) {

@@ -3,6 +3,7 @@
 #include "Assets/net/Wave/ElementBudget.h"
 #include "Assets/net/Wave/Internal.h"
 #include "Assets/net/Wave/RecordArena.h"
+#include "Assets/net/Wave/RecordText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +36,10 @@ public:
     // Moves the stream past what was read; answers `decoded`.
     bool Finish(bool decoded);
 
+    // In place: every key of a map and every count reads through it.
     template <typename T>
         requires std::is_arithmetic_v<T>
-    bool Read(T& value) {
+    [[gnu::always_inline]] bool Read(T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             uint8_t byte = 0;
             const bool read = Read(byte);
@@ -92,13 +94,46 @@ public:
         return true;
     }
     bool ReadUTF8(std::u16string& value);
-    bool ReadUnicode(std::u16string& value);
+    bool ReadUTF8(RecordText& value);
+    // In place: a table's texts are read through it.
+    bool ReadUnicode(std::u16string& value) { return ReadUnicodeText(value); }
+    bool ReadUnicode(RecordText& value) { return ReadUnicodeText(value); }
     bool ReadBytes(std::vector<uint8_t>& value);
 
 private:
     void OpenArena();
+    template <typename Text>
+    bool ReadUTF8Text(Text& value);
+    template <typename Text>
+    [[gnu::always_inline]] bool ReadUnicodeText(Text& value) {
+        if (m_Memory == nullptr)
+            return ReadUnicodeFromStream(value);
+        uint32_t count = 0;
+        if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count)) {
+            Overwrite(value, 0);
+            return false;
+        }
+        char16_t* const units = Overwrite(value, count);
+        if (count != 0)
+            std::memcpy(units, m_At, size_t(count) * sizeof(char16_t));
+        m_At += size_t(count) * sizeof(char16_t);
+        return true;
+    }
+    bool ReadUnicodeFromStream(std::u16string& value);
+    bool ReadUnicodeFromStream(RecordText& value);
+    // Room for `count` units of a text, what it held dropped; a heap text's units are zeroed first.
+    static char16_t* Overwrite(std::u16string& text, size_t count) {
+        text.clear();
+        text.resize(count);
+        return text.data();
+    }
+    static char16_t* Overwrite(RecordText& text, size_t count) { return text.Overwrite(count); }
     // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
-    bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count);
+    [[gnu::always_inline]] bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {
+        if (!Read(count))
+            return false;
+        return count < limit && uint64_t(count) * unitSize <= uint64_t(m_End - m_At);
+    }
 
     Network::Stream& m_Stream;
     // Null when the fields go through the stream.
