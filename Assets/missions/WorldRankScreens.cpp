@@ -92,7 +92,8 @@ void WorldRankScreenLayout::InitButtons() {
         message->target = OrvexEngine::ScriptBehaviour(this).gameObject();
         message->functionName = RankText("OnBackButtonClicked");
     }
-    UITools::AddWidgetCollider(m_goBackButton);
+    // The top bar is still hidden here: its widgets are counted as they will show.
+    UITools::AddWidgetCollider(m_goBackButton, true);
 }
 
 void WorldRankScreenLayout::StartLists(const RankTablePtr& top, const RankTablePtr& player) {
