@@ -234,6 +234,7 @@ const char* UILeagueSeasonRank::RewardSprite(int16_t itemKey) {
 void UILeagueSeasonRank::Start() {
     ScreenController::Start();
     enableClick = false;
+    m_currentShown = true;
     RequestLastSeasonRank();
 }
 
@@ -298,9 +299,14 @@ void UILeagueSeasonRank::OnTabLast() {
 }
 
 Orvex::ManagedCoroutine UILeagueSeasonRank::waitForTabList(bool isCurrent) {
-    if (!enableClick)
+    if (!enableClick) {
+        // The tab pressed has switched itself on: the lists it would show are not coming.
+        if (UIToggle* shown = m_currentShown ? m_tgCurrent : m_tgLast)
+            shown->set_value(true);
         co_return;
+    }
     enableClick = false;
+    m_currentShown = isCurrent;
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->ShowLoadingProgress();
     co_yield WaitForSeconds(0.1f);
@@ -531,6 +537,7 @@ ORVEX_SCRIPT_CLASS(UILeagueSeasonRank) {
         ORVEX_FIELD(lastTop)
         ORVEX_FIELD(lastLocal)
         ORVEX_FIELD(m_buttonsWired)
+        ORVEX_FIELD(m_currentShown)
         ORVEX_METHOD(RequestLastSeasonRank)
         ORVEX_METHOD(LoadAtlas)
         ORVEX_METHOD(InitInstance)
