@@ -5,6 +5,7 @@
 // an unchanged close sends nothing; a kick removes the member at the peer, which refuses a plain
 // member's; a promotion past the clan's sub-masters shows its refusal and keeps the pop-up; a cancel
 // during a change is ignored.
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/data/ClanManager.h"
@@ -53,7 +54,9 @@ class ClanMemberManageTest : public testing::Test {
 protected:
     void SetUp() override {
         g_MemberScreen = {};
-        // The member screen's own, which later cases in this process meet again.
+        // The member screen's own, set once its class is defined, which later cases in this
+        // process meet again.
+        RegisterClanScripts();
         m_MemberScreenInput = UIClanMemberManage::memberScreenInput;
         m_MemberScreenReload = UIClanMemberManage::memberScreenReload;
         UIClanMemberManage::memberScreenInput = [](Orvex::ScriptBehaviourLayout*) { ++g_MemberScreen.inputs; };
@@ -115,7 +118,7 @@ struct StandInOnly : ClanMemberManageTest {
 
 TEST(ClanMemberManageStandIn, GivesTheMemberScreenItsHooksBack) {
     StandInOnly standIn;
-    // The scene has defined the member screen's class, which sets them.
+    RegisterClanScripts();
     const auto input = UIClanMemberManage::memberScreenInput;
     const auto reload = UIClanMemberManage::memberScreenReload;
     ASSERT_NE(input, nullptr);
