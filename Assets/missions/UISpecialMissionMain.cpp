@@ -123,7 +123,8 @@ void UISpecialMissionMain::InitButtons() {
             message->target = self;
             message->functionName = SpecialText(button.method);
         }
-        UITools::AddWidgetCollider(button.button);
+        // The top bar is still hidden here: its widgets are counted as they will show.
+        UITools::AddWidgetCollider(button.button, true);
     }
 }
 

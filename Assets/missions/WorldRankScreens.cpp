@@ -92,7 +92,8 @@ void WorldRankScreenLayout::InitButtons() {
         message->target = OrvexEngine::ScriptBehaviour(this).gameObject();
         message->functionName = RankText("OnBackButtonClicked");
     }
-    UITools::AddWidgetCollider(m_goBackButton);
+    // The top bar is still hidden here: its widgets are counted as they will show.
+    UITools::AddWidgetCollider(m_goBackButton, true);
 }
 
 void WorldRankScreenLayout::StartLists(const RankTablePtr& top, const RankTablePtr& player) {
@@ -233,6 +234,7 @@ const char* UILeagueSeasonRank::RewardSprite(int16_t itemKey) {
 void UILeagueSeasonRank::Start() {
     ScreenController::Start();
     enableClick = false;
+    m_currentShown = true;
     RequestLastSeasonRank();
 }
 
@@ -297,9 +299,14 @@ void UILeagueSeasonRank::OnTabLast() {
 }
 
 Orvex::ManagedCoroutine UILeagueSeasonRank::waitForTabList(bool isCurrent) {
-    if (!enableClick)
+    if (!enableClick) {
+        // The tab pressed has switched itself on: the lists it would show are not coming.
+        if (UIToggle* shown = m_currentShown ? m_tgCurrent : m_tgLast)
+            shown->set_value(true);
         co_return;
+    }
     enableClick = false;
+    m_currentShown = isCurrent;
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->ShowLoadingProgress();
     co_yield WaitForSeconds(0.1f);
@@ -530,6 +537,7 @@ ORVEX_SCRIPT_CLASS(UILeagueSeasonRank) {
         ORVEX_FIELD(lastTop)
         ORVEX_FIELD(lastLocal)
         ORVEX_FIELD(m_buttonsWired)
+        ORVEX_FIELD(m_currentShown)
         ORVEX_METHOD(RequestLastSeasonRank)
         ORVEX_METHOD(LoadAtlas)
         ORVEX_METHOD(InitInstance)

@@ -91,6 +91,9 @@ struct UILeagueSeasonRank : WorldRankScreenFlow<UILeagueSeasonRank> {
     NativeHandle<brask::protocol::player_world_rank_table_info> lastLocal;
     // The back button's message component, added once however often the lists are rebuilt.
     bool m_buttonsWired;
+    // Whose lists show or are being built: this season's or the last one's. A tab pressed while a
+    // rebuild runs is put back on them.
+    bool m_currentShown;
 
     void Start();
     void OnDestroy();

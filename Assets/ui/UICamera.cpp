@@ -14,8 +14,10 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Game {
@@ -32,12 +34,24 @@ constexpr float kClickDragPixels = 40.0f;
 // Colliders of widgets in one plane are hit at the same distance, up to rounding.
 constexpr float kSameDistance = 1e-3f;
 
+// The depth a collider's object draws at: its widget's, or for a bare object (a button whose
+// sprites are its children) the lowest of the widgets shown below it, so that a control lying on a
+// larger one, such as a row's car icon, is hit before the row it lies in.
+int32_t WidgetDepthOf(const GameObject& object) {
+    if (const UIWidget* widget = object.GetComponent<UIWidget>())
+        return widget->depth;
+    auto* below = static_cast<ArrayOf<UIWidget*>*>(object.GetComponentsInChildren<UIWidget>(false));
+    std::optional<int32_t> lowest;
+    for (const UIWidget* widget : *below)
+        lowest = std::min(lowest.value_or(widget->depth), widget->depth);
+    return lowest.value_or(0);
+}
+
 // Where a collider's widget draws: panels draw in their depth's order, and a panel's widgets in
 // theirs, so a widget of a deeper panel is on top whatever its own depth.
 std::pair<int32_t, int32_t> DrawOrderOf(const GameObject& object) {
-    const UIWidget* widget = object.GetComponent<UIWidget>();
     const UIPanel* panel = UIPanel::Of(object.transform());
-    return {panel != nullptr ? panel->depth : 0, widget != nullptr ? widget->depth : 0};
+    return {panel != nullptr ? panel->depth : 0, WidgetDepthOf(object)};
 }
 
 void SendTo(GameObject object, const char* message, Orvex::ManagedObject* argument) {

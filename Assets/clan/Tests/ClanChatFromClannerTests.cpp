@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanTimeLine.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UIClannerScreen.h"
+#include "Assets/data/ClanManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
@@ -69,6 +70,19 @@ TEST(ClanChatFromClanner, TheChatButtonOpensTheChatAndTheBackKeyClosesIt) {
     ASSERT_TRUE(scene.PressBackKey());
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !chat->isChatOpen && clanner->enableClick; }));
     EXPECT_FALSE(chat->goChatBase.activeInHierarchy());
+}
+
+// The clan screen's chat asks the hub to start its timeline, which no hub answers here: the start
+// goes with the scene, so that a chat of a later scene in this process starts its own.
+TEST(ClanChatFromClanner, ATimelineStartLeftUnansweredGoesWithItsScene) {
+    {
+        ClanScene scene;
+        ASSERT_TRUE(scene.Open(true));
+        ASSERT_NE(ClanManager::get_instance(), nullptr);
+        ASSERT_TRUE(ClanManager::get_instance()->timeLineInitializing);
+    }
+    const ClanManager* next = ClanManager::get_instance();
+    EXPECT_FALSE(next != nullptr && next->timeLineInitializing);
 }
 
 // The open chat stands over the clan screen's right half, every part of it on the screen's ground

@@ -5,6 +5,7 @@
 // an unchanged close sends nothing; a kick removes the member at the peer, which refuses a plain
 // member's; a promotion past the clan's sub-masters shows its refusal and keeps the pop-up; a cancel
 // during a change is ignored.
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/data/ClanManager.h"
@@ -53,6 +54,11 @@ class ClanMemberManageTest : public testing::Test {
 protected:
     void SetUp() override {
         g_MemberScreen = {};
+        // The member screen's own, set once its class is defined, which later cases in this
+        // process meet again.
+        RegisterClanScripts();
+        m_MemberScreenInput = UIClanMemberManage::memberScreenInput;
+        m_MemberScreenReload = UIClanMemberManage::memberScreenReload;
         UIClanMemberManage::memberScreenInput = [](Orvex::ScriptBehaviourLayout*) { ++g_MemberScreen.inputs; };
         UIClanMemberManage::memberScreenReload = [](Orvex::ScriptBehaviourLayout*) { ++g_MemberScreen.reloads; };
         m_Scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kMembers,
@@ -68,8 +74,8 @@ protected:
     }
     void TearDown() override {
         m_Popups.reset();
-        UIClanMemberManage::memberScreenInput = nullptr;
-        UIClanMemberManage::memberScreenReload = nullptr;
+        UIClanMemberManage::memberScreenInput = m_MemberScreenInput;
+        UIClanMemberManage::memberScreenReload = m_MemberScreenReload;
     }
     // The pop-up for the row, viewed with the role, its prefab's master toggle left on.
     UIClanMemberManage& Open(int32_t row, int32_t viewer) {
@@ -98,7 +104,30 @@ protected:
 
     LobbyScene m_Scene;
     std::unique_ptr<PopupOverLobby> m_Popups;
+    decltype(UIClanMemberManage::memberScreenInput) m_MemberScreenInput = nullptr;
+    decltype(UIClanMemberManage::memberScreenReload) m_MemberScreenReload = nullptr;
 };
+
+// The stand-in gone, the member screen hears the pop-up again: a member screen opened by a later
+// case in this process takes its input back when its pop-up closes.
+struct StandInOnly : ClanMemberManageTest {
+    void TestBody() override {}
+    using ClanMemberManageTest::SetUp;
+    using ClanMemberManageTest::TearDown;
+};
+
+TEST(ClanMemberManageStandIn, GivesTheMemberScreenItsHooksBack) {
+    StandInOnly standIn;
+    RegisterClanScripts();
+    const auto input = UIClanMemberManage::memberScreenInput;
+    const auto reload = UIClanMemberManage::memberScreenReload;
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(reload, nullptr);
+    standIn.SetUp();
+    standIn.TearDown();
+    EXPECT_EQ(UIClanMemberManage::memberScreenInput, input);
+    EXPECT_EQ(UIClanMemberManage::memberScreenReload, reload);
+}
 
 TEST_F(ClanMemberManageTest, TheViewersRoleDecidesWhatTakesPressesAndTheMembersRoleIsTheOneOn) {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include "Assets/clan/UINonClanner.h"
 #include "Assets/data/RecordClasses.h"
+#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -167,6 +168,28 @@ bool ClanScene::PressBackKey() {
     BackKeyEventHandler::isEnableBackKey = false;
     Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
     return m_Lobby.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
+}
+
+bool ClanScene::BackKeyClosesTheHelpThenThePopup(const OrvexEngine::ScriptBehaviour& popup) {
+    if (HelpShown() == -1) {
+        ADD_FAILURE() << "the first visit shows no help over the pop-up";
+        return false;
+    }
+    Orvex::InputManager& input = m_Lobby.Touch().GetInput();
+    EXPECT_EQ(BackKeyHeardBehind(m_Lobby, input), 0);
+    m_Lobby.RunFrames(kCloseFrames);
+    EXPECT_EQ(HelpShown(), -1) << "the help stays";
+    if (!popup) {
+        ADD_FAILURE() << "the key over the help closed the pop-up behind it too";
+        return false;
+    }
+    EXPECT_EQ(BackKeyHeardBehind(m_Lobby, input), 0);
+    if (!m_Lobby.RunUntil([&] { return !popup; })) {
+        ADD_FAILURE() << "the pop-up stays";
+        return false;
+    }
+    EXPECT_EQ(BackKeyHeardBehind(m_Lobby, input), 1) << "the key stays off after the pop-up";
+    return !testing::Test::HasFailure();
 }
 
 bool ClanScene::OpensClanInfo(const ClanScreenLayout& screen, const std::function<void()>& press) {

@@ -11,6 +11,7 @@
 #include "Assets/clan/ClanScreenLayout.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 
 #include <functional>
 #include <memory>
@@ -57,6 +58,10 @@ public:
     bool CloseHelp();
     // The back key as the input hands it to the back-key handler; false while the key is off.
     bool PressBackKey();
+    // The back key pressed through the input over a pop-up with the first visit's help in front:
+    // once to close the help alone, again to close the pop-up, neither time reaching a screen
+    // behind, which hears the key once the pop-up is gone. False, with the failure, when one fails.
+    bool BackKeyClosesTheHelpThenThePopup(const OrvexEngine::ScriptBehaviour& popup);
     // A press that may open the clan info card beside the screen: true once a card stands, false
     // once the screen takes presses again without one.
     bool OpensClanInfo(const ClanScreenLayout& screen, const std::function<void()>& press);

@@ -13,7 +13,6 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/kit/ScriptCalls.h"
-#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -459,17 +458,9 @@ TEST(UIClanResultPopup, TheBackKeyClosesTheHelpThenThePopupAndNoScreenBehind) {
         return popup != nullptr && ShownAt(ObjectOf(popup->trPanel), "");
     }));
     const OrvexEngine::ScriptBehaviour shown(popup);
-    ASSERT_NE(scene.HelpShown(), -1) << "the first visit shows its help over the pop-up";
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
-    scene.Lobby().RunFrames(kCloseFrames);
-    EXPECT_EQ(scene.HelpShown(), -1) << "the help stays";
-    ASSERT_TRUE(shown) << "the key over the help closed the pop-up behind it too";
-
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; })) << "the pop-up stays";
+    ASSERT_TRUE(scene.BackKeyClosesTheHelpThenThePopup(shown));
     EXPECT_EQ(scene.Find<UIClanner>("Clanner"), clanner) << "the clan screen went with its pop-up";
     EXPECT_FALSE(clanner->isResultPopupShow);
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 1) << "the key stays off after the pop-up";
 }
 
 } // namespace

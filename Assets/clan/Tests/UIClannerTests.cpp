@@ -8,7 +8,6 @@
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
-#include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UILabel.h"
@@ -463,17 +462,9 @@ TEST(UIClanner, TheBackKeyClosesTheHelpThenTheDailyRewardAndNoScreenBehind) {
                                             .activeInHierarchy());
     }));
     const OrvexEngine::ScriptBehaviour shown(popup);
-    ASSERT_NE(scene.HelpShown(), -1) << "the first visit shows its help over the pop-up";
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
-    scene.Lobby().RunFrames(kCloseFrames);
-    EXPECT_EQ(scene.HelpShown(), -1) << "the help stays";
-    ASSERT_TRUE(shown) << "the key over the help closed the pop-up behind it too";
-
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 0);
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown; })) << "the pop-up stays";
+    ASSERT_TRUE(scene.BackKeyClosesTheHelpThenThePopup(shown));
     EXPECT_EQ(Clanner(scene), screen) << "the clan screen went with its pop-up";
     EXPECT_FALSE(screen->isDailyRewardShow);
-    EXPECT_EQ(BackKeyHeardBehind(scene.Lobby(), scene.Lobby().Touch().GetInput()), 1) << "the key stays off after the pop-up";
 }
 
 TEST(UIClanner, DailyRewardOpensItsPopupOnceAndTheStoredRewardDrops) {

@@ -3,6 +3,7 @@
 // For a scene's teardown: the data store's component and every request manager let go, so that
 // the collection after the scene finalizes them and the next test makes its own.
 #include "Assets/data/BatteryManager.h"
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
@@ -26,6 +27,8 @@ inline void ReleaseDataManagers() {
     LeagueManager::ReleaseInstance();
     MessageDataManager::ReleaseInstance();
     CrewDataManager::ReleaseInstance();
+    // A clan screen's timeline start left unanswered would keep the next scene's from starting.
+    ClanManager::ReleaseInstance();
     CupManager::ClearInstance();
     ExpertCupManager::ClearInstance();
 }

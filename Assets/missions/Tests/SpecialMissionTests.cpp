@@ -16,7 +16,6 @@
 #include "Assets/missions/UISpecialMissionScreen.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/stage/StageClasses.h"
-#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -58,7 +57,8 @@ protected:
     }
 
     // The map opened with these missions and progress at the peer, its special-mission button
-    // pressed: true once the list stands with its gate open.
+    // pressed: true once the list stands with its gate open and the map, raised in front of it while
+    // it loaded, is gone.
     bool Open(std::map<int16_t, Mission> missions, std::map<int16_t, Progress> progress = {}) {
         Scene().Progress().currentStage = kThirdAreaStage;
         for (int16_t stage = 1; stage < kThirdAreaStage; ++stage)
@@ -78,7 +78,8 @@ protected:
             ADD_FAILURE() << "the special-mission button takes no press";
             return false;
         }
-        return Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Screen()->enableClick; });
+        return Scene().Lobby().RunUntil(
+            [this] { return Screen() != nullptr && Screen()->enableClick && Scene().Screen() == nullptr; });
     }
 
     UISpecialMissionMain* Screen() const {
@@ -229,13 +230,18 @@ TEST_F(SpecialMissions, BackKeyIsIgnoredUntilTheListStands) {
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() == nullptr && Scene().Screen() != nullptr; }));
 }
 
+// The top bar's buttons, made while that bar was hidden, take their presses.
 TEST_F(SpecialMissions, BackButtonReturnsToTheMap) {
     ASSERT_TRUE(Open({{1, Mission{}}}));
-    UIButtonMessage* back = Screen()->m_goTopBackButtonMain.GetComponent<UIButtonMessage>();
-    ASSERT_NE(back, nullptr);
-    back->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(Screen()->m_goTopBackButtonMain));
     EXPECT_TRUE(Shown(OrvexEngine::ScriptBehaviour(Screen()->m_spTopBackButtonMain_Pressed).gameObject()));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() == nullptr && Scene().Screen() != nullptr; }));
+}
+
+TEST_F(SpecialMissions, TrophyButtonTakesItsPress) {
+    ASSERT_TRUE(Open({{1, Mission{}}}));
+    ASSERT_TRUE(LobbyScene::Click(Screen()->m_goTrophyButton));
+    EXPECT_TRUE(Shown(OrvexEngine::ScriptBehaviour(Screen()->m_spTrophyButton_Pressed).gameObject()));
 }
 
 TEST_F(SpecialMissions, FinishedSeriesUnchecksItsRacesAndChecksTheNewTrophy) {
@@ -255,7 +261,7 @@ TEST_F(SpecialMissions, FinishedSeriesUnchecksItsRacesAndChecksTheNewTrophy) {
     stage.needSPMClearAnimation = true;
     stage.needSPMTrophyAnimation = true;
     // Through the map, whose request brings the progress the finish left at the peer.
-    Screen()->m_goTopBackButtonMain.GetComponent<UIButtonMessage>()->OnClick();
+    ASSERT_TRUE(LobbyScene::Click(Screen()->m_goTopBackButtonMain));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] {
         const UIMission* map = Scene().Screen();
         return Screen() == nullptr && map != nullptr && map->clickEnable && map->m_shownArea != 0;

@@ -27,7 +27,6 @@
 #include "Assets/protocol/league/player_world_rank_info.h"
 #include "Assets/protocol/league/player_world_rank_table_info.h"
 #include "Assets/startup/LoadMenuManager.h"
-#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UICenterOnChild.h"
 #include "Assets/ui/UIList.h"
@@ -101,7 +100,8 @@ protected:
             return false;
         AuthConnector::playerID = kOwnPlayer;
         Lobby().AddScreenPrefab("prefabs/uiworldrank/missionworldrank", &Orvex::AddMissionWorldRankScreenPrefab);
-        m_Road.Stage()->OnWorldRankClicked();
+        if (!LobbyScene::Click(m_Road.Stage()->m_goWorldRanking))
+            return false;
         return Lobby().RunUntil([this] { return Screen<UIMissionWorldRank>("MissionWorldRank(Clone)") != nullptr &&
                                                 Screen<UIMissionWorldRank>("MissionWorldRank(Clone)")->enableClick; });
     }
@@ -144,8 +144,11 @@ protected:
         return *Lobby().Find(UIUserInfoPopupManager::kObjectName).GetComponent<UIUserInfoPopupManager>();
     }
     ScreenProbe PopupProbe() { return ScreenProbe(kUserInfoPopupScreen, Popup()); }
-    void Tap(const GameObject& row) { row.GetComponent<UIButton>()->OnClick(); }
-    static void PressBack(WorldRankScreenLayout& screen) { screen.m_goBackButton.GetComponent<UIButtonMessage>()->OnClick(); }
+    static bool PressBack(WorldRankScreenLayout& screen) { return LobbyScene::Click(screen.m_goBackButton); }
+    // A press that may come while the screen is already going: whatever takes it, no failure.
+    static void PressAgain(Orvex::ScriptBehaviourLayout& screen, const GameObject& object) {
+        ScreenProbe(kMissionWorldRankScreen, screen).PressMade(object);
+    }
     int32_t CoverDepth() { return Lobby().Find("Panel-Menu_loading").GetComponent<UIPanel>()->depth; }
     size_t Requests(Ranking::Kind kind) {
         size_t count = 0;
@@ -246,8 +249,9 @@ TEST_F(WorldRankTest, StageRankingListsThePeersRowsWithTheOwnRowMarked) {
 TEST_F(WorldRankTest, ClosingTheStageRankingReopensTheStageScreen) {
     ASSERT_TRUE(OpenMissionRanking());
     UIMissionWorldRank& screen = *Screen<UIMissionWorldRank>("MissionWorldRank(Clone)");
-    m_Road.Stage()->enableClick = false;
-    PressBack(screen);
+    EXPECT_FALSE(m_Road.Stage()->enableClick) << "the stage behind takes nothing while its ranking stands";
+    // The ranking's back stands where the stage's own does: the press is the ranking's.
+    ASSERT_TRUE(PressBack(screen));
     screen.OnBackKey();
     ASSERT_TRUE(Lobby().RunUntil([this] { return !Lobby().Find("MissionWorldRank(Clone)"); }));
     EXPECT_TRUE(m_Road.Stage()->enableClick);
@@ -259,8 +263,8 @@ TEST_F(WorldRankTest, RowTapShowsThatPlayersProfileAndEachProfileReplacesTheLast
     const std::vector<GameObject> top = Rows(ListOf(screen.m_goTopRankScrollView));
     // Comet: class 1, season rank 3, no clan, a driver and a mechanic. The second tap comes while
     // the first is asked and is dropped.
-    Tap(top[1]);
-    Tap(top[1]);
+    ASSERT_TRUE(LobbyScene::Click(top[1]));
+    PressAgain(screen, top[1]);
     ASSERT_TRUE(Lobby().RunUntil([this] { return Popup().IsActivated() && Popup().clickEnable; }));
     EXPECT_EQ(Requests(Ranking::Kind::kProfile), 1u);
     {
@@ -284,7 +288,7 @@ TEST_F(WorldRankTest, RowTapShowsThatPlayersProfileAndEachProfileReplacesTheLast
     EXPECT_EQ(CoverDepth(), LoadMenuManager::kCoverDownDepth);
 
     // Blaze, tapped while Comet's profile shows: class 0, a clan of rank 0, a driver alone.
-    Tap(top[0]);
+    ASSERT_TRUE(LobbyScene::Click(top[0]));
     ASSERT_TRUE(Lobby().RunUntil([this] { return Requests(Ranking::Kind::kProfile) == 2 && Popup().clickEnable; }));
     const ScreenProbe popup = PopupProbe();
     EXPECT_EQ(popup.PartText("UserInfo/BaseInfo/Label_nick"), "Blaze");
@@ -298,15 +302,20 @@ TEST_F(WorldRankTest, RowTapShowsThatPlayersProfileAndEachProfileReplacesTheLast
     EXPECT_FALSE(popup.PartShown("UserInfo/Mechanic/Sprite_grade"));
     EXPECT_EQ(Text(Popup().mechanicIconName), "");
 
-    // Hawk has no crew: neither side keeps Blaze's.
-    Tap(top[7]);
+    // Hawk, eighth, has no crew: neither side keeps Blaze's. The list scrolled to bring his row into
+    // its view.
+    const UIScrollView* view = screen.m_goTopRankScrollView.GetComponent<UIScrollView>();
+    ASSERT_NE(view, nullptr);
+    const float below = top[4].transform().position().y - top[7].transform().position().y;
+    const_cast<UIScrollView*>(view)->MoveRelative({0, below, 0});
+    ASSERT_TRUE(LobbyScene::Click(top[7]));
     ASSERT_TRUE(Lobby().RunUntil([this] { return Requests(Ranking::Kind::kProfile) == 3 && Popup().clickEnable; }));
     EXPECT_EQ(PopupProbe().PartText("UserInfo/BaseInfo/Label_nick"), "Hawk");
     EXPECT_FALSE(PopupProbe().PartShown("UserInfo/Driver/Label_name"));
     EXPECT_FALSE(PopupProbe().PartShown("UserInfo/Driver/Label_lv"));
     EXPECT_EQ(Text(Popup().driverIconName), "");
 
-    Popup().OnClickCloseButton();
+    ASSERT_TRUE(PopupProbe().PressButton<&UIUserInfoPopupManager::OnClickCloseButton>()) << PopupProbe().TakenBy();
     EXPECT_FALSE(Popup().IsActivated());
 }
 
@@ -318,10 +327,10 @@ TEST_F(WorldRankTest, RowCarTapShowsThatCarsInformation) {
     const GameObject panel = Lobby().Find("Panel-CarInfoPopup");
     const UICarInfoPopupManager* car = panel ? panel.GetComponent<UICarInfoPopupManager>() : nullptr;
     ASSERT_NE(car, nullptr);
-    // Dash, third, on car 3101.
-    UIButtonMessage* tap = UITools::FindChildComponent<UIButtonMessage>(top[2], "CarInfo");
-    ASSERT_NE(tap, nullptr);
-    tap->OnClick();
+    // Dash, third, on car 3101. The car lies on the row: the press is the car's, not the row's.
+    const ScreenProbe row = RowProbe(top[2]);
+    ASSERT_TRUE(row.PressPart("CarInfo"));
+    ASSERT_EQ(row.TakenBy().substr(row.TakenBy().rfind('/') + 1), "CarInfo");
     ASSERT_TRUE(Lobby().RunUntil([&] { return car->goCarInfo && car->goCarInfo.activeInHierarchy(); }));
     EXPECT_EQ(car->m_carNo, 3101);
 }
@@ -330,7 +339,7 @@ TEST_F(WorldRankTest, RefusedProfileEndsTheCoverAndShowsTheCode) {
     ASSERT_TRUE(OpenMissionRanking());
     UIMissionWorldRank& screen = *Screen<UIMissionWorldRank>("MissionWorldRank(Clone)");
     Lobby().Peer().Ranking().RefuseNext(Ranking::Kind::kProfile, 23001);
-    Tap(Rows(ListOf(screen.m_goTopRankScrollView))[0]);
+    ASSERT_TRUE(LobbyScene::Click(Rows(ListOf(screen.m_goTopRankScrollView))[0]));
     PopupUIManager& common = *Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
     ASSERT_TRUE(Lobby().RunUntil([&] { return PopupReading::SingleShown(common); })) << "no error pop-up";
     EXPECT_EQ(PopupReading::Text(common, PopupUIScreen::kSingleDesc), "ERROR_CODE");
@@ -376,8 +385,8 @@ TEST_F(WorldRankTest, LeagueTrackWithoutRankingOpensEmptyAndClosesOnce) {
     EXPECT_TRUE(Rows(ListOf(screen->m_goTopRankScrollView)).empty());
     EXPECT_TRUE(OrvexEngine::ScriptBehaviour(screen->m_lbNoRank).gameObject().activeSelf());
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(screen->m_goTopRankScrollView.GetComponent<UIScrollView>()).enabled());
-    PressBack(*screen);
-    PressBack(*screen);
+    ASSERT_TRUE(PressBack(*screen));
+    PressAgain(*screen, screen->m_goBackButton);
     screen->OnBackKey();
     ASSERT_TRUE(Lobby().RunUntil([this] { return !Lobby().Find("LeagueWorldRank(Clone)"); }));
     ASSERT_EQ(door.closes.size(), 1u);
@@ -391,8 +400,8 @@ TEST_F(WorldRankTest, SeasonRankingClosesOnceForTwoBackPresses) {
     UILeagueSeasonRank* screen = OpenSeason(2);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Lobby().RunUntil([&] { return screen->enableClick; }));
-    PressBack(*screen);
-    PressBack(*screen);
+    ASSERT_TRUE(PressBack(*screen));
+    PressAgain(*screen, screen->m_goBackButton);
     screen->OnBackKey();
     ASSERT_TRUE(Lobby().RunUntil([this] { return !Lobby().Find("LeagueSeasonRank(Clone)"); }));
     Lobby().RunFrames(5);
@@ -412,18 +421,20 @@ TEST_F(WorldRankTest, SeasonScreenOpensOnARefusedLastSeasonAndTicksTheRewardRang
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(screen->m_lbNoRank).gameObject().activeSelf());
     EXPECT_EQ(CoverDepth(), LoadMenuManager::kCoverDownDepth);
 
-    // The last season lists nothing; its tab's rebuild takes no second tab meanwhile.
-    screen->OnTabLast();
-    screen->OnTabCurrunt();
+    // The last season lists nothing; its tab's rebuild takes no second tab meanwhile. The tabs take
+    // presses once they have started with the frame after the screen shows.
+    ASSERT_TRUE(Lobby().RunUntil([&] { return screen->m_tgLast->m_Started && screen->m_tgCurrent->m_Started; }));
+    const ScreenProbe probe(kLeagueSeasonRankScreen, *screen);
+    ASSERT_TRUE(probe.PressButton<&UILeagueSeasonRank::OnTabLast>()) << probe.TakenBy();
+    probe.PressButton<&UILeagueSeasonRank::OnTabCurrunt>();
     ASSERT_TRUE(Lobby().RunUntil([&] { return screen->enableClick; }));
     EXPECT_TRUE(Rows(ListOf(screen->m_goTopRankScrollView)).empty());
     EXPECT_TRUE(OrvexEngine::ScriptBehaviour(screen->m_lbNoRank).gameObject().activeSelf());
 
     // The peer's rewards: [1, 1] coin 5000, trophy 50, then a key without an icon; [2, 10] coin 3000,
     // ... The player is 4th. A row's count and icon name one item: the last with an icon.
-    screen->OnClickSeasonRewardButton();
+    ASSERT_TRUE(probe.PressButton<&UILeagueSeasonRank::OnClickSeasonRewardButton>()) << probe.TakenBy();
     ASSERT_TRUE(Lobby().RunUntil([&] { return screen->m_goSeasonRewardPopup.activeSelf() && screen->enableClick; }));
-    const ScreenProbe probe(kLeagueSeasonRankScreen, *screen);
     const ScreenRows& ranks = LeagueSeasonRankScreen::kRows[0];
     const ScreenRows& rewards = LeagueSeasonRankScreen::kRows[1];
     for (int32_t row = 1; row <= LeagueSeasonRankScreen::kRewardRows; ++row)
@@ -435,14 +446,14 @@ TEST_F(WorldRankTest, SeasonScreenOpensOnARefusedLastSeasonAndTicksTheRewardRang
     // The back button's message component is added once however often the lists were rebuilt.
     EXPECT_EQ(Orvex::ManagedArrayGetLength(screen->m_goBackButton.GetComponentsInChildren<UIButtonMessage>()), 1);
 
-    // A tab's label takes the on colour with its toggle and the off colour without it.
-    const auto labelColour = [&] {
-        return UITools::FindChildComponent<UILabel>(OrvexEngine::ScriptBehaviour(screen->m_tgLast).gameObject(), "Label")->color;
+    // The tab pressed shows on, in the on colour; the other, switched off with it, in the off colour.
+    const auto labelBlue = [](UIToggle* tab) {
+        return UITools::FindChildComponent<UILabel>(OrvexEngine::ScriptBehaviour(tab).gameObject(), "Label")->color.b;
     };
-    screen->m_tgLast->set_value(true);
-    EXPECT_EQ(labelColour().b, 21.0f / 255.0f);
-    screen->m_tgLast->set_value(false);
-    EXPECT_EQ(labelColour().b, 46.0f / 255.0f);
+    EXPECT_TRUE(screen->m_tgLast->get_value());
+    EXPECT_FALSE(screen->m_tgCurrent->get_value());
+    EXPECT_EQ(labelBlue(screen->m_tgLast), 21.0f / 255.0f);
+    EXPECT_EQ(labelBlue(screen->m_tgCurrent), 46.0f / 255.0f);
 }
 
 TEST_F(WorldRankTest, PeerGivesTheProfileOfARankedPlayerOnly) {

@@ -46,6 +46,7 @@ static_assert(std::size(kSprites) == std::size(kCells), "one cell a sprite");
 // Over the stage and league screens, under the common pop-up; each list's panel just over its screen.
 constexpr int32_t kScreenDepth = 160;
 constexpr int32_t kProfileDepth = 190;
+constexpr int32_t kSeasonTabGroup = 1;
 constexpr int32_t kRowWidth = 960;
 constexpr int32_t kRowHeight = 54;
 constexpr float kRowPitch = 58.0f;
@@ -219,12 +220,16 @@ GameObject* AddWorldRankScreen(DemoContent& prefab, const char* name, const char
 bool PlaceSeason(LobbyLayout& layout, Game::UILeagueSeasonRank& screen) {
     namespace L = Game::LeagueSeasonRankScreen;
     bool placed = true;
-    for (const auto& [path, caption, x] : {std::tuple{"Panel-Top/Tab_current", "This season", 120.0f},
-                                           std::tuple{"Panel-Top/Tab_last", "Last season", 300.0f}}) {
-        GameObject* tab = layout.Place(path, {x, 0, 170, 48});
-        placed = tab != nullptr && placed;
-        if (tab == nullptr)
+    for (const auto& [path, caption, x, on] : {std::tuple{"Panel-Top/Tab_current", "This season", 120.0f, true},
+                                               std::tuple{"Panel-Top/Tab_last", "Last season", 300.0f, false}}) {
+        ScriptBehaviour* toggle = layout.Widget(path, {x, 0, 170, 48});
+        placed = toggle != nullptr && placed;
+        if (toggle == nullptr)
             continue;
+        // One group, this season's on: the tab pressed on turns the other off.
+        LayoutOf<Game::UIToggle>(*toggle).group = kSeasonTabGroup;
+        LayoutOf<Game::UIToggle>(*toggle).startsActive = on;
+        GameObject* tab = toggle->GetGameObject();
         layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 170, 48, 3});
         layout.Caption((std::string(path) + "/Label").c_str(), caption, 20, {0, 0, 150, 24, 4, kTextColor});
         if (ScriptBehaviour* colour = layout.Prefab().AddScript(*tab, Game::kMissionsAssemblyName, "", "UIToggleLabel"))
