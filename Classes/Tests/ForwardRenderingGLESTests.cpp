@@ -815,8 +815,9 @@ TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsE
         // The pixel's point (-1.26, 0.18, 5) lies 0.58 from the lamp: attenuation 0.915 and a cosine
         // of 0.859 give red 0.786, over the ambient blue.
         ExpectPixelNear(ReadBack(4, 8), Pixel{200, 0, 64, 255}, "left quad: the lamp within its range");
-        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989.
-        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 188, 64, 255}, "right quad: the spot's middle");
+        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989, through
+        // the built-in soft cookie, 0.9 at 0.6 of its radius (this device's, not an earlier one's).
+        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 169, 64, 255}, "right quad: the spot's middle");
         ExpectPixelNear(ReadBack(14, 8), Pixel{0, 0, 64, 255}, "right quad: outside the spot's cone");
         ExpectPixelNear(ReadBack(8, 1), Pixel{0, 128, 0, 255}, "background");
     }
