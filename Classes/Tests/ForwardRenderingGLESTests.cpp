@@ -1480,7 +1480,7 @@ TEST_F(ForwardRenderingGLES, TheTerrainShadersParseAndTheFirstPassFindsItsDepend
 TEST_F(ForwardRenderingGLES, ATerrainDrawsItsPatchesBelowTheHorizon) {
     Shader& tint = MakeShader("Shader \"Test/TerrainTint\" { SubShader { Pass { SetTexture [_Dummy] { constantColor (0.45,0.62,0.3,1) combine constant } } } }");
     auto& data = Own(static_cast<TerrainData*>(
-        Object::AllocateNextInstanceID(Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault))));
+        Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     data.GetHeightmap().Reset(1, Vector3f(1, 10, 1));
     data.GetHeightmap().RecomputeInvalidPatches();
     ITerrainManager* manager = GetITerrainManager();
