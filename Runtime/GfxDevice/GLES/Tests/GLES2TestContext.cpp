@@ -76,6 +76,8 @@ uint32_t StartColorPassThroughDrawing() {
         return 0;
     GL().useProgram(program);
     ClearGLES2TestTarget();
+    // As no device has filled them: a device an earlier case made leaves its own.
+    GetGLESCaps() = GLESCaps();
     GetGLESCaps().maxVertexAttribs = 16;
     DisableAllVertexAttributes(16);
     return program;
