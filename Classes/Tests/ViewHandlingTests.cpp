@@ -122,6 +122,8 @@ protected:
     }
 
     ~ViewHandlingTest() override {
+        // The splash the launch presented shows on this case's window.
+        RemoveSplashScreen();
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
         RenderingApiSelection::Reset();
