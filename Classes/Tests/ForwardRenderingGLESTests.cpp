@@ -815,8 +815,9 @@ TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsE
         // The pixel's point (-1.26, 0.18, 5) lies 0.58 from the lamp: attenuation 0.915 and a cosine
         // of 0.859 give red 0.786, over the ambient blue.
         ExpectPixelNear(ReadBack(4, 8), Pixel{200, 0, 64, 255}, "left quad: the lamp within its range");
-        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989.
-        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 188, 64, 255}, "right quad: the spot's middle");
+        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989, through
+        // the built-in soft cookie, 0.9 at 0.6 of its radius (this device's, not an earlier one's).
+        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 169, 64, 255}, "right quad: the spot's middle");
         ExpectPixelNear(ReadBack(14, 8), Pixel{0, 0, 64, 255}, "right quad: outside the spot's cone");
         ExpectPixelNear(ReadBack(8, 1), Pixel{0, 128, 0, 255}, "background");
     }
@@ -1479,7 +1480,7 @@ TEST_F(ForwardRenderingGLES, TheTerrainShadersParseAndTheFirstPassFindsItsDepend
 TEST_F(ForwardRenderingGLES, ATerrainDrawsItsPatchesBelowTheHorizon) {
     Shader& tint = MakeShader("Shader \"Test/TerrainTint\" { SubShader { Pass { SetTexture [_Dummy] { constantColor (0.45,0.62,0.3,1) combine constant } } } }");
     auto& data = Own(static_cast<TerrainData*>(
-        Object::AllocateNextInstanceID(Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault))));
+        Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     data.GetHeightmap().Reset(1, Vector3f(1, 10, 1));
     data.GetHeightmap().RecomputeInvalidPatches();
     ITerrainManager* manager = GetITerrainManager();

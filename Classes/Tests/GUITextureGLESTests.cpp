@@ -85,6 +85,8 @@ void RegisterGUITextureGLESClasses() {
         RegisterGUITextureClassCallbacks();
         RegisterPaddedGLTextureClassCallbacks();
         RegisterCameraTestClasses();
+        // The camera classes may have been registered by an earlier case, before these were added.
+        Object::InitializeAllClasses();
         return true;
     }();
     (void)registered;

@@ -70,6 +70,8 @@ protected:
         SetManagerInContext(kPlayerSettingsSlot, &m_Settings);
         SetScreenManager(&m_Screen);
         m_SavedCaps = GetGfxDeviceCaps();
+        // As no device has filled them: an earlier case's device leaves its own.
+        GetGfxDeviceCaps() = GfxDeviceCaps();
         GfxDeviceCaps& caps = GetGfxDeviceCaps();
         caps.rendererString = "Ren & Co";
         caps.vendorString = "Vend\xC3";

@@ -18,6 +18,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -82,6 +83,9 @@ protected:
     }
 
     ~ShellTest() override {
+        // The phone screen a started player made, and this case's screen, go with the case.
+        CleanupScreenManager();
+        SetScreenManager(nullptr);
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
         Image::SetMainBundleFolder("");

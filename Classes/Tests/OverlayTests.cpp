@@ -13,6 +13,7 @@
 #include "Classes/UI/OrvexInterstitialAd.h"
 #include "Classes/UI/OrvexVideoViewController.h"
 #include "Classes/UI/OrvexView.h"
+#include "Classes/UI/SplashScreen.h"
 #include "Classes/UI/WebViewController.h"
 #include "Classes/UI/WebViewPlugin.h"
 #include "Platform/AdKit/AdSource.h"
@@ -102,6 +103,8 @@ protected:
     }
 
     ~OverlayTest() override {
+        // The splash the launch presented shows on this case's window.
+        RemoveSplashScreen();
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
         CleanupScreenManager();

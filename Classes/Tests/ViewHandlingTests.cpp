@@ -88,6 +88,12 @@ public:
     std::vector<int32_t> m_Orientations;
 };
 
+// The phone these cases turn, 375 x 667 points at scale 2, whatever an earlier case configured.
+Rect PhoneScreenBounds() {
+    Screen::GetMainScreen().Configure(Size{375.0f, 667.0f}, 2.0f);
+    return Screen::GetMainScreen().GetBounds();
+}
+
 class ViewHandlingTest : public testing::Test {
 protected:
     ViewHandlingTest() {
@@ -116,6 +122,8 @@ protected:
     }
 
     ~ViewHandlingTest() override {
+        // The splash the launch presented shows on this case's window.
+        RemoveSplashScreen();
         SetShellOperations(nullptr);
         SetDataFolderOverride("");
         RenderingApiSelection::Reset();
@@ -147,7 +155,7 @@ protected:
     TemporaryFolder m_Bundle;
     PlayerTestEnvironment m_Environment;
     PresentingDevice m_Device;
-    Window m_Window{Screen::GetMainScreen().GetBounds()};
+    Window m_Window{PhoneScreenBounds()};
     ViewShell m_Shell{m_Window};
     std::shared_ptr<CountingRenderDelegate> m_Delegate = std::make_shared<CountingRenderDelegate>();
     HeadlessBackEnd m_BackEnd;

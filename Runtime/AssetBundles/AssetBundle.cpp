@@ -140,8 +140,12 @@ bool AssetBundle::GetFileNames(std::vector<std::string>& names) const {
 ORVEX_IMPLEMENT_CLASS(AssetBundle, AssetBundle::kClassID, NamedObject::kClassID)
 
 void RegisterAssetBundleClassUnlessRegistered() {
-    if (GetRegisteredClassCallback(AssetBundle::kClassID) == nullptr)
+    const ClassCallback registered = GetRegisteredClassCallback(AssetBundle::kClassID);
+    if (registered == nullptr)
         RegisterAssetBundleClassCallbacks();
+    // The class's own registration, as ORVEX_IMPLEMENT_CLASS names it.
+    else if (registered != &RegisterAssetBundleAssetBundle)
+        RegisterAssetBundleAssetBundle();
 }
 
 } // namespace Orvex

@@ -133,7 +133,9 @@ void AssetBundle::Transfer(TransferFunction& transfer, std::vector<ContainerEntr
 
 ORVEX_DECLARE_CLASS(AssetBundle)
 // Puts the class in the class callback table unless the table has an entry for it already; run
-// before the engine's class list, which would list the class without a factory.
+// before the engine's class list, which would list the class without a factory. Where the list's
+// entry stands in for it already (a class list run earlier in the process), the class's own record
+// takes the place of the list's, factory and all.
 void RegisterAssetBundleClassUnlessRegistered();
 
 } // namespace Orvex

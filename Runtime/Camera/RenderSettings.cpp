@@ -130,12 +130,11 @@ float RenderSettings::CalculateFogFactor(float distance) const {
 Texture* RenderSettings::GetSpotCookie() const {
     if (Texture* cookie = PPtr<Texture>::Resolve(m_SpotCookie.GetInstanceID()))
         return cookie;
-    // Looked up once and kept by instance ID, which stops resolving should the engine shut down.
-    static const int32_t builtinID = [] {
-        const Texture* builtin = GetModuleInterface<BuiltinTextureServices>().LoadBuiltinTexture2D(kBuiltinSpotCookie);
-        return builtin != nullptr ? builtin->GetInstanceID() : 0;
-    }();
-    return PPtr<Texture>::Resolve(builtinID);
+    if (Texture* builtin = PPtr<Texture>::Resolve(m_BuiltinSpotCookieID))
+        return builtin;
+    Texture* builtin = GetModuleInterface<BuiltinTextureServices>().LoadBuiltinTexture2D(kBuiltinSpotCookie);
+    m_BuiltinSpotCookieID = builtin != nullptr ? builtin->GetInstanceID() : 0;
+    return builtin;
 }
 
 Material* RenderSettings::GetSkyboxMaterial() const {

@@ -90,6 +90,9 @@ private:
     float m_LinearFogEnd = 300.0f;
     float m_FogDensity = 0.01f;
     PPtr<Texture> m_SpotCookie;
+    // The built-in cookie these settings found, kept by ID: looked up again while it does not
+    // resolve (none yet, or unloaded with the graphics it was made for).
+    mutable int32_t m_BuiltinSpotCookieID = 0;
     PPtr<Texture> m_HaloTexture;
     PPtr<Material> m_SkyboxMaterial;
 };

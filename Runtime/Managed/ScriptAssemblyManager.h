@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Managed/ScriptingManager.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -55,12 +56,17 @@ public:
     const AssemblyNameList& GetAssemblyNames() const { return m_AssemblyNames; }
     void SetAssemblyNames(const AssemblyNameList& names) { m_AssemblyNames = names; }
 
+    // True once a manager: the stack-trace utility of the images it opened takes the project folder
+    // the first time a trace is processed. Exception texts may be made on the loading thread too.
+    bool TakeProjectFolderTurn() { return !m_ProjectFolderSet.exchange(true); }
+
 private:
     template <class TransferFunction>
     void TransferFields(TransferFunction& transfer);
 
     AssemblyNameList m_AssemblyNames;
     std::vector<ScriptingImage*, STLAllocator<ScriptingImage*, kMemManager>> m_AssemblyImages;
+    std::atomic<bool> m_ProjectFolderSet{false};
 };
 
 // The manager in global manager slot 5; null while there is none.

@@ -8,8 +8,6 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 
-#include <atomic>
-
 namespace Orvex {
 namespace {
 
@@ -19,8 +17,6 @@ constexpr uint32_t kScriptingExceptionLogMode = 0x20104;
 constexpr const char* kNoProjectFolder = "\x1f<no project folder>";
 constexpr const char* kNoFileName = "<file name not available on this runtime>";
 
-// Exception texts may also be made on the loading thread.
-std::atomic<bool> g_ProjectFolderSet{false};
 // A managed stack-trace method that logs would otherwise re-enter the hook without end.
 thread_local bool t_ExtractingStackTrace = false;
 
@@ -39,8 +35,8 @@ const ScriptingCommonClasses* GetStackTraceMethods() {
     return manager != nullptr ? &manager->GetCommonClasses() : nullptr;
 }
 
-void SetProjectFolderOnce(ScriptingMethod* setProjectFolder) {
-    if (g_ProjectFolderSet.exchange(true) || setProjectFolder == nullptr)
+void SetProjectFolderOnce(ScriptAssemblyManager& manager, ScriptingMethod* setProjectFolder) {
+    if (!manager.TakeProjectFolderTurn() || setProjectFolder == nullptr)
         return;
     void* arguments[] = {ScriptingStringNew(kNoProjectFolder)};
     ScriptingObject* exception = nullptr;
@@ -84,10 +80,11 @@ void ExtractStackTraceForLog(const char*, std::string& processedStackTrace, std:
 }
 
 void ScriptingPostprocessStackTrace(const char* stackTrace, std::string& processed) {
-    const ScriptingCommonClasses* methods = GetStackTraceMethods();
-    if (methods == nullptr)
+    ScriptAssemblyManager* manager = GetScriptAssemblyManager();
+    if (manager == nullptr)
         return;
-    SetProjectFolderOnce(methods->setProjectFolder);
+    const ScriptingCommonClasses* methods = &manager->GetCommonClasses();
+    SetProjectFolderOnce(*manager, methods->setProjectFolder);
     if (methods->postprocessStacktrace == nullptr)
         return;
     bool stripEngineFrames = true;

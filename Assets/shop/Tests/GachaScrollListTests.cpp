@@ -7,6 +7,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/protocol/item/player_card_coin_shop_info.h"
@@ -128,8 +129,11 @@ protected:
         if (GachaDataManager* manager = GachaDataManager::s_Instance.load())
             manager->Finalize();
         GachaDataManager::ReleaseInstance();
-        // It holds the store of this scene.
+        // They hold the store of this scene.
         PlayerDataManager::ReleaseInstance();
+        if (GarageDataManager* garage = GarageDataManager::s_Instance.load())
+            garage->Finalize();
+        GarageDataManager::ReleaseInstance();
         GachaScrollList::garageDataManager = nullptr;
     }
 

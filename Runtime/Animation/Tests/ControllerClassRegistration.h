@@ -10,10 +10,20 @@ namespace Orvex {
 
 struct AnimatorControllerClassRegistration {
     AnimatorControllerClassRegistration() {
-        if (GetRegisteredClassCallback(RuntimeAnimatorController::kClassID) == nullptr)
-            RegisterRuntimeAnimatorControllerClassCallbacks();
-        if (GetRegisteredClassCallback(AnimatorController::kClassID) == nullptr)
-            RegisterAnimatorControllerClassCallbacks();
+        RegisterOwn(RuntimeAnimatorController::kClassID, &RegisterRuntimeAnimatorControllerClassCallbacks);
+        RegisterOwn(AnimatorController::kClassID, &RegisterAnimatorControllerClassCallbacks);
+    }
+
+    // Where an earlier case's class list stands in for the class (a record of no size), the class's
+    // own callbacks and record take its place.
+    static void RegisterOwn(int32_t classID, void (*registerCallbacks)()) {
+        const Object::RTTI* record = Object::ClassIDToRTTI(classID);
+        const bool standIn = record != nullptr && record->size == 0;
+        if (GetRegisteredClassCallback(classID) != nullptr && !standIn)
+            return;
+        registerCallbacks();
+        if (standIn)
+            GetRegisteredClassCallback(classID)();
     }
 };
 

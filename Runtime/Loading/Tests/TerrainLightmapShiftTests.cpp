@@ -68,7 +68,8 @@ void DefineScriptImage(ManagedImage& image) {
                                                                 {GetCoreType(kCoreInt32)});
 }
 
-// The built-in resource table is made once, against the persistent manager of the program.
+// The built-in resource table is made anew against this file's persistent manager: a table an
+// earlier file of the program made holds instance IDs of its own manager.
 class TerrainShiftEnvironment : public ScriptingTestEnvironment {
 public:
     TerrainShiftEnvironment()
@@ -78,6 +79,8 @@ public:
         ScriptingTestEnvironment::SetUp();
         m_Persistent = std::make_unique<PathNamePersistentManager>();
         SetPersistentManager(m_Persistent.get());
+        DestroyBuiltinResourceManager();
+        CreateBuiltinResourceManager();
         InitializeBuiltinResources();
     }
     void TearDown() override {

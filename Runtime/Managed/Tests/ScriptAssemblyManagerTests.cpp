@@ -197,6 +197,7 @@ class ScriptAssemblyManagerTest : public testing::Test {
 protected:
     ScriptAssemblyManagerTest() : m_Previous(GetManagerPtrFromContext(kScriptingManagerSlot)) {
         g_Script = StackTraceScript{};
+        g_ProjectFolders.clear();
         SetManagerInContext(kScriptingManagerSlot, &m_Manager);
     }
     ~ScriptAssemblyManagerTest() override { SetManagerInContext(kScriptingManagerSlot, m_Previous); }

@@ -30,6 +30,8 @@ protected:
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
         m_Scripting.SetAssemblyNames(names);
+        // Events an earlier case of another file queued and left.
+        GetInputEventQueue().Clear();
         SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
         m_Scripting.OnLoaded(0);
         m_Class = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Event");

@@ -96,6 +96,8 @@ protected:
         ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
         SetScreenManager(&m_Screen);
         EventMembers::MakeMasterEventCurrent();
+        // The copy buffer is the process's: an earlier case may have copied.
+        GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8(""));
     }
     ~GUILayoutTest() override {
         SetScreenManager(nullptr);

@@ -94,7 +94,12 @@ TEST(SocialRecords, LeaderboardWithoutScoresFailsToPrint) {
 
 class GameCenterWithoutService : public testing::Test {
 protected:
-    void SetUp() override { ResetProbe(); }
+    void SetUp() override {
+        ResetProbe();
+        // The platform keeps its local user for the process: an earlier case may have signed in.
+        static_cast<LocalUserLayout*>(CallMember(*PlatformClass(), m_Platform, "get_localUser", {}).value)
+            ->m_Authenticated = false;
+    }
     ManagedObject* m_Platform = NewPlatform();
 };
 

@@ -30,6 +30,8 @@ protected:
         m_Scripting.SetAssemblyNames(names);
         SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
         m_Scripting.OnLoaded(0);
+        // The copy buffer is the process's: an earlier case may have copied.
+        GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8(""));
     }
     ~TextEditorTest() override {
         SetManagerInContext(kScriptingManagerSlot, nullptr);

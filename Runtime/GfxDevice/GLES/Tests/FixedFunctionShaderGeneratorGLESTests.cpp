@@ -287,6 +287,8 @@ std::vector<Fixture> Fixtures() {
 }
 
 TEST(FixedFunctionShaderGenerator, GeneratesTheHandWrittenTextsOfEachFixture) {
+    // The texts are those without uniform blocks, whatever a device an earlier case made left.
+    GetGLESCaps().useUniformBlocks = false;
     for (const Fixture& fixture : Fixtures()) {
         EXPECT_EQ(GenerateFixedFunctionVertexProgram(fixture.state, fixture.version), fixture.vertex)
             << fixture.name;

@@ -24,15 +24,13 @@ GLuint CompileStage(GLenum kind, const char* text) {
 
 } // namespace
 
+// The target is made once; it is bound with its viewport, and the extension entries loaded, on
+// every call: a case between may have bound a target of its own or cleared the entries.
 bool EnsureGLES2TestContext() {
-    static bool targetBound = false;
     if (GetGLESTestContext() == nullptr)
         return false;
-    if (targetBound)
-        return true;
-    targetBound = true;
     LoadGLES2ExtensionEntryPoints(GL().ext, GetGLProcAddress);
-    const GLESTestScreenBuffers buffers = CreateScreenBuffers(kGLES2TestTargetSize, kGLES2TestTargetSize);
+    static const GLESTestScreenBuffers buffers = CreateScreenBuffers(kGLES2TestTargetSize, kGLES2TestTargetSize);
     GL().bindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
     GL().viewport(0, 0, kGLES2TestTargetSize, kGLES2TestTargetSize);
     return true;
@@ -76,6 +74,8 @@ uint32_t StartColorPassThroughDrawing() {
         return 0;
     GL().useProgram(program);
     ClearGLES2TestTarget();
+    // As no device has filled them: a device an earlier case made leaves its own.
+    GetGLESCaps() = GLESCaps();
     GetGLESCaps().maxVertexAttribs = 16;
     DisableAllVertexAttributes(16);
     return program;

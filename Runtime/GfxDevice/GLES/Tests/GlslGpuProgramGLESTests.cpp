@@ -73,6 +73,8 @@ class GlslProgramTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EnsureGLES2TestContext());
+        // As no device has filled them: a device an earlier case made leaves its own.
+        GetGLESCaps() = GLESCaps();
         GLESCaps& caps = GetGLESCaps();
         caps.maxVertexAttribs = 16;
         caps.maxVertexTextureUnits = 16;
