@@ -82,6 +82,7 @@ protected:
     struct PopupScreen {
         UISprite* red;
         UIPanel* popup;
+        UISprite* dim;
     };
     PopupScreen ShowPopupOverAScreen(bool ground = true) {
         UIPanel* screen = m_Screen->m_Panel;
@@ -102,7 +103,7 @@ protected:
         dim->width = kSize;
         dim->height = kSize;
         AddWhite(popup, 0, 20, {0, 1, 0, 1})->height = 4;
-        return {red, popup};
+        return {red, popup, dim};
     }
 
     // The frame's vertices, as the device counted them.
@@ -135,13 +136,13 @@ protected:
     }
 
     // A frame drawn whole, the frame that keeps the copy, then a frame of the copy's quad and the
-    // pop-up's two, pixel for pixel as the whole.
-    void ExpectTheCopyDrawnAsTheWhole() {
+    // pop-up's others, pixel for pixel as the whole.
+    void ExpectTheCopyDrawnAsTheWhole(uint32_t vertices = 8) {
         FrameVertices();
         const std::vector<GLESTestPixel> whole = ReadFrame();
         FrameVertices();
         ASSERT_TRUE(UIBackdrop::IsShown());
-        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        EXPECT_EQ(FrameVertices(), vertices) << "the copy's quad and the pop-up's others";
         ExpectFrame(whole, "a frame of the copy");
     }
 
@@ -149,9 +150,9 @@ protected:
     std::unique_ptr<UITestScreen> m_Screen;
 };
 
-// Over a screen that stands still, a pop-up's frames draw the screen once into the backdrop's
-// texture and then that texture's one quad under the pop-up, with the pixels of the frame drawn
-// whole; once the pop-up goes, the screen draws itself again.
+// Over a screen that stands still, a pop-up's frames draw the screen and the pop-up's dim once into
+// the backdrop's texture and then that texture's one quad under the rest of the pop-up, with the
+// pixels of the frame drawn whole; once the pop-up goes, the screen draws itself again.
 TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelForPixel) {
     const PopupScreen shown = ShowPopupOverAScreen();
     EXPECT_EQ(FrameVertices(), 28u) << "the screen's five quads and the pop-up's two, all drawn";
@@ -166,7 +167,7 @@ TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelFo
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1);
     ExpectFrame(whole, "the frame that keeps the screen");
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        EXPECT_EQ(FrameVertices(), 8u) << "the copy's quad and the pop-up's green, its dim in the copy";
         ExpectFrame(whole, "a frame of the copy");
     }
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1) << "the screen drawn into the copy once";
@@ -194,7 +195,7 @@ TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore) << "nothing kept while the screen changes";
     FrameVertices();
     EXPECT_TRUE(UIBackdrop::IsShown()) << "kept again after a still frame";
-    EXPECT_EQ(FrameVertices(), 12u);
+    EXPECT_EQ(FrameVertices(), 8u);
     m_Frame->ExpectPixel(-20, 0, {128, 75, 0, 255}, "the last colour in the copy");
 }
 
@@ -210,13 +211,45 @@ TEST_F(UIBackdropGLES, ACameraOfEveryLayerDrawsTheCopyAndEveryLayerAgainOnceTheP
     EXPECT_EQ(camera->GetCullingMask(), ~0u);
 }
 
-// A copy costs a whole screen to draw: a screen of a few widgets, with no ground of its own over the
-// view, is drawn as it is under the pop-up.
-TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
-    ShowPopupOverAScreen(false);
+// A copy costs a whole screen to draw: under a pop-up that draws something before its dim, which
+// the copy then cannot hold, a screen of a few widgets, with no ground of its own over the view, is
+// drawn as it is; under a pop-up whose dim comes first, it goes into the copy with the dim, which
+// costs that view anyway.
+TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAreUnlessItsDimCanHoldThem) {
+    UIPanel* popup = ShowPopupOverAScreen(false).popup;
+    UISprite* first = AddWhite(popup, 30, -1, {0, 0, 1, 1});
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_EQ(FrameVertices(), 24u) << "the screen's four quads and the pop-up's two";
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen's four quads and the pop-up's three";
     EXPECT_FALSE(UIBackdrop::IsShown());
+    first->depth = 21;
+    ExpectTheCopyDrawnAsTheWhole(12);
+}
+
+// The pop-up drawing again over the copy (a button of it lit) draws its dim no second time: the
+// copy holds it still. Its dim changed (faded deeper) is drawn again into the copy.
+TEST_F(UIBackdropGLES, APopupDrawingAgainOverTheCopyDimsTheScreenOnce) {
+    const PopupScreen shown = ShowPopupOverAScreen();
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    const uint32_t drawnBefore = UIBackdrop::GetCacheDrawCount();
+    UISprite* green = AddWhite(shown.popup, 10, 21, {0, 1, 0, 1});
+    for (const float blue : {0.25f, 0.5f}) {
+        green->color = {0, 1, blue, 1};
+        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two sprites";
+        EXPECT_TRUE(UIBackdrop::IsShown());
+        m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under one dim");
+    }
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore) << "the copy kept while the pop-up draws";
+
+    shown.dim->color = {0, 0, 0, 0.75f};
+    EXPECT_EQ(FrameVertices(), 32u) << "the screen and the pop-up drawn whole once its dim changed";
+    EXPECT_FALSE(UIBackdrop::IsShown());
+    m_Frame->ExpectPixel(-20, 0, {64, 0, 0, 255}, "the red under the deeper dim");
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1) << "the deeper dim drawn into the copy";
+    m_Frame->ExpectPixel(-20, 0, {64, 0, 0, 255}, "the red under the deeper dim in the copy");
 }
 
 // A screen without a ground of its own whose widgets fill the view side by side costs the copy's
