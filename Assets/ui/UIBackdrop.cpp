@@ -77,9 +77,11 @@ struct Under {
     int32_t frontDepth = 0;
     int32_t frontMaterial = 0;
     UIQuadBuffer dim;
+    // Whether it stands for every panel the camera draws, the pop-up's too: a screen standing still.
+    bool whole = false;
 
     bool operator==(const Under& other) const {
-        return panels == other.panels && front == other.front && SameRect(frontView, other.frontView) &&
+        return panels == other.panels && whole == other.whole && front == other.front && SameRect(frontView, other.frontView) &&
                frontDepth == other.frontDepth &&
                frontMaterial == other.frontMaterial && dim == other.dim && camera == other.camera &&
                width == other.width &&
@@ -120,6 +122,9 @@ UIRect Union(const UIRect& one, const UIRect& other) {
 struct BackdropState {
     std::vector<Cover> covers;
     std::optional<Under> lastFrame;
+    std::optional<Under> lastWhole;
+    // The whole screen as it stood when its copy was refused, tried no more while it stands so.
+    std::optional<Under> refusedWhole;
     std::optional<Under> kept;
     // The panels' batches under the pop-up, on the spare layer while the texture stands for them,
     // with the layer each came from.
@@ -244,26 +249,43 @@ const Cover& CoverOf(const Camera& camera, UIPanel* panel) {
     return *known;
 }
 
-// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
-// as they stand; none when nothing covers the view, or the panels under it fill too little of what
-// they reach of it together while the pop-up's dim cannot go into the copy: the copy costs all of
-// that to draw, more than a few widgets do.
-std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
+// The camera as the copy is drawn through; false for a view of no pixels.
+bool SeenThrough(const Camera& camera, Under& under) {
+    under.camera = camera.ToManagedObject();
+    const Orvex::RectLayout view = camera.pixelRect();
+    under.width = static_cast<int32_t>(view.width);
+    under.height = static_cast<int32_t>(view.height);
+    under.position = camera.transform().position();
+    under.size = camera.orthographicSize();
+    under.background = camera.backgroundColor();
+    return under.width > 0 && under.height > 0;
+}
+
+// The panels the camera draws, forgetting what was measured of the others.
+std::vector<UIPanel*> Seen(const std::vector<UIPanel*>& panels, const Camera& camera) {
     std::vector<UIPanel*> seen;
-    UIPanel* front = nullptr;
     for (UIPanel* panel : panels) {
         const UIPanelState& state = panel->m_State.Get();
-        if (!state.object || !Sees(camera, panel) || state.drawCalls.empty())
-            continue;
-        seen.push_back(panel);
-        if (CoverOf(camera, panel).covers && (front == nullptr || panel->depth > front->depth))
-            front = panel;
+        if (state.object && Sees(camera, panel) && !state.drawCalls.empty())
+            seen.push_back(panel);
     }
     State().covers.erase(std::remove_if(State().covers.begin(), State().covers.end(),
                                         [&](const Cover& cover) {
                                             return std::find(seen.begin(), seen.end(), cover.panel) == seen.end();
                                         }),
                          State().covers.end());
+    return seen;
+}
+
+// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
+// as they stand; none when nothing covers the view, or the panels under it fill too little of what
+// they reach of it together while the pop-up's dim cannot go into the copy: the copy costs all of
+// that to draw, more than a few widgets do.
+std::optional<Under> Describe(const std::vector<UIPanel*>& seen, const Camera& camera) {
+    UIPanel* front = nullptr;
+    for (UIPanel* panel : seen)
+        if (CoverOf(camera, panel).covers && (front == nullptr || panel->depth > front->depth))
+            front = panel;
     if (front == nullptr)
         return std::nullopt;
     Under under;
@@ -306,16 +328,24 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
     } else if (viewsUnder < kLeastFillOfTheBounds * under.bounds.Width() * under.bounds.Height()) {
         return std::nullopt;
     }
-    under.camera = camera.ToManagedObject();
-    const Orvex::RectLayout view = camera.pixelRect();
-    under.width = static_cast<int32_t>(view.width);
-    under.height = static_cast<int32_t>(view.height);
-    if (under.width <= 0 || under.height <= 0)
+    if (!SeenThrough(camera, under))
         return std::nullopt;
-    under.position = camera.transform().position();
-    under.size = camera.orthographicSize();
-    under.background = camera.backgroundColor();
     return under;
+}
+
+// Every panel the camera draws, the pop-up's with them, as they stand: a screen whose ground or
+// pop-up covers the view, drawn as one copy once all of it stood still for a frame.
+std::optional<Under> DescribeWhole(const std::vector<UIPanel*>& seen, const Camera& camera) {
+    if (std::none_of(seen.begin(), seen.end(), [&](UIPanel* panel) { return CoverOf(camera, panel).covers; }))
+        return std::nullopt;
+    Under whole;
+    whole.whole = true;
+    for (UIPanel* panel : seen)
+        whole.panels.push_back({panel, panel->m_State.Get().drawnAt, CoverOf(camera, panel).view});
+    whole.bounds = {0, 0, 1, 1};
+    if (!SeenThrough(camera, whole))
+        return std::nullopt;
+    return whole;
 }
 
 bool ShowsRenderTexture(const UIDrawCall& call) {
@@ -464,6 +494,20 @@ std::optional<int32_t> SpareLayer(const Camera& camera) {
     return std::nullopt;
 }
 
+// Whether a renderer other than these objects' draws on the layer: one the whole screen's copy
+// would draw under, whatever its place among the panels.
+bool DrawsBeside(const std::vector<GameObject>& objects, int32_t layer) {
+    auto* renderers = static_cast<ArrayOf<Orvex::ManagedObject*>*>(Object::FindObjectsOfType<OrvexEngine::Renderer>());
+    for (Orvex::ManagedObject* found : *renderers) {
+        const GameObject object = OrvexEngine::Renderer::FromManagedReference(found).gameObject();
+        if (object.layer() == layer && std::none_of(objects.begin(), objects.end(), [&](const GameObject& drawn) {
+                return drawn.ToManagedObject() == object.ToManagedObject();
+            }))
+            return true;
+    }
+    return false;
+}
+
 // Draws the panels under the pop-up into the texture and shows it in their place; false, with
 // nothing changed, where the copy could differ from them.
 bool Keep(const Under& under, const Camera& camera, int32_t layer) {
@@ -482,6 +526,8 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
             if (const GameObject object = call.GetObject())
                 objects.push_back(object);
         }
+    if (under.whole && DrawsBeside(objects, layer))
+        return false;
     if (!state.material.Get()) {
         const Material material = Material::New(shader);
         material.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
@@ -526,18 +572,34 @@ void UIBackdrop::BeforeFrameDraws(const std::vector<UIPanel*>& panels) {
     }
     const int32_t layer = (*drawn)->m_State.Get().object.layer();
     const std::optional<Camera> camera = UICameraOf(layer);
-    std::optional<Under> under = camera ? Describe(panels, *camera) : std::nullopt;
-    if (state.kept && under && *under == *state.kept) {
-        if (under->front != nullptr && under->front->m_State.Get().drawnAt != state.dimLeftOutAt)
-            LeaveOutDim(under->front);
+    std::optional<Under> under;
+    std::optional<Under> whole;
+    if (camera) {
+        const std::vector<UIPanel*> seen = Seen(panels, *camera);
+        under = Describe(seen, *camera);
+        whole = DescribeWhole(seen, *camera);
+    }
+    // Kept only once what it stands for stood still for a frame: what keeps changing is drawn as it
+    // is. The whole screen still goes into the copy in place of what stands under its pop-up.
+    const bool wholeStill = whole && state.lastWhole && *whole == *state.lastWhole &&
+                            !(state.refusedWhole && *whole == *state.refusedWhole);
+    const bool underStill = under && state.lastFrame && *under == *state.lastFrame;
+    state.lastFrame = under;
+    state.lastWhole = whole;
+    if (state.kept && ((whole && *whole == *state.kept) || (!wholeStill && under && *under == *state.kept))) {
+        if (state.kept->front != nullptr && state.kept->front->m_State.Get().drawnAt != state.dimLeftOutAt)
+            LeaveOutDim(state.kept->front);
         return;
     }
     GiveBack(&panels);
-    // Kept only once the screen under the pop-up stood still for a frame: one that keeps changing is
-    // drawn as it is.
-    if (under && state.lastFrame && *under == *state.lastFrame && !Keep(*under, *camera, layer))
+    if (wholeStill) {
+        if (Keep(*whole, *camera, layer))
+            return;
+        state.refusedWhole = whole;
         GiveBack(&panels);
-    state.lastFrame = std::move(under);
+    }
+    if (underStill && !Keep(*under, *camera, layer))
+        GiveBack(&panels);
 }
 
 bool UIBackdrop::IsShown() {
@@ -551,6 +613,8 @@ uint32_t UIBackdrop::GetCacheDrawCount() {
 void UIBackdrop::Hide() {
     GiveBack(nullptr);
     State().lastFrame.reset();
+    State().lastWhole.reset();
+    State().refusedWhole.reset();
 }
 
 void UIBackdrop::Release() {
