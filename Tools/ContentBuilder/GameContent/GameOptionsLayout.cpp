@@ -15,10 +15,10 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 
 #include <iterator>
 #include <string>
-#include <tuple>
 
 namespace Orvex {
 // Named apart from the lobby's layout helpers, which share its unity source.
@@ -47,8 +47,6 @@ constexpr int32_t kDimWidth = 2048;
 constexpr int32_t kDimHeight = 1536;
 constexpr int32_t kFrameWidth = 912;
 constexpr int32_t kFrameHeight = 572;
-// The frame's 6 units beside the ground and 4 under its edge.
-constexpr int32_t kFrameRing = 10;
 
 // The options' atlas: the title atlas's sprites, so that the layout's plain sprites keep their
 // places, then the control modes' previews, the arrows between them and a chosen toggle's mark, each
@@ -250,14 +248,11 @@ bool PlacePanel(OptionsLayout& options) {
     // A panel of its own over the lobby: a dim wider than any window under a framed ground, so
     // that the lobby's buttons no longer show through beside the options' own.
     layout.DecorationSprite(*panel, "Sprite_dim", kSpriteWhite, {0, 0, kDimWidth, kDimHeight, -2, kDim});
-    // The frame is a ring round the ground, reaching under its rounded corners: a whole rect under
-    // the ground would cost half the screen's pixels again on every frame the lobby moves under it.
-    for (const auto& [name, x, y, width, height] :
-         {std::tuple{"Sprite_frame_top", 0, kFrameHeight / 2 - kFrameRing / 2, kFrameWidth, kFrameRing},
-          std::tuple{"Sprite_frame_bottom", 0, kFrameRing / 2 - kFrameHeight / 2, kFrameWidth, kFrameRing},
-          std::tuple{"Sprite_frame_left", kFrameRing / 2 - kFrameWidth / 2, 0, kFrameRing, kFrameHeight - 2 * kFrameRing},
-          std::tuple{"Sprite_frame_right", kFrameWidth / 2 - kFrameRing / 2, 0, kFrameRing, kFrameHeight - 2 * kFrameRing}})
-        layout.DecorationSprite(*panel, name, kSpriteWhite, {float(x), float(y), width, height, -1, kFrameColor});
+    // The frame a ring round the ground, as a pop-up's is.
+    DemoData::ForEachFrameSide(kFrameWidth, kFrameHeight, DemoData::kPopupFrameRing, -1, kFrameColor,
+                               [&](const char* name, const DemoData::WidgetLook& look) {
+                                   layout.DecorationSprite(*panel, name, kSpriteWhite, look);
+                               });
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 900, 560, 1});
     const bool tabs =
         options.Toggle("Panel-Options/Tab_common", {"OPTION_TAB_ACCOUNT"}, -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&
