@@ -42,6 +42,10 @@ constexpr int32_t kLastLayer = 31;
 // pop-up's frames read on the software rasterizer.
 constexpr float kLeastFillOfTheBounds = 1.0f;
 
+bool SameRect(const UIRect& one, const UIRect& other) {
+    return one.minX == other.minX && one.minY == other.minY && one.maxX == other.maxX && one.maxY == other.maxY;
+}
+
 // A panel under the pop-up as it last drew, and where the camera's view stood in its space.
 struct UnderPanel {
     UIPanel* panel;
@@ -49,8 +53,7 @@ struct UnderPanel {
     UIRect view;
 
     bool operator==(const UnderPanel& other) const {
-        return panel == other.panel && drawnAt == other.drawnAt && view.minX == other.view.minX &&
-               view.minY == other.view.minY && view.maxX == other.view.maxX && view.maxY == other.view.maxY;
+        return panel == other.panel && drawnAt == other.drawnAt && SameRect(view, other.view);
     }
 };
 
@@ -66,9 +69,22 @@ struct Under {
     Orvex::ColorLayout background{};
     // What the panels' quads reach of the view, in its fractions: the copy's quad.
     UIRect bounds{1, 1, 0, 0};
+    // The pop-up whose first quad, its dim over the whole view, is drawn into the copy and left out
+    // of its own batch while the copy shows, with that quad and the material it draws with; null
+    // when the dim is drawn as it is.
+    UIPanel* front = nullptr;
+    UIRect frontView{};
+    int32_t frontDepth = 0;
+    int32_t frontMaterial = 0;
+    UIQuadBuffer dim;
+    // Whether it stands for every panel the camera draws, the pop-up's too: a screen standing still.
+    bool whole = false;
 
     bool operator==(const Under& other) const {
-        return panels == other.panels && camera == other.camera && width == other.width &&
+        return panels == other.panels && whole == other.whole && front == other.front && SameRect(frontView, other.frontView) &&
+               frontDepth == other.frontDepth &&
+               frontMaterial == other.frontMaterial && dim == other.dim && camera == other.camera &&
+               width == other.width &&
                height == other.height && position.x == other.position.x && position.y == other.position.y &&
                position.z == other.position.z && size == other.size && background.r == other.background.r &&
                background.g == other.background.g && background.b == other.background.b &&
@@ -88,6 +104,8 @@ struct Cover {
     uint32_t drawnAt;
     UIRect view;
     bool covers;
+    // Whether the first quad of its first batch is one that covers the view.
+    bool coversFirst;
     float views;
     UIRect bounds;
 };
@@ -104,6 +122,9 @@ UIRect Union(const UIRect& one, const UIRect& other) {
 struct BackdropState {
     std::vector<Cover> covers;
     std::optional<Under> lastFrame;
+    std::optional<Under> lastWhole;
+    // The whole screen as it stood when its copy was refused, tried no more while it stands so.
+    std::optional<Under> refusedWhole;
     std::optional<Under> kept;
     // The panels' batches under the pop-up, on the spare layer while the texture stands for them,
     // with the layer each came from.
@@ -117,6 +138,8 @@ struct BackdropState {
     ManagedRef<OrvexEngine::Mesh> mesh;
     ManagedRef<Material> material;
     UIMeshWriter writer;
+    // The pop-up's draw at which its first batch was last drawn without its dim.
+    uint32_t dimLeftOutAt = 0;
     uint32_t cacheDraws = 0;
     bool drawing = false;
 };
@@ -174,7 +197,7 @@ UIRect ViewOf(const Camera& camera, UIPanel* panel) {
 
 Cover Measure(UIPanel* panel, const UIRect& view) {
     const UIPanelState& state = panel->m_State.Get();
-    Cover cover{panel, state.drawnAt, view, false, 0, {1, 1, 0, 0}};
+    Cover cover{panel, state.drawnAt, view, false, false, 0, {1, 1, 0, 0}};
     const float viewArea = view.Width() * view.Height();
     if (!(viewArea > 0))
         return cover;
@@ -192,8 +215,10 @@ Cover Measure(UIPanel* panel, const UIRect& view) {
                 minY = std::min(minY, positions[corner].y);
                 maxY = std::max(maxY, positions[corner].y);
             }
-            if (minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY)
+            if (minX <= view.minX && minY <= view.minY && maxX >= view.maxX && maxY >= view.maxY) {
+                cover.coversFirst = cover.coversFirst || (&batch == &state.fill.GetBatches().front() && at == 0);
                 cover.covers = true;
+            }
             const UIRect inView{std::max(minX, view.minX), std::max(minY, view.minY), std::min(maxX, view.maxX),
                                 std::min(maxY, view.maxY)};
             if (inView.IsEmpty())
@@ -215,46 +240,65 @@ const Cover& CoverOf(const Camera& camera, UIPanel* panel) {
     const uint32_t drawnAt = panel->m_State.Get().drawnAt;
     auto known = std::find_if(state.covers.begin(), state.covers.end(), [&](const Cover& cover) { return cover.panel == panel; });
     if (known == state.covers.end()) {
-        state.covers.push_back({panel, 0, {}, false, 0, {1, 1, 0, 0}});
+        state.covers.push_back({panel, 0, {}, false, false, 0, {1, 1, 0, 0}});
         known = state.covers.end() - 1;
-    } else if (known->drawnAt == drawnAt && known->view.minX == view.minX && known->view.minY == view.minY &&
-               known->view.maxX == view.maxX && known->view.maxY == view.maxY) {
+    } else if (known->drawnAt == drawnAt && SameRect(known->view, view)) {
         return *known;
     }
     *known = Measure(panel, view);
     return *known;
 }
 
-// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
-// as they stand; none when nothing covers the view, or the panels under it fill too little of what
-// they reach of it together: the copy costs all of that to draw, more than a few widgets do.
-std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera& camera) {
+// The camera as the copy is drawn through; false for a view of no pixels.
+bool SeenThrough(const Camera& camera, Under& under) {
+    under.camera = camera.ToManagedObject();
+    const Orvex::RectLayout view = camera.pixelRect();
+    under.width = static_cast<int32_t>(view.width);
+    under.height = static_cast<int32_t>(view.height);
+    under.position = camera.transform().position();
+    under.size = camera.orthographicSize();
+    under.background = camera.backgroundColor();
+    return under.width > 0 && under.height > 0;
+}
+
+// The panels the camera draws, forgetting what was measured of the others.
+std::vector<UIPanel*> Seen(const std::vector<UIPanel*>& panels, const Camera& camera) {
     std::vector<UIPanel*> seen;
-    std::optional<int32_t> front;
     for (UIPanel* panel : panels) {
         const UIPanelState& state = panel->m_State.Get();
-        if (!state.object || !Sees(camera, panel) || state.drawCalls.empty())
-            continue;
-        seen.push_back(panel);
-        if (CoverOf(camera, panel).covers && (!front || panel->depth > *front))
-            front = panel->depth;
+        if (state.object && Sees(camera, panel) && !state.drawCalls.empty())
+            seen.push_back(panel);
     }
     State().covers.erase(std::remove_if(State().covers.begin(), State().covers.end(),
                                         [&](const Cover& cover) {
                                             return std::find(seen.begin(), seen.end(), cover.panel) == seen.end();
                                         }),
                          State().covers.end());
-    if (!front)
+    return seen;
+}
+
+// The panels under the front-most panel that covers the whole view (a pop-up's dim over the screen),
+// as they stand; none when nothing covers the view, or the panels under it fill too little of what
+// they reach of it together while the pop-up's dim cannot go into the copy: the copy costs all of
+// that to draw, more than a few widgets do.
+std::optional<Under> Describe(const std::vector<UIPanel*>& seen, const Camera& camera) {
+    UIPanel* front = nullptr;
+    for (UIPanel* panel : seen)
+        if (CoverOf(camera, panel).covers && (front == nullptr || panel->depth > front->depth))
+            front = panel;
+    if (front == nullptr)
         return std::nullopt;
     Under under;
     float viewsUnder = 0;
     int32_t underLast = INT_MIN;
     int32_t overFirst = INT_MAX;
+    // The first queue of the panels over the pop-up's but its own.
+    int32_t othersFirst = INT_MAX;
     for (UIPanel* panel : seen) {
         const UIPanelState& state = panel->m_State.Get();
         const int32_t first = UIDrawCall::RenderQueueOf(panel->depth, 0);
         const int32_t last = UIDrawCall::RenderQueueOf(panel->depth, state.drawCalls.size() - 1);
-        if (panel->depth < *front) {
+        if (panel->depth < front->depth) {
             const Cover& cover = CoverOf(camera, panel);
             under.panels.push_back({panel, state.drawnAt, cover.view});
             underLast = std::max(underLast, last);
@@ -262,22 +306,46 @@ std::optional<Under> Describe(const std::vector<UIPanel*>& panels, const Camera&
             under.bounds = Union(under.bounds, cover.bounds);
         } else {
             overFirst = std::min(overFirst, first);
+            if (panel != front)
+                othersFirst = std::min(othersFirst, first);
         }
     }
     // Batches of a panel under the pop-up that share queues with the pop-up's would lose their order.
-    if (under.bounds.IsEmpty() ||
-        viewsUnder < kLeastFillOfTheBounds * under.bounds.Width() * under.bounds.Height() || underLast >= overFirst)
+    if (under.bounds.IsEmpty() || underLast >= overFirst)
         return std::nullopt;
-    under.camera = camera.ToManagedObject();
-    const Orvex::RectLayout view = camera.pixelRect();
-    under.width = static_cast<int32_t>(view.width);
-    under.height = static_cast<int32_t>(view.height);
-    if (under.width <= 0 || under.height <= 0)
+    // A dim the pop-up draws first over the whole view, before anything else draws over the panels
+    // under it, goes into the copy with them: the copy then costs the view that the dim would.
+    const UIPanelState& popup = front->m_State.Get();
+    const int32_t dimQueue = UIDrawCall::RenderQueueOf(front->depth, 0);
+    if (CoverOf(camera, front).coversFirst && othersFirst > dimQueue && popup.drawCalls.front().GetObject()) {
+        const UIDrawBatch& batch = popup.fill.GetBatches().front();
+        under.front = front;
+        under.frontView = CoverOf(camera, front).view;
+        under.frontDepth = front->depth;
+        under.frontMaterial = batch.material;
+        under.dim.AppendQuads(batch.quads, 0, 1);
+        under.bounds = {0, 0, 1, 1};
+    } else if (viewsUnder < kLeastFillOfTheBounds * under.bounds.Width() * under.bounds.Height()) {
         return std::nullopt;
-    under.position = camera.transform().position();
-    under.size = camera.orthographicSize();
-    under.background = camera.backgroundColor();
+    }
+    if (!SeenThrough(camera, under))
+        return std::nullopt;
     return under;
+}
+
+// Every panel the camera draws, the pop-up's with them, as they stand: a screen whose ground or
+// pop-up covers the view, drawn as one copy once all of it stood still for a frame.
+std::optional<Under> DescribeWhole(const std::vector<UIPanel*>& seen, const Camera& camera) {
+    if (std::none_of(seen.begin(), seen.end(), [&](UIPanel* panel) { return CoverOf(camera, panel).covers; }))
+        return std::nullopt;
+    Under whole;
+    whole.whole = true;
+    for (UIPanel* panel : seen)
+        whole.panels.push_back({panel, panel->m_State.Get().drawnAt, CoverOf(camera, panel).view});
+    whole.bounds = {0, 0, 1, 1};
+    if (!SeenThrough(camera, whole))
+        return std::nullopt;
+    return whole;
 }
 
 bool ShowsRenderTexture(const UIDrawCall& call) {
@@ -361,8 +429,38 @@ bool PlaceQuad(const Camera& camera, int32_t layer, Material material, const UIR
     return true;
 }
 
-void GiveBack() {
+// Draws the pop-up's first batch with these quads in place of its own.
+void DrawFirstBatch(UIPanel* popup, const UIQuadBuffer& quads) {
+    UIPanelState& state = popup->m_State.Get();
+    const UIDrawBatch& batch = state.fill.GetBatches().front();
+    state.drawCalls.front().Draw(quads, state.widgets.GetMaterial(batch.material), state.space,
+                                 UIDrawCall::RenderQueueOf(popup->depth, 0));
+}
+
+// The pop-up's first batch without its dim, which the copy holds; again each time the pop-up draws.
+void LeaveOutDim(UIPanel* popup) {
+    const UIQuadBuffer& quads = popup->m_State.Get().fill.GetBatches().front().quads;
+    UIQuadBuffer rest;
+    rest.AppendQuads(quads, 1, quads.QuadCount());
+    DrawFirstBatch(popup, rest);
+    State().dimLeftOutAt = popup->m_State.Get().drawnAt;
+}
+
+// The pop-up's dim back in its batch, unless the pop-up drew again since (or is gone: only a panel
+// still among the enabled ones is read).
+void PutBackDim(const std::vector<UIPanel*>* panels) {
+    const BackdropState& state = State();
+    UIPanel* popup = state.kept ? state.kept->front : nullptr;
+    if (popup == nullptr || panels == nullptr || std::find(panels->begin(), panels->end(), popup) == panels->end())
+        return;
+    const UIPanelState& drawn = popup->m_State.Get();
+    if (drawn.drawnAt == state.dimLeftOutAt && !drawn.drawCalls.empty())
+        DrawFirstBatch(popup, drawn.fill.GetBatches().front().quads);
+}
+
+void GiveBack(const std::vector<UIPanel*>* panels) {
     BackdropState& state = State();
+    PutBackDim(panels);
     for (const Moved& moved : state.moved)
         if (const GameObject object = moved.object.Get())
             object.layer(moved.layer);
@@ -396,6 +494,20 @@ std::optional<int32_t> SpareLayer(const Camera& camera) {
     return std::nullopt;
 }
 
+// Whether a renderer other than these objects' draws on the layer: one the whole screen's copy
+// would draw under, whatever its place among the panels.
+bool DrawsBeside(const std::vector<GameObject>& objects, int32_t layer) {
+    auto* renderers = static_cast<ArrayOf<Orvex::ManagedObject*>*>(Object::FindObjectsOfType<OrvexEngine::Renderer>());
+    for (Orvex::ManagedObject* found : *renderers) {
+        const GameObject object = OrvexEngine::Renderer::FromManagedReference(found).gameObject();
+        if (object.layer() == layer && std::none_of(objects.begin(), objects.end(), [&](const GameObject& drawn) {
+                return drawn.ToManagedObject() == object.ToManagedObject();
+            }))
+            return true;
+    }
+    return false;
+}
+
 // Draws the panels under the pop-up into the texture and shows it in their place; false, with
 // nothing changed, where the copy could differ from them.
 bool Keep(const Under& under, const Camera& camera, int32_t layer) {
@@ -414,6 +526,8 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
             if (const GameObject object = call.GetObject())
                 objects.push_back(object);
         }
+    if (under.whole && DrawsBeside(objects, layer))
+        return false;
     if (!state.material.Get()) {
         const Material material = Material::New(shader);
         material.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
@@ -428,9 +542,15 @@ bool Keep(const Under& under, const Camera& camera, int32_t layer) {
         state.moved.push_back({ManagedRef<GameObject>(object), object.layer()});
         object.layer(*spare);
     }
+    if (under.front != nullptr) {
+        DrawFirstBatch(under.front, under.dim);
+        under.front->m_State.Get().drawCalls.front().GetObject().layer(*spare);
+    }
     state.drawing = true;
     CacheCamera(camera, *spare, texture).Render();
     state.drawing = false;
+    if (under.front != nullptr)
+        LeaveOutDim(under.front);
     state.camera.Reset(camera);
     state.cameraMask = camera.cullingMask();
     camera.cullingMask(state.cameraMask & ~(1 << *spare));
@@ -452,15 +572,34 @@ void UIBackdrop::BeforeFrameDraws(const std::vector<UIPanel*>& panels) {
     }
     const int32_t layer = (*drawn)->m_State.Get().object.layer();
     const std::optional<Camera> camera = UICameraOf(layer);
-    std::optional<Under> under = camera ? Describe(panels, *camera) : std::nullopt;
-    if (state.kept && under && *under == *state.kept)
+    std::optional<Under> under;
+    std::optional<Under> whole;
+    if (camera) {
+        const std::vector<UIPanel*> seen = Seen(panels, *camera);
+        under = Describe(seen, *camera);
+        whole = DescribeWhole(seen, *camera);
+    }
+    // Kept only once what it stands for stood still for a frame: what keeps changing is drawn as it
+    // is. The whole screen still goes into the copy in place of what stands under its pop-up.
+    const bool wholeStill = whole && state.lastWhole && *whole == *state.lastWhole &&
+                            !(state.refusedWhole && *whole == *state.refusedWhole);
+    const bool underStill = under && state.lastFrame && *under == *state.lastFrame;
+    state.lastFrame = under;
+    state.lastWhole = whole;
+    if (state.kept && ((whole && *whole == *state.kept) || (!wholeStill && under && *under == *state.kept))) {
+        if (state.kept->front != nullptr && state.kept->front->m_State.Get().drawnAt != state.dimLeftOutAt)
+            LeaveOutDim(state.kept->front);
         return;
-    GiveBack();
-    // Kept only once the screen under the pop-up stood still for a frame: one that keeps changing is
-    // drawn as it is.
-    if (under && state.lastFrame && *under == *state.lastFrame && !Keep(*under, *camera, layer))
-        GiveBack();
-    state.lastFrame = std::move(under);
+    }
+    GiveBack(&panels);
+    if (wholeStill) {
+        if (Keep(*whole, *camera, layer))
+            return;
+        state.refusedWhole = whole;
+        GiveBack(&panels);
+    }
+    if (underStill && !Keep(*under, *camera, layer))
+        GiveBack(&panels);
 }
 
 bool UIBackdrop::IsShown() {
@@ -472,8 +611,10 @@ uint32_t UIBackdrop::GetCacheDrawCount() {
 }
 
 void UIBackdrop::Hide() {
-    GiveBack();
+    GiveBack(nullptr);
     State().lastFrame.reset();
+    State().lastWhole.reset();
+    State().refusedWhole.reset();
 }
 
 void UIBackdrop::Release() {

@@ -4,9 +4,13 @@
 // are drawn once into a render texture and the UI camera draws that texture as one opaque
 // full-screen quad in their place, then the pop-up's panels as before: a software rasterizer pays
 // for every layer of the screen behind on every frame otherwise. The front-most panel holding a quad
-// over the whole view stands for the pop-up; the panels under it are kept only when their quads fill
-// the view at least once together (a screen's ground, or its widgets side by side), since the copy
-// costs a whole view to draw. They go
+// over the whole view stands for the pop-up. When that quad, its dim, is the first the pop-up draws,
+// it goes into the texture too and is left out of the pop-up's batch while the texture shows, so
+// that the dim costs nothing more than the copy; otherwise the panels under it are kept only when
+// their quads fill the view at least once together (a screen's ground, or its widgets side by side),
+// since the copy costs a whole view to draw. Once the pop-up too (or a screen over a ground of its
+// own that covers the view) stood still for a frame, every panel goes into the texture, and a
+// frame is that one quad, unless a renderer other than the panels' draws on their layer. They go
 // to a layer the UI camera then leaves out and only the backdrop's own camera draws, which draws
 // them into the texture; they come back as soon as one of them draws again (or moves), a panel
 // appears or goes under the pop-up, the screen or the camera changes, and are drawn into the texture

@@ -22,16 +22,6 @@ namespace {
 using OrvexEngine::ScriptBehaviour;
 using OrvexEngine::Transform;
 
-template <typename T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-bool SameQuads(const UIQuadBuffer& a, const UIQuadBuffer& b) {
-    return SameBytes(a.GetPositions(), b.GetPositions()) && SameBytes(a.GetUVs(), b.GetUVs()) &&
-           SameBytes(a.GetColors(), b.GetColors());
-}
-
 // Handles compared as the references they hold: no call, and a destroyed object's stays its own.
 bool Same(OrvexEngine::Object a, OrvexEngine::Object b) {
     return a.GetLayout() == b.GetLayout();
@@ -212,7 +202,7 @@ bool UIPanelWidgets::Fill(Widget& widget) {
     const auto& [key, material] = drawn;
     const bool changed =
         key != widget.key || (key != 0 && (!Same(material, widget.material) || layout.depth != widget.depth ||
-                                           !SameQuads(before, layout.Geometry())));
+                                           !(before == layout.Geometry())));
     widget.key = key;
     widget.material = material;
     widget.depth = layout.depth;

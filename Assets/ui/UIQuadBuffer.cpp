@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace Game {
@@ -98,6 +100,28 @@ void UIQuadBuffer::AppendTurned(const UIQuadBuffer& other, size_t quad, const fl
         color.a = static_cast<uint8_t>(std::lround(color.a * alpha));
         m_Colors.push_back(color);
     }
+}
+
+void UIQuadBuffer::AppendQuads(const UIQuadBuffer& other, size_t first, size_t end) {
+    const auto from = static_cast<std::ptrdiff_t>(first * 4);
+    const auto to = static_cast<std::ptrdiff_t>(end * 4);
+    m_Positions.insert(m_Positions.end(), other.m_Positions.begin() + from, other.m_Positions.begin() + to);
+    m_UVs.insert(m_UVs.end(), other.m_UVs.begin() + from, other.m_UVs.begin() + to);
+    m_Colors.insert(m_Colors.end(), other.m_Colors.begin() + from, other.m_Colors.begin() + to);
+}
+
+namespace {
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+} // namespace
+
+bool UIQuadBuffer::operator==(const UIQuadBuffer& other) const {
+    return SameBytes(m_Positions, other.m_Positions) && SameBytes(m_UVs, other.m_UVs) &&
+           SameBytes(m_Colors, other.m_Colors);
 }
 
 void UIQuadBuffer::MoveQuads(size_t first, size_t end, float offsetX) {

@@ -23,9 +23,13 @@ public:
     // left out too, for a material whose blend makes it draw nothing.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip,
                 float scaleX = 1, float scaleY = 1, float turnCos = 1, float turnSin = 0, bool dropClear = false);
+    // Appends the other's quads from first up to end as they are.
+    void AppendQuads(const UIQuadBuffer& other, size_t first, size_t end);
     // Moves the quads from first up to end along x.
     void MoveQuads(size_t first, size_t end, float offsetX);
     void Clear();
+    // The same quads, byte for byte.
+    bool operator==(const UIQuadBuffer& other) const;
 
     size_t QuadCount() const { return m_Positions.size() / 4; }
     const std::vector<Orvex::Vector3Layout>& GetPositions() const { return m_Positions; }

@@ -9,6 +9,7 @@
 #include "Assets/ui/UIBackdrop.h"
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -82,6 +83,7 @@ protected:
     struct PopupScreen {
         UISprite* red;
         UIPanel* popup;
+        UISprite* dim;
     };
     PopupScreen ShowPopupOverAScreen(bool ground = true) {
         UIPanel* screen = m_Screen->m_Panel;
@@ -102,7 +104,7 @@ protected:
         dim->width = kSize;
         dim->height = kSize;
         AddWhite(popup, 0, 20, {0, 1, 0, 1})->height = 4;
-        return {red, popup};
+        return {red, popup, dim};
     }
 
     // The frame's vertices, as the device counted them.
@@ -134,14 +136,14 @@ protected:
         EXPECT_EQ(differing, 0) << what;
     }
 
-    // A frame drawn whole, the frame that keeps the copy, then a frame of the copy's quad and the
-    // pop-up's two, pixel for pixel as the whole.
-    void ExpectTheCopyDrawnAsTheWhole() {
+    // A frame drawn whole, the frame that keeps the copy, then a frame of the copy's quad and what
+    // stands over it (nothing, for a screen standing still whole), pixel for pixel as the whole.
+    void ExpectTheCopyDrawnAsTheWhole(uint32_t vertices = 4) {
         FrameVertices();
         const std::vector<GLESTestPixel> whole = ReadFrame();
         FrameVertices();
         ASSERT_TRUE(UIBackdrop::IsShown());
-        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        EXPECT_EQ(FrameVertices(), vertices) << "the copy's quad and what stands over it";
         ExpectFrame(whole, "a frame of the copy");
     }
 
@@ -149,9 +151,9 @@ protected:
     std::unique_ptr<UITestScreen> m_Screen;
 };
 
-// Over a screen that stands still, a pop-up's frames draw the screen once into the backdrop's
-// texture and then that texture's one quad under the pop-up, with the pixels of the frame drawn
-// whole; once the pop-up goes, the screen draws itself again.
+// A pop-up over a screen, both standing still: the frames draw both once into the backdrop's texture
+// and then that texture's one quad, with the pixels of the frame drawn whole; once the pop-up goes,
+// the screen draws itself again.
 TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelForPixel) {
     const PopupScreen shown = ShowPopupOverAScreen();
     EXPECT_EQ(FrameVertices(), 28u) << "the screen's five quads and the pop-up's two, all drawn";
@@ -166,7 +168,7 @@ TEST_F(UIBackdropGLES, APopupOverAStillScreenDrawsItsCopyAndThePopupAlonePixelFo
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1);
     ExpectFrame(whole, "the frame that keeps the screen");
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two";
+        EXPECT_EQ(FrameVertices(), 4u) << "the copy's quad alone";
         ExpectFrame(whole, "a frame of the copy");
     }
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore + 1) << "the screen drawn into the copy once";
@@ -194,7 +196,7 @@ TEST_F(UIBackdropGLES, AChangeUnderAPopupShowsAtOnceAndIsKeptOnceStill) {
     EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore) << "nothing kept while the screen changes";
     FrameVertices();
     EXPECT_TRUE(UIBackdrop::IsShown()) << "kept again after a still frame";
-    EXPECT_EQ(FrameVertices(), 12u);
+    EXPECT_EQ(FrameVertices(), 4u);
     m_Frame->ExpectPixel(-20, 0, {128, 75, 0, 255}, "the last colour in the copy");
 }
 
@@ -210,13 +212,72 @@ TEST_F(UIBackdropGLES, ACameraOfEveryLayerDrawsTheCopyAndEveryLayerAgainOnceTheP
     EXPECT_EQ(camera->GetCullingMask(), ~0u);
 }
 
-// A copy costs a whole screen to draw: a screen of a few widgets, with no ground of its own over the
-// view, is drawn as it is under the pop-up.
-TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAre) {
-    ShowPopupOverAScreen(false);
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_EQ(FrameVertices(), 24u) << "the screen's four quads and the pop-up's two";
+// A pop-up that keeps drawing (a button of it lit each frame) stands over the copy of what is under
+// it. A copy costs a whole screen to draw: under a pop-up that draws something before its dim, which
+// the copy then cannot hold, a screen of a few widgets, with no ground of its own over the view, is
+// drawn as it is; under a pop-up whose dim comes first, it goes into the copy with the dim, which
+// costs that view anyway, and the pop-up's batch draws without its dim.
+TEST_F(UIBackdropGLES, APopupOverAFewWidgetsDrawsThemAsTheyAreUnlessItsDimCanHoldThem) {
+    UIPanel* popup = ShowPopupOverAScreen(false).popup;
+    UISprite* lit = AddWhite(popup, 30, -1, {0, 0, 1, 1});
+    float blue = 1;
+    const auto light = [&] { lit->color = {0, 0, blue -= 0.1f, 1}; };
+    for (int frame = 0; frame < 3; ++frame) {
+        light();
+        EXPECT_EQ(FrameVertices(), 28u) << "the screen's four quads and the pop-up's three";
+    }
     EXPECT_FALSE(UIBackdrop::IsShown());
+    lit->depth = 21;
+    for (int frame = 0; frame < 2; ++frame) {
+        light();
+        FrameVertices();
+    }
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    light();
+    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two others";
+    m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under one dim");
+    m_Frame->ExpectPixel(30, 0, {0, 0, 102, 255}, "the lit sprite");
+}
+
+// The pop-up drawing again over the copy draws its dim no second time: the copy holds it still.
+// Its dim changed (faded deeper) is drawn again into the copy.
+TEST_F(UIBackdropGLES, APopupDrawingAgainOverTheCopyDimsTheScreenOnce) {
+    const PopupScreen shown = ShowPopupOverAScreen();
+    UISprite* green = AddWhite(shown.popup, 10, 21, {0, 1, 0, 1});
+    FrameVertices();
+    for (const float blue : {0.25f, 0.5f, 0.75f}) {
+        green->color = {0, 1, blue, 1};
+        FrameVertices();
+        ASSERT_TRUE(UIBackdrop::IsShown());
+        m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under one dim");
+    }
+    const uint32_t drawnBefore = UIBackdrop::GetCacheDrawCount();
+    green->color = {0, 1, 1, 1};
+    EXPECT_EQ(FrameVertices(), 12u) << "the copy's quad and the pop-up's two sprites";
+    m_Frame->ExpectPixel(-20, 0, {128, 0, 0, 255}, "the red under one dim");
+    EXPECT_EQ(UIBackdrop::GetCacheDrawCount(), drawnBefore) << "the copy kept while the pop-up draws";
+
+    shown.dim->color = {0, 0, 0, 0.75f};
+    EXPECT_EQ(FrameVertices(), 32u) << "the screen and the pop-up drawn whole once its dim changed";
+    EXPECT_FALSE(UIBackdrop::IsShown());
+    m_Frame->ExpectPixel(-20, 0, {64, 0, 0, 255}, "the red under the deeper dim");
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    EXPECT_EQ(FrameVertices(), 4u) << "the still screen and pop-up as one copy";
+    m_Frame->ExpectPixel(-20, 0, {64, 0, 0, 255}, "the red under the deeper dim in the copy");
+}
+
+// A renderer of the layer that is no panel's batch keeps its place among the panels: a screen
+// standing still with it is not drawn as one copy.
+TEST_F(UIBackdropGLES, AStillScreenBesideAnotherRendererOfItsLayerIsNotCopiedWhole) {
+    ShowPopupOverAScreen();
+    const OrvexEngine::GameObject other("Other");
+    other.layer(kUILayer);
+    other.AddComponent<OrvexEngine::MeshRenderer>();
+    for (int frame = 0; frame < 3; ++frame)
+        FrameVertices();
+    EXPECT_EQ(FrameVertices(), 8u) << "the copy of the screen under the dim, and the pop-up's green";
+    OrvexEngine::Object::DestroyImmediate(other);
 }
 
 // A screen without a ground of its own whose widgets fill the view side by side costs the copy's
@@ -275,7 +336,7 @@ TEST_F(UIBackdropGLES, APopupFinalizedWithoutItsMessagesIsReadNoMore) {
     FrameVertices();
     EXPECT_FALSE(UIBackdrop::IsShown()) << "no copy kept under a pop-up that went";
     OrvexEngine::Object::DestroyImmediate(object);
-    EXPECT_EQ(FrameVertices(), 20u) << "the screen's five quads";
+    EXPECT_EQ(FrameVertices(), 24u) << "the screen's five quads drawn into the copy, and the copy's quad";
     m_Frame->ExpectPixel(-20, 0, {255, 0, 0, 255}, "the red without the dim");
 }
 

@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/PopupPanel.h"
 
 #include <iterator>
 #include <string>
@@ -44,6 +45,8 @@ constexpr ColorLayout kDim{0, 0, 0, 0.55f};
 constexpr ColorLayout kFrameColor{0.22f, 0.3f, 0.45f, 1};
 constexpr int32_t kDimWidth = 2048;
 constexpr int32_t kDimHeight = 1536;
+constexpr int32_t kFrameWidth = 912;
+constexpr int32_t kFrameHeight = 572;
 
 // The options' atlas: the title atlas's sprites, so that the layout's plain sprites keep their
 // places, then the control modes' previews, the arrows between them and a chosen toggle's mark, each
@@ -245,7 +248,11 @@ bool PlacePanel(OptionsLayout& options) {
     // A panel of its own over the lobby: a dim wider than any window under a framed ground, so
     // that the lobby's buttons no longer show through beside the options' own.
     layout.DecorationSprite(*panel, "Sprite_dim", kSpriteWhite, {0, 0, kDimWidth, kDimHeight, -2, kDim});
-    layout.DecorationSprite(*panel, "Sprite_frame", kSpriteWhite, {0, 0, 912, 572, -1, kFrameColor});
+    // The frame a ring round the ground, as a pop-up's is.
+    DemoData::ForEachFrameSide(kFrameWidth, kFrameHeight, DemoData::kPopupFrameRing, -1, kFrameColor,
+                               [&](const char* name, const DemoData::WidgetLook& look) {
+                                   layout.DecorationSprite(*panel, name, kSpriteWhite, look);
+                               });
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 900, 560, 1});
     const bool tabs =
         options.Toggle("Panel-Options/Tab_common", {"OPTION_TAB_ACCOUNT"}, -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&

@@ -48,8 +48,10 @@ public:
 
     bool Form(const char* path) {
         GameObject* form = m_Builder.Place(path);
+        // The form's frame grows with what it holds, a rect as the fitting finds it.
         return form != nullptr && DemoData::AddPopupPanel(m_Content, *form, m_Art, kBackground.width,
-                                                          kBackground.height, kBackground.depth, m_Components);
+                                                          kBackground.height, kBackground.depth, m_Components,
+                                                          DemoData::PopupFrame::Rect);
     }
     bool Label(const char* path, const WidgetLook& look, const char* text = "") {
         ScriptBehaviour* label = Widget(m_Builder.Place(path));
