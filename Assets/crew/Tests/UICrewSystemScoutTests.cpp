@@ -10,6 +10,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/shop/ShopUIManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITexture.h"
@@ -166,6 +167,27 @@ TEST(UICrewSystemScout, ShowsThePricesBonusesAndThePlayersGems) {
     EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranCost>(), "20");
     EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranBonus>(), "1");
     EXPECT_FALSE(scene.Shown("Panel_run_scout/Sprite_character_left_bg"));
+}
+
+TEST(UICrewSystemScout, TitleCaptionsCountsAndPricesStandInTheMiddleOfTheirBars) {
+    UITests::InstalledGridGlyphs glyphs;
+    ScoutScene scene;
+    ASSERT_TRUE(scene.Open());
+    const struct {
+        const char* box;
+        const char* label;
+        UITests::Axes axes;
+    } texts[] = {{"Panel_top", "Label_title", UITests::kAcross},
+                 {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
+                 {"Panel_top/Button_trophy", "Label_caption", UITests::kBothWays},
+                 {"Panel_mid/Button_normal_scout", "Label_cost", UITests::kAcross},
+                 {"Panel_mid/Button_normal_scout", "Label_bonus", UITests::kAcross},
+                 {"Panel_mid/Button_veteran_scout", "Label_cost", UITests::kAcross},
+                 {"Panel_mid/Button_veteran_scout", "Label_bonus", UITests::kAcross}};
+    for (const auto& [box, label, axes] : texts) {
+        SCOPED_TRACE(box);
+        EXPECT_TRUE(UITests::TextInTheMiddle(scene.Run(box), label, axes));
+    }
 }
 
 TEST(UICrewSystemScout, GemsEqualToThePriceAreEnoughAndTheGemsGoAtThePeer) {
