@@ -4,6 +4,7 @@
 #include "Assets/crew/FriendUIScreen.h"
 #include "Assets/crew/Tests/FriendScene.h"
 #include "Assets/data/FriendDataManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -114,6 +115,18 @@ TEST(FriendUIManager, NobodyInvitedShowsBothNoticesAndTicksNoReward) {
     ASSERT_TRUE(ground);
     for (const char* notice : FriendUIScreen::kEmptyNotices)
         EXPECT_LE(edge(ground.gameObject(), 1), edge(scene.Probe().PartAt(notice), -1)) << notice;
+}
+
+TEST(FriendUIManager, TheTitleAndTheButtonsCaptionsStandInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    FriendScene scene;
+    scene.Rules({{390, 1}, {895, 1}});
+    ASSERT_TRUE(scene.Open());
+    const OrvexEngine::GameObject panel = scene.Probe().PartAt("Panel_friend");
+    EXPECT_TRUE(UITests::TextInTheMiddle(panel, "Label_title"));
+    for (const char* button : {"Button_back", "Button_invite"})
+        EXPECT_TRUE(UITests::TextInTheMiddle(panel.transform().Find(button).gameObject(), "Label_caption", UITests::kBothWays))
+            << button;
 }
 
 // A failed list used to leave the lobby's loading cover over a screen that never showed.
