@@ -122,11 +122,10 @@ TEST(FriendUIManager, TheTitleAndTheButtonsCaptionsStandInTheirMiddle) {
     FriendScene scene;
     scene.Rules({{390, 1}, {895, 1}});
     ASSERT_TRUE(scene.Open());
-    const OrvexEngine::GameObject panel = scene.Probe().PartAt("Panel_friend");
-    EXPECT_TRUE(UITests::TextInTheMiddle(panel, "Label_title"));
-    for (const char* button : {"Button_back", "Button_invite"})
-        EXPECT_TRUE(UITests::TextInTheMiddle(panel.transform().Find(button).gameObject(), "Label_caption", UITests::kBothWays))
-            << button;
+    UITests::ExpectInTheMiddle([&](const char* path) { return scene.Probe().PartAt(path); },
+                               {{"Panel_friend", "Label_title"},
+                                {"Panel_friend/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_friend/Button_invite", "Label_caption", UITests::kBothWays}});
 }
 
 // A failed list used to leave the lobby's loading cover over a screen that never showed.

@@ -84,9 +84,10 @@ TEST(UICrewSystemMain, TheTitleAndTheBarsCaptionsStandInTheirMiddle) {
     CrewScene scene;
     ASSERT_TRUE(scene.Open());
     const OrvexEngine::GameObject main = OrvexEngine::ScriptBehaviour(scene.Main()).gameObject();
-    EXPECT_TRUE(UITests::TextInTheMiddle(UITools::FindChild(main, "Panel_top"), "Label_title"));
-    for (const char* button : {"Panel_top/Button_back", "Panel_top/Button_scout"})
-        EXPECT_TRUE(UITests::TextInTheMiddle(UITools::FindChild(main, button), "Label_caption", UITests::kBothWays)) << button;
+    UITests::ExpectInTheMiddle([&](const char* path) { return UITools::FindChild(main, path); },
+                               {{"Panel_top", "Label_title"},
+                                {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_top/Button_scout", "Label_caption", UITests::kBothWays}});
 }
 
 TEST(UICrewSystemMain, LocksASlotBelowItsOpeningLevelWithTheLevelAsText) {

@@ -173,21 +173,14 @@ TEST(UICrewSystemScout, TitleCaptionsCountsAndPricesStandInTheMiddleOfTheirBars)
     UITests::InstalledGridGlyphs glyphs;
     ScoutScene scene;
     ASSERT_TRUE(scene.Open());
-    const struct {
-        const char* box;
-        const char* label;
-        UITests::Axes axes;
-    } texts[] = {{"Panel_top", "Label_title", UITests::kAcross},
-                 {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
-                 {"Panel_top/Button_trophy", "Label_caption", UITests::kBothWays},
-                 {"Panel_mid/Button_normal_scout", "Label_cost", UITests::kAcross},
-                 {"Panel_mid/Button_normal_scout", "Label_bonus", UITests::kAcross},
-                 {"Panel_mid/Button_veteran_scout", "Label_cost", UITests::kAcross},
-                 {"Panel_mid/Button_veteran_scout", "Label_bonus", UITests::kAcross}};
-    for (const auto& [box, label, axes] : texts) {
-        SCOPED_TRACE(box);
-        EXPECT_TRUE(UITests::TextInTheMiddle(scene.Run(box), label, axes));
-    }
+    UITests::ExpectInTheMiddle([&](const char* path) { return scene.Run(path); },
+                               {{"Panel_top", "Label_title"},
+                                {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_top/Button_trophy", "Label_caption", UITests::kBothWays},
+                                {"Panel_mid/Button_normal_scout", "Label_cost"},
+                                {"Panel_mid/Button_normal_scout", "Label_bonus"},
+                                {"Panel_mid/Button_veteran_scout", "Label_cost"},
+                                {"Panel_mid/Button_veteran_scout", "Label_bonus"}});
 }
 
 TEST(UICrewSystemScout, GemsEqualToThePriceAreEnoughAndTheGemsGoAtThePeer) {

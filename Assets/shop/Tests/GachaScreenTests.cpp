@@ -180,21 +180,16 @@ TEST(GachaScreen, TabsAndDrawButtonsDrawTheirCaptionsInTheirMiddle) {
     SeedFourTabs(scene);
     ASSERT_NE(scene.OpenFromLobby(), nullptr);
     const ScreenProbe probe = scene.Probe();
-    const struct {
-        const char* button;
-        const char* label;
-        UITests::Axes axes;
-    } captions[] = {{"Panel-Main/Tabs/Toggle-Tab1", "Label", UITests::kBothWays},
-                    {"Panel-Main/Tabs/Toggle-Tab2", "Label", UITests::kBothWays},
-                    {"Panel-Main/Tabs/Toggle-Tab3", "Label", UITests::kBothWays},
-                    {"Panel-Main/Tabs/Toggle-Tab4", "Label", UITests::kBothWays},
-                    // Over their prices.
-                    {"Panel-Main/Page1/Button", "Label-Title", UITests::kAcross},
-                    {"Panel-Main/Page1/Button-Sequence", "Label", UITests::kAcross},
-                    {"Panel-CoinShop/Button-Info", "Label", UITests::kBothWays},
-                    {"Panel-CoinShop/Button-Buy", "Label", UITests::kBothWays}};
-    for (const auto& [button, label, axes] : captions)
-        EXPECT_TRUE(UITests::TextInTheMiddle(probe.PartAt(button), label, axes)) << button;
+    UITests::ExpectInTheMiddle([&](const char* path) { return probe.PartAt(path); },
+                               {{"Panel-Main/Tabs/Toggle-Tab1", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab2", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab3", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab4", "Label", UITests::kBothWays},
+                                // Over their prices.
+                                {"Panel-Main/Page1/Button", "Label-Title"},
+                                {"Panel-Main/Page1/Button-Sequence", "Label"},
+                                {"Panel-CoinShop/Button-Info", "Label", UITests::kBothWays},
+                                {"Panel-CoinShop/Button-Buy", "Label", UITests::kBothWays}});
 }
 
 TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {

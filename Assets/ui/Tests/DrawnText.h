@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace Game::UITests {
 
@@ -61,6 +62,13 @@ inline UIRect BoxOf(const OrvexEngine::GameObject& object) {
 
 enum Axes { kAcross, kBothWays };
 
+// A row of a table of texts to check: the button or bar, its label's path below it, the axes.
+struct TextSpot {
+    const char* box;
+    const char* label;
+    Axes axes = kAcross;
+};
+
 // The label's text inside the object's box and in its middle across (and up and down, both ways),
 // within a unit.
 inline testing::AssertionResult TextInTheMiddle(const OrvexEngine::GameObject& object, const char* path,
@@ -72,13 +80,22 @@ inline testing::AssertionResult TextInTheMiddle(const OrvexEngine::GameObject& o
     if (drawn.IsEmpty())
         return testing::AssertionFailure() << path << " draws no text";
     if (drawn.minX < box.minX || drawn.maxX > box.maxX || drawn.minY < box.minY || drawn.maxY > box.maxY)
-        return testing::AssertionFailure() << path << " runs out of its box: " << drawn.minX << ".." << drawn.maxX << " x "
-                                           << drawn.minY << ".." << drawn.maxY;
+        return testing::AssertionFailure() << path << " runs out of its box: " << drawn.minX << ".."
+                                           << drawn.maxX << " x " << drawn.minY << ".." << drawn.maxY;
     if (std::abs(drawn.minX + drawn.maxX) > 2)
-        return testing::AssertionFailure() << path << " stands off the middle across, at " << (drawn.minX + drawn.maxX) / 2;
+        return testing::AssertionFailure()
+               << path << " stands off the middle across, at " << (drawn.minX + drawn.maxX) / 2;
     if (axes == kBothWays && std::abs(drawn.minY + drawn.maxY) > 2)
-        return testing::AssertionFailure() << path << " stands over or under the middle, at " << (drawn.minY + drawn.maxY) / 2;
+        return testing::AssertionFailure()
+               << path << " stands over or under the middle, at " << (drawn.minY + drawn.maxY) / 2;
     return testing::AssertionSuccess();
+}
+
+// Every row's text in the middle of its box, each box found by the screen's own lookup of a path.
+template <typename Find>
+void ExpectInTheMiddle(Find find, std::initializer_list<TextSpot> spots) {
+    for (const TextSpot& spot : spots)
+        EXPECT_TRUE(TextInTheMiddle(find(spot.box), spot.label, spot.axes)) << spot.box;
 }
 
 } // namespace Game::UITests

@@ -252,7 +252,8 @@ GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
         bool placed = true;
         if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
             layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
-            if (ScriptBehaviour* title = layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor}))
+            if (ScriptBehaviour* title =
+                    layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor}))
                 DemoData::CentreText(*title);
         } else {
             placed = false;

@@ -28,8 +28,8 @@ constexpr int32_t kCardWidth = 180;
 constexpr int32_t kCardHeight = 250;
 
 // A bar's button draws its caption in its middle; a scout's card, over its count and price, at its top.
-bool PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y, float width,
-                 float height, float captionY = 0) {
+bool PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
+                 float width, float height, float captionY = 0) {
     GameObject* button = layout.Place(path.c_str(), {x, y, width, height});
     if (button == nullptr)
         return false;
@@ -120,7 +120,8 @@ bool PlaceSelection(LobbyLayout& layout) {
     bool placed = true;
     if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
         layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
-        if (ScriptBehaviour* title = layout.DecorationLabel(*top, "Label_title", "Scout", 30, {0, 16, 200, 36, 1, kTextColor}))
+        if (ScriptBehaviour* title =
+                layout.DecorationLabel(*top, "Label_title", "Scout", 30, {0, 16, 200, 36, 1, kTextColor}))
             DemoData::CentreText(*title);
     } else {
         placed = false;
@@ -136,9 +137,9 @@ bool PlaceSelection(LobbyLayout& layout) {
     for (const auto& [path, caption, x] : {std::tuple<const char*, const char*, float>{"Panel_mid/Button_normal_scout", "Scout", -220},
                                            {"Panel_mid/Button_veteran_scout", "Veteran scout", 220}}) {
         placed = PlaceButton(layout, path, caption, x, 0, 320, 300, 130) && placed;
-        for (const auto& [label, size, look] :
-             {std::tuple<const char*, int32_t, DemoData::WidgetLook>{"/Label_cost", 26, {0, -40, 280, 30, 14, kTextColor}},
-              {"/Label_bonus", 20, {0, -90, 280, 24, 14, kTextColor}}}) {
+        for (const auto& [label, size, look] : {std::tuple<const char*, int32_t, DemoData::WidgetLook>{
+                                                    "/Label_cost", 26, {0, -40, 280, 30, 14, kTextColor}},
+                                                {"/Label_bonus", 20, {0, -90, 280, 24, 14, kTextColor}}}) {
             ScriptBehaviour* value = layout.Label((std::string(path) + label).c_str(), "", size, look);
             if (value != nullptr)
                 DemoData::CentreText(*value);

@@ -114,7 +114,8 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
         return false;
     // Narrower than a 4:3 screen, 1066 units wide.
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1040, 620, 0});
-    if (ScriptBehaviour* title = layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor}))
+    if (ScriptBehaviour* title =
+            layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor}))
         DemoData::CentreText(*title);
     bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -430, 280) != nullptr;
     placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 430, 280) && placed;
