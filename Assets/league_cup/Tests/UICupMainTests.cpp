@@ -11,6 +11,7 @@
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
@@ -141,6 +142,22 @@ TEST_F(CupClasses, TheTabOfTheKindShownIsDrawnChosen) {
     EXPECT_EQ(labelRed(screen.m_tgExpert), 1.0f);
     EXPECT_EQ(labelRed(screen.m_tgBasic), 0.5f);
     ExpertCupManager::get_instance()->isExpertCup = false;
+}
+
+TEST_F(CupClasses, TheTabsCaptionsAndThePointLevelStandInTheMiddleOfTheirGrounds) {
+    UITests::InstalledGridGlyphs glyphs;
+    ASSERT_TRUE(m_Scene.Open());
+    const ScreenProbe probe = m_Scene.Probe();
+    UITests::ExpectInTheMiddle([&](const char* path) { return probe.PartAt(path); },
+                               {{"Panel_mid/Tab_basic", "Label", UITests::kBothWays},
+                                {"Panel_mid/Tab_expert", "Label", UITests::kBothWays}});
+    // The level's number stands on its badge, a sprite beside it.
+    const OrvexEngine::GameObject point = probe.PartAt("Panel_mid/CupPoint");
+    const UIRect level = UITests::DrawnTextRect(point, "Label_lv");
+    ASSERT_FALSE(level.IsEmpty());
+    const auto badge = point.transform().Find("Sprite_lv").localPosition();
+    EXPECT_NEAR((level.minX + level.maxX) / 2, badge.x, 1);
+    EXPECT_NEAR((level.minY + level.maxY) / 2, badge.y, 1);
 }
 
 // A locked class tells the level it opens at; pressed while a join's confirmation is open, the

@@ -48,12 +48,12 @@ inline UIRect DrawnTextRect(const OrvexEngine::GameObject& object, const char* p
     return drawn;
 }
 
-// The box a button or bar draws about its middle: its own widget's, or its ground's ("Sprite_bg").
+// The box a button or bar draws about its middle: its own widget's, or its ground's.
 inline UIRect BoxOf(const OrvexEngine::GameObject& object) {
     UIWidget* widget = object.GetComponent<UIWidget>();
-    if (widget == nullptr) {
-        const OrvexEngine::Transform ground = object.transform().Find("Sprite_bg");
-        widget = ground ? ground.gameObject().GetComponent<UIWidget>() : nullptr;
+    for (const char* name : {"Sprite_bg", "Sprite_ground"}) {
+        const OrvexEngine::Transform ground = widget == nullptr ? object.transform().Find(name) : OrvexEngine::Transform();
+        widget = ground ? ground.gameObject().GetComponent<UIWidget>() : widget;
     }
     if (widget == nullptr)
         return {};
