@@ -51,7 +51,7 @@ inline UIRect DrawnTextRect(const OrvexEngine::GameObject& object, const char* p
 // The box a button or bar draws about its middle: its own widget's, or its ground's.
 inline UIRect BoxOf(const OrvexEngine::GameObject& object) {
     UIWidget* widget = object.GetComponent<UIWidget>();
-    for (const char* name : {"Sprite_bg", "Sprite_ground", "Sprite"}) {
+    for (const char* name : {"Sprite_bg", "Sprite_ground", "Sprite_bar", "Sprite"}) {
         const OrvexEngine::Transform ground = widget == nullptr ? object.transform().Find(name) : OrvexEngine::Transform();
         widget = ground ? ground.gameObject().GetComponent<UIWidget>() : widget;
     }
