@@ -144,20 +144,27 @@ TEST_F(CupClasses, TheTabOfTheKindShownIsDrawnChosen) {
     ExpertCupManager::get_instance()->isExpertCup = false;
 }
 
-TEST_F(CupClasses, TheTabsCaptionsAndThePointLevelStandInTheMiddleOfTheirGrounds) {
+TEST_F(CupClasses, TheTabsCaptionsAndTheLevelAndClassNumbersStandInTheMiddleOfTheirGrounds) {
     UITests::InstalledGridGlyphs glyphs;
     ASSERT_TRUE(m_Scene.Open());
     const ScreenProbe probe = m_Scene.Probe();
     UITests::ExpectInTheMiddle([&](const char* path) { return probe.PartAt(path); },
                                {{"Panel_mid/Tab_basic", "Label", UITests::kBothWays},
                                 {"Panel_mid/Tab_expert", "Label", UITests::kBothWays}});
-    // The level's number stands on its badge, a sprite beside it.
-    const OrvexEngine::GameObject point = probe.PartAt("Panel_mid/CupPoint");
-    const UIRect level = UITests::DrawnTextRect(point, "Label_lv");
-    ASSERT_FALSE(level.IsEmpty());
-    const auto badge = point.transform().Find("Sprite_lv").localPosition();
-    EXPECT_NEAR((level.minX + level.maxX) / 2, badge.x, 1);
-    EXPECT_NEAR((level.minY + level.maxY) / 2, badge.y, 1);
+    // The point level's number stands on its badge and a class's on its shield, sprites beside them.
+    const struct {
+        OrvexEngine::GameObject parent;
+        const char* number;
+        const char* badge;
+    } badges[] = {{probe.PartAt("Panel_mid/CupPoint"), "Label_lv", "Sprite_lv"},
+                  {m_Scene.ClassItem(1), "Label_classNo", "Sprite_shield"}};
+    for (const auto& [parent, number, badge] : badges) {
+        const UIRect drawn = UITests::DrawnTextRect(parent, number);
+        ASSERT_FALSE(drawn.IsEmpty()) << number;
+        const auto middle = parent.transform().Find(badge).localPosition();
+        EXPECT_NEAR((drawn.minX + drawn.maxX) / 2, middle.x, 1) << number;
+        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, middle.y, 1) << number;
+    }
 }
 
 // A locked class tells the level it opens at; pressed while a join's confirmation is open, the

@@ -124,7 +124,8 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_expertMid", 0, 0, 250, 120, "button", nullptr, CupLayer::kGround},
     {"Sprite_expertBot", 0, -150, 250, 80, "button", nullptr, CupLayer::kGround},
     {"Sprite_shield", -100, 180, 48, 48},
-    {"Label_classNo", -100, 192, 48, 28},
+    // The class's number on its shield.
+    {"Label_classNo", -100, 180, 48, 28, nullptr, nullptr, CupLayer::kOwn, true},
     {"Label_trackName", 0, 20, 240, 26},
     {"Label_lap", -60, -20, 80, 24, nullptr, "Laps"},
     {"Label_lapCount", 20, -20, 40, 24},
