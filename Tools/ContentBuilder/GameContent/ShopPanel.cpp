@@ -29,8 +29,7 @@ constexpr Game::ScreenLook kShopTable{-kShopRowWidth / 2.0f, 200};
 constexpr int32_t kShopDimWidth = 2048;
 constexpr int32_t kShopDimHeight = 1536;
 
-// A caption's box stands round its place, its text from the box's left edge: centred on the
-// button, the text starts inside it.
+// A button with its caption in its middle.
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 3});
