@@ -8,8 +8,10 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -90,6 +92,26 @@ TEST_F(UIClanCreateTest, TheDeviceRefusesAnUntouchedSpacedOrLongNameAndSendsNoth
         EXPECT_TRUE(Screen().enableClick) << "OK gives input back";
     }
     EXPECT_TRUE(Makes().empty());
+}
+
+// Each toggle's caption stands in the middle of its box, right of its check mark.
+TEST_F(UIClanCreateTest, TheTogglesCaptionsStandInTheirMiddleClearOfTheirMarks) {
+    UITests::InstalledGridGlyphs glyphs;
+    Open(50000, 100);
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(&Screen()).gameObject();
+    for (const char* path : {"Panel/Public/Toggle_public", "Panel/Public/Toggle_private", "Panel/Battle/Toggle_attend",
+                             "Panel/Battle/Toggle_absent"}) {
+        const OrvexEngine::GameObject toggle = UITools::FindChild(screen, path);
+        const UIRect caption = UITests::DrawnTextRect(toggle, "Label");
+        ASSERT_FALSE(caption.IsEmpty()) << path;
+        const auto box = toggle.transform().Find("Label").localPosition();
+        EXPECT_NEAR((caption.minX + caption.maxX) / 2, box.x, 1) << path;
+        EXPECT_NEAR((caption.minY + caption.maxY) / 2, box.y, 1) << path;
+        const OrvexEngine::Transform mark = toggle.transform().Find("Checkmark");
+        const UIWidget* widget = mark.gameObject().GetComponent<UIWidget>();
+        ASSERT_NE(widget, nullptr) << path;
+        EXPECT_GE(caption.minX, mark.localPosition().x + static_cast<float>(widget->width) / 2) << path;
+    }
 }
 
 TEST_F(UIClanCreateTest, TooFewCoinsOfferTheCrewSystemAndItsLeftButtonGivesInputBack) {

@@ -17,6 +17,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
@@ -129,6 +130,16 @@ TEST(UIClanMember, TheViewersRoleDecidesWhoseEditButtonsOpenAndTheInvite) {
         EXPECT_EQ(UITools::FindChild(root, "Tabs/Joins").activeSelf(), c.tabs) << "viewer " << c.viewer;
         EXPECT_EQ(UITools::FindChild(root, "Tabs/Members").activeSelf(), c.tabs) << "viewer " << c.viewer;
     }
+}
+
+TEST(UIClanMember, TheTabsCaptionsStandInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    ClanScene scene;
+    UIClanMember* screen = OpenMembers(scene, 0);
+    ASSERT_NE(screen, nullptr);
+    const GameObject root = OrvexEngine::ScriptBehaviour(screen).gameObject();
+    for (const char* tab : UIClanMemberScreen::kTabs)
+        EXPECT_TRUE(UITests::TextInTheMiddle(UITools::FindChild(root, tab), "Label", UITests::kBothWays)) << tab;
 }
 
 TEST(UIClanMember, AnInvitationOfAnUnknownNicknameShowsItsRefusal) {

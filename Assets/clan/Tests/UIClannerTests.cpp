@@ -9,6 +9,7 @@
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIProgressBar.h"
@@ -388,6 +389,29 @@ TEST(UIClanner, TheChestAndTheChatIconsCoverNoNeighbour) {
                     drawn.maxY <= button.maxY)
             << icon << " from x " << drawn.minX << " to " << drawn.maxX << ", the button from " << button.minX << " to "
             << button.maxX;
+    }
+}
+
+// The battle button's caption stands in its middle; the chat button's in what its icons leave.
+TEST(UIClanner, TheBattleAndChatCaptionsStandInTheirButtons) {
+    UITests::InstalledGridGlyphs glyphs;
+    ClanScene scene;
+    const ServedEnglishTexts english;
+    ASSERT_TRUE(OpenAgainstRivals(scene, prop::clan_winning_streak, 3));
+    const ScreenProbe probe(kClannerScreen, *Clanner(scene));
+    EXPECT_TRUE(UITests::TextInTheMiddle(probe.PartAt("Bottom/Center/ClanRaceAttend"), "Label", UITests::kBothWays));
+    const OrvexEngine::GameObject chat = probe.PartAt("Bottom/ClanMessage");
+    const UIRect caption = UITests::DrawnTextRect(chat, "Label_caption");
+    const UIRect button = UITests::BoxOf(chat);
+    ASSERT_FALSE(caption.IsEmpty());
+    EXPECT_TRUE(caption.minX >= button.minX && caption.maxY <= button.maxY && caption.minY >= button.minY);
+    for (const char* icon : {"Icon/Sprite", "NewIcon/Sprite"}) {
+        const OrvexEngine::Transform sprite = chat.transform().Find(icon);
+        const UIWidget* widget = sprite.gameObject().GetComponent<UIWidget>();
+        ASSERT_NE(widget, nullptr) << icon;
+        const float iconLeft = sprite.localPosition().x - static_cast<float>(widget->width) / 2;
+        EXPECT_LE(caption.maxX, iconLeft) << "under " << icon;
+        EXPECT_NEAR((caption.minX + caption.maxX) / 2, (button.minX + iconLeft) / 2, 1) << "off the middle left of " << icon;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Assets/crew/FriendUIScreen.h"
 #include "Assets/crew/Tests/FriendScene.h"
 #include "Assets/data/FriendDataManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -114,6 +115,17 @@ TEST(FriendUIManager, NobodyInvitedShowsBothNoticesAndTicksNoReward) {
     ASSERT_TRUE(ground);
     for (const char* notice : FriendUIScreen::kEmptyNotices)
         EXPECT_LE(edge(ground.gameObject(), 1), edge(scene.Probe().PartAt(notice), -1)) << notice;
+}
+
+TEST(FriendUIManager, TheTitleAndTheButtonsCaptionsStandInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    FriendScene scene;
+    scene.Rules({{390, 1}, {895, 1}});
+    ASSERT_TRUE(scene.Open());
+    UITests::ExpectInTheMiddle([&](const char* path) { return scene.Probe().PartAt(path); },
+                               {{"Panel_friend", "Label_title"},
+                                {"Panel_friend/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_friend/Button_invite", "Label_caption", UITests::kBothWays}});
 }
 
 // A failed list used to leave the lobby's loading cover over a screen that never showed.

@@ -6,6 +6,8 @@
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/ui/Tests/DrawnText.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 
@@ -189,6 +191,13 @@ TEST_F(CrewChangeTest, ChangeWithNothingPickedDoesNothing) {
     EXPECT_TRUE(m_Scene.Change()->enableClick);
     m_Scene.Lobby().RunFrames(30);
     EXPECT_EQ(CrewDataManager::get_instance()->myDriverNo, 11101);
+}
+
+TEST_F(CrewChangeTest, TheTitleStandsInTheMiddleOfItsBar) {
+    UITests::InstalledGridGlyphs glyphs;
+    ASSERT_TRUE(OpenDriver());
+    const OrvexEngine::GameObject change = OrvexEngine::ScriptBehaviour(m_Scene.Change()).gameObject();
+    EXPECT_TRUE(UITests::TextInTheMiddle(UITools::FindChild(change, "Panel_top"), "Label_title"));
 }
 
 TEST_F(CrewChangeTest, BackRecordsTheJobsMembersAndReturnsToTheMainScreen) {

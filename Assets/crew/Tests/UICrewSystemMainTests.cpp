@@ -6,6 +6,7 @@
 #include "Assets/data/FirstTimeData.h"
 #include "Assets/data/RankData.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 
@@ -76,6 +77,17 @@ TEST(UICrewSystemMain, AnEmptySlotsInfoStandsAboveItsBox) {
         ASSERT_NE(box, nullptr) << ground;
         EXPECT_GT(info->depth, box->depth) << "the info over " << ground;
     }
+}
+
+TEST(UICrewSystemMain, TheTitleAndTheBarsCaptionsStandInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    CrewScene scene;
+    ASSERT_TRUE(scene.Open());
+    const OrvexEngine::GameObject main = OrvexEngine::ScriptBehaviour(scene.Main()).gameObject();
+    UITests::ExpectInTheMiddle([&](const char* path) { return UITools::FindChild(main, path); },
+                               {{"Panel_top", "Label_title"},
+                                {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_top/Button_scout", "Label_caption", UITests::kBothWays}});
 }
 
 TEST(UICrewSystemMain, LocksASlotBelowItsOpeningLevelWithTheLevelAsText) {

@@ -10,6 +10,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/shop/ShopUIManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITexture.h"
@@ -166,6 +167,20 @@ TEST(UICrewSystemScout, ShowsThePricesBonusesAndThePlayersGems) {
     EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranCost>(), "20");
     EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranBonus>(), "1");
     EXPECT_FALSE(scene.Shown("Panel_run_scout/Sprite_character_left_bg"));
+}
+
+TEST(UICrewSystemScout, TitleCaptionsCountsAndPricesStandInTheMiddleOfTheirBars) {
+    UITests::InstalledGridGlyphs glyphs;
+    ScoutScene scene;
+    ASSERT_TRUE(scene.Open());
+    UITests::ExpectInTheMiddle([&](const char* path) { return scene.Run(path); },
+                               {{"Panel_top", "Label_title"},
+                                {"Panel_top/Button_back", "Label_caption", UITests::kBothWays},
+                                {"Panel_top/Button_trophy", "Label_caption", UITests::kBothWays},
+                                {"Panel_mid/Button_normal_scout", "Label_cost"},
+                                {"Panel_mid/Button_normal_scout", "Label_bonus"},
+                                {"Panel_mid/Button_veteran_scout", "Label_cost"},
+                                {"Panel_mid/Button_veteran_scout", "Label_bonus"}});
 }
 
 TEST(UICrewSystemScout, GemsEqualToThePriceAreEnoughAndTheGemsGoAtThePeer) {

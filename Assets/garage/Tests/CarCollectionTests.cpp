@@ -9,6 +9,7 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
@@ -214,6 +215,21 @@ TEST_F(CarCollectionTest, TheBackKeyClosesTheSortingMenuFirstThenReturnsToTheLob
     screen->BackEvent();
     EXPECT_TRUE(m_Scene.RunUntil([&] { return Screen() == nullptr && m_Scene.Lobby().Screen() != nullptr; }))
         << "the lobby comes back";
+}
+
+TEST_F(CarCollectionTest, TheSortingTogglesCaptionsStandInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    C* screen = Open([&] { Collect(1, {{1011, 1}}); });
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Probe().PressButton<&C::OpenSortingMenu>());
+    const GameObject menu = OrvexEngine::ScriptBehaviour(screen->panelSort).gameObject();
+    for (const char* toggle : {"CarSorting/Toggle-Grade1", "CarSorting/Toggle-Grade6", "CarSorting/Toggle-Type1",
+                               "CarSorting/Toggle-Type4"}) {
+        const UIRect caption = UITests::DrawnTextRect(UITools::FindChild(menu, toggle), "Label");
+        ASSERT_FALSE(caption.IsEmpty()) << toggle;
+        EXPECT_NEAR(caption.minX + caption.maxX, 0, 2) << toggle;
+        EXPECT_NEAR(caption.minY + caption.maxY, 0, 2) << toggle;
+    }
 }
 
 TEST_F(CarCollectionTest, ThePressedBackButtonReturnsToTheLobby) {

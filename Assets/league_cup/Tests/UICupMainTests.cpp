@@ -11,6 +11,7 @@
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
@@ -141,6 +142,29 @@ TEST_F(CupClasses, TheTabOfTheKindShownIsDrawnChosen) {
     EXPECT_EQ(labelRed(screen.m_tgExpert), 1.0f);
     EXPECT_EQ(labelRed(screen.m_tgBasic), 0.5f);
     ExpertCupManager::get_instance()->isExpertCup = false;
+}
+
+TEST_F(CupClasses, TheTabsCaptionsAndTheLevelAndClassNumbersStandInTheMiddleOfTheirGrounds) {
+    UITests::InstalledGridGlyphs glyphs;
+    ASSERT_TRUE(m_Scene.Open());
+    const ScreenProbe probe = m_Scene.Probe();
+    UITests::ExpectInTheMiddle([&](const char* path) { return probe.PartAt(path); },
+                               {{"Panel_mid/Tab_basic", "Label", UITests::kBothWays},
+                                {"Panel_mid/Tab_expert", "Label", UITests::kBothWays}});
+    // The point level's number stands on its badge and a class's on its shield, sprites beside them.
+    const struct {
+        OrvexEngine::GameObject parent;
+        const char* number;
+        const char* badge;
+    } badges[] = {{probe.PartAt("Panel_mid/CupPoint"), "Label_lv", "Sprite_lv"},
+                  {m_Scene.ClassItem(1), "Label_classNo", "Sprite_shield"}};
+    for (const auto& [parent, number, badge] : badges) {
+        const UIRect drawn = UITests::DrawnTextRect(parent, number);
+        ASSERT_FALSE(drawn.IsEmpty()) << number;
+        const auto middle = parent.transform().Find(badge).localPosition();
+        EXPECT_NEAR((drawn.minX + drawn.maxX) / 2, middle.x, 1) << number;
+        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, middle.y, 1) << number;
+    }
 }
 
 // A locked class tells the level it opens at; pressed while a join's confirmation is open, the

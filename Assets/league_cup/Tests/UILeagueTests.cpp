@@ -7,6 +7,7 @@
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/missions/UserInfoPopup.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
@@ -74,6 +75,16 @@ TEST_F(LeagueOpened, RankRowsShowTheDailyRewardsBeforeTheLastDay) {
     EXPECT_EQ(TextOf(m_Scene.Standing(2, "RewardCoin/Label")), "200");
     EXPECT_TRUE(ShownInHierarchy(m_Scene.Standing(2, "RewardCoin")));
     EXPECT_FALSE(ShownInHierarchy(m_Scene.Standing(2, "RewardClover")));
+}
+
+// Each day's caption stands on its marker, which the screen lights for the day.
+TEST_F(LeagueOpened, TheDaysCaptionsStandInTheMiddleOfTheirMarkers) {
+    UITests::InstalledGridGlyphs glyphs;
+    const OrvexEngine::GameObject league = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject();
+    UITests::ExpectInTheMiddle([&](const char* path) { return UITools::FindChild(league, path); },
+                               {{"PanelTop/Texture/Day/1", "Label", UITests::kBothWays},
+                                {"PanelTop/Texture/Day/2", "Label", UITests::kBothWays},
+                                {"PanelTop/Texture/Day/3", "Label", UITests::kBothWays}});
 }
 
 // The screen's camera shows 400 units above and below the centre, and at the narrowest window the

@@ -11,6 +11,7 @@
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/shop/ShopUIScreen.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -171,6 +172,20 @@ TEST_F(ShopScreenTest, GemShopRowsShowTheirCountsBonusesAndEventBadgesInTheTable
     }
     EXPECT_EQ(RowText(1, "Event-Icon/Label-Title"), "Bonus\n+5");
 }
+
+// A row's count, bonus and price stand in the middle of its height, the event badge's text in the
+// badge's middle.
+TEST_F(ShopScreenTest, GemShopRowsValuesStandInTheMiddleOfTheRowsHeight) {
+    UITests::InstalledGridGlyphs glyphs;
+    Seed({{10, 3, 1, 3600, 5}});
+    ShopUIManager& shop = OpenGemShop(1);
+    const OrvexEngine::GameObject row = shop.Rows().at(0);
+    for (const char* value : {"Label-Count", "Label-Bonus", "Label-Price"}) {
+        const UIRect drawn = UITests::DrawnTextRect(row, value);
+        ASSERT_FALSE(drawn.IsEmpty()) << value;
+        EXPECT_NEAR(drawn.minY + drawn.maxY, 0, 2) << value;
+    }
+    EXPECT_TRUE(UITests::TextInTheMiddle(UITools::FindChild(row, "Event-Icon"), "Label-Title", UITests::kBothWays));}
 
 // A caption's text starts at the left of its box, which stands round its place: the close
 // button's "X" is drawn on the button when its box lies within the button's touch box.

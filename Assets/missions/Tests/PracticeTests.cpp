@@ -14,6 +14,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UITools.h"
@@ -192,6 +193,16 @@ TEST_F(Practice, FifteenTracksFitAndTheLastRowKeepsItsSpareSlotOff) {
     EXPECT_FALSE(UITools::FindChild(last.gameObject(), "Toggle_3").activeSelf());
     const UIScrollView* scroll = Screen()->List(0);
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(const_cast<UIScrollView*>(scroll)).enabled());
+}
+
+TEST_F(Practice, TheTitleAndEachTracksNameStandInTheMiddleOfTheirGrounds) {
+    UITests::InstalledGridGlyphs glyphs;
+    ASSERT_TRUE(Open({{1, PoolRow(1)}, {2, PoolRow(2)}}, {{1, 1}, {2, 1}}));
+    EXPECT_TRUE(UITests::TextInTheMiddle(Probe().PartAt("Panel_top"), "Label_title", UITests::kBothWays));
+    const std::vector<PracticeMapListItemManager*> items = Items(0);
+    ASSERT_EQ(items.size(), 2u);
+    for (PracticeMapListItemManager* item : items)
+        EXPECT_TRUE(UITests::TextInTheMiddle(OrvexEngine::ScriptBehaviour(item).gameObject(), "Label_name"));
 }
 
 // The chosen track's picture and each listed track's have the size of a picture to be seen, the

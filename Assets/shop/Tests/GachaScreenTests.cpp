@@ -11,6 +11,7 @@
 #include "Assets/shop/Tests/GachaScene.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UISlider.h"
@@ -171,6 +172,24 @@ TEST(GachaScreen, TabsNameThemselvesAndTheBackButtonReturnsToTheLobby) {
     EXPECT_TRUE(scene.RunUntil([&] {
         return scene.Screen() == nullptr && scene.Lobby().Screen() != nullptr;
     })) << "the back button on the main view goes back to the lobby";
+}
+
+TEST(GachaScreen, TabsAndDrawButtonsDrawTheirCaptionsInTheirMiddle) {
+    UITests::InstalledGridGlyphs glyphs;
+    GachaScene scene;
+    SeedFourTabs(scene);
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    const ScreenProbe probe = scene.Probe();
+    UITests::ExpectInTheMiddle([&](const char* path) { return probe.PartAt(path); },
+                               {{"Panel-Main/Tabs/Toggle-Tab1", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab2", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab3", "Label", UITests::kBothWays},
+                                {"Panel-Main/Tabs/Toggle-Tab4", "Label", UITests::kBothWays},
+                                // Over their prices.
+                                {"Panel-Main/Page1/Button", "Label-Title"},
+                                {"Panel-Main/Page1/Button-Sequence", "Label"},
+                                {"Panel-CoinShop/Button-Info", "Label", UITests::kBothWays},
+                                {"Panel-CoinShop/Button-Buy", "Label", UITests::kBothWays}});
 }
 
 TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {

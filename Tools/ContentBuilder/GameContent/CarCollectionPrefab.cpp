@@ -165,6 +165,13 @@ bool PlaceGrid(LobbyLayout& layout, MenuScreenContent& content, GameObject& page
     return true;
 }
 
+// A sorting toggle's caption in its middle.
+void PlaceToggleCaption(LobbyLayout& layout, ScriptBehaviour& toggle, const char* caption, int32_t width) {
+    if (ScriptBehaviour* label =
+            layout.DecorationLabel(*toggle.GetGameObject(), "Label", caption, 20, {0, 0, width, 24, 12, kTextColor}))
+        DemoData::CentreText(*label);
+}
+
 bool PlaceSortingMenu(LobbyLayout& layout) {
     GameObject* menu = layout.Place("Panel-Sort");
     if (menu == nullptr || !layout.PopupGround(*menu, 640, 420, 10, kSortDepth))
@@ -173,14 +180,12 @@ bool PlaceSortingMenu(LobbyLayout& layout) {
     for (int32_t grade = 1; grade <= Game::CarCollectionUIManager::kGradeToggles; ++grade) {
         const std::string path = "Panel-Sort/CarSorting/Toggle-Grade" + std::to_string(grade);
         if (ScriptBehaviour* toggle = layout.Widget(path.c_str(), {-250.0f + 100.0f * (grade - 1), 100, 80, 48}))
-            layout.DecorationLabel(*toggle->GetGameObject(), "Label", ("C" + std::to_string(grade)).c_str(), 20,
-                                   {0, 11, 70, 24, 12, kTextColor});
+            PlaceToggleCaption(layout, *toggle, ("C" + std::to_string(grade)).c_str(), 70);
     }
     for (int32_t type = 1; type <= Game::CarCollectionUIManager::kSpecTypes; ++type) {
         const std::string path = "Panel-Sort/CarSorting/Toggle-Type" + std::to_string(type);
         if (ScriptBehaviour* toggle = layout.Widget(path.c_str(), {-210.0f + 140.0f * (type - 1), 0, 120, 48}))
-            layout.DecorationLabel(*toggle->GetGameObject(), "Label", ("Type " + std::to_string(type)).c_str(), 20,
-                                   {0, 11, 110, 24, 12, kTextColor});
+            PlaceToggleCaption(layout, *toggle, ("Type " + std::to_string(type)).c_str(), 110);
     }
     PlaceButton(layout, "Panel-Sort/Button-OK", "OK", 0, -140);
     PlaceButton(layout, "Panel-Sort/Button-Close", "X", 270, 170);

@@ -116,7 +116,10 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
         // The screen turns the open tab's caption white and the other's grey: both read on the
         // buttons' ground, neither on the pale dialog's.
         layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 220, 44, 4});
-        made = layout.Label(S::kTabLabels[index], tabCaptions[index], 20, {0, 10, 200, 24, 5, kTextColor}) != nullptr && made;
+        ScriptBehaviour* caption = layout.Label(S::kTabLabels[index], tabCaptions[index], 20, {0, 0, 200, 24, 5, kTextColor});
+        if (caption != nullptr)
+            DemoData::CentreText(*caption);
+        made = caption != nullptr && made;
     }
     made = layout.Sprite(S::kJoinBadge, DemoData::kSpriteWhite, {96, 16, 16, 16, 6, {1, 0.3f, 0.2f, 1}}) != nullptr && made;
     layout.Place("Join", {0, -20});

@@ -72,10 +72,14 @@ ClanRoot AddClanRoot(DemoContent& prefab, const char* name, const char* controll
     return {root, script, panel};
 }
 
-void PlaceClanButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
+// A button with its caption in its middle, or in the middle of what the icons in its right end
+// leave of it.
+void PlaceClanButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width,
+                     int32_t iconRoom = 0) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, width - 20, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20,
+                               {-iconRoom / 2.0f, 0, width - 20 - iconRoom, 24, 13, kTextColor});
     }
 }
 
@@ -92,11 +96,14 @@ void ClanLabel(LobbyLayout& layout, const std::string& path, const char* text, f
     layout.Label(path.c_str(), text, 22, {x + width / 2.0f, y, width, 26, 6, kTextColor});
 }
 
-// A label whose text a localize component beside it keeps.
+// A button's caption in its middle, whose text a localize component beside it keeps.
 void ClanCaption(LobbyLayout& layout, const char* path, float x, float y, int32_t width) {
-    if (ScriptBehaviour* label = layout.Label(path, "", 22, {x, y, width, 26, 14, kTextColor}))
-        if (ScriptBehaviour* localize = layout.Prefab().AddScript(*label->GetGameObject(), Game::kUIAssemblyName, "", "UILocalize"))
-            layout.Components().push_back(localize);
+    ScriptBehaviour* label = layout.Label(path, "", 22, {x, y, width, 26, 14, kTextColor});
+    if (label == nullptr)
+        return;
+    DemoData::CentreText(*label);
+    if (ScriptBehaviour* localize = layout.Prefab().AddScript(*label->GetGameObject(), Game::kUIAssemblyName, "", "UILocalize"))
+        layout.Components().push_back(localize);
 }
 
 // The rays behind the chest: a particle system of the prefab, stopped until the screen plays it.
@@ -137,6 +144,9 @@ void PlaceClannerCentre(LobbyLayout& layout) {
     ClanLabel(layout, "Panel/MatchReady/Label", "", -100, -40, 400);
 }
 
+// The chat button's right end, from its icons' left edge on.
+constexpr int32_t kChatIconRoom = 30;
+
 void PlaceClannerBars(LobbyLayout& layout) {
     layout.Place("Top");
     PlaceClanButton(layout, "Top/Button_back", "Back", -420, 280, 120);
@@ -165,13 +175,13 @@ void PlaceClannerBars(LobbyLayout& layout) {
     }
     if (GameObject* race = layout.Place("Bottom/Center/ClanRaceAttend", {70, -280}))
         layout.DecorationSprite(*race, "Sprite_bg", kSpriteButton, {0, 0, 180, 56, 12});
-    ClanCaption(layout, "Bottom/Center/ClanRaceAttend/Label", 0, 12, 160);
+    ClanCaption(layout, "Bottom/Center/ClanRaceAttend/Label", 0, 0, 160);
     layout.Sprite("Bottom/Center/ClanRaceAttend/Sprite", kSpriteButton, {-70, 0, 30, 30, 13});
     if (GameObject* dim = layout.Place("Bottom/Center/ClanRaceAttend/Dim"))
         layout.DecorationSprite(*dim, "Sprite", DemoData::kSpriteWhite, {0, 0, 180, 56, 14, {0, 0, 0, 0.5f}});
     // In the top bar between the title and the badge count, clear of the enemy clan's block, whose
     // first row (name and grade) reaches the screen's right edge.
-    PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 170, 285, 100);
+    PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 170, 285, 100, kChatIconRoom);
     // The icons stand inside the button's right end, past its caption.
     if (GameObject* icon = layout.Place("Bottom/ClanMessage/Icon"))
         layout.DecorationSprite(*icon, "Sprite", kSpriteButton, {32, 0, 24, 24, 13});
@@ -253,7 +263,10 @@ bool PlaceClanToggle(LobbyLayout& layout, const char* path, int32_t group, bool 
     fields.startsActive = on;
     if (ScriptBehaviour* mark = layout.DecorationSprite(*toggle->GetGameObject(), "Checkmark", kSpriteButton, {-60, 0, 24, 24, 9}))
         fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
-    layout.DecorationLabel(*toggle->GetGameObject(), "Label", caption, 20, {0, 12, 100, 24, 9, kTextColor});
+    // The caption stands in the middle of what the mark leaves of the toggle's 160 units.
+    if (ScriptBehaviour* label =
+            layout.DecorationLabel(*toggle->GetGameObject(), "Label", caption, 20, {18, 0, 124, 24, 9, kTextColor}))
+        DemoData::CentreText(*label);
     return DemoData::AddTouchBox(layout.Prefab(), *toggle->GetGameObject(), 160, 40);
 }
 

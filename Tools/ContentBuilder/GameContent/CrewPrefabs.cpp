@@ -165,7 +165,10 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
         layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 70, 0});
     else
         placed = false;
-    placed = layout.Label("Panel_top/Label_title", "", 28, {0, 16, 400, 34, 1, kTextColor}) && placed;
+    ScriptBehaviour* title = layout.Label("Panel_top/Label_title", "", 28, {0, 16, 400, 34, 1, kTextColor});
+    if (title != nullptr)
+        DemoData::CentreText(*title);
+    placed = title != nullptr && placed;
     PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0);
     placed = layout.Place("Panel_bg", {0, 0}) != nullptr && placed;
     placed = layout.Place("Panel_mid", {0, 40}) != nullptr && placed;
@@ -249,7 +252,9 @@ GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
         bool placed = true;
         if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
             layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
-            layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor});
+            if (ScriptBehaviour* title =
+                    layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor}))
+                DemoData::CentreText(*title);
         } else {
             placed = false;
         }

@@ -27,15 +27,16 @@ constexpr ColorLayout kDim{0, 0, 0, 0.35f};
 constexpr int32_t kCardWidth = 180;
 constexpr int32_t kCardHeight = 250;
 
-bool PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y, float width,
-                 float height) {
+// A bar's button draws its caption in its middle; a scout's card, over its count and price, at its top.
+bool PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
+                 float width, float height, float captionY = 0) {
     GameObject* button = layout.Place(path.c_str(), {x, y, width, height});
     if (button == nullptr)
         return false;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
                             {0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height), 12});
     layout.DecorationLabel(*button, "Label_caption", caption, 20,
-                           {0, height / 2 - 20, static_cast<int32_t>(width) - 10, 24, 14, kTextColor});
+                           {0, captionY, static_cast<int32_t>(width) - 10, 24, 14, kTextColor});
     return layout.Sprite((path + "/Sprite_pressed").c_str(), "white",
                          {0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height), 15, kDim}) != nullptr;
 }
@@ -119,7 +120,9 @@ bool PlaceSelection(LobbyLayout& layout) {
     bool placed = true;
     if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
         layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
-        layout.DecorationLabel(*top, "Label_title", "Scout", 30, {0, 16, 200, 36, 1, kTextColor});
+        if (ScriptBehaviour* title =
+                layout.DecorationLabel(*top, "Label_title", "Scout", 30, {0, 16, 200, 36, 1, kTextColor}))
+            DemoData::CentreText(*title);
     } else {
         placed = false;
     }
@@ -133,10 +136,15 @@ bool PlaceSelection(LobbyLayout& layout) {
         placed = false;
     for (const auto& [path, caption, x] : {std::tuple<const char*, const char*, float>{"Panel_mid/Button_normal_scout", "Scout", -220},
                                            {"Panel_mid/Button_veteran_scout", "Veteran scout", 220}}) {
-        placed = PlaceButton(layout, path, caption, x, 0, 320, 300) && placed;
-        placed = layout.Label((std::string(path) + "/Label_cost").c_str(), "", 26, {0, -40, 280, 30, 14, kTextColor}) && placed;
-        placed = layout.Label((std::string(path) + "/Label_bonus").c_str(), "", 20, {0, -90, 280, 24, 14, kTextColor}) &&
-                 placed;
+        placed = PlaceButton(layout, path, caption, x, 0, 320, 300, 130) && placed;
+        for (const auto& [label, size, look] : {std::tuple<const char*, int32_t, DemoData::WidgetLook>{
+                                                    "/Label_cost", 26, {0, -40, 280, 30, 14, kTextColor}},
+                                                {"/Label_bonus", 20, {0, -90, 280, 24, 14, kTextColor}}}) {
+            ScriptBehaviour* value = layout.Label((std::string(path) + label).c_str(), "", size, look);
+            if (value != nullptr)
+                DemoData::CentreText(*value);
+            placed = value != nullptr && placed;
+        }
     }
     return placed;
 }

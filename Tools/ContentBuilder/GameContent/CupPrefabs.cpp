@@ -59,6 +59,8 @@ struct CupLook {
     const char* sprite = nullptr;
     const char* text = nullptr;
     CupLayer layer = CupLayer::kOwn;
+    // A label in the middle of its box both ways, as a tab's caption or a badge's number.
+    bool centred = false;
 };
 
 constexpr CupLook kScreenLooks[] = {
@@ -85,13 +87,13 @@ constexpr CupLook kScreenLooks[] = {
     {"Panel_top/Battery/FullIcon", 90, 0, 30, 30, "button"},
     {"Panel_top/Help", -54, 312, 40, 40, "button"},
     {"Panel_mid/Tab_basic", -420, 250, 150, 50, "button"},
-    {"Panel_mid/Tab_basic/Label", 0, 12, 130, 26, nullptr, "Cup"},
+    {"Panel_mid/Tab_basic/Label", 0, 0, 130, 26, nullptr, "Cup", CupLayer::kOwn, true},
     {"Panel_mid/Tab_expert", -260, 250, 150, 50, "button"},
-    {"Panel_mid/Tab_expert/Label", 0, 12, 130, 26, nullptr, "Expert"},
+    {"Panel_mid/Tab_expert/Label", 0, 0, 130, 26, nullptr, "Expert", CupLayer::kOwn, true},
     {"Panel_mid/DummyParent", -380, 0, 10, 10, "white"},
     {"Panel_mid/CupPoint", 200, -300, 0, 0},
     {"Panel_mid/CupPoint/Sprite_lv", -200, 0, 56, 56, "button"},
-    {"Panel_mid/CupPoint/Label_lv", -200, 12, 56, 26},
+    {"Panel_mid/CupPoint/Label_lv", -200, 0, 56, 26, nullptr, nullptr, CupLayer::kOwn, true},
     {"Panel_mid/CupPoint/Slider", 0, 0, 240, 16},
     {"Panel_mid/CupPoint/Label_detail", 200, 12, 120, 26},
     {"Panel_mid/CupPoint/Sprite_point", 60, 0, 24, 24, "comm_class_coupon"},
@@ -122,7 +124,8 @@ constexpr CupLook kItemLooks[] = {
     {"Sprite_expertMid", 0, 0, 250, 120, "button", nullptr, CupLayer::kGround},
     {"Sprite_expertBot", 0, -150, 250, 80, "button", nullptr, CupLayer::kGround},
     {"Sprite_shield", -100, 180, 48, 48},
-    {"Label_classNo", -100, 192, 48, 28},
+    // The class's number on its shield.
+    {"Label_classNo", -100, 180, 48, 28, nullptr, nullptr, CupLayer::kOwn, true},
     {"Label_trackName", 0, 20, 240, 26},
     {"Label_lap", -60, -20, 80, 24, nullptr, "Laps"},
     {"Label_lapCount", 20, -20, 40, 24},
@@ -217,9 +220,11 @@ bool PlaceDescribed(LobbyLayout& layout, std::span<const Game::ScreenWidget> wid
         if (IsClass(widget, Game::ManagedClassFor<Game::UILabel*>())) {
             const int32_t width = look != nullptr && look->width > 0 ? look->width : 120;
             const int32_t height = look != nullptr && look->height > 0 ? look->height : 24;
-            placed = layout.Label(path.c_str(), look != nullptr && look->text != nullptr ? look->text : "", height - 4,
-                                  {x, y, width, height, depth + 3, kTextColor}) != nullptr &&
-                     placed;
+            ScriptBehaviour* label = layout.Label(path.c_str(), look != nullptr && look->text != nullptr ? look->text : "",
+                                                  height - 4, {x, y, width, height, depth + 3, kTextColor});
+            if (label != nullptr && look->centred)
+                DemoData::CentreText(*label);
+            placed = label != nullptr && placed;
         } else if (IsClass(widget, Game::ManagedClassFor<Game::UISprite*>())) {
             const int32_t width = look != nullptr && look->width > 0 ? look->width : 32;
             const int32_t height = look != nullptr && look->height > 0 ? look->height : 32;

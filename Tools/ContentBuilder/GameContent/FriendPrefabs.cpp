@@ -114,7 +114,9 @@ bool PlaceMainPanel(LobbyLayout& layout, MenuScreenContent& content, std::vector
         return false;
     // Narrower than a 4:3 screen, 1066 units wide.
     layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 1040, 620, 0});
-    layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor});
+    if (ScriptBehaviour* title =
+            layout.DecorationLabel(*panel, "Label_title", "Friends", 30, {0, 290, 300, 36, 1, kTextColor}))
+        DemoData::CentreText(*title);
     bool placed = PlaceButton(layout, content, "Panel_friend/Button_back", "Back", -430, 280) != nullptr;
     placed = PlaceButton(layout, content, "Panel_friend/Button_invite", "Invite", 430, 280) && placed;
     layout.DecorationLabel(*panel, "Label_count_caption", "Friends joined", 20, {-400, 220, 200, 24, 1, kTextColor});

@@ -91,10 +91,10 @@ const Spot kSpots[] = {
     {"Panel-Main/Tabs/Toggle-Tab2", {-110, 258, 200, 48}},
     {"Panel-Main/Tabs/Toggle-Tab3", {110, 258, 200, 48}},
     {"Panel-Main/Tabs/Toggle-Tab4", {330, 258, 200, 48}},
-    {"Panel-Main/Tabs/Toggle-Tab1/Label", {10, 0, 140, 20}, "Coupon"},
-    {"Panel-Main/Tabs/Toggle-Tab2/Label", {10, 0, 140, 20}, "Premium"},
-    {"Panel-Main/Tabs/Toggle-Tab3/Label", {10, 0, 140, 20}, "Pipkar"},
-    {"Panel-Main/Tabs/Toggle-Tab4/Label", {10, 0, 140, 20}, "Tarvik"},
+    {"Panel-Main/Tabs/Toggle-Tab1/Label", {0, 0, 140, 20}, "Coupon"},
+    {"Panel-Main/Tabs/Toggle-Tab2/Label", {0, 0, 140, 20}, "Premium"},
+    {"Panel-Main/Tabs/Toggle-Tab3/Label", {0, 0, 140, 20}, "Pipkar"},
+    {"Panel-Main/Tabs/Toggle-Tab4/Label", {0, 0, 140, 20}, "Tarvik"},
     {"Panel-Main/Tabs/Toggle-Tab1/Icon", {-78, 0, 26, 26}},
     {"Panel-Main/Tabs/Toggle-Tab2/Icon", {-78, 0, 26, 26}},
     {"Panel-Main/Tabs/Toggle-Tab3/Icon", {-78, 0, 26, 26}},
@@ -284,6 +284,10 @@ public:
     explicit Placer(LobbyLayout& layout) : m_Layout(layout) {
         for (const Game::ScreenButton& button : Game::GachaUIScreen::kButtons)
             m_Buttons.insert(button.path);
+        m_Pressed = m_Buttons;
+        for (const Game::ScreenWidget& widget : Game::GachaUIScreen::kWidgets)
+            if (Is<Game::UIButton>(widget))
+                m_Pressed.insert(widget.path);
     }
 
     bool PlaceAll() {
@@ -361,11 +365,14 @@ private:
         const Game::ScreenLook at = spot != nullptr ? spot->at : Game::ScreenLook{};
         const char* caption = spot != nullptr && spot->caption != nullptr ? spot->caption : "";
         ScriptBehaviour* made = nullptr;
-        if (Is<Game::UILabel>(widget))
+        if (Is<Game::UILabel>(widget)) {
             made = m_Layout.Label(widget.path, caption, 18,
                                   {at.x, at.y, spot != nullptr ? int32_t(at.width) : 160,
                                    spot != nullptr ? int32_t(at.height) : 22, 20, kTextColor});
-        else if (Is<Game::UISprite>(widget))
+            // A button's or tab's own label is its caption, in its middle.
+            if (made != nullptr && m_Pressed.count(path.substr(0, path.rfind('/'))) != 0)
+                DemoData::CentreText(*made);
+        } else if (Is<Game::UISprite>(widget))
             made = m_Layout.Sprite(widget.path, spot != nullptr ? spot->sprite : kSpriteWhite,
                                    {at.x, at.y, spot != nullptr ? int32_t(at.width) : 48,
                                     spot != nullptr ? int32_t(at.height) : 48, 15});
@@ -446,6 +453,8 @@ private:
 
     LobbyLayout& m_Layout;
     std::set<std::string> m_Buttons;
+    // The buttons and tabs, those the screen wires and its own.
+    std::set<std::string> m_Pressed;
     std::set<std::string> m_Placed;
     std::map<std::string, GameObject*> m_Objects;
     int32_t m_NextCell = 0;

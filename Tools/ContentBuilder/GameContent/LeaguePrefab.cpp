@@ -59,6 +59,8 @@ struct PathLook {
     float x, y;
     int32_t width, height;
     const char* caption = nullptr;
+    // A label in the middle of its box both ways, as a marker's caption.
+    bool centred = false;
 };
 
 constexpr PathLook kLooks[] = {
@@ -77,9 +79,9 @@ constexpr PathLook kLooks[] = {
     {"PanelTop/Texture/Day/2/Sprite", 0, 0, 66, 30},
     {"PanelTop/Texture/Day/3/Sprite", 0, 0, 66, 30},
     // Each day's caption over its marker, which the screen lights for the period's day.
-    {"PanelTop/Texture/Day/1/Label", 0, 12, 62, 24, "Day 1"},
-    {"PanelTop/Texture/Day/2/Label", 0, 12, 62, 24, "Day 2"},
-    {"PanelTop/Texture/Day/3/Label", 0, 12, 62, 24, "Day 3"},
+    {"PanelTop/Texture/Day/1/Label", 0, 0, 62, 24, "Day 1", true},
+    {"PanelTop/Texture/Day/2/Label", 0, 0, 62, 24, "Day 2", true},
+    {"PanelTop/Texture/Day/3/Label", 0, 0, 62, 24, "Day 3", true},
     {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
     {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
     {kStandingsTab, -323, 190, int32_t(kStandingsTabWidth), int32_t(kStandingsTabHeight)},
@@ -257,7 +259,10 @@ bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& des
     Orvex::ManagedClass* klass = described.widget->widgetClass != nullptr ? described.widget->widgetClass() : nullptr;
     if (klass == Game::ManagedClassFor<Game::UILabel*>()) {
         const char* text = look != nullptr && look->caption != nullptr ? look->caption : "";
-        return layout.Label(path, text, 20, {at.x, at.y, width, height, 12, kLeagueText}) != nullptr;
+        ScriptBehaviour* label = layout.Label(path, text, 20, {at.x, at.y, width, height, 12, kLeagueText});
+        if (label != nullptr && look != nullptr && look->centred)
+            DemoData::CentreText(*label);
+        return label != nullptr;
     }
     if (klass == Game::ManagedClassFor<Game::UISprite*>()) {
         // A tile's ground is a row's, under its light name.

@@ -74,6 +74,8 @@ bool AddItem(DemoContent& prefab, LobbyLayout& layout, int32_t index, std::vecto
     GameObject* item = layout.Place(path.c_str(), {kItemSide / 2 + kItemStep * static_cast<float>(index), 0});
     ScriptBehaviour* thumb = layout.Widget((path + "/Texture_thumb").c_str(), {0, 10});
     ScriptBehaviour* name = layout.Label((path + "/Label_name").c_str(), "", 18, {0, -36, 200, 20, 4, kLight});
+    if (name != nullptr)
+        DemoData::CentreText(*name);
     ScriptBehaviour* disable = layout.Sprite((path + "/Sprite_disable").c_str(), kSpriteWhite, {0, 0, 200, 110, 6, kGrey});
     if (item == nullptr || thumb == nullptr || name == nullptr || disable == nullptr)
         return false;
@@ -242,7 +244,9 @@ GameObject* AddPracticeScreenPrefab(DemoContent& prefab) {
     DemoData::LayoutOf<Game::UIPanel>(*groundPanel).depth = L::kGroundDepth;
     components.push_back(groundPanel);
     layout.DecorationSprite(ground, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, 1024, 768, 0});
-    ScriptBehaviour* title = layout.Label("Panel_top/Label_title", "", 28, {0, 14, 300, 30, 2, L::kLight});
+    ScriptBehaviour* title = layout.Label("Panel_top/Label_title", "", 28, {0, 0, 300, 30, 2, L::kLight});
+    if (title != nullptr)
+        DemoData::CentreText(*title);
     layout.Place("Panel_mid");
     if (title == nullptr || !L::PlaceTop(layout, *title, components) || !L::PlaceTabs(prefab, layout, *script, components) ||
         !L::PlaceChoice(layout, screen, components) || !L::PlaceLists(prefab, layout, *row, screen, components) ||

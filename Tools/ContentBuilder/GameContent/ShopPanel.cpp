@@ -29,13 +29,18 @@ constexpr Game::ScreenLook kShopTable{-kShopRowWidth / 2.0f, 200};
 constexpr int32_t kShopDimWidth = 2048;
 constexpr int32_t kShopDimHeight = 1536;
 
-// A caption's box stands round its place, its text from the box's left edge: centred on the
-// button, the text starts inside it.
+// A button with its caption in its middle.
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 3});
     if (caption != nullptr)
         layout.Label((path + "/Label_caption").c_str(), caption, 20, {0, 0, 140, 24, 4, kTextColor});
+}
+
+// A row's value in the middle of its box, which stands in the middle of the row's height.
+void CentredLabel(LobbyLayout& layout, const std::string& path, int32_t fontSize, const DemoData::WidgetLook& look) {
+    if (ScriptBehaviour* label = layout.Label(path.c_str(), "", fontSize, look))
+        DemoData::CentreText(*label);
 }
 
 // The shop stands over the screen that opened it as a pop-up does: a dim wider than any window
@@ -80,11 +85,11 @@ GameObject* AddShopRowPrefab(DemoContent& content, const DemoData::TitleArt& art
     LobbyLayout layout(content, builder, screen, art, components);
     if (GameObject* select = layout.Place("Button-Select", {0, 0, float(kShopRowWidth), float(kShopRowHeight)}))
         layout.DecorationSprite(*select, "Sprite_bg", kSpriteButton, {0, 0, kShopRowWidth, kShopRowHeight, 2});
-    layout.Label("Label-Count", "", 26, {-250, 14, 220, 30, 3, kTextColor});
-    layout.Label("Label-Bonus", "", 20, {-20, 12, 200, 26, 3, kTextColor});
-    layout.Label("Label-Price", "", 24, {290, 12, 180, 28, 3, kTextColor});
+    CentredLabel(layout, "Label-Count", 26, {-250, 0, 220, 30, 3, kTextColor});
+    CentredLabel(layout, "Label-Bonus", 20, {-20, 0, 200, 26, 3, kTextColor});
+    CentredLabel(layout, "Label-Price", 24, {290, 0, 180, 28, 3, kTextColor});
     layout.Sprite("Event-Icon", kSpriteDialog, {-370, 40, 80, 40, 4});
-    layout.Label("Event-Icon/Label-Title", "", 14, {-36, 16, 72, 34, 5, kTextColor});
+    CentredLabel(layout, "Event-Icon/Label-Title", 14, {0, 0, 72, 34, 5, kTextColor});
     if (!builder.Finish())
         return nullptr;
     // Kept off: the screen switches each copy on once it sits under the table.
