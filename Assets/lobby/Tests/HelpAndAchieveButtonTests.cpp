@@ -8,6 +8,7 @@
 #include "Assets/lobby/UIMain.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
+#include "Assets/ui/Tests/DrawnText.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/HelpIconEventThrow.h"
@@ -53,6 +54,10 @@ TEST(HelpInTheMainScene, AnIconOpensTheSharedWindowOnceHoweverQuicklyItIsTappedA
     ASSERT_TRUE(scene.RunUntil([&] { return help->isShowTip; }));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(help->labelPage->text), "1/6");
     EXPECT_TRUE(help->trPage.activeInHierarchy());
+    {
+        UITests::InstalledGridGlyphs glyphs;
+        EXPECT_TRUE(UITests::TextInTheMiddle(help->trClose, "Label", UITests::kBothWays)) << "the close's X";
+    }
     ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(help).gameObject(), "Button_close"));
     // Past the second tap's own delay: it was ignored, so nothing opens the window again.
     scene.RunFrames(20);

@@ -61,6 +61,15 @@ public:
         DemoData::DressLabel(*label, m_Art, text, kFontSize, look);
         return true;
     }
+    // A button's caption, in its middle.
+    bool Caption(GameObject& button, const char* text, const WidgetLook& look) {
+        ScriptBehaviour* label = Widget(button, "Label", "UILabel");
+        if (label == nullptr)
+            return false;
+        DemoData::DressLabel(*label, m_Art, text, kFontSize, look);
+        DemoData::CentreText(*label);
+        return true;
+    }
     // A button sending the owner's method, its object in the owner's field, its look the sprite
     // "Arrow" or a plain one.
     GameObject* Button(GameObject& parent, const char* name, ScriptBehaviour& owner, const char* method,
@@ -134,7 +143,7 @@ bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBe
         build.Button(*root, "Button_right", *help, "OnRight", "trRightArrow", "Arrow", {120, -170, 56, 56, 3}) &&
         (close = build.Button(*root, "Button_close", *help, "OnClose", "trClose", "Sprite_bg", {345, 185, 48, 48, 3})) !=
             nullptr &&
-        build.Label(*close, "Label", nullptr, nullptr, {12, 12, 30, 26, 4, DemoData::kTextColor}, "X");
+        build.Caption(*close, "X", {0, 0, 30, 26, 4, DemoData::kTextColor});
     root->SetActive(false);
     return made;
 }
