@@ -223,9 +223,6 @@ private:
     bool AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display);
     // An orthographic camera over the race that draws only the layer, above cameras of less depth.
     static void SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth);
-    // The display's camera on the object fitted to the window as the screens' are, so that a
-    // portrait window shows its widest panel whole; false when the kit's fit is missing.
-    bool FitDisplayCamera(Orvex::GameObject& eye);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.

@@ -2,11 +2,9 @@
 // on the read-outs, the start lights and digits, the finish flag and the controls, all on the layer
 // "HUD" that only the display's orthographic camera draws, over the race. The layout is in the
 // camera's units, 800 high with the origin at the screen's centre; a phone's screen is about 450 wide.
-// A portrait window narrower than the widest panel sees more than 800, so that the panel stays whole.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/ui/UIAtlas.h"
-#include "Assets/ui/UIRoot.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -46,8 +44,6 @@ using WidgetArt::WidgetOn;
 constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
-// The in-race options' frame, the display's widest panel.
-constexpr int32_t kUIMinimumWidth = 640;
 
 // The flat cells: the white the widgets tint and the pause panel's; the plates, lamps and nitro
 // gauge are drawn (RaceTrackHudPlates).
@@ -493,16 +489,6 @@ void RaceTrack::SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float dep
     camera.SetClearFlags(Orvex::Camera::kClearDepth);
     camera.SetDepth(depth);
     camera.SetCullingMask(1u << layer);
-}
-
-bool RaceTrack::FitDisplayCamera(Orvex::GameObject& eye) {
-    Orvex::ScriptBehaviour* fit = AttachScript(eye, kUIAssemblyName, "UIRoot");
-    if (fit == nullptr)
-        return false;
-    auto& root = LayoutOf<UIRoot>(*fit);
-    root.minimumWidth = kUIMinimumWidth;
-    root.minimumHeight = static_cast<int32_t>(2 * kUIHalfHeight);
-    return true;
 }
 
 } // namespace Game

@@ -535,9 +535,7 @@ bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
     std::string error;
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(eye, "Camera", error));
     Orvex::ScriptBehaviour* events = camera != nullptr ? AttachScript(eye, kUIAssemblyName, "UICamera") : nullptr;
-    // Fitted as the display's, so that its pages stand over the display as laid in a turned window.
-    if (events == nullptr || !FitDisplayCamera(eye) ||
-        AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
+    if (events == nullptr || AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
         return false;
     SetDisplayCamera(*camera, kResultLayer, Art::kResultCameraDepth);
     LayoutOf<UICamera>(*events).eventReceiverMask = 1 << kResultLayer;
