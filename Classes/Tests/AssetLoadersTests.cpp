@@ -236,7 +236,7 @@ TEST_F(AssetLoaders, CrewPortraitsComeFromTheBuiltCrewBundleOntoTheirWidgets) {
     ASSERT_TRUE(RunUntil([&] { return manager->material && SlotFree(); }, 400)) << NetworkErrors();
     EXPECT_EQ(NameOf(manager->material.mainTexture()), "crew_ma_012l");
     EXPECT_EQ(ManagedStringToUTF8(manager->material.shader().name()), kUIShaderName);
-    EXPECT_EQ(manager->material.mainTexture().width(), 16);
+    EXPECT_EQ(manager->material.mainTexture().width(), 48) << "the builder's portrait";
     EXPECT_EQ(RequestsFor("/CrewIcon.orvex3d"), 1u) << "the cached bundle serves every portrait";
     OrvexEngine::Object::DestroyImmediate(manager->material);
     OrvexEngine::Object::DestroyImmediate(banner);
