@@ -137,7 +137,7 @@ toggleGround="144 90 24"
 if [ "$mode" = window ]; then
     title="420 412 600 455 holds $orange  450 160 575 240 holds $blue"
     lobby="90 690 mission $orange  820 690 garage $orange  550 80 bar 56 77 115  665 40 740 75 light"
-    mission="100 65 back $orange  500 300 map 96 150 90"
+    mission="35 65 back $orange  500 300 map 96 150 90"
     practice="42 45 135 90 holds $orange  85 120 240 165 holds $orange"
     garage="32 25 147 70 holds $orange  733 688 848 732 holds $orange  665 25 725 50 light  188 132 334 236 holds $yellow"
     options="795 130 925 175 holds $orange  112 272 205 298 dark  209 149 219 159 light  338 153 controls $toggleGround
@@ -146,7 +146,7 @@ if [ "$mode" = window ]; then
 else
     title="560 410 770 455 holds $orange  600 160 735 240 holds $blue"
     lobby="250 680 mission $orange  975 680 garage $orange  700 60 bar 56 77 115  815 40 890 75 light"
-    mission="270 65 back $orange  600 300 map 96 151 89"
+    mission="210 65 back $orange  600 300 map 96 151 89"
     practice="210 45 300 85 holds $orange  255 120 405 160 holds $orange"
     garage="200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light  350 130 500 235 holds $yellow"
     options="940 125 1070 175 holds $orange  290 270 380 295 dark  371 145 381 156 light  497 150 controls $toggleGround
@@ -430,8 +430,8 @@ check scout-result.png "the scout's result stands on its ground to the screen's 
 # The friend screen's Back and Invite with their captions; its channel panel's e-mail and SMS
 # buttons, the peer's two channels, side by side with their captions over the panel.
 check_placed friend.png "the friend screen shows its back and invite buttons with their captions" \
-    "32 94 166 136 holds $orange  30 95 85 115 dark  858 94 992 136 holds $orange  856 95 910 115 dark" \
-    "200 92 330 134 holds $orange  198 93 250 112 dark  1005 92 1135 134 holds $orange  1004 93 1060 112 dark"
+    "32 94 166 136 holds $orange  74 102 124 128 dark  858 94 992 136 holds $orange  900 102 950 128 dark" \
+    "200 92 330 134 holds $orange  240 100 290 126 dark  1005 92 1135 134 holds $orange  1045 100 1095 126 dark"
 check_placed friend-channels.png "the channel panel shows the e-mail and SMS buttons with their captions" \
     "368 334 502 376 holds $orange  366 336 430 356 dark  522 334 656 376 holds $orange  520 336 585 356 dark" \
     "527 326 657 368 holds $orange  525 328 590 348 dark  677 326 807 368 holds $orange  675 328 740 348 dark"
