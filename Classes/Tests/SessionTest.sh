@@ -353,13 +353,13 @@ if [ "$mode" = window ]; then
     tuning="500 395 565 412 holds $gain  742 553 858 598 holds $orange"
     reveal="282 649 454 695 holds $orange  570 649 742 695 holds $orange  560 160 655 182 dark"
     built="262 447 378 492 holds $orange  656 182 752 200 dark  210 345 230 365 dark"
-    shop="118 198 906 275 holds $orange  166 212 225 236 dark  700 215 770 238 dark"
+    shop="118 198 906 275 holds $orange  240 218 305 252 dark  755 218 826 252 dark"
 else
     reward="601 443 733 494 holds $orange  480 303 660 325 dark"
     tuning="655 385 718 402 holds $gain  892 541 1003 584 holds $orange"
     reveal="442 634 611 679 holds $orange  723 634 892 679 holds $orange  714 157 806 178 dark"
     built="423 437 536 482 holds $orange  808 178 900 196 dark  372 337 392 356 dark"
-    shop="283 193 1051 268 holds $orange  330 208 385 230 dark  855 210 918 232 dark"
+    shop="283 193 1051 268 holds $orange  400 218 465 246 dark  900 218 975 246 dark"
 fi
 check mail-reward.png "the mail's reward shows in its pop-up over the mailbox" $reward
 check tuning.png "the tuning shows the card's gain and its start button" $tuning
@@ -539,8 +539,8 @@ cupBlue="56 156 255"
 cupGrey="226 230 238"
 cupGround="158 173 199"
 check_placed cup.png "the cup shows its back button, its chosen tab and its two classes with the track's name" \
-    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark  8 400 list-margin $cupGround  40 122 178 166 holds $orange  45 124 90 142 light  320 160 other-tab $cupGrey" \
-    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark  95 400 list-margin $cupGround  205 119 340 161 holds $orange  210 121 255 140 light  480 155 other-tab $cupGrey"
+    "25 42 150 90 holds $orange  20 250 180 590 holds $cupRed  230 250 450 560 holds $cupBlue  0 370 100 390 dark  8 400 list-margin $cupGround  40 122 178 166 holds $orange  80 131 136 160 light  320 160 other-tab $cupGrey" \
+    "195 42 315 88 holds $orange  120 250 330 560 holds $cupRed  390 250 600 560 holds $cupBlue  115 360 265 382 dark  95 400 list-margin $cupGround  205 119 340 161 holds $orange  245 128 300 156 light  480 155 other-tab $cupGrey"
 check_placed cup-detail.png "the cup's ranking shows the player's row, the chosen class and Start" \
     "25 42 150 90 holds $orange  785 675 965 725 holds $orange  300 110 970 150 holds $orange  545 130 580 150 dark  30 200 270 580 holds $cupGrey  30 355 190 377 dark  1000 125 row-margin $cupGround" \
     "195 42 315 88 holds $orange  935 660 1110 710 holds $orange  460 110 1115 150 holds $orange  700 128 740 146 dark  184 250 440 570 holds $cupGrey  200 250 420 560 holds $cupRed  198 347 350 367 dark"
