@@ -14,7 +14,6 @@
 #include "Tools/ContentBuilder/GameContent/TitleScreenContent.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,13 +44,9 @@ constexpr ColorLayout kChatTabColour{0.12f, 0.16f, 0.25f, 1};
 // As long as the panel's slide.
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
-// The title atlas's sprites, then the handle's arrow.
 constexpr const char* kHandleArrow = "chat_handle_arrow";
-constexpr const char* kTimeLineSprites[] = {DemoData::kSpriteWhite, DemoData::kSpriteButton, DemoData::kSpriteDialog,
-                                            "comm_popup_notice", "comm_popup_non", kHandleArrow};
-constexpr UIArtColor kTimeLineCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
-                                         {240, 200, 40, 255},  {150, 150, 160, 255}, {255, 255, 255, 255}};
-static_assert(std::size(kTimeLineSprites) == std::size(kTimeLineCells), "one cell a sprite");
+constexpr const char* kWaitingMark = "chat_waiting";
+constexpr const char* kWriterIcon = "chat_writer";
 
 class TimeLineLayout {
 public:
@@ -123,7 +118,7 @@ private:
         for (const char* part : {"Bg", "Bg/msg", "Bg/nickname", "ago", "Bg/Icon"})
             m_Layout.Place((entry + "/" + part).c_str());
         Sprite(entry + "/Bg", background, {0, 0, kEntryWidth, kEntryHeight, 2});
-        Sprite(entry + "/Bg/Icon", DemoData::kSpriteWhite, {-kEntryWidth / 2 + 16, 0, 24, 24, 3});
+        Sprite(entry + "/Bg/Icon", kWriterIcon, {-kEntryWidth / 2 + 16, 0, 24, 24, 3});
         Label(entry + "/Bg/msg", "", {0, -8, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
         Label(entry + "/Bg/nickname", "", {0, 16, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
         Label(entry + "/ago", "", {kEntryWidth / 2 - 60, 16, 100, kFontSize, 4, DemoData::kTextColor});
@@ -211,7 +206,7 @@ private:
             const std::string init = std::string("chat_base/base_mid/") + list + "Init";
             m_Layout.Place(init.c_str());
             m_Layout.Place((init + "/Waiting").c_str());
-            Sprite(init + "/Waiting", DemoData::kSpriteWhite, {0, 0, 48, 48, 8, {0.6f, 0.6f, 0.6f, 1}}, true);
+            Sprite(init + "/Waiting", kWaitingMark, {0, 0, 48, 48, 8}, true);
         }
         m_Layout.Place("chat_base/base_mid/ClanInit/Sending", {0, -200});
         Sprite("chat_base/base_mid/ClanInit/Sending", DemoData::kSpriteButton, {0, 0, 32, 32, 8}, true);
@@ -261,7 +256,7 @@ GameObject* AddLobbyTimeLinePrefab(DemoContent& prefab) {
     DemoData::TitleArt art;
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* controller = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "UIMainTimeLine");
-    if (panel == nullptr || controller == nullptr || !DemoData::AddCellArt(prefab, *root, art, "TimeLine Atlas", kTimeLineSprites, kTimeLineCells))
+    if (panel == nullptr || controller == nullptr || !DemoData::AddCellArt(prefab, *root, art, kTimeLineAtlasName, kTimeLineSprites, kTimeLineCells))
         return nullptr;
     DemoData::SetPanelShown(*panel);
     panel->SetEnabled(true);
