@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvex {
@@ -41,6 +42,9 @@ constexpr int32_t kTabGroup = 1;
 constexpr int32_t kChatTabWidth = static_cast<int32_t>(kWidth / 3) - 8;
 constexpr int32_t kChatTabHeight = 48;
 constexpr ColorLayout kChatTabColour{0.12f, 0.16f, 0.25f, 1};
+// An input's field, inside its third of the frame.
+constexpr int32_t kInputFieldWidth = kChatTabWidth - 8;
+constexpr int32_t kInputFieldHeight = 40;
 // As long as the panel's slide.
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
@@ -195,6 +199,15 @@ private:
         if (input == nullptr || label == nullptr)
             return false;
         DemoData::DressLabel(*label, m_Art, "", kFontSize, {x, -300, 180, kFontSize, 6, DemoData::kTextColor});
+        // A white field edged in the tabs' colour under the typed text, where a tap starts typing.
+        for (const auto& [part, width, height, depth, colour] :
+             {std::tuple{"/FieldEdge", kInputFieldWidth + 4, kInputFieldHeight + 4, 4, kChatTabColour},
+              std::tuple{"/Field", kInputFieldWidth, kInputFieldHeight, 5, ColorLayout{1, 1, 1, 1}}}) {
+            GameObject& ground = m_Layout.Decoration((path + part).c_str());
+            Add<Game::UISprite>(ground);
+            if (ScriptBehaviour* shown = m_Screen.ScriptOn(ground))
+                DemoData::DressSprite(*shown, m_Art, DemoData::kSpriteWhite, {0, 0, width, height, depth, colour});
+        }
         input->label = &DemoData::LayoutOf<Game::UILabel>(*label);
         const std::string handler = std::string("On") + list + "Input";
         Game::EventDelegate::AddStored(input->onSubmit, ControllerHandle(), handler.c_str());
