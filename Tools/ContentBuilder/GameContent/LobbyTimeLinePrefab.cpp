@@ -122,9 +122,10 @@ private:
         for (const char* part : {"Bg", "Bg/msg", "Bg/nickname", "ago", "Bg/Icon"})
             m_Layout.Place((entry + "/" + part).c_str());
         Sprite(entry + "/Bg", background, {0, 0, kEntryWidth, kEntryHeight, 2});
-        Sprite(entry + "/Bg/Icon", kWriterIcon, {-kEntryWidth / 2 + 16, 0, 24, 24, 3});
-        Label(entry + "/Bg/msg", "", {0, -8, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
-        Label(entry + "/Bg/nickname", "", {0, 16, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
+        Sprite(entry + "/Bg/Icon", kWriterIcon, {-kEntryWidth / 2 + 20, 0, 24, 24, 3});
+        // The texts start right of the writer's icon.
+        Label(entry + "/Bg/msg", "", {16, -8, kEntryWidth - 72, kFontSize, 4, DemoData::kTextColor});
+        Label(entry + "/Bg/nickname", "", {16, 16, kEntryWidth - 72, kFontSize, 4, DemoData::kTextColor});
         Label(entry + "/ago", "", {kEntryWidth / 2 - 60, 16, 100, kFontSize, 4, DemoData::kTextColor});
     }
 
