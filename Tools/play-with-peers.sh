@@ -148,7 +148,8 @@ cat >"$served/api/v1/ServerInfo" <<INFO
 INFO
 write_settings 'server_info_url' "server_info_url = $url"
 
-# The chat: a Prosody of its own (new accounts register), the hub service answering its address,
+# The chat: a Prosody of its own (new accounts register; the lobby's public rooms stand open on its
+# public service), the hub service answering its address,
 # and the game's settings trusting both certificates; the chat password's constant is made once.
 "$build/Tools/ChatServer/ChatServer" "$work/chat.pem" >"$work/chat" &
 pids+=($!)

@@ -102,9 +102,14 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& logFil
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string MucComponent(const std::string& host) {
+// A room service; the rooms named are made at its start, open and kept when empty.
+std::string MucComponent(const std::string& host, const std::vector<std::string>& rooms = {}) {
+    std::string made;
+    for (const std::string& room : rooms)
+        made += Quoted(room) + "; ";
     return "Component " + Quoted(host) + " \"muc\"\n"
-           "    modules_enabled = { \"roominfo_subject\" }\n"
+           "    modules_enabled = { \"roominfo_subject\"" + (rooms.empty() ? "" : "; \"public_rooms\"") + " }\n"
+           "    public_rooms = { " + made + "}\n"
            "    muc_room_locking = false\n"
            "    muc_room_default_public = true\n"
            "    muc_room_default_public_jids = true\n";
@@ -167,7 +172,7 @@ bool ProsodyServer::Start(const Options& options, std::string& error) {
         "modules_disabled = { \"s2s\"" + (options.offerTls ? "" : "; \"tls\"") + " }\n"
         "VirtualHost \"localhost\"\n" + tls +
         "    allow_registration = " + (options.allowRegistration ? "true" : "false") + "\n" +
-        MucComponent(prefix + ".localhost") + MucComponent(prefix + "-channel.localhost") +
+        MucComponent(prefix + ".localhost") + MucComponent(prefix + "-channel.localhost", options.publicRooms) +
         MucComponent("conference.localhost");
     m_ConfigFile = m_Folder + "/prosody.cfg.lua";
     if (!WriteFile(m_ConfigFile, config)) {

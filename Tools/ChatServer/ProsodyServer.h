@@ -24,6 +24,8 @@ public:
         std::string certificateName = "localhost";
         // 0: a free port is picked.
         uint16_t port = 0;
+        // Rooms of the public service that stand open from the start, as a live server's do.
+        std::vector<std::string> publicRooms{};
     };
 
     ProsodyServer() = default;

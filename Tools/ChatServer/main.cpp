@@ -1,6 +1,6 @@
 // The chat server as a program for local runs: a Prosody of its own on loopback that lets new
-// accounts register, its certificate written to the file named, its port printed; stops it when
-// interrupted.
+// accounts register and whose public service holds its global rooms, its certificate written to
+// the file named, its port printed; stops it when interrupted.
 //
 //   ChatServer <certificate file>
 #include "Tools/AssetHost/StopSignals.h"
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     Orvex::ProsodyServer server;
     Orvex::ProsodyServer::Options options;
     options.allowRegistration = true;
+    // Two global rooms, so that a client's choice of the emptiest one is made.
+    options.publicRooms = {"00_0000001", "00_0000002"};
     std::string error;
     if (!server.Start(options, error)) {
         std::fprintf(stderr, "ChatServer: %s\n", error.c_str());

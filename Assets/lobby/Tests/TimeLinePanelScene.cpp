@@ -46,7 +46,9 @@ void TimeLinePanelScene::SetUp() {
     ASSERT_TRUE(m_Hub.IsRunning());
     ASSERT_TRUE(m_Second.IsRunning());
     std::string error;
-    ASSERT_TRUE(m_Chat.Start({.servicePrefix = "abcd", .allowRegistration = true}, error)) << error;
+    // The public service holds one global room, as the local runs' chat server does.
+    ASSERT_TRUE(m_Chat.Start({.servicePrefix = "abcd", .allowRegistration = true, .publicRooms = {"00_0000001"}}, error))
+        << error;
     Orvex::GetScriptMessageQueue().DeliverAll();
     for (Orvex::HubServer* hub : {&m_Hub, &m_Second}) {
         hub->SetClient(kClientId, "secret");

@@ -1,10 +1,10 @@
 // Assets/lobby/Tests/UIMainTimeLineTests.cpp
 // The chat panel against the hub service and Prosody on loopback: the Clan tab's round trip through
 // the hub's timeline, its 30 kept messages, the marks for another member's message, the league
-// group's room shared with another device, and the waits before entering a room again while the
-// chat is not signed in; and in the main scene, the handle that slides the panel and the clan
-// notice of a player without a clan, on its tab alone. Entries are read as drawn: their labels'
-// texts and templates.
+// group's room shared with another device, the All list in the chat server's public room, and the
+// waits before entering a room again while the chat is not signed in; and in the main scene, the
+// handle that slides the panel and the clan notice of a player without a clan, on its tab alone.
+// Entries are read as drawn: their labels' texts and templates.
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/LeagueManager.h"
@@ -203,6 +203,21 @@ TEST_F(TimeLinePanel, TwoClientsInTheLeagueGroupsRoomSeeEachOthersLines) {
     EXPECT_EQ(Background(Entry(panel.trLeagueGrid, 1)), "dialog");
     EXPECT_FALSE(Markup(Entry(panel.trLeagueGrid, 1), "Bg/msg"));
     EXPECT_TRUE(Shown(ChatBase("base_top/Tab/League/New")));
+}
+
+TEST_F(TimeLinePanel, TheAllListEntersTheChatServersPublicRoomAndShowsALineSentThere) {
+    SignIn();
+    UIMainTimeLine& panel = OpenPanel(0);
+    Frame();
+    EXPECT_TRUE(panel.goAllInit.activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return !panel.goAllInit.activeSelf(); }));
+    EXPECT_TRUE(Shown(panel.trAllInput.gameObject()));
+
+    Type(panel.trAllInput, "hello, all");
+    EXPECT_EQ(Typed(panel.trAllInput), "");
+    ASSERT_TRUE(FramesUntil([&] { return !Texts(panel.trAllGrid).empty(); }));
+    EXPECT_EQ(Texts(panel.trAllGrid), std::vector<std::string>{"hello, all"});
+    EXPECT_EQ(Background(Entry(panel.trAllGrid, 0)), "button");
 }
 
 TEST_F(TimeLinePanel, ARoomTheChatIsNotSignedInForIsEnteredAgainAfterWaitsDoublingToThirtySeconds) {

@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LeagueArt.h"
 #include "Tools/ContentBuilder/GameContent/LobbyArt.h"
+#include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -59,6 +60,7 @@ std::vector<GameAtlas> GameAtlases() {
                                       FlatAtlas(ClanArt::kAtlasName, ClanArt::kSprites, ClanArt::kCells),
                                       FlatAtlas("ClanMissionAtlas", DemoData::kTitleSprites, DemoData::kTitleAtlasCells),
                                       FlatAtlas("FriendAtlas", kFriendAtlasSprites, kFriendAtlasCells),
+                                      FlatAtlas(kTimeLineAtlasName, kTimeLineSprites, kTimeLineCells),
                                       ShapedAtlas(MissionArt::kMissionAtlasName, MissionArt::kMissionSprites,
                                                   MissionArt::kMissionAtlasCells),
                                       ShapedAtlas(MissionArt::kPracticeAtlasName, MissionArt::kMissionSprites,

@@ -14,8 +14,8 @@
 #include "Tools/ContentBuilder/GameContent/TitleScreenContent.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
-#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvex {
@@ -42,16 +42,15 @@ constexpr int32_t kTabGroup = 1;
 constexpr int32_t kChatTabWidth = static_cast<int32_t>(kWidth / 3) - 8;
 constexpr int32_t kChatTabHeight = 48;
 constexpr ColorLayout kChatTabColour{0.12f, 0.16f, 0.25f, 1};
+// An input's field, inside its third of the frame.
+constexpr int32_t kInputFieldWidth = kChatTabWidth - 8;
+constexpr int32_t kInputFieldHeight = 40;
 // As long as the panel's slide.
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
-// The title atlas's sprites, then the handle's arrow.
 constexpr const char* kHandleArrow = "chat_handle_arrow";
-constexpr const char* kTimeLineSprites[] = {DemoData::kSpriteWhite, DemoData::kSpriteButton, DemoData::kSpriteDialog,
-                                            "comm_popup_notice", "comm_popup_non", kHandleArrow};
-constexpr UIArtColor kTimeLineCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
-                                         {240, 200, 40, 255},  {150, 150, 160, 255}, {255, 255, 255, 255}};
-static_assert(std::size(kTimeLineSprites) == std::size(kTimeLineCells), "one cell a sprite");
+constexpr const char* kWaitingMark = "chat_waiting";
+constexpr const char* kWriterIcon = "chat_writer";
 
 class TimeLineLayout {
 public:
@@ -123,9 +122,10 @@ private:
         for (const char* part : {"Bg", "Bg/msg", "Bg/nickname", "ago", "Bg/Icon"})
             m_Layout.Place((entry + "/" + part).c_str());
         Sprite(entry + "/Bg", background, {0, 0, kEntryWidth, kEntryHeight, 2});
-        Sprite(entry + "/Bg/Icon", DemoData::kSpriteWhite, {-kEntryWidth / 2 + 16, 0, 24, 24, 3});
-        Label(entry + "/Bg/msg", "", {0, -8, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
-        Label(entry + "/Bg/nickname", "", {0, 16, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
+        Sprite(entry + "/Bg/Icon", kWriterIcon, {-kEntryWidth / 2 + 20, 0, 24, 24, 3});
+        // The texts start right of the writer's icon.
+        Label(entry + "/Bg/msg", "", {16, -8, kEntryWidth - 72, kFontSize, 4, DemoData::kTextColor});
+        Label(entry + "/Bg/nickname", "", {16, 16, kEntryWidth - 72, kFontSize, 4, DemoData::kTextColor});
         Label(entry + "/ago", "", {kEntryWidth / 2 - 60, 16, 100, kFontSize, 4, DemoData::kTextColor});
     }
 
@@ -200,6 +200,15 @@ private:
         if (input == nullptr || label == nullptr)
             return false;
         DemoData::DressLabel(*label, m_Art, "", kFontSize, {x, -300, 180, kFontSize, 6, DemoData::kTextColor});
+        // A white field edged in the tabs' colour under the typed text, where a tap starts typing.
+        for (const auto& [part, width, height, depth, colour] :
+             {std::tuple{"/FieldEdge", kInputFieldWidth + 4, kInputFieldHeight + 4, 4, kChatTabColour},
+              std::tuple{"/Field", kInputFieldWidth, kInputFieldHeight, 5, ColorLayout{1, 1, 1, 1}}}) {
+            GameObject& ground = m_Layout.Decoration((path + part).c_str());
+            Add<Game::UISprite>(ground);
+            if (ScriptBehaviour* shown = m_Screen.ScriptOn(ground))
+                DemoData::DressSprite(*shown, m_Art, DemoData::kSpriteWhite, {0, 0, width, height, depth, colour});
+        }
         input->label = &DemoData::LayoutOf<Game::UILabel>(*label);
         const std::string handler = std::string("On") + list + "Input";
         Game::EventDelegate::AddStored(input->onSubmit, ControllerHandle(), handler.c_str());
@@ -211,7 +220,7 @@ private:
             const std::string init = std::string("chat_base/base_mid/") + list + "Init";
             m_Layout.Place(init.c_str());
             m_Layout.Place((init + "/Waiting").c_str());
-            Sprite(init + "/Waiting", DemoData::kSpriteWhite, {0, 0, 48, 48, 8, {0.6f, 0.6f, 0.6f, 1}}, true);
+            Sprite(init + "/Waiting", kWaitingMark, {0, 0, 48, 48, 8}, true);
         }
         m_Layout.Place("chat_base/base_mid/ClanInit/Sending", {0, -200});
         Sprite("chat_base/base_mid/ClanInit/Sending", DemoData::kSpriteButton, {0, 0, 32, 32, 8}, true);
@@ -261,7 +270,7 @@ GameObject* AddLobbyTimeLinePrefab(DemoContent& prefab) {
     DemoData::TitleArt art;
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* controller = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "UIMainTimeLine");
-    if (panel == nullptr || controller == nullptr || !DemoData::AddCellArt(prefab, *root, art, "TimeLine Atlas", kTimeLineSprites, kTimeLineCells))
+    if (panel == nullptr || controller == nullptr || !DemoData::AddCellArt(prefab, *root, art, kTimeLineAtlasName, kTimeLineSprites, kTimeLineCells))
         return nullptr;
     DemoData::SetPanelShown(*panel);
     panel->SetEnabled(true);

@@ -1,8 +1,10 @@
 // The small marks beside a row or a button: a rank's rise and fall, a class rating's, a day's gain and loss, the new
 // and notice badges, a tab's count of new things, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
-// of a reward taken, 32 texels square; the chat handle's arrow, as its widget.
+// of a reward taken, 32 texels square; the chat handle's arrow, a chat list's waiting mark and a chat line's writer, as
+// their widgets.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Orvex {
@@ -133,6 +135,27 @@ void PaintStamp(VectorPicture& picture) {
     picture.Line({15, 12}, {22, 20}, 3, kInkOfStamp);
 }
 
+// A chat list's waiting mark: eight dots round a ring, darkest at the top and fading clockwise,
+// as a turning wheel of dots reads while the room is being entered.
+constexpr int32_t kChatWaitingSide = 48;
+void PaintChatWaiting(VectorPicture& picture) {
+    constexpr int32_t kDots = 8;
+    constexpr float kTurn = 6.2831853f / kDots;
+    for (int32_t dot = 0; dot < kDots; ++dot) {
+        const Point at{24 + 16 * std::sin(dot * kTurn), 24 + 16 * std::cos(dot * kTurn)};
+        const float fade = static_cast<float>(dot) / kDots;
+        picture.Disc(at, 5.5f - 2.0f * fade, Lighter(kInk, 0.7f * fade));
+    }
+}
+
+// A chat line's writer: a white head and shoulders on a blue badge.
+constexpr int32_t kChatWriterSide = 24;
+void PaintChatWriter(VectorPicture& picture) {
+    Badge(picture, {12, 12}, 11.5f, kBlue);
+    picture.Disc({12, 15}, 4, kWhite);
+    picture.Box({12, 6}, {6.5f, 3}, 3, kWhite);
+}
+
 constexpr PictureCell kMarks[] = {
     {"comm_rank_up", kMarkSide, kMarkSide, &PaintRankUp},      {"comm_rank_down", kMarkSide, kMarkSide, &PaintRankDown},
     {"comm_24p_inc", kMarkSide, kMarkSide, &PaintGain},        {"comm_24p_dec", kMarkSide, kMarkSide, &PaintLoss},
@@ -142,7 +165,9 @@ constexpr PictureCell kMarks[] = {
     {"cht_mark_1_clan", kMarkSide, kMarkSide, &PaintClanChatMark}, {"comm_stamp", kMarkSide, kMarkSide, &PaintStamp},
     {"lque_main_list_up", kMarkSide, kMarkSide, &PaintClassUp}, {"lque_main_list_down", kMarkSide, kMarkSide, &PaintClassDown},
     {"lque_main_list_equal", kMarkSide, kMarkSide, &PaintClassEqual},
-    {"chat_handle_arrow", kHandleArrowSide, kHandleArrowSide, &PaintHandleArrow}};
+    {"chat_handle_arrow", kHandleArrowSide, kHandleArrowSide, &PaintHandleArrow},
+    {"chat_waiting", kChatWaitingSide, kChatWaitingSide, &PaintChatWaiting},
+    {"chat_writer", kChatWriterSide, kChatWriterSide, &PaintChatWriter}};
 
 } // namespace
 
