@@ -178,10 +178,21 @@ void UIPanel::OnEnable() {
     if (UIPanel* above = Of(ScriptBehaviour(this).transform().parent()))
         above->m_WidgetsChanged = true;
     PanelsMoved();
+    ShowDrawCalls(true);
 }
 
 void UIPanel::OnDisable() {
     UIPanelTextRefresh::Remove(*this);
+    ShowDrawCalls(false);
+}
+
+// Its batches are objects of their own below it, which a disabled panel must not leave drawing.
+void UIPanel::ShowDrawCalls(bool shown) {
+    if (!m_State.IsMade())
+        return;
+    for (UIDrawCall& call : m_State.Get().drawCalls)
+        if (const OrvexEngine::GameObject object = call.GetObject())
+            object.SetActive(shown);
 }
 
 void UIPanel::Finalize() {

@@ -97,6 +97,8 @@ private:
     const std::vector<UIPanel*>& PanelsAbove();
     // Leaves the kit's list and releases its batches and state.
     void ReleaseAll(bool immediate);
+    // Its batches' objects shown while it is enabled, hidden while it is not.
+    void ShowDrawCalls(bool shown);
     UIPanelDrawn Settings();
     void Draw();
     // Panels appeared, went or moved: every panel finds the panels above it again.

@@ -226,6 +226,25 @@ TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) 
     ExpectPixel(24, 0, {0, 64, 0, 255}, "a quarter of the green");
 }
 
+// A panel switched off draws nothing until it is switched on again, as a list behind another tab.
+TEST_F(UIScreenGLES, ADisabledPanelDrawsNothingUntilItIsEnabledAgain) {
+    UIPanel* back = m_Screen->m_Panel;
+    back->depth = 1;
+    UIPanel* list = m_Screen->Add<UIPanel>("List", {"UIPanel"}, nullptr, 0, 0);
+    ScriptBehaviour(list).gameObject().layer(kUILayer);
+    list->depth = 2;
+    AddWhite(back, 0, 0, {1, 0, 0, 1});
+    AddWhite(list, 0, 0, {0, 1, 0, 1});
+    DrawFrame();
+    ExpectPixel(0, 0, {0, 255, 0, 255}, "the list over the screen");
+    ScriptBehaviour(list).enabled(false);
+    DrawFrame();
+    ExpectPixel(0, 0, {255, 0, 0, 255}, "the screen once the list is off");
+    ScriptBehaviour(list).enabled(true);
+    DrawFrame();
+    ExpectPixel(0, 0, {0, 255, 0, 255}, "the list on again");
+}
+
 // A pop-up over a screen whose cover of the whole window has faded out (a flash, a fade) draws no
 // vertex of it: the screen under it shows as before, and the frame draws the screen's quad alone.
 TEST_F(UIScreenGLES, ACoverFadedOutOverAScreenDrawsNothingOfItself) {
