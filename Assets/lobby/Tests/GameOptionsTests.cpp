@@ -7,8 +7,10 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/GameOptionsUIScreen.h"
+#include "Assets/lobby/Tests/DrawnQuads.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/net/Common/PopupType.h"
@@ -23,6 +25,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
@@ -40,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -492,6 +496,43 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kNickname), 2u);
     EXPECT_EQ(m_Scene.Peer().Options().GetBalances()[0], 50);
+}
+
+// A request's pop-up of data the server no longer matches, which holds back every later request
+// until it is answered, draws over the options, whose panels lie above the lobby's, and over every
+// other panel shown.
+TEST_F(GameOptionsTest, AMismatchPopupDrawsOverTheOptionsAndEveryOtherPanel) {
+    Open();
+    m_Scene.Peer().Options().ScriptResult(LobbySender::kMismatchServerData);
+    ChangeNickName(u"ab");
+    RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goReLoginBtn.activeInHierarchy(); })) << "a re-login is offered";
+    RunLateUpdates();
+    const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::GameObject popup = OrvexEngine::ScriptBehaviour(&errors).gameObject();
+    const std::vector<DrawnQuad> drawn = DrawnQuadsOf(popup, camera);
+    ASSERT_FALSE(drawn.empty());
+    int32_t bottom = drawn.front().renderQueue;
+    for (const DrawnQuad& quad : drawn)
+        bottom = std::min(bottom, quad.renderQueue);
+    auto* panels = static_cast<ArrayOf<UIPanel*>*>(OrvexEngine::Object::FindObjectsOfType<UIPanel>());
+    for (UIPanel* panel : *panels) {
+        const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(panel).gameObject();
+        if (object == popup)
+            continue;
+        for (const DrawnQuad& quad : DrawnQuadsOf(object, camera))
+            EXPECT_LT(quad.renderQueue, bottom) << Orvex::ManagedStringToUTF8(object.name()) << " draws over the pop-up";
+    }
+    // The content frees the main scene's objects one by one: the draw calls the panels made below
+    // them go first, or they would be left below a freed parent.
+    for (UIPanel* panel : *panels) {
+        const OrvexEngine::Transform root = OrvexEngine::ScriptBehaviour(panel).transform();
+        for (int32_t child = root.childCount() - 1; child >= 0; --child) {
+            const OrvexEngine::GameObject object = root.GetChild(child).gameObject();
+            if (Orvex::ManagedStringToUTF8(object.name()) == "UIDrawCall")
+                OrvexEngine::Object::DestroyImmediate(object);
+        }
+    }
 }
 
 // Runs last: leaving the account ends the log-in for the rest of the process.

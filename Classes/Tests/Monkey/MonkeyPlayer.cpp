@@ -92,8 +92,12 @@ constexpr const char* kRoadToARace[] = {
 };
 // Shown while a race's controls are on the screen.
 constexpr const char* kRaceInputs = "Hud/HUD_UI/Camera/Inputs";
-// The common pop-up's two forms.
-constexpr const char* kPopupPaths[] = {"UI Root/Camera/Panel-Popup/SinglePopup", "UI Root/Camera/Panel-Popup/ChoosePopup"};
+// The request-error pop-up's own root, beside the screens' cameras rather than below one: the
+// handler stands it before the front camera as it shows.
+constexpr const char* kRequestErrorRoot = "RequestErrorHandler";
+// The common pop-up's two forms and the request-error pop-up.
+constexpr const char* kPopupPaths[] = {"UI Root/Camera/Panel-Popup/SinglePopup", "UI Root/Camera/Panel-Popup/ChoosePopup",
+                                       "RequestErrorHandler/ErrorPopup"};
 
 struct Target {
     Orvex::Point at;
@@ -136,12 +140,16 @@ void CollectTargets(UICamera* events, const OrvexEngine::Camera& camera, OrvexEn
 
 std::vector<Target> ShownTargets() {
     std::vector<Target> targets;
+    const OrvexEngine::GameObject errors = OrvexEngine::GameObject::Find(OrvexEngine::String(kRequestErrorRoot));
     auto* cameras = static_cast<ArrayOf<UICamera*>*>(OrvexEngine::Object::FindObjectsOfType<UICamera>());
     for (UICamera* events : *cameras) {
         const OrvexEngine::ScriptBehaviour behaviour(events);
         const OrvexEngine::Camera camera = behaviour.gameObject().camera();
-        if (behaviour.isActiveAndEnabled() && camera && camera.isActiveAndEnabled())
-            CollectTargets(events, camera, behaviour.transform(), targets);
+        if (!behaviour.isActiveAndEnabled() || !camera || !camera.isActiveAndEnabled())
+            continue;
+        CollectTargets(events, camera, behaviour.transform(), targets);
+        if (errors)
+            CollectTargets(events, camera, errors.transform(), targets);
     }
     return targets;
 }
@@ -207,10 +215,12 @@ MonkeyDeadScreen::Sight SightOf(const std::vector<Target>& targets, bool inputRe
 }
 
 // The screen a target belongs to: its level and the first two names of its path below the camera
-// that draws it ("Initial/UI/Camera/Panel", "Main/UI Root/Camera/Main(Clone)").
+// that draws it ("Initial/UI/Camera/Panel", "Main/UI Root/Camera/Main(Clone)"), or the request-error
+// pop-up's ("Main/RequestErrorHandler/ErrorPopup").
 std::string ScreenOf(const Target& target) {
+    const int names = target.path.starts_with(kRequestErrorRoot) ? 2 : 3;
     size_t cut = 0;
-    for (int parts = 0; parts < 3 && cut != std::string::npos; ++parts)
+    for (int parts = 0; parts < names && cut != std::string::npos; ++parts)
         cut = target.path.find('/', cut == 0 ? 0 : cut + 1);
     return LoadedLevel() + "/" + target.path.substr(0, cut);
 }

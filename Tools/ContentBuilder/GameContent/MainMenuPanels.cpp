@@ -20,7 +20,7 @@ namespace {
 
 using DemoData::WidgetLook;
 
-// Above every screen the main menu shows and the request-error pop-up, below the loading cover; and
+// Above every screen the main menu shows, below the request-error pop-up and the loading cover; and
 // within the depths whose panels' draw calls keep queues of their own (below 200), so that the
 // pop-up's texts draw over its background.
 constexpr int32_t kPopupDepth = 190;

@@ -4,8 +4,9 @@
 // its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
 // button a collider whose click sends the handler's own method by name. The first scene's handler
 // is kept across loads; a later scene's finds it and goes. The root is a panel above every
-// screen's, with an atlas of its own below it, so that it draws in every scene it outlives: the
-// handler puts it before the scene's front-most event camera, on that camera's layer, as it shows.
+// screen's and the common pop-up's, with an atlas of its own below it, so that it draws in every
+// scene it outlives: the handler puts it before the scene's front-most event camera, on that
+// camera's layer, as it shows.
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -18,8 +19,10 @@
 
 namespace Orvex::DemoData {
 
-// Above the title's and the menus' panels.
-constexpr int32_t kRequestErrorPanelDepth = 100;
+// Above every screen's panels and the common pop-up's, which reach 190 (a screen's views stand
+// above 150), so that a screen never hides the pop-up that holds back every later request; below
+// the loading cover and within the depths whose draw calls keep queues of their own (below 200).
+constexpr int32_t kRequestErrorPanelDepth = 195;
 constexpr WidgetLook kRequestErrorBackground{0, 0, 400, 280, 0};
 constexpr WidgetLook kRequestErrorButton{0, -90, 140, 56, 1};
 constexpr WidgetLook kRequestErrorText{0, 35, 360, 140, 2, kTextColor};
