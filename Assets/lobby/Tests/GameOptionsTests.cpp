@@ -22,7 +22,6 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/UICamera.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
@@ -34,7 +33,6 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
-#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -512,12 +510,6 @@ TEST_F(GameOptionsTest, AMismatchPopupDrawsOverTheOptionsAndEveryOtherPanel) {
     RunLateUpdates();
     const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
     const OrvexEngine::GameObject popup = OrvexEngine::ScriptBehaviour(&errors).gameObject();
-    // A press beside it, on the options' Close, reaches the pop-up and not the screen under it.
-    const OrvexEngine::Transform close = camera.transform().Find("GameOptions/Panel-Options/Button_close");
-    ASSERT_TRUE(close);
-    const OrvexEngine::Vector3 at = camera.camera().WorldToScreenPoint(close.position());
-    const OrvexEngine::GameObject pressed = camera.GetComponent<UICamera>()->Raycast({at.x, at.y});
-    EXPECT_TRUE(pressed == errors.m_goErrorPopup) << "taken by " << (pressed ? Orvex::ManagedStringToUTF8(pressed.name()) : "nothing");
     const std::vector<DrawnQuad> drawn = DrawnQuadsOf(popup, camera);
     ASSERT_FALSE(drawn.empty());
     int32_t bottom = drawn.front().renderQueue;

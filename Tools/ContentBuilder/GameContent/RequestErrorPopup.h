@@ -24,8 +24,6 @@ namespace Orvex::DemoData {
 // the loading cover and within the depths whose draw calls keep queues of their own (below 200).
 constexpr int32_t kRequestErrorPanelDepth = 195;
 constexpr WidgetLook kRequestErrorBackground{0, 0, 400, 280, 0};
-// Wider and higher than any screen the kit's root lays out.
-constexpr float kRequestErrorCoverSize = 4096;
 constexpr WidgetLook kRequestErrorButton{0, -90, 140, 56, 1};
 constexpr WidgetLook kRequestErrorText{0, 35, 360, 140, 2, kTextColor};
 
@@ -50,9 +48,6 @@ bool AddRequestErrorPopup(Content& content) {
         !Content::SetScriptField(*panel, "depth", kRequestErrorPanelDepth))
         return false;
     SetPanelShown(*panel);
-    // Over the whole screen while it shows, under its buttons: a press beside it reaches no screen.
-    if (!AddTouchBox(content, *popup, kRequestErrorCoverSize, kRequestErrorCoverSize))
-        return false;
     DressSprite(*ground, art, kSpriteDialog, kRequestErrorBackground);
     DressLabel(*text, art, "", 24, kRequestErrorText);
     std::vector<GameObject*> objects{root, blocker, popup, desc, background};
