@@ -133,6 +133,14 @@ protected:
         return "neither: " + std::to_string(pixel[0]) + ", " + std::to_string(pixel[1]);
     }
 
+    // A panel on the UI layer at the depth, below the parent panel or at the root.
+    UIPanel* AddPanel(const char* name, int32_t depth, void* parent = nullptr) {
+        UIPanel* panel = m_Screen->Add<UIPanel>(name, {"UIPanel"}, parent, 0, 0);
+        ScriptBehaviour(panel).gameObject().layer(kUILayer);
+        panel->depth = depth;
+        return panel;
+    }
+
     UISprite* AddWhite(void* parent, float x, int32_t depth, Orvex::ColorLayout color) {
         UISprite* sprite = m_Screen->AddSprite(parent, x, 0, depth, "white");
         sprite->color = color;
@@ -184,9 +192,7 @@ TEST_F(UIScreenGLES, ALabelLaidBeforeTheAtlasIsRebuiltInItsFrameDrawsAtTheRebuil
     DrawFrame();
     EXPECT_EQ(Row(-6, -18), "red") << "the label in the first atlas";
 
-    UIPanel* front = m_Screen->Add<UIPanel>("Front", {"UIPanel"}, nullptr, 0, 0);
-    ScriptBehaviour(front).gameObject().layer(kUILayer);
-    front->depth = 1;
+    UIPanel* front = AddPanel("Front", 1);
     UILabel* later = m_Screen->AddLabel(front, "B", false);
     ScriptBehaviour(later).transform().position({40, 20, 0});
     m_Font.m_RebuildOnRequest = true;
@@ -198,9 +204,7 @@ TEST_F(UIScreenGLES, ALabelLaidBeforeTheAtlasIsRebuiltInItsFrameDrawsAtTheRebuil
 TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) {
     UIPanel* back = m_Screen->m_Panel;
     back->depth = 1;
-    UIPanel* front = m_Screen->Add<UIPanel>("Front", {"UIPanel"}, nullptr, 0, 0);
-    ScriptBehaviour(front).gameObject().layer(kUILayer);
-    front->depth = 2;
+    UIPanel* front = AddPanel("Front", 2);
     // Each 16 wide: the front panel's green at x -4 to 12 over the back's red at -8 to 8, and
     // within the back panel blue at -12 to 4, nearer than its red by widget depth.
     AddWhite(back, 0, 1, {1, 0, 0, 1});
@@ -217,10 +221,8 @@ TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) 
 
     // 0.5 under 0.5 blends the front's green at a quarter over black.
     front->alpha = 0.5f;
-    UIPanel* inner = m_Screen->Add<UIPanel>("Inner", {"UIPanel"}, front, 0, 0);
-    ScriptBehaviour(inner).gameObject().layer(kUILayer);
+    UIPanel* inner = AddPanel("Inner", 4, front);
     inner->alpha = 0.5f;
-    inner->depth = 4;
     AddWhite(inner, 20, 0, {0, 1, 0, 1});
     DrawFrame();
     ExpectPixel(24, 0, {0, 64, 0, 255}, "a quarter of the green");
@@ -230,9 +232,7 @@ TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) 
 TEST_F(UIScreenGLES, ADisabledPanelDrawsNothingUntilItIsEnabledAgain) {
     UIPanel* back = m_Screen->m_Panel;
     back->depth = 1;
-    UIPanel* list = m_Screen->Add<UIPanel>("List", {"UIPanel"}, nullptr, 0, 0);
-    ScriptBehaviour(list).gameObject().layer(kUILayer);
-    list->depth = 2;
+    UIPanel* list = AddPanel("List", 2);
     AddWhite(back, 0, 0, {1, 0, 0, 1});
     AddWhite(list, 0, 0, {0, 1, 0, 1});
     DrawFrame();
@@ -251,9 +251,7 @@ TEST_F(UIScreenGLES, ACoverFadedOutOverAScreenDrawsNothingOfItself) {
     UIPanel* screen = m_Screen->m_Panel;
     screen->depth = 1;
     AddWhite(screen, 0, 0, {1, 0, 0, 1});
-    UIPanel* popup = m_Screen->Add<UIPanel>("Popup", {"UIPanel"}, nullptr, 0, 0);
-    ScriptBehaviour(popup).gameObject().layer(kUILayer);
-    popup->depth = 2;
+    UIPanel* popup = AddPanel("Popup", 2);
     UISprite* cover = AddWhite(popup, 0, 0, {1, 1, 1, 0});
     cover->width = kSize;
     cover->height = kSize;
