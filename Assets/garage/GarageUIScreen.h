@@ -534,7 +534,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::playerCardScrollList>(kCardGrid),
     Bind<&C::panelBuyItem>("Panel-BuyItem", kHidden),
     Bind<&C::panelGarageInRace>("Panel-GarageInRace", kHidden),
-    Bind<&C::panelSort>("Panel-Sort", kHidden),
+    Bind<&C::panelSort>("Panel-Sort", kModal),
     Bind<&C::panelBreakResult>("Panel-BreakResult", kHidden),
     Bind<&C::panelTuning>("Panel-Tuning", kHidden),
     Bind<&C::panelGasoline>("Panel-Gasoline", kHidden),

@@ -190,6 +190,29 @@ TEST_F(GarageCarListsTest, TheCarFilterClosedOverTheTuningLeavesItsBackButtonWor
     EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
 }
 
+// The filter page stands over the car list's slots as a pop-up of its own: its toggles take the
+// presses over the slots' second row, and the bottom bar beside it takes none while it shows.
+TEST_F(GarageCarListsTest, TheFilterPopupTakesThePressesOverTheListAndNoneBesideIt) {
+    Own(2011);
+    Own(1231);
+    Rebuild();
+    const ScreenProbe probe = m_Scene.Probe();
+    ASSERT_TRUE(probe.PressPart("Panel-Bottom/UI-Default/Button-Sort"));
+    m_Scene.RunFrames(2);
+    for (int32_t grade = 1; grade <= 4; ++grade) {
+        const std::string path = "Panel-Sort/CarSorting/Toggle-Grade" + std::to_string(grade);
+        EXPECT_TRUE(probe.PressPart(path.c_str())) << grade << " taken by " << probe.TakenBy();
+        EXPECT_FALSE(SortToggle("Toggle-Grade", grade)->get_value()) << grade;
+    }
+    EXPECT_FALSE(probe.PressButton<&C::TuningCar>()) << "taken by " << probe.TakenBy();
+    m_Scene.RunFrames(2);
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
+    ASSERT_TRUE(probe.PressPart("Panel-Sort/CarSorting/Button-OK"));
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Garage->panelSort).gameObject().activeSelf());
+    EXPECT_TRUE(probe.PressButton<&C::TuningCar>()) << "taken by " << probe.TakenBy();
+}
+
 // The engineer's statistics at its level are read; a manager the player's crew lacks gives none.
 TEST_F(GarageCarListsTest, CrewBonusesComeFromTheCrewMembersLevels) {
     using namespace brask::protocol;

@@ -188,6 +188,9 @@ TEST_F(GarageEvolveTest, EvolveChecksTheTitleCarFirstThenSendsWithTheBooster) {
     m_Garage->mIsEnableKey = true;
     m_Garage->OpenEvolveBusterPopup();
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::SelectBusterPipkar>());
+    // The booster pop-up is modal: the evolve button beside it waits for its close.
+    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::StartEvolveCar>()) << "taken by " << m_Scene.Probe().TakenBy();
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseEvolveBusterPopup>());
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartEvolveCar>());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::panelEffect>(); }));
     EXPECT_EQ(LastHeader(Kind::kCardEvolve, 366), 500);

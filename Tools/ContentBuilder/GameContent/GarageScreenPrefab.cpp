@@ -56,6 +56,10 @@ constexpr int32_t kTabGroup = 3;
 // The item shop's panel, opaque over the car list it covers.
 constexpr ColorLayout kShopColor{0.86f, 0.88f, 0.92f, 1.0f};
 constexpr int32_t kShopPanelDepth = 2;
+// The filter pages' pop-up stands over the lists, the item shop and the car's data that the bottom
+// bar's Sort button can stand beside; its ground under the toggles' own depths.
+constexpr int32_t kSortPanelDepth = 5;
+constexpr int32_t kSortGroundDepth = 10;
 // The controller moves the focus to an offered entry's x less 470 at a height of -10, so the offer's
 // row stands there: its table's left edge at -470, its cells 90 high under a top at 35.
 constexpr float kItemsX = -470.0f;
@@ -250,9 +254,11 @@ bool PlaceCarListsTopic(LobbyLayout& layout, ScriptBehaviour& screen) {
     PlaceView(layout, "Panel-RaceCar/MyInfo", 0, -60);
     PlaceView(layout, "Panel-RaceCar/NoMatchCar", 0, -100);
     PlaceLabel(layout, "Panel-RaceCar/NoMatchCar/Label", 0, 0, 11);
+    GameObject* sort = PlaceView(layout, "Panel-Sort", 0, 0);
+    const bool grounded = sort != nullptr && layout.PopupGround(*sort, 740, 260, kSortGroundDepth, kSortPanelDepth);
     PlaceView(layout, "Panel-Sort/CarSorting", 0, 0);
     PlaceView(layout, "Panel-Sort/CardSorting", 0, 0);
-    return toggles && PlaceSortingPage(layout, "Panel-Sort/CarSorting") &&
+    return toggles && grounded && PlaceSortingPage(layout, "Panel-Sort/CarSorting") &&
            PlaceSortingPage(layout, "Panel-Sort/CardSorting") && PlaceCarPages(layout);
 }
 

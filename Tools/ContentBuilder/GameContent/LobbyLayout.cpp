@@ -138,9 +138,12 @@ bool LobbyLayout::DrawAsPanel(GameObject& object, int32_t depth) {
     return true;
 }
 
+// Any of the object's scripts: a modal pop-up's panel comes after its modal mark.
 ScriptBehaviour* LobbyLayout::PanelOn(GameObject& object) {
-    ScriptBehaviour* widget = m_Content.ScriptOn(object);
-    return widget != nullptr && widget->GetScriptClassName() == "UIPanel" ? widget : nullptr;
+    for (ScriptBehaviour* script : m_Components)
+        if (script->GetGameObject() == &object && script->GetScriptClassName() == "UIPanel")
+            return script;
+    return nullptr;
 }
 
 ScriptBehaviour* LobbyLayout::Screen() const {
