@@ -206,12 +206,12 @@ bool PlaceRentToggles(LobbyLayout& layout, ScriptBehaviour& screen) {
     return true;
 }
 
-// A page of six grade toggles over four track-type toggles, and its confirm.
+// A page of six grade toggles over four track-type toggles, and its confirm, each row centred.
 bool PlaceSortingPage(LobbyLayout& layout, const std::string& page) {
     bool placed = true;
     for (int32_t grade = 1; grade <= 6; ++grade)
         placed = PlaceToggle(layout, page + "/Toggle-Grade" + std::to_string(grade), ("Grade " + std::to_string(grade)).c_str(),
-                             -330.0f + 110.0f * grade, 60) != nullptr && placed;
+                             -385.0f + 110.0f * grade, 60) != nullptr && placed;
     const char* const types[] = {"On-road", "Off-road", "On rain", "Off rain"};
     for (int32_t type = 1; type <= 4; ++type)
         placed = PlaceToggle(layout, page + "/Toggle-Type" + std::to_string(type), types[type - 1],
