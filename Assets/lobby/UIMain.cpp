@@ -361,6 +361,11 @@ void UIMain::OnBackKey() {
     }
     if (shopUIManager != nullptr && shopUIManager->isOpenShop)
         return;
+    // The quest panel is a pop-up of the lobby's own: the key closes it as its close does.
+    if (m_plDailyQuest && m_plDailyQuest.activeSelf()) {
+        OnDailyQuestCloseButtonClicked();
+        return;
+    }
     if (m_goDailyRewardPopup && m_goDailyRewardPopup.activeSelf()) {
         OnDailyRewardPopupButton();
         return;

@@ -39,7 +39,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_lbDailyRewardPopupDesc>("PanelDailyReward/RewardPopup/Label_desc"),
     Bind<&C::m_goDailyQuestMainButton>("PanelMid/DailyQuestButton"),
     Part("PanelMid/DailyQuestButton/Sprite_state_end", kHidden),
-    Bind<&C::m_plDailyQuest>("PanelDailyQuest", kHidden),
+    Bind<&C::m_plDailyQuest>("PanelDailyQuest", kModal),
     Bind<&C::m_lbQuestTitle>("PanelDailyQuest/Label_title"),
     Bind<&C::m_lbQuestReward>("PanelDailyQuest/Label_reward"),
     Bind<&C::m_lbQuestInfo>("PanelDailyQuest/Label_info"),

@@ -249,5 +249,23 @@ TEST_F(UIMainDailyTest, TheBackKeyClosesTheRewardPopupThenTheBoardAndNothingBehi
     EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 1);
 }
 
+// The quest panel is the lobby's own pop-up: a press beside it reaches no lobby button, and the back
+// key closes it, heard behind only once it is gone.
+TEST_F(UIMainDailyTest, TheQuestPanelTakesNoPressBesideItAndTheBackKeyClosesIt) {
+    Orvex::InputManager input(Orvex::kMemManager, Orvex::kCreateObjectDefault);
+    Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &input);
+    struct Heard {
+        ~Heard() { Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr); }
+    } heard;
+    Events().SetDailyMission({2, 3, 1200, 1, false});
+    Show();
+    OpenQuest();
+    const ScreenProbe probe(kUIMainScreen, Screen());
+    EXPECT_FALSE(probe.PressPart("PanelMid/DailyQuestButton")) << "taken by " << probe.TakenBy();
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !probe.Shown<&C::m_plDailyQuest>(); }));
+    EXPECT_EQ(BackKeyHeardBehind(m_Scene, input), 1);
+}
+
 } // namespace
 } // namespace Game
