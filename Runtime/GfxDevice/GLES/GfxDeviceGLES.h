@@ -356,7 +356,7 @@ private:
     // The generated program of the state in force, made current with its built-in values.
     FixedFunctionProgramGLES& ApplyFixedFunctionState();
     void UploadBuiltinMatrices(const GpuProgramParameters& parameters, UniformCache& cache);
-    void UploadTextureMatrices(const GpuProgramParameters& parameters);
+    void UploadTextureMatrices(const GpuProgramParameters& parameters, UniformCache& cache);
     // The renderer's own values for one draw, sent to the GLSL program when one is current; the
     // list is emptied either way.
     void ApplyMaterialProperties(const GpuProgramParameters* parameters, GLESUniformSetter* setter);

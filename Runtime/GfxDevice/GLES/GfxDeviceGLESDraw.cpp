@@ -69,13 +69,14 @@ bool SetBuiltinValueGLES30(int32_t location, int32_t blockNameID, const GpuProgr
     return true;
 }
 
-// The matrix into its block, else glUniformMatrix4fv at its location.
-void SetBuiltinMatrixGLES30(const BuiltinInstanceLocations::Matrix& entry,
-                            const GpuProgramParameters& parameters, const Matrix4x4f& matrix,
-                            UniformBufferListGLES& buffers) {
+// The built-in matrix of that index into its block, else to its location unless the program
+// holds it already.
+void SetBuiltinMatrixGLES30(int32_t index, const GpuProgramParameters& parameters, const Matrix4x4f& matrix,
+                            UniformBufferListGLES& buffers, UniformCache& cache) {
+    const BuiltinInstanceLocations::Matrix& entry = parameters.GetBuiltinLocations().matrices[index];
     if (!SetBuiltinValueGLES30(entry.location, entry.constantBuffer, parameters, matrix.m_Data,
                                sizeof(matrix.m_Data), buffers))
-        GL().uniformMatrix4fv(entry.location, 1, GL_FALSE, matrix.m_Data);
+        cache.SetBuiltinMatrix(index, entry.location, matrix.m_Data);
 }
 
 } // namespace
@@ -171,7 +172,7 @@ void GfxDeviceGLES::BeforeDrawCall(bool) {
         m_State.drawHasProgram = generated.GetGLProgram() != 0;
         if (m_State.drawHasProgram) {
             UploadBuiltinMatrices(generated.GetParameters(), generated.GetUniformCache());
-            UploadTextureMatrices(generated.GetParameters());
+            UploadTextureMatrices(generated.GetParameters(), generated.GetUniformCache());
         }
         ApplyMaterialProperties(nullptr, nullptr);
         m_State.uniformBuffers.Apply();
@@ -189,7 +190,7 @@ void GfxDeviceGLES::BeforeDrawCall(bool) {
     program->ApplyFogUniforms(variant, fog);
     UniformCache& cache = program->GetUniformCache(variant);
     UploadBuiltinMatrices(*parameters, cache);
-    UploadTextureMatrices(*parameters);
+    UploadTextureMatrices(*parameters, cache);
     GLESUniformSetter setter(*this, cache);
     ApplyMaterialProperties(parameters, &setter);
     m_State.uniformBuffers.Apply();
@@ -199,7 +200,7 @@ void GfxDeviceGLES::UploadBuiltinMatrices(const GpuProgramParameters& parameters
     const BuiltinInstanceLocations& locations = parameters.GetBuiltinLocations();
     const auto location = [&locations](int32_t index) { return locations.matrices[index].location; };
     const auto send = [&](int32_t index, const Matrix4x4f& matrix) {
-        SetBuiltinMatrixGLES30(locations.matrices[index], parameters, matrix, m_State.uniformBuffers);
+        SetBuiltinMatrixGLES30(index, parameters, matrix, m_State.uniformBuffers, cache);
     };
     const Matrix4x4f& worldView = m_State.worldViewMatrix;
     const ShaderVector4& scale = GetBuiltinParamValues().GetInstanceScale();
@@ -243,7 +244,7 @@ void GfxDeviceGLES::UploadBuiltinMatrices(const GpuProgramParameters& parameters
         cache.Set(columns, 0, locations.scale.location, &scale.x);
 }
 
-void GfxDeviceGLES::UploadTextureMatrices(const GpuProgramParameters& parameters) {
+void GfxDeviceGLES::UploadTextureMatrices(const GpuProgramParameters& parameters, UniformCache& cache) {
     const BuiltinInstanceLocations& locations = parameters.GetBuiltinLocations();
     // Made once: most programs have no texture matrix, and their draws should not pay for one.
     static const Matrix4x4f identity = Matrix4x4f().SetIdentity();
@@ -253,7 +254,8 @@ void GfxDeviceGLES::UploadTextureMatrices(const GpuProgramParameters& parameters
         if (entry.location < 0)
             continue;
         if (unit >= m_State.activeTextureUnitCount) {
-            SetBuiltinMatrixGLES30(entry, parameters, identity, m_State.uniformBuffers);
+            SetBuiltinMatrixGLES30(kMatrixTexture0 + unit, parameters, identity, m_State.uniformBuffers,
+                                   cache);
             continue;
         }
         const TextureUnitStateGLES& state = m_State.textureUnits[unit];
@@ -281,7 +283,7 @@ void GfxDeviceGLES::UploadTextureMatrices(const GpuProgramParameters& parameters
             matrix = identity;
             break;
         }
-        SetBuiltinMatrixGLES30(entry, parameters, matrix, m_State.uniformBuffers);
+        SetBuiltinMatrixGLES30(kMatrixTexture0 + unit, parameters, matrix, m_State.uniformBuffers, cache);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Orvex {
 
@@ -57,12 +58,20 @@ void UniformCache::Create(const GpuProgramParameters& parameters, int32_t fogPar
     for (const GpuProgramParameters::ValueParameter& parameter : parameters.GetValueParams())
         if (parameter.rows == 1)
             largest = std::max(largest, parameter.location);
-    m_Count = largest + 1;
-    if (m_Count <= 0)
+    m_Count = std::max(largest + 1, 0);
+    // Matrices in a constant buffer go to the buffer, not to a location.
+    int8_t matrices = 0;
+    const BuiltinInstanceLocations& builtins = parameters.GetBuiltinLocations();
+    for (int32_t index = 0; index < kBuiltinInstanceMatrixParamCount; ++index) {
+        const BuiltinInstanceLocations::Matrix& matrix = builtins.matrices[index];
+        m_MatrixSlots[index] =
+            matrix.location >= 0 && matrix.constantBuffer == -1 ? matrices++ : kNoMatrixSlot;
+    }
+    const size_t floats = static_cast<size_t>(m_Count) * 4 + static_cast<size_t>(matrices) * 16;
+    if (floats == 0)
         return;
-    const size_t bytes = static_cast<size_t>(m_Count) * 16;
-    m_Values = static_cast<float*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, bytes, 16));
-    std::memset(m_Values, 0xFF, bytes);
+    m_Values = static_cast<float*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, floats * sizeof(float), 16));
+    std::memset(m_Values, 0xFF, floats * sizeof(float));
 }
 
 void UniformCache::Destroy() {
@@ -70,6 +79,21 @@ void UniformCache::Destroy() {
         ORVEX_FREE(kMemGfxDevice, m_Values);
     m_Values = nullptr;
     m_Count = 0;
+    std::fill(std::begin(m_MatrixSlots), std::end(m_MatrixSlots), kNoMatrixSlot);
+}
+
+void UniformCache::SetBuiltinMatrix(int32_t index, int32_t location, const float* values) {
+    constexpr size_t kBytes = sizeof(float) * 16;
+    const int8_t slot = index >= 0 && index < kBuiltinInstanceMatrixParamCount && m_Values != nullptr
+                            ? m_MatrixSlots[index]
+                            : kNoMatrixSlot;
+    if (slot != kNoMatrixSlot) {
+        float* last = m_Values + static_cast<size_t>(m_Count) * 4 + static_cast<size_t>(slot) * 16;
+        if (std::memcmp(last, values, kBytes) == 0)
+            return;
+        std::memcpy(last, values, kBytes);
+    }
+    GL().uniformMatrix4fv(location, 1, GL_FALSE, values);
 }
 
 void UniformCache::Set(int32_t components, int32_t componentType, int32_t location, const float* values) {

@@ -1,7 +1,10 @@
 // Runtime/GfxDevice/GLES/UniformCacheGLES.h
 #pragma once
-// The last value sent to each vector uniform of one linked program variant, by driver location,
-// so that a value sent again costs no GL call. Matrices are not cached.
+// The last value sent to each vector uniform and each built-in per-draw matrix of one linked
+// program variant, so that a value sent again costs no GL call. The material's matrices are not
+// cached.
+#include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -36,11 +39,21 @@ public:
         Set(4, componentType, location, values);
     }
 
+    // The built-in per-draw matrix of that index, sent as a 4x4 matrix to its location. Only the
+    // device sends these, each through here, so the last one sent is the one the program holds.
+    void SetBuiltinMatrix(int32_t index, int32_t location, const float* values);
+
     int32_t GetCount() const { return m_Count; }
 
 private:
+    static constexpr int8_t kNoMatrixSlot = -1;
+
+    // The vectors' slots, four floats a location, then the built-in matrices' slots.
     float* m_Values = nullptr;
     int32_t m_Count = 0;
+    // Each built-in matrix the program reads at a location has a slot of 16 floats; read only
+    // once Create has filled them, while there are values.
+    int8_t m_MatrixSlots[kBuiltinInstanceMatrixParamCount] = {};
 };
 
 } // namespace Orvex

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,25 +36,34 @@ namespace {
 
 constexpr int kDrawTargetSize = 8;
 
+// A quad of one tint through the built-in transform, whose declaration comes first.
+#define ORVEX_TINTED_QUAD_STAGES                                                                             \
+    "uniform lowp vec4 _Tint;\n"                                                                             \
+    "#ifdef VERTEX\n"                                                                                        \
+    "in highp vec4 _glesVertex;\n"                                                                           \
+    "void main() {\n"                                                                                        \
+    "  gl_Position = glstate_matrix_mvp * _glesVertex;\n"                                                    \
+    "}\n"                                                                                                    \
+    "#endif\n"                                                                                               \
+    "#ifdef FRAGMENT\n"                                                                                      \
+    "out lowp vec4 fragColor;\n"                                                                             \
+    "void main() {\n"                                                                                        \
+    "  fragColor = _Tint;\n"                                                                                 \
+    "}\n"                                                                                                    \
+    "#endif\n"
+
 // The built-in transform in a uniform block, the tint a plain uniform.
 constexpr const char* kBlockTransformQuad = "!!GLES3\n"
                                             "#version 300 es\n"
                                             "uniform PerDraw {\n"
                                             "  highp mat4 glstate_matrix_mvp;\n"
-                                            "};\n"
-                                            "uniform lowp vec4 _Tint;\n"
-                                            "#ifdef VERTEX\n"
-                                            "in highp vec4 _glesVertex;\n"
-                                            "void main() {\n"
-                                            "  gl_Position = glstate_matrix_mvp * _glesVertex;\n"
-                                            "}\n"
-                                            "#endif\n"
-                                            "#ifdef FRAGMENT\n"
-                                            "out lowp vec4 fragColor;\n"
-                                            "void main() {\n"
-                                            "  fragColor = _Tint;\n"
-                                            "}\n"
-                                            "#endif\n";
+                                            "};\n" ORVEX_TINTED_QUAD_STAGES;
+// Both plain uniforms.
+constexpr const char* kUniformTransformQuad =
+    "!!GLES3\n"
+    "#version 300 es\n"
+    "uniform highp mat4 glstate_matrix_mvp;\n" ORVEX_TINTED_QUAD_STAGES;
+#undef ORVEX_TINTED_QUAD_STAGES
 
 struct DrawVertex {
     float position[3];
@@ -154,6 +164,60 @@ TEST_F(GLES30DrawTest, AGLSLQuadReadsItsBuiltinMatrixFromItsUniformBlockUploaded
     GLESCallCounter<&GLESEntryPoints::bufferData> uploads;
     DrawQuad();
     EXPECT_EQ(uploads.Count(), 0);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Each program keeps the built-in matrices it was sent: a draw sends one only when it differs
+// from what that program holds, whatever another program was sent meanwhile.
+TEST_F(GLES30DrawTest, AGLSLQuadsBuiltinMatrixIsSentToEachProgramOnlyWhenItHoldsAnother) {
+    struct TintedProgram {
+        GlslGpuProgramGLES* program;
+        const GpuProgramParameters* parameters;
+        std::vector<uint8_t> values;
+    };
+    const auto make = [this](const float(&tint)[4]) {
+        GlslGpuProgramGLES* program = MakeProgram(kUniformTransformQuad);
+        const GpuProgramParameters* parameters = m_Outputs.back()->GetParameters();
+        std::vector<uint8_t> values(parameters->GetValuesSize(), 0);
+        std::memcpy(values.data(), tint, sizeof(tint));
+        return TintedProgram{program, parameters, values};
+    };
+    const float green[4] = {0.0f, 1.0f, 0.0f, 1.0f}, red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    TintedProgram greenQuad = make(green), redQuad = make(red);
+    ASSERT_NE(greenQuad.program, nullptr);
+    ASSERT_NE(redQuad.program, nullptr);
+    ASSERT_TRUE(greenQuad.parameters->GetConstantBuffers().empty());
+    Matrix4x4f half, whole;
+    half.SetIdentity();
+    half.Get(0, 0) = half.Get(1, 1) = 0.5f;
+    whole.SetIdentity();
+    const GLESTestPixel greenPixel{0, 255, 0, 255}, redPixel{255, 0, 0, 255};
+    // The projection, the program, then the corner and centre pixels the quad leaves and the
+    // matrices sent for it.
+    struct Step {
+        const Matrix4x4f* projection;
+        TintedProgram* quad;
+        GLESTestPixel corner, centre;
+        int sent;
+    };
+    const Step steps[] = {
+        {&half, &greenQuad, kOpaqueBlack, greenPixel, 1}, {&half, &greenQuad, kOpaqueBlack, greenPixel, 0},
+        {&whole, &greenQuad, greenPixel, greenPixel, 1},  {&whole, &redQuad, redPixel, redPixel, 1},
+        {&whole, &greenQuad, greenPixel, greenPixel, 0},  {&half, &redQuad, kOpaqueBlack, redPixel, 1},
+        {&half, &greenQuad, kOpaqueBlack, greenPixel, 1},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        const Step& at = steps[step];
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Device->SetProjectionMatrix(*at.projection);
+        UseProgram(at.quad->program, at.quad->parameters, at.quad->values.data());
+        GLESCallCounter<&GLESEntryPoints::uniformMatrix4fv> sent;
+        DrawQuad();
+        EXPECT_EQ(sent.Count(), at.sent) << "step " << step;
+        EXPECT_EQ(ReadFramebufferPixel(0, 0), at.corner) << "step " << step;
+        EXPECT_EQ(ReadFramebufferPixel(4, 4), at.centre) << "step " << step;
+    }
     EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
