@@ -87,9 +87,27 @@ struct CloneFrame {
     Transform* copy;
 };
 
+// Game objects and plain transforms hold a few fields and, in an in-memory copy, no reference: they
+// take their fields directly, as the serializer's write and read would give them, and need no remap.
+bool CopiesFieldsDirectly(const Object& object) {
+    const int32_t classID = object.GetClassID();
+    return classID == GameObject::kClassID || classID == Transform::kClassID;
+}
+
+void CopyFieldsDirectly(const Object& source, Object& copy) {
+    if (source.GetClassID() == GameObject::kClassID)
+        static_cast<GameObject&>(copy).CopyClonedFields(static_cast<const GameObject&>(source));
+    else
+        static_cast<Transform&>(copy).CopyClonedLocalValues(static_cast<const Transform&>(source));
+}
+
 // The copy's data comes from the source's write pass, its references still on the sources.
 // Hierarchy links are left out: collection built them.
 void CopyData(Object& source, Object& copy, BlockMemoryCacheWriter& blocks) {
+    if (CopiesFieldsDirectly(source)) {
+        CopyFieldsDirectly(source, copy);
+        return;
+    }
     size_t written = 0;
     if (!WriteObjectToCache(source, blocks, kTransferInMemoryCopy, written))
         return;
@@ -183,8 +201,10 @@ Object* CloneObjectHierarchy(Object& object, TempRemapTable& table) {
         CopyData(*pair.sourceObject, *pair.cloneObject, blocks);
     // Only once every copy has its data are references moved onto the copies: a script copy's
     // instance, which a reference to it resolves to, is made as its data is read.
-    for (const CloneRemapPair& pair : table)
-        pair.cloneObject->TransferRemap(remap);
+    for (const CloneRemapPair& pair : table) {
+        if (!CopiesFieldsDirectly(*pair.cloneObject))
+            pair.cloneObject->TransferRemap(remap);
+    }
     const CloneRemapPair* own = FindPair(table, object.GetInstanceID());
     return own != nullptr ? own->cloneObject : nullptr;
 }
