@@ -3,7 +3,6 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/BlockMemoryCacheWriter.h"
@@ -48,8 +47,8 @@ private:
     const TempRemapTable& m_Table;
 };
 
-void AddPair(TempRemapTable& table, const Object& source, const Object& clone) {
-    table.push_back(CloneRemapPair{source.GetInstanceID(), clone.GetInstanceID()});
+void AddPair(TempRemapTable& table, Object& source, Object& clone) {
+    table.push_back(CloneRemapPair{source.GetInstanceID(), clone.GetInstanceID(), &source, &clone});
 }
 
 void CloneComponents(const GameObject& source, GameObject& clone, TempRemapTable& table) {
@@ -88,9 +87,27 @@ struct CloneFrame {
     Transform* copy;
 };
 
+// Game objects and plain transforms hold a few fields and, in an in-memory copy, no reference: they
+// take their fields directly, as the serializer's write and read would give them, and need no remap.
+bool CopiesFieldsDirectly(const Object& object) {
+    const int32_t classID = object.GetClassID();
+    return classID == GameObject::kClassID || classID == Transform::kClassID;
+}
+
+void CopyFieldsDirectly(const Object& source, Object& copy) {
+    if (source.GetClassID() == GameObject::kClassID)
+        static_cast<GameObject&>(copy).CopyClonedFields(static_cast<const GameObject&>(source));
+    else
+        static_cast<Transform&>(copy).CopyClonedLocalValues(static_cast<const Transform&>(source));
+}
+
 // The copy's data comes from the source's write pass, its references still on the sources.
 // Hierarchy links are left out: collection built them.
 void CopyData(Object& source, Object& copy, BlockMemoryCacheWriter& blocks) {
+    if (CopiesFieldsDirectly(source)) {
+        CopyFieldsDirectly(source, copy);
+        return;
+    }
     size_t written = 0;
     if (!WriteObjectToCache(source, blocks, kTransferInMemoryCopy, written))
         return;
@@ -180,31 +197,24 @@ Object* CloneObjectHierarchy(Object& object, TempRemapTable& table) {
     RemapFunctorTempRemapTable remapper(table);
     RemapPPtrTransfer remap(kTransferInMemoryCopy, true);
     remap.SetGenerateIDFunctor(&remapper);
-    for (const CloneRemapPair& pair : table) {
-        Object* source = PPtr<Object>::Resolve(pair.source);
-        Object* copy = PPtr<Object>::Resolve(pair.clone);
-        if (source != nullptr && copy != nullptr)
-            CopyData(*source, *copy, blocks);
-    }
+    for (const CloneRemapPair& pair : table)
+        CopyData(*pair.sourceObject, *pair.cloneObject, blocks);
     // Only once every copy has its data are references moved onto the copies: a script copy's
     // instance, which a reference to it resolves to, is made as its data is read.
     for (const CloneRemapPair& pair : table) {
-        if (Object* copy = PPtr<Object>::Resolve(pair.clone))
-            copy->TransferRemap(remap);
+        if (!CopiesFieldsDirectly(*pair.cloneObject))
+            pair.cloneObject->TransferRemap(remap);
     }
     const CloneRemapPair* own = FindPair(table, object.GetInstanceID());
-    return own != nullptr ? PPtr<Object>::Resolve(own->clone) : nullptr;
+    return own != nullptr ? own->cloneObject : nullptr;
 }
 
 void AwakeClonedObjects(const TempRemapTable& table) {
     AwakeFromLoadQueue queue(kMemTempAlloc);
     queue.Reserve(table.size());
     for (const CloneRemapPair& pair : table) {
-        Object* copy = PPtr<Object>::Resolve(pair.clone);
-        if (copy == nullptr)
-            continue;
-        copy->SetHideFlags(0);
-        queue.Add(*copy);
+        pair.cloneObject->SetHideFlags(0);
+        queue.Add(*pair.cloneObject);
     }
     queue.CheckLoadedObjects();
     queue.AwakeInExecutionOrder(kAwakeFromCreation);

@@ -16,10 +16,13 @@ class Transform;
 struct Quaternionf;
 struct Vector3f;
 
-// A source object's instance ID and its copy's.
+// A source object's instance ID and its copy's, with both objects as collection made the pair, so
+// that the copy's passes need no look-up by ID.
 struct CloneRemapPair {
     int32_t source;
     int32_t clone;
+    Object* sourceObject;
+    Object* cloneObject;
 };
 // Sorted by source ID once collection is done.
 using TempRemapTable = DynamicArray<CloneRemapPair>;

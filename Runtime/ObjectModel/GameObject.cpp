@@ -542,6 +542,13 @@ bool GameObject::WillHandleMessage(const MessageRecord& message) const {
     return false;
 }
 
+void GameObject::CopyClonedFields(const GameObject& source) {
+    m_Layer = source.m_Layer;
+    ShareNameOf(source);
+    m_Tag = source.m_Tag;
+    m_IsActive = source.m_IsActive;
+}
+
 void GameObject::TransferWrite(BinaryTransferWriter& transfer) {
     Transfer(transfer);
 }

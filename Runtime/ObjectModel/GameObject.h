@@ -95,6 +95,9 @@ public:
     void ReserveComponents(size_t count) { m_Component.reserve(count); }
     // Shares the source's name text, counted, instead of copying it.
     void ShareNameOf(const GameObject& source) { m_Name = source.m_Name; }
+    // A clone's stored fields taken straight from its source, as an in-memory copy's write and read
+    // would give them, its name text shared.
+    void CopyClonedFields(const GameObject& source);
     void DetachComponentAt(size_t index);
     // Produces a component of the class, resets and attaches it; a transform is then made the only
     // one, at the front. Null, with the reason in the error text, when nothing can be produced.

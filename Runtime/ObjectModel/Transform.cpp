@@ -188,6 +188,13 @@ void Transform::RecalculateScaleType() {
     m_LocalScaleType = ClassifyScale(m_LocalScale);
 }
 
+void Transform::CopyClonedLocalValues(const Transform& source) {
+    m_LocalRotation = source.m_LocalRotation;
+    m_LocalPosition = source.m_LocalPosition;
+    m_LocalScale = source.m_LocalScale;
+    RecalculateScaleType();
+}
+
 void Transform::SetLocalPosition(const Vector3f& position) {
     m_LocalPosition = position;
     SendTransformChanged(kChangedPosition);

@@ -103,6 +103,9 @@ public:
     void SetLocalEulerAngles(const Vector3f& degrees);
     Vector3f GetLocalEulerAngles() const;
     void RecalculateScaleType();
+    // A clone's local values taken straight from its source, as an in-memory copy's write and read
+    // would give them.
+    void CopyClonedLocalValues(const Transform& source);
 
     // For code that writes many transforms in a row: values change only when they really differ,
     // and nothing is invalidated or announced until SendPendingTransformChanged.

@@ -458,6 +458,46 @@ TEST_F(CloneObjectTest, ComponentsAndChildrenThatYieldNothingAreLeftOutOfTheCopy
     car.GetTransformComponent()->CheckConsistency();
 }
 
+// Game objects and transforms take their fields directly, the others through the serializer: every
+// copy holds what the serializer's own write and read of its source would have given it.
+TEST_F(CloneObjectTest, EveryCopyHoldsWhatTheSerializersRoundTripWouldGive) {
+    GameObject& car = Make("Car");
+    car.SetLayer(5);
+    car.SetTag(7);
+    car.GetTransformComponent()->SetLocalTRS(Vector3f(1.5f, -2, 3), Quaternionf(0.0f, 0.6f, 0.0f, 0.8f),
+                                             Vector3f(2, 2, 2));
+    Attach<ReferencingComponent>(car).m_Value = 1234;
+    GameObject& wheel = Make("Wheel", &car);
+    wheel.Activate();
+    wheel.GetTransformComponent()->SetLocalScale(Vector3f(-1, 0.5f, 3));
+    GameObject& badge = Make("Badge", &wheel);
+    badge.SetLayer(31);
+    badge.GetTransformComponent()->SetLocalScale(Vector3f(0, 1, 1));
+    Attach<ReferencingComponent>(badge).m_Value = -7;
+
+    TempRemapTable table(kMemTempAlloc);
+    OwnRootOf(CloneObjectHierarchy(car, table));
+    ASSERT_EQ(table.size(), 8u) << "three game objects with a transform each, and two components";
+    for (const CloneRemapPair& pair : table) {
+        Object& source = *pair.sourceObject;
+        Object& copy = *pair.cloneObject;
+        Object* roundTrip = Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateObjectDefault);
+        ASSERT_NE(roundTrip, nullptr);
+        ASSERT_TRUE(ReadRecord(*roundTrip, WriteRecord(source, kTransferInMemoryCopy), kTransferInMemoryCopy));
+        EXPECT_EQ(WriteRecord(copy, kTransferInMemoryCopy), WriteRecord(*roundTrip, kTransferInMemoryCopy))
+            << source.GetName() << " of class " << source.GetClassID();
+        if (GameObject* gameObject = IsGameObject(&copy)) {
+            EXPECT_STREQ(gameObject->GetName(), roundTrip->GetName());
+            EXPECT_EQ(gameObject->IsSelfActive(), IsGameObject(roundTrip)->IsSelfActive()) << source.GetName();
+        }
+        if (Transform* transform = dynamic_cast<Transform*>(&copy)) {
+            EXPECT_EQ(transform->GetLocalScaleType(), static_cast<Transform*>(roundTrip)->GetLocalScaleType())
+                << source.GetName();
+        }
+        DestroySingleObject(roundTrip);
+    }
+}
+
 TEST_F(CloneObjectTest, ACopiedScriptComponentIsHandedItsSourcesScript) {
     GameObject& actor = Make("Actor");
     TestScriptedComponent& script = Attach<TestScriptedComponent>(actor);
