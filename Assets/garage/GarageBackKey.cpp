@@ -71,10 +71,11 @@ void GarageUIManager::BackEvent() {
     const std::pair<Orvex::ScriptBehaviourLayout*, void (GarageUIManager::*)()> layers[] = {
         {panelCompoundResult, &GarageUIManager::CloseCompoundEffect},
         {panelEvolveBusterPopup, &GarageUIManager::CloseEvolveBusterPopup},
+        // The filter page can stand over the item shop, whose bottom bar stays.
+        {panelSort, &GarageUIManager::CloseSortingMenu},
         {panelBuyItem, &GarageUIManager::CloseItemShop},
         {panelGarageInRace, &GarageUIManager::CloseGarageMenuInRace},
         {panelSkip, &GarageUIManager::SkipTuningSlideEffect},
-        {panelSort, &GarageUIManager::CloseSortingMenu},
         {panelBreakResult, &GarageUIManager::CloseBreakResult},
     };
     for (const auto& [panel, close] : layers)

@@ -537,7 +537,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::panelSort>("Panel-Sort", kModal),
     Bind<&C::panelBreakResult>("Panel-BreakResult", kHidden),
     Bind<&C::panelTuning>("Panel-Tuning", kHidden),
-    Bind<&C::panelGasoline>("Panel-Gasoline", kHidden),
+    Bind<&C::panelGasoline>("Panel-Gasoline", kModal),
     Bind<&C::panelCardList>("Panel-CardList", kHidden),
     Bind<&C::panelSkip>("Panel-Skip", kHidden),
     Bind<&C::panelCompound>("Panel-Compound", kHidden),

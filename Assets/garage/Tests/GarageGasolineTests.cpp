@@ -15,6 +15,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -222,6 +223,24 @@ TEST_F(GarageGasolineTest, TheFirstOpeningAlsoOpensTheGasolineHelpAndOnlyTheFirs
     OpenPanel();
     m_Scene.RunFrames(3);
     EXPECT_FALSE(help->isShowTip) << "later openings leave the help closed";
+}
+
+// The panel is a pop-up drawn over the car list and the car's data, which it covers in part; a
+// press beside it reaches no button of the garage behind it.
+TEST_F(GarageGasolineTest, ThePanelStandsOverTheListAndTakesNoPressBesideIt) {
+    ASSERT_NE(Open(1000, 100), nullptr);
+    Hold(40, 100);
+    OpenPanel();
+    const auto depth = [](const OrvexEngine::GameObject& object) { return UIPanel::Of(object.transform())->depth; };
+    const int32_t popup = depth(OrvexEngine::ScriptBehaviour(m_Garage->panelGasoline).gameObject());
+    EXPECT_GT(popup, depth(OrvexEngine::ScriptBehaviour(m_Garage->panelGarageScrollView).gameObject()));
+    EXPECT_GT(popup, depth(m_Garage->uiGarageCarInfo));
+    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::TuningCar>()) << "taken by " << m_Scene.Probe().TakenBy();
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
+    ClosePanel();
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGasoline>());
+    EXPECT_TRUE(m_Scene.Probe().PressButton<&C::TuningCar>());
 }
 
 TEST_F(GarageGasolineTest, ShortOfCoinsTheStartOffersTheCrewScreenAndSendsNothing) {

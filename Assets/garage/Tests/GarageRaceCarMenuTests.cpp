@@ -173,8 +173,13 @@ TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForced
         ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-GarageInRace/Button-Gasoline"));
         m_Scene.RunFrames(1);
         ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelGasoline>());
-        ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseGarageMenuInRace>());
+        // The fuel pop-up is modal: the menu under it keeps its close until the pop-up goes. The
+        // menu is taken away by hand, as the item shop's forced opening has none under it, so
+        // that the charge's end shows whether it reopens it.
+        EXPECT_FALSE(m_Scene.Probe().PressButton<&C::CloseGarageMenuInRace>());
+        m_Garage->CloseGarageMenuInRace();
         m_Scene.RunFrames(1);
+        ASSERT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartChargeGasoline>());
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mCurGas > 90; }));
         ASSERT_TRUE(m_Scene.RunUntil([&] { return !m_Scene.Probe().Shown<&C::panelGasoline>(); }));

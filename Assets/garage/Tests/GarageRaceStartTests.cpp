@@ -839,6 +839,22 @@ TEST_F(GarageRaceTest, TheItemShopDescribesItsFirstItemInTheGamesTexts) {
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelItemDesc>(), "Starts the race with a bigger nitro tank.");
 }
 
+// The bottom bar's filter stays beside the item shop and opens its pop-up over it: the back key
+// closes the pop-up in front, then the shop.
+TEST_F(GarageRaceTest, TheBackKeyClosesTheFilterOverTheItemShopBeforeTheShop) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-Bottom/UI-Default/Button-Sort"));
+    m_Scene.RunFrames(1);
+    ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelSort>());
+    ASSERT_TRUE(m_Scene.PressBackKey());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelSort>());
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelBuyItem>()) << "the shop under the filter closed first";
+    ASSERT_TRUE(m_Scene.PressBackKey());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelBuyItem>());
+}
+
 // A locked cover beyond the second offers a slot for stars; the first two only sound locked.
 TEST_F(GarageRaceTest, ALockedThirdSlotOffersItsPurchase) {
     GarageUIManager* garage = OpenMission();

@@ -33,6 +33,10 @@ using DemoData::kTextColor;
 
 constexpr const char* kCard = "UI-GarageCarInfo/UI-CarInfo";
 constexpr int32_t kTankDigits = 5;
+// The fuel pop-up stands over the lists and the car's data, as the filter page does; its ground
+// under its contents' depths.
+constexpr int32_t kGasolinePanelDepth = 5;
+constexpr int32_t kGasolineGroundDepth = 10;
 constexpr float kButtonWidth = 120.0f;
 constexpr float kButtonHeight = 48.0f;
 constexpr float kShineSeconds = 1.0f;
@@ -137,8 +141,9 @@ bool PlaceRaceCarMenu(LobbyLayout& layout) {
 }
 
 bool PlaceGasoline(LobbyLayout& layout, Game::GarageUIManager& garage) {
-    if (GameObject* panel = layout.Place("Panel-Gasoline"))
-        layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 420, 440, 70});
+    GameObject* panel = layout.Place("Panel-Gasoline");
+    if (panel == nullptr || !layout.PopupGround(*panel, 460, 460, kGasolineGroundDepth, kGasolinePanelDepth))
+        return false;
     PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Gasoline", "Gasoline", -160, 0);
     DressButton(layout, layout.Place("Panel-Gasoline/Button-Charge"), "Charge");
     PlaceButton(layout, "Panel-Gasoline/Button-Close", "Close", 0, -190);

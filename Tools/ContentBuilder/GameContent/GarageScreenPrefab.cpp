@@ -333,7 +333,8 @@ bool PlaceRaceTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-Gasoline/Label-CurValue", 0, -30, 11);
     layout.Place("Panel-Gasoline/Button-Charge", {0, -80, 120, 48});
     layout.Widget("Panel-Gasoline/Toggle-TankStatus", {0, -130});
-    PlaceLabel(layout, "Panel-Gasoline/Toggle-TankStatus/Label", 0, 0, 11);
+    // The tank's state reads as a sentence across the pop-up.
+    layout.Label("Panel-Gasoline/Toggle-TankStatus/Label", "", 16, {0, 0, 420, 20, 11, kTextColor});
     // The item shop is a panel over the car list, left of the car's data, which stays readable:
     // the item last touched with its price, the offer, the chosen slots under their covers, the
     // coins and the start buttons.
