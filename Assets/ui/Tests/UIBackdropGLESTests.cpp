@@ -21,6 +21,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 namespace Game::UITests {
@@ -125,7 +127,11 @@ protected:
 
     // Every pixel within 2 of the other frame's in each colour channel.
     static void ExpectFrame(const std::vector<GLESTestPixel>& expected, const char* what) {
-        const std::vector<GLESTestPixel> pixels = ReadFrame();
+        ExpectSameFrame(ReadFrame(), expected, what);
+    }
+
+    static void ExpectSameFrame(const std::vector<GLESTestPixel>& pixels, const std::vector<GLESTestPixel>& expected,
+                                const char* what) {
         int32_t differing = 0;
         for (size_t at = 0; at < pixels.size(); ++at)
             for (size_t channel = 0; channel < 3; ++channel)
@@ -322,6 +328,67 @@ TEST_F(UIBackdropGLES, AScreenMovedUnderAPopupIsDrawnWhereItMoves) {
         m_Frame->ExpectPixel(static_cast<int32_t>(x) - 20, 0, {128, 0, 0, 255}, "the red where the screen moved it");
     }
 }
+
+// A pop-up closed in the frame its screen changes under it, as the garage's fuel view opens under
+// the help window: that frame and the next show the screen as it now stands, nothing of the pop-up
+// or of what the copy held, pixel for pixel as a frame drawn without a copy.
+struct ChangeUnder {
+    const char* what;
+    // Made in the frame the pop-up goes, with the screen's hidden view: a light ground, a dark
+    // sprite on it.
+    void (*make)(UITestScreen& screen, UISprite* red, OrvexEngine::GameObject view);
+};
+
+void PrintTo(const ChangeUnder& change, std::ostream* out) {
+    *out << change.what;
+}
+
+class UIBackdropGLESClosing : public UIBackdropGLES, public testing::WithParamInterface<ChangeUnder> {};
+
+TEST_P(UIBackdropGLESClosing, APopupClosedAsItsScreenChangesLeavesNothingOfTheCopy) {
+    const PopupScreen shown = ShowPopupOverAScreen();
+    UISprite* ground = AddWhite(m_Screen->m_Panel, 0, 4, {0.75f, 0.75f, 1, 1});
+    ground->width = 24;
+    ground->height = 24;
+    AddWhite(ground, 0, 5, {0.1f, 0.1f, 0.1f, 1})->width = 6;
+    const OrvexEngine::GameObject view = ScriptBehaviour(ground).gameObject();
+    view.SetActive(false);
+    FrameVertices();
+    FrameVertices();
+    ASSERT_TRUE(UIBackdrop::IsShown());
+    ASSERT_EQ(FrameVertices(), 4u) << "the still screen and pop-up as one copy";
+
+    ScriptBehaviour(shown.popup).gameObject().SetActive(false);
+    GetParam().make(*m_Screen, shown.red, view);
+    FrameVertices();
+    const std::vector<GLESTestPixel> closed = ReadFrame();
+    FrameVertices();
+    const std::vector<GLESTestPixel> after = ReadFrame();
+    UIBackdrop::Hide();
+    FrameVertices();
+    ASSERT_FALSE(UIBackdrop::IsShown());
+    const std::vector<GLESTestPixel> drawn = ReadFrame();
+    ExpectSameFrame(closed, drawn, "the frame the pop-up closed in");
+    ExpectSameFrame(after, drawn, "the frame after");
+}
+
+const ChangeUnder kChangesUnder[] = {
+    {"AViewOfTheScreensPanelShown", [](UITestScreen&, UISprite*, OrvexEngine::GameObject view) { view.SetActive(true); }},
+    {"AViewOfAPanelOfItsOwnShown",
+     [](UITestScreen& screen, UISprite*, OrvexEngine::GameObject view) {
+         UIPanel* own = screen.Add<UIPanel>("View", {"UIPanel"}, nullptr, 0, 0);
+         ScriptBehaviour(own).gameObject().layer(kUILayer);
+         own->depth = 2;
+         view.transform().parent(ScriptBehaviour(own).transform());
+         view.SetActive(true);
+     }},
+    {"AWidgetOfTheScreenGone",
+     [](UITestScreen&, UISprite* red, OrvexEngine::GameObject) { ScriptBehaviour(red).gameObject().SetActive(false); }},
+    {"AWidgetOfTheScreenRecoloured", [](UITestScreen&, UISprite* red, OrvexEngine::GameObject) { red->color = {1, 0, 1, 1}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, UIBackdropGLESClosing, testing::ValuesIn(kChangesUnder),
+                         [](const testing::TestParamInfo<ChangeUnder>& info) { return info.param.what; });
 
 // Content unloaded object by object frees a panel without its OnDisable or OnDestroy: once the
 // collector has run its finalizer, the frames read nothing of it, and its batches go with it.

@@ -1,5 +1,6 @@
 // Tools/ContentBuilder/GameContent/GarageBuildLayout.cpp
 #include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
@@ -20,6 +21,7 @@
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvex {
@@ -142,8 +144,14 @@ bool PlaceRaceCarMenu(LobbyLayout& layout) {
 
 bool PlaceGasoline(LobbyLayout& layout, Game::GarageUIManager& garage) {
     GameObject* panel = layout.Place("Panel-Gasoline");
-    if (panel == nullptr || !layout.PopupGround(*panel, 460, 460, kGasolineGroundDepth, kGasolinePanelDepth))
+    if (panel == nullptr || !layout.PopupGround(*panel, 460, 460, kGasolineGroundDepth, kGasolinePanelDepth) ||
+        !DressGarageBar(layout, "Panel-Gasoline/Slider-Gasoline"))
         return false;
+    // Its title, and what each number counts: the tank's digits, the refill, its coins, the car's.
+    layout.DecorationLabel(*panel, "Label_title", "Gasoline", 24, {0, 195, 400, 28, 11, kTextColor});
+    for (const auto& [name, caption, y] : {std::tuple{"Label_tank", "Tank", 150.0f}, {"Label_refill", "Refill", 30.0f},
+                                           {"Label_coins", "Coins", 0.0f}, {"Label_car", "Car's gasoline", -30.0f}})
+        layout.DecorationLabel(*panel, name, caption, 18, {-130, y, 160, 22, 11, kTextColor});
     PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Gasoline", "Gasoline", -160, 0);
     DressButton(layout, layout.Place("Panel-Gasoline/Button-Charge"), "Charge");
     PlaceButton(layout, "Panel-Gasoline/Button-Close", "Close", 0, -190);

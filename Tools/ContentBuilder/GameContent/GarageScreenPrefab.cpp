@@ -328,9 +328,10 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
 bool PlaceRaceTopic(LobbyLayout& layout) {
     PlaceButton(layout, "Panel-RaceCar/Button-Start", "START", -20, -540);
     layout.Widget("Panel-Gasoline/Slider-Gasoline", {0, 60});
-    PlaceLabel(layout, "Panel-Gasoline/Label-SpendValue", 0, 30, 11);
-    PlaceLabel(layout, "Panel-Gasoline/Label-SpendCoin", 0, 0, 11);
-    PlaceLabel(layout, "Panel-Gasoline/Label-CurValue", 0, -30, 11);
+    // The values right of their captions, which the fuel pop-up's own layout writes.
+    PlaceLabel(layout, "Panel-Gasoline/Label-SpendValue", 80, 30, 11);
+    PlaceLabel(layout, "Panel-Gasoline/Label-SpendCoin", 80, 0, 11);
+    PlaceLabel(layout, "Panel-Gasoline/Label-CurValue", 80, -30, 11);
     layout.Place("Panel-Gasoline/Button-Charge", {0, -80, 120, 48});
     layout.Widget("Panel-Gasoline/Toggle-TankStatus", {0, -130});
     // The tank's state reads as a sentence across the pop-up.

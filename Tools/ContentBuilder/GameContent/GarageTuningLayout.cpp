@@ -114,4 +114,8 @@ bool PlaceGarageTuning(LobbyLayout& layout) {
            PlaceButton(layout, "Panel-Skip/Button-Skip", "Skip", {0, 0, 1024, 768});
 }
 
+bool DressGarageBar(LobbyLayout& layout, const char* path) {
+    return garage_tuning_layout::DressBar(layout, path);
+}
+
 } // namespace Orvex
