@@ -13,6 +13,10 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UIWidget.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIPanel.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +157,29 @@ TEST_F(GarageRaceCarMenuTest, TheCardReadsTheCarsLevelGasolineTracksAndTuning) {
     Select(0, {1});
     PressMenu();
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
+}
+
+// The menu draws over the car list and its own ground under its buttons, clear of the car's card:
+// each button's sprite comes after the list's panel and the menu's ground in the draw order.
+TEST_F(GarageRaceCarMenuTest, TheMenusButtonsDrawOverItsGroundAndTheCarList) {
+    Open();
+    Select(0, {1});
+    PressMenu();
+    const auto order = [&](const char* path) {
+        const OrvexEngine::GameObject part = m_Scene.Probe().PartAt(path);
+        const UISprite* ground = UITools::FindChildComponent<UISprite>(part, "Sprite_bg");
+        return std::pair{UIPanel::Of(part.transform())->depth, ground != nullptr ? ground->depth : -1};
+    };
+    const OrvexEngine::GameObject list = OrvexEngine::ScriptBehaviour(m_Garage->panelGarageScrollView).gameObject();
+    const OrvexEngine::GameObject menu = OrvexEngine::ScriptBehaviour(m_Garage->panelGarageInRace).gameObject();
+    const UIWidget* ground = UITools::FindChildComponent<UIWidget>(menu, "Sprite_bg");
+    ASSERT_NE(ground, nullptr);
+    for (const char* button : {"Panel-GarageInRace/Button-Tuning", "Panel-GarageInRace/Button-OverLimit",
+                               "Panel-GarageInRace/Button-Break", "Panel-GarageInRace/Button-Evolve",
+                               "Panel-GarageInRace/Button-Gasoline", "Panel-GarageInRace/Button-Close"}) {
+        EXPECT_GT(order(button).first, UIPanel::Of(list.transform())->depth) << button;
+        EXPECT_GT(order(button).second, ground->depth) << button;
+    }
 }
 
 TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForcedIt) {
