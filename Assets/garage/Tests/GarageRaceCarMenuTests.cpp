@@ -13,9 +13,6 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/UISlider.h"
-#include "Assets/ui/UISprite.h"
-#include "Assets/ui/UIWidget.h"
-#include "Assets/ui/UITools.h"
 #include "Assets/ui/UIPanel.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
@@ -159,26 +156,22 @@ TEST_F(GarageRaceCarMenuTest, TheCardReadsTheCarsLevelGasolineTracksAndTuning) {
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
 }
 
-// The menu draws over the car list and its own ground under its buttons, clear of the car's card:
-// each button's sprite comes after the list's panel and the menu's ground in the draw order.
-TEST_F(GarageRaceCarMenuTest, TheMenusButtonsDrawOverItsGroundAndTheCarList) {
+// The menu draws over the car list and over the car data's panel, whose card it stands beside:
+// each button's panel comes after both in the draw order.
+TEST_F(GarageRaceCarMenuTest, TheMenusButtonsDrawOverTheCarListAndTheCarsCard) {
     Open();
     Select(0, {1});
     PressMenu();
-    const auto order = [&](const char* path) {
-        const OrvexEngine::GameObject part = m_Scene.Probe().PartAt(path);
-        const UISprite* ground = UITools::FindChildComponent<UISprite>(part, "Sprite_bg");
-        return std::pair{UIPanel::Of(part.transform())->depth, ground != nullptr ? ground->depth : -1};
-    };
-    const OrvexEngine::GameObject list = OrvexEngine::ScriptBehaviour(m_Garage->panelGarageScrollView).gameObject();
-    const OrvexEngine::GameObject menu = OrvexEngine::ScriptBehaviour(m_Garage->panelGarageInRace).gameObject();
-    const UIWidget* ground = UITools::FindChildComponent<UIWidget>(menu, "Sprite_bg");
-    ASSERT_NE(ground, nullptr);
+    const auto depth = [](const OrvexEngine::GameObject& object) { return UIPanel::Of(object.transform())->depth; };
+    const int32_t list = depth(OrvexEngine::ScriptBehaviour(m_Garage->panelGarageScrollView).gameObject());
+    const int32_t card = depth(m_Scene.Probe().PartAt("UI-GarageCarInfo/UI-CarInfo"));
     for (const char* button : {"Panel-GarageInRace/Button-Tuning", "Panel-GarageInRace/Button-OverLimit",
                                "Panel-GarageInRace/Button-Break", "Panel-GarageInRace/Button-Evolve",
                                "Panel-GarageInRace/Button-Gasoline", "Panel-GarageInRace/Button-Close"}) {
-        EXPECT_GT(order(button).first, UIPanel::Of(list.transform())->depth) << button;
-        EXPECT_GT(order(button).second, ground->depth) << button;
+        const OrvexEngine::GameObject part = m_Scene.Probe().PartAt(button);
+        ASSERT_TRUE(part) << button;
+        EXPECT_GT(depth(part), list) << button;
+        EXPECT_GT(depth(part), card) << button;
     }
 }
 
