@@ -24,6 +24,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIToggle.h"
@@ -33,6 +34,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -533,6 +535,31 @@ TEST_F(GameOptionsTest, AMismatchPopupDrawsOverTheOptionsAndEveryOtherPanel) {
                 OrvexEngine::Object::DestroyImmediate(object);
         }
     }
+}
+
+// The retry pop-up of a request the peer never answers holds the presses: one beside it, on the
+// options' sound tab, reaches nothing behind it, and a finger over its Retry meets the Retry.
+TEST_F(GameOptionsTest, ARetryPopupTakesItsOwnPressesAndNoneBesideIt) {
+    Open();
+    Orvex::LobbyListener::Scripted silent;
+    silent.silent = true;
+    m_Scene.Peer().Script(silent);
+    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
+    ASSERT_FALSE(Probe().Shown<&C::trSound>());
+
+    EXPECT_FALSE(Probe().Press<&C::toggleSound>());
+    EXPECT_EQ(Probe().TakenBy(), "(none)");
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(Probe().Shown<&C::trSound>()) << "the tab behind the pop-up opened its page";
+
+    const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::Vector3 retry = camera.camera().WorldToScreenPoint(errors.m_goRetryBtn.transform().position());
+    const OrvexEngine::GameObject met = camera.GetComponent<UICamera>()->Raycast({retry.x, retry.y});
+    EXPECT_TRUE(met == errors.m_goRetryBtn) << "met " << (met ? Orvex::ManagedStringToUTF8(met.name()) : "nothing");
 }
 
 // Runs last: leaving the account ends the log-in for the rest of the process.
