@@ -151,6 +151,18 @@ protected:
         ASSERT_TRUE(Probe().PressButton<&C::ChangeNickName>());
     }
 
+    // The account's leaving confirmed while the peer answers nothing: its retry pop-up shows.
+    void LeaveUnanswered() {
+        Orvex::LobbyListener::Scripted silent;
+        silent.silent = true;
+        m_Scene.Peer().Script(silent);
+        ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+        ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+        const RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
+    }
+
     LobbyScene m_Scene;
     const OrvexEngine::GameObject m_Settings{OrvexEngine::String("GameSettings")};
     bool m_Started = false;
@@ -541,14 +553,8 @@ TEST_F(GameOptionsTest, AMismatchPopupDrawsOverTheOptionsAndEveryOtherPanel) {
 // options' sound tab, reaches nothing behind it, and a finger over its Retry meets the Retry.
 TEST_F(GameOptionsTest, ARetryPopupTakesItsOwnPressesAndNoneBesideIt) {
     Open();
-    Orvex::LobbyListener::Scripted silent;
-    silent.silent = true;
-    m_Scene.Peer().Script(silent);
-    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
-    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_NO_FATAL_FAILURE(LeaveUnanswered());
     RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
     ASSERT_FALSE(Probe().Shown<&C::trSound>());
 
     EXPECT_FALSE(Probe().Press<&C::toggleSound>());
@@ -585,14 +591,8 @@ TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndS
     ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Screen().enableClick);
 
-    Orvex::LobbyListener::Scripted silent;
-    silent.silent = true;
-    m_Scene.Peer().Script(silent);
-    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
-    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_NO_FATAL_FAILURE(LeaveUnanswered());
     RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
     EXPECT_EQ(errors.m_type, static_cast<int32_t>(errorType::UNREGIST_TIMEOUT));
     const auto unregisters = [&] {
         size_t count = 0;
