@@ -160,7 +160,8 @@ protected:
         ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
         ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
         const RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
-        ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); }))
+            << "a retry is offered";
     }
 
     LobbyScene m_Scene;
@@ -563,9 +564,11 @@ TEST_F(GameOptionsTest, ARetryPopupTakesItsOwnPressesAndNoneBesideIt) {
     EXPECT_FALSE(Probe().Shown<&C::trSound>()) << "the tab behind the pop-up opened its page";
 
     const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
-    const OrvexEngine::Vector3 retry = camera.camera().WorldToScreenPoint(errors.m_goRetryBtn.transform().position());
+    const OrvexEngine::Vector3 retry =
+        camera.camera().WorldToScreenPoint(errors.m_goRetryBtn.transform().position());
     const OrvexEngine::GameObject met = camera.GetComponent<UICamera>()->Raycast({retry.x, retry.y});
-    EXPECT_TRUE(met == errors.m_goRetryBtn) << "met " << (met ? Orvex::ManagedStringToUTF8(met.name()) : "nothing");
+    EXPECT_TRUE(met == errors.m_goRetryBtn)
+        << "met " << (met ? Orvex::ManagedStringToUTF8(met.name()) : "nothing");
 }
 
 // Runs last: leaving the account ends the log-in for the rest of the process.

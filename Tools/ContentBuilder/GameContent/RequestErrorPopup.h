@@ -2,11 +2,11 @@
 #pragma once
 // The request-error pop-up every scene of the game carries: the handler on "RequestErrorHandler",
 // its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
-// button a collider whose click sends the handler's own method by name; the pop-up is modal. The first scene's handler
-// is kept across loads; a later scene's finds it and goes. The root is a panel above every
-// screen's and the common pop-up's, with an atlas of its own below it, so that it draws in every
-// scene it outlives: the handler puts it before the scene's front-most event camera, on that
-// camera's layer, as it shows.
+// button a collider whose click sends the handler's own method by name; the pop-up is the kit's
+// modal. The first scene's handler is kept across loads; a later scene's finds it and goes. The root
+// is a panel above every screen's and the common pop-up's, with an atlas of its own below it, so
+// that it draws in every scene it outlives: the handler puts it before the scene's front-most event
+// camera, on that camera's layer, as it shows.
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
