@@ -27,13 +27,18 @@ void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& re
             m_CalledOnce[i] = 0;
         }
     }
-    if (!m_Records[index].IsEmpty()) {
+    ClassCallbackRecord& registered = m_Records[index];
+    if (!registered.IsEmpty()) {
         const std::string message =
             Format("ClassID: %d is already registered. ClassID's have to be unique", classID);
         ReportLogMessage(message.c_str(), 0, "", kDuplicateRegistrationLine, kDuplicateRegistrationMode, 0,
                          0);
     }
-    m_Records[index] = record;
+    // The same class registered again keeps what its start-up made: initialising it a second time
+    // would replace its module state (a physics world, a manager) without cleaning up the first.
+    if (registered == record)
+        return;
+    registered = record;
     m_CalledOnce[index] = 0;
 }
 
