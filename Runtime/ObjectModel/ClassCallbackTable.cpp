@@ -12,6 +12,13 @@ constexpr uint32_t kDuplicateRegistrationMode = kLogSevere | kLogFatal | kLogErr
 
 } // namespace
 
+ClassCallbackTable::~ClassCallbackTable() {
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        if ((m_CalledOnce[i] & kInitialized) != 0 && m_Records[i].cleanup != nullptr)
+            m_Records[i].cleanup();
+    }
+}
+
 void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& record) {
     if (classID < 0)
         return;

@@ -28,6 +28,11 @@ struct ClassCallbackRecord {
 class ClassCallbackTable {
 public:
     explicit ClassCallbackTable(MemLabelId label) : m_Records(label), m_CalledOnce(label) {}
+    // Classes still initialized are cleaned up: their module state (a physics world, a manager)
+    // would outlive the table and be made again by the next table's start-up.
+    ~ClassCallbackTable();
+    ClassCallbackTable(const ClassCallbackTable&) = delete;
+    ClassCallbackTable& operator=(const ClassCallbackTable&) = delete;
 
     // A second record for a class ID is reported and replaces the first; the first record again
     // leaves the class as its earlier calls left it. Negative IDs are refused.

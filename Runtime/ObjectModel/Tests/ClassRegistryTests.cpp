@@ -238,6 +238,27 @@ TEST(ClassCallbackTable, AClassRegisteredAgainWithItsRecordIsNotInitializedAgain
     EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "p", "j"}));
 }
 
+// Tests forget their classes by dropping the table; the modules those classes started go with it.
+TEST(ClassCallbackTable, ATableThatGoesCleansUpOnlyTheClassesStillInitialized) {
+    g_ClassCallbackCalls.clear();
+    {
+        ClassCallbackTable table(kMemBaseObject);
+        table.Register(4, {nullptr, &Record<'i'>, nullptr, &Record<'c'>});
+        table.CallInitializeCallbacks();
+        table.Register(6, {nullptr, &Record<'j'>, nullptr, &Record<'d'>});
+    }
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "c"})) << "6 was never initialized";
+
+    g_ClassCallbackCalls.clear();
+    {
+        ClassCallbackTable table(kMemBaseObject);
+        table.Register(4, {nullptr, &Record<'i'>, nullptr, &Record<'c'>});
+        table.CallInitializeCallbacks();
+        table.CallCleanupCallbacks();
+    }
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "c"})) << "cleaned up once";
+}
+
 TEST(ClassCallbackTable, SecondRecordForAClassIDIsReportedAndReplacesTheFirst) {
     ClassCallbackTable table(kMemBaseObject);
     ConsoleCapture console;
