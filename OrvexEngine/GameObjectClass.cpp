@@ -227,7 +227,7 @@ EngineObjectLayout* GameObjectLayout::GetComponentInChildren(ManagedObject* type
 
 EngineObjectLayout* GameObjectLayout::GetComponent(ManagedObject* type) {
     static ManagedInternalCallBinding binding("OrvexEngine.GameObject::GetComponent(System.Type)");
-    return binding.Get<GameObjectCalls::GetComponent>()(this, type);
+    return binding.Call<GameObjectCalls::GetComponent>(this, type);
 }
 
 EngineObjectLayout* GameObjectLayout::AddComponent(ManagedObject* componentType) {

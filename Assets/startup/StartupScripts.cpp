@@ -118,11 +118,12 @@ STARTUP_FIRST_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 STARTUP_LOGIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 STARTUP_SCENE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
+namespace {
+
+// The title screen's dialog and the download progress panel.
 void DefineDialogClasses(Orvex::ManagedImage& image, const char* nameSpace) {
     STARTUP_DIALOG_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
-
-namespace {
 
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {

@@ -4,19 +4,12 @@
 // information's language-download completion and their two callback types.
 #include "Assets/kit/Delegate.h"
 
-namespace Orvex {
-class ManagedImage;
-} // namespace Orvex
-
 namespace Game {
 
 // A text downloaded; the language download's end, with "complete".
 struct OnDownloadComplete : Delegate<void(Orvex::ManagedString*)> {};
 // Every language text is in.
 struct OnLanguageComplete : Delegate<void()> {};
-
-// The title screen's dialog and the download progress panel, in that namespace of the image.
-void DefineDialogClasses(Orvex::ManagedImage& image, const char* nameSpace);
 
 constexpr const char* kStartupAssemblyName = "Assembly-Startup.dll";
 

@@ -57,7 +57,9 @@ void RequestErrorHandlerBehaviour::Construct() {
 void RequestErrorHandlerBehaviour::Start() {
     if (DestroyIfDuplicate()) {
         // Each scene carries the pop-up; the first one, kept since an earlier scene, takes the
-        // lobby sender of this one.
+        // lobby sender of this one. This one's modal pop-up would hold the presses until its object
+        // goes at the frame's end.
+        SetActive(m_goErrorPopup, false);
         GetInstance()->BindLobbySender();
         return;
     }

@@ -1127,7 +1127,9 @@ private:
             return step.Argument(1) + " did not show" + bound;
         if (step.action == "taps" && Showing(Found(step.Argument(0))))
             return step.Argument(1) + " did not show" + bound;
-        if ((step.action == "press" || step.action == "taps" || step.action == "hold") && m_Covered)
+        const bool pressing = step.action == "press" || step.action == "pressby" || step.action == "taps" ||
+                              step.action == "hold";
+        if (pressing && m_Covered)
             return step.Argument(0) + " shows under " + m_CoveredBy + bound;
         return "no " + step.Argument(0) + " shows" + bound;
     }

@@ -28,8 +28,22 @@ public:
         ManagedInternalCall function = m_Function.load(std::memory_order_acquire);
         return reinterpret_cast<Function*>(function != nullptr ? function : Resolve());
     }
+    // The call made through the function once found, its finding apart: the hottest members call
+    // this way so that their calls, found, save nothing around a finding they never make.
+    template <typename Function, typename... Args>
+    auto Call(Args... args) {
+        ManagedInternalCall function = m_Function.load(std::memory_order_acquire);
+        if (function != nullptr)
+            return reinterpret_cast<Function*>(function)(args...);
+        return ResolveAndCall<Function>(args...);
+    }
 
 private:
+    template <typename Function, typename... Args>
+    [[gnu::noinline]] auto ResolveAndCall(Args... args) {
+        return reinterpret_cast<Function*>(Resolve())(args...);
+    }
+
     const char* m_Signature;
     // Racing first calls find the same function, so either store may win.
     std::atomic<ManagedInternalCall> m_Function{nullptr};

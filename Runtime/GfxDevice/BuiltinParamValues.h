@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class GfxShaderServices;
 class TexEnv;
 
 // Four floats of a built-in shader vector.
@@ -32,7 +33,8 @@ public:
     static constexpr int32_t kMatrixGUIClipTexture = 13;
 
     // Every value zero but the x of the eight light positions, which is 1; the built-in textures'
-    // environments come from the shader system, none while it is not installed.
+    // environments come from the shader system, none while it is not installed, and go back to the
+    // one that made them.
     BuiltinParamValues();
     BuiltinParamValues(const BuiltinParamValues&) = delete;
     BuiltinParamValues& operator=(const BuiltinParamValues&) = delete;
@@ -50,6 +52,8 @@ private:
     ShaderVector4 m_Vectors[kBuiltinVectorParamCount];
     Matrix4x4f m_Matrices[kBuiltinMatrixParamCount];
     TexEnv* m_TexEnvs[kBuiltinTextureParamCount];
+    // The shader system may be removed before a device goes; its environments are still its own.
+    GfxShaderServices* m_Services;
     ShaderVector4 m_InstanceScale;
 };
 

@@ -189,18 +189,40 @@ ScriptingClass* ComponentScriptingClass() {
     return manager != nullptr ? manager->ClassIDToScriptingClass(Component::kClassID) : nullptr;
 }
 
-} // namespace
-
-// Flattened: every script's GetComponent comes here, and the steps of the search, each small,
-// cost more as calls than as work.
-[[gnu::flatten]] ScriptingObject*
-GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType, bool raiseOnNullType) {
+// Flattened: the steps of the search, each small, cost more as calls than as work.
+[[gnu::flatten, gnu::noinline]] ScriptingObject*
+GetComponentOfScriptingTypeInFull(GameObject& gameObject, ScriptingObject* systemType, bool raiseOnNullType) {
     if (systemType == nullptr) {
         if (raiseOnNullType)
             RaiseArgumentException("%s", "Type cannot be null.");
         return nullptr;
     }
     return GetComponentOfScriptingClass(gameObject, ScriptingClassFromSystemType(systemType));
+}
+
+} // namespace
+
+// Every script's GetComponent comes here, nearly always for an engine class searched by equality
+// whose first component has its wrapper: that search is made here in a frame that saves nothing,
+// and anything else (a script class, a derived search, a component not loaded or without its
+// wrapper) goes to the search in full, which finds the same first component.
+[[gnu::flatten]] ScriptingObject*
+GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType, bool raiseOnNullType) {
+    if (systemType != nullptr) {
+        const int32_t classID = KnownEngineClassID(ScriptingClassFromSystemType(systemType));
+        if (classID >= 0 && (Object::IsLeafClass(classID) || DemandsExactClass(classID))) {
+            const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
+            const GameObject::ComponentPair* entry = pairs.begin();
+            while (entry != pairs.end() && entry->classID != classID)
+                ++entry;
+            if (entry == pairs.end())
+                return nullptr;
+            const Component* component = entry->component.IsResolved() ? entry->component.GetResolved() : nullptr;
+            if (ScriptingObject* wrapper = component != nullptr ? component->GetCachedScriptingObject() : nullptr)
+                return wrapper;
+        }
+    }
+    return GetComponentOfScriptingTypeInFull(gameObject, systemType, raiseOnNullType);
 }
 
 ScriptingObject* GetComponentOfScriptingClass(GameObject& gameObject, ScriptingClass* searchClass) {

@@ -392,10 +392,16 @@ ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const
 int32_t ScriptingManager::FindExactClassID(ScriptingClass* klass) const {
     if (klass == nullptr || m_ExactClassIndex.empty())
         return -1;
+    int32_t classID = -1;
+    return ReadExactClassMark(klass, classID) ? classID : RememberExactClassID(klass);
+}
+
+bool ScriptingManager::ReadExactClassMark(ScriptingClass* klass, int32_t& classID) const {
+    if (klass == nullptr || m_ExactClassIndex.empty())
+        return false;
     const uint64_t tag = AsManaged(klass)->GetHostTag();
-    if (static_cast<uint32_t>(tag >> 32) == m_ExactClassGeneration)
-        return static_cast<int32_t>(static_cast<uint32_t>(tag));
-    return RememberExactClassID(klass);
+    classID = static_cast<int32_t>(static_cast<uint32_t>(tag));
+    return static_cast<uint32_t>(tag >> 32) == m_ExactClassGeneration;
 }
 
 // Apart from the read above, so that the read is small enough to be inlined into the queries.
@@ -456,6 +462,14 @@ ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass) {
     if (classID >= 0)
         return {ScriptingClassification::kEngineClass, classID, nullptr};
     return {ScriptingClassification::kScriptClass, -1, klass};
+}
+
+int32_t KnownEngineClassID(ScriptingClass* klass) {
+    Object* manager = GetManagerPtrFromContext(kScriptingManagerSlot);
+    if (manager == nullptr || manager != g_KnownScriptingManager.load(std::memory_order_relaxed))
+        return -1;
+    int32_t classID = -1;
+    return static_cast<const ScriptingManager*>(manager)->ReadExactClassMark(klass, classID) ? classID : -1;
 }
 
 int32_t ScriptingClassToClassID(ScriptingClass* klass) {

@@ -201,6 +201,8 @@ public:
     const ExactClassTable& GetExactClassTable() const { return m_ExactClassTable; }
     // The class ID whose own managed class this is; -1 for any other class.
     int32_t FindExactClassID(ScriptingClass* klass) const;
+    // The same answer when the class keeps it from this index; false when it must be looked up.
+    bool ReadExactClassMark(ScriptingClass* klass, int32_t& classID) const;
 
     const ScriptSet& GetScripts() const { return m_Scripts; }
     // Whoever changes the set keeps it sorted and without duplicates (NormalizeScripts).
@@ -242,6 +244,9 @@ struct ScriptingClassification {
     ScriptingClass* klass;
 };
 ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass);
+// The class ID of an engine class as ClassifyScriptingClass gives it, read without a call when the
+// class keeps it from the current manager's index; -1 when the classification must be asked in full.
+int32_t KnownEngineClassID(ScriptingClass* klass);
 
 // The engine class ID a managed class stands for: its own name's, else its nearest base class's;
 // script classes give the script component's. -1 outside the engine's object hierarchy.

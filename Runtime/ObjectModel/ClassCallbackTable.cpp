@@ -12,6 +12,13 @@ constexpr uint32_t kDuplicateRegistrationMode = kLogSevere | kLogFatal | kLogErr
 
 } // namespace
 
+ClassCallbackTable::~ClassCallbackTable() {
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        if ((m_CalledOnce[i] & kInitialized) != 0 && m_Records[i].cleanup != nullptr)
+            m_Records[i].cleanup();
+    }
+}
+
 void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& record) {
     if (classID < 0)
         return;
@@ -27,13 +34,18 @@ void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& re
             m_CalledOnce[i] = 0;
         }
     }
-    if (!m_Records[index].IsEmpty()) {
+    ClassCallbackRecord& registered = m_Records[index];
+    if (!registered.IsEmpty()) {
         const std::string message =
             Format("ClassID: %d is already registered. ClassID's have to be unique", classID);
         ReportLogMessage(message.c_str(), 0, "", kDuplicateRegistrationLine, kDuplicateRegistrationMode, 0,
                          0);
     }
-    m_Records[index] = record;
+    // The same class registered again keeps what its start-up made: initialising it a second time
+    // would replace its module state (a physics world, a manager) without cleaning up the first.
+    if (registered == record)
+        return;
+    registered = record;
     m_CalledOnce[index] = 0;
 }
 

@@ -18,6 +18,7 @@ struct ClassCallbackRecord {
         return registerClass == nullptr && initialize == nullptr && postInitialize == nullptr &&
                cleanup == nullptr;
     }
+    bool operator==(const ClassCallbackRecord&) const = default;
 };
 
 // The per-class callback table. The Call operations run one kind of callback in class-ID order and
@@ -27,8 +28,14 @@ struct ClassCallbackRecord {
 class ClassCallbackTable {
 public:
     explicit ClassCallbackTable(MemLabelId label) : m_Records(label), m_CalledOnce(label) {}
+    // Classes still initialized are cleaned up: their module state (a physics world, a manager)
+    // would outlive the table and be made again by the next table's start-up.
+    ~ClassCallbackTable();
+    ClassCallbackTable(const ClassCallbackTable&) = delete;
+    ClassCallbackTable& operator=(const ClassCallbackTable&) = delete;
 
-    // A second record for a class ID is reported and replaces the first. Negative IDs are refused.
+    // A second record for a class ID is reported and replaces the first; the first record again
+    // leaves the class as its earlier calls left it. Negative IDs are refused.
     void Register(int32_t classID, const ClassCallbackRecord& record);
     // Null when the class has no register callback.
     ClassCallback GetRegisterCallback(int32_t classID) const;

@@ -234,9 +234,7 @@ void GameObject::SetHideFlags(uint32_t flags) {
     }
 }
 
-bool GameObject::IsActive() const {
-    if (m_ActiveCache != kActiveUndetermined)
-        return m_ActiveCache != 0;
+bool GameObject::DetermineActive() const {
     const auto parentOf = [](const GameObject& gameObject) -> const GameObject* {
         const Transform* transform = gameObject.GetTransformComponent();
         return transform != nullptr ? ParentGameObject(*transform) : nullptr;

@@ -62,8 +62,9 @@ public:
     void TransferRemap(RemapPPtrTransfer& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
-    // Active in the hierarchy: its own flag, not persistent, and its parent active (cached).
-    bool IsActive() const;
+    // Active in the hierarchy: its own flag, not persistent, and its parent active (cached). The
+    // cache is read in place, as broadcasts and searches ask it of every object they pass.
+    bool IsActive() const { return m_ActiveCache != kActiveUndetermined ? m_ActiveCache != 0 : DetermineActive(); }
     bool IsSelfActive() const { return m_IsActive; }
     void SetActive(bool active);
     void Activate();
@@ -129,6 +130,8 @@ public:
 
 private:
     static constexpr uint8_t kActiveUndetermined = 255;
+
+    bool DetermineActive() const;
 
     // The first component in list order whose class ID passes the test.
     template <class ClassIDTest>

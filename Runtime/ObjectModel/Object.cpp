@@ -50,7 +50,6 @@ public:
     ObjectIDMapLock& operator=(const ObjectIDMapLock&) = delete;
 };
 LoadedObjectMap* g_LoadedObjects = nullptr;
-std::atomic<uint64_t> g_ObjectRemovalCount{0};
 ClassRegistry* g_ClassRegistry = nullptr;
 ClassCallbackTable* g_ClassCallbacks = nullptr;
 uint32_t g_ClassRegistryGeneration = 1;
@@ -125,6 +124,8 @@ void RegisterObjectClass() {
 }
 
 } // namespace
+
+std::atomic<uint64_t> g_ObjectRemovalCount{0};
 
 const uint32_t* Object::s_DerivedFromMatrix = nullptr;
 uint32_t Object::s_DerivedClassRows[kClassCount][kClassRowWordCount] = {};
@@ -554,10 +555,6 @@ void ReleaseObjectIdentity(Object* object) {
     g_LoadedObjects->Erase(object->m_InstanceID, object);
     g_ObjectRemovalCount.fetch_add(1, std::memory_order_relaxed);
     object->m_InstanceID = 0;
-}
-
-uint64_t GetObjectRemovalCount() {
-    return g_ObjectRemovalCount.load(std::memory_order_relaxed);
 }
 
 void DeleteObjectMemory(Object* object) {

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Utilities/EngineString.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -229,7 +230,11 @@ Object* ResolvePPtr(int32_t instanceID);
 Object* FindObjectInIDMapLocked(int32_t instanceID);
 // How many objects have left the loaded-object map so far: a caller that keeps pointers across
 // calls that may destroy objects compares it to learn whether any pointer may have gone stale.
-uint64_t GetObjectRemovalCount();
+// Read in place, as such callers ask it after every call.
+extern std::atomic<uint64_t> g_ObjectRemovalCount;
+inline uint64_t GetObjectRemovalCount() {
+    return g_ObjectRemovalCount.load(std::memory_order_relaxed);
+}
 Object* InstanceIDToObjectThreadSafe(int32_t instanceID);
 // Null for run-time IDs (0 and below) and when nothing persistent can provide the object.
 Object* LoadObjectByInstanceID(int32_t instanceID);

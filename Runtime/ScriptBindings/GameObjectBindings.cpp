@@ -29,17 +29,27 @@ namespace {
 namespace GameObjectBinding {
 
 // A bound game object's wrapper holds its pointer, read here in place: the component queries come
-// this way on every call. Any other wrapper takes the full self check.
+// this way on every call. Null for any other wrapper, which takes the full self check.
+GameObject* BoundGameObject(EngineObjectLayout* self) {
+    if (self == nullptr)
+        return nullptr;
+    const OrvexRuntimeReferenceData& link = GetReferenceData(AsScripting(self));
+    Object* const cached = link.m_CachedPtr;
+    if (link.m_InstanceID != 0 && cached != nullptr && cached->GetClassIDFromFlags() == GameObject::kClassID)
+        return static_cast<GameObject*>(cached);
+    return nullptr;
+}
+
 GameObject& RequireGameObject(EngineObjectLayout* self) {
-    if (self != nullptr) {
-        const OrvexRuntimeReferenceData& link = GetReferenceData(AsScripting(self));
-        Object* const cached = link.m_CachedPtr;
-        if (link.m_InstanceID != 0 && cached != nullptr &&
-            cached->GetClassIDFromFlags() == GameObject::kClassID)
-            return *static_cast<GameObject*>(cached);
-    }
+    if (GameObject* gameObject = BoundGameObject(self))
+        return *gameObject;
     return *static_cast<GameObject*>(
         SelfCheck<GameObject::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+// Apart, so that GetComponent on a bound wrapper makes no call before the search's own.
+[[gnu::noinline]] EngineObjectLayout* GetComponentOfCheckedSelf(EngineObjectLayout* self, ManagedObject* type) {
+    return AsEngineObject(GetComponentOfScriptingType(RequireGameObject(self), AsScripting(type), true));
 }
 
 using ScriptBindingConversions::WrapperOf;
@@ -138,8 +148,9 @@ EngineObjectLayout* GameObject_Internal_AddComponentWithType(EngineObjectLayout*
 }
 
 EngineObjectLayout* GameObject_GetComponent(EngineObjectLayout* self, ManagedObject* type) {
-    return AsEngineObject(
-        GetComponentOfScriptingType(GameObjectBinding::RequireGameObject(self), AsScripting(type), true));
+    if (GameObject* gameObject = GameObjectBinding::BoundGameObject(self))
+        return AsEngineObject(GetComponentOfScriptingType(*gameObject, AsScripting(type), true));
+    return GameObjectBinding::GetComponentOfCheckedSelf(self, type);
 }
 
 ManagedArray* GameObject_GetComponentsInternal(EngineObjectLayout* self, ManagedObject* type,

@@ -13,6 +13,7 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UIPanel.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,25 @@ TEST_F(GarageRaceCarMenuTest, TheCardReadsTheCarsLevelGasolineTracksAndTuning) {
     Select(0, {1});
     PressMenu();
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
+}
+
+// The menu draws over the car list and over the car data's panel, whose card it stands beside:
+// each button's panel comes after both in the draw order.
+TEST_F(GarageRaceCarMenuTest, TheMenusButtonsDrawOverTheCarListAndTheCarsCard) {
+    Open();
+    Select(0, {1});
+    PressMenu();
+    const auto depth = [](const OrvexEngine::GameObject& object) { return UIPanel::Of(object.transform())->depth; };
+    const int32_t list = depth(OrvexEngine::ScriptBehaviour(m_Garage->panelGarageScrollView).gameObject());
+    const int32_t card = depth(m_Scene.Probe().PartAt("UI-GarageCarInfo/UI-CarInfo"));
+    for (const char* button : {"Panel-GarageInRace/Button-Tuning", "Panel-GarageInRace/Button-OverLimit",
+                               "Panel-GarageInRace/Button-Break", "Panel-GarageInRace/Button-Evolve",
+                               "Panel-GarageInRace/Button-Gasoline", "Panel-GarageInRace/Button-Close"}) {
+        const OrvexEngine::GameObject part = m_Scene.Probe().PartAt(button);
+        ASSERT_TRUE(part) << button;
+        EXPECT_GT(depth(part), list) << button;
+        EXPECT_GT(depth(part), card) << button;
+    }
 }
 
 TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForcedIt) {

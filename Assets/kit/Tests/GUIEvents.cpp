@@ -22,8 +22,11 @@ GUIEvents::~GUIEvents() {
     Orvex::GetGUIState().m_Color = Orvex::ColorRGBAf{1.0f, 1.0f, 1.0f, 1.0f};
     Orvex::SetDefaultGUISkin(0);
     OrvexEngine::Object::DestroyImmediate(m_Skin);
-    // The styles' native records go with their finalizers.
-    Orvex::ManagedHeap::FinalizeAll();
+    // The styles' native records go with their finalizers; only the unreachable ones run, as the
+    // master event and the shared error style outlive the case.
+    do
+        Orvex::ManagedHeap::Collect();
+    while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
 }
 
 void GUIEvents::Send(int32_t type, float x, float y) {

@@ -24,6 +24,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UICamera.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIToggle.h"
@@ -33,6 +34,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -147,6 +149,19 @@ protected:
         ASSERT_TRUE(Probe().Shown<&C::panelNickName>());
         Type(name);
         ASSERT_TRUE(Probe().PressButton<&C::ChangeNickName>());
+    }
+
+    // The account's leaving confirmed while the peer answers nothing: its retry pop-up shows.
+    void LeaveUnanswered() {
+        Orvex::LobbyListener::Scripted silent;
+        silent.silent = true;
+        m_Scene.Peer().Script(silent);
+        ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+        ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+        const RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); }))
+            << "a retry is offered";
     }
 
     LobbyScene m_Scene;
@@ -535,6 +550,27 @@ TEST_F(GameOptionsTest, AMismatchPopupDrawsOverTheOptionsAndEveryOtherPanel) {
     }
 }
 
+// The retry pop-up of a request the peer never answers holds the presses: one beside it, on the
+// options' sound tab, reaches nothing behind it, and a finger over its Retry meets the Retry.
+TEST_F(GameOptionsTest, ARetryPopupTakesItsOwnPressesAndNoneBesideIt) {
+    Open();
+    ASSERT_NO_FATAL_FAILURE(LeaveUnanswered());
+    RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
+    ASSERT_FALSE(Probe().Shown<&C::trSound>());
+
+    EXPECT_FALSE(Probe().Press<&C::toggleSound>());
+    EXPECT_EQ(Probe().TakenBy(), "(none)");
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(Probe().Shown<&C::trSound>()) << "the tab behind the pop-up opened its page";
+
+    const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::Vector3 retry =
+        camera.camera().WorldToScreenPoint(errors.m_goRetryBtn.transform().position());
+    const OrvexEngine::GameObject met = camera.GetComponent<UICamera>()->Raycast({retry.x, retry.y});
+    EXPECT_TRUE(met == errors.m_goRetryBtn)
+        << "met " << (met ? Orvex::ManagedStringToUTF8(met.name()) : "nothing");
+}
+
 // Runs last: leaving the account ends the log-in for the rest of the process.
 TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndSuccessLogsInAgain) {
     // The process's own: another run of the program may be leaving its account at the same time.
@@ -558,14 +594,8 @@ TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndS
     ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Screen().enableClick);
 
-    Orvex::LobbyListener::Scripted silent;
-    silent.silent = true;
-    m_Scene.Peer().Script(silent);
-    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
-    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_NO_FATAL_FAILURE(LeaveUnanswered());
     RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
     EXPECT_EQ(errors.m_type, static_cast<int32_t>(errorType::UNREGIST_TIMEOUT));
     const auto unregisters = [&] {
         size_t count = 0;

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -103,6 +105,38 @@ private:
     bool m_Led = false;
 };
 
+// Packed numbers as they lie in a message, read one by one through memcpy since they keep no
+// alignment there: a list takes them in one pass, with no zero fill before the copy.
+template <typename E>
+class PackedElements {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = E;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const E*;
+    using reference = E;
+
+    explicit PackedElements(const uint8_t* at) : m_At(at) {}
+    E operator*() const {
+        E element;
+        std::memcpy(&element, m_At, sizeof(E));
+        return element;
+    }
+    PackedElements& operator++() {
+        m_At += sizeof(E);
+        return *this;
+    }
+    PackedElements operator++(int) {
+        PackedElements before = *this;
+        m_At += sizeof(E);
+        return before;
+    }
+    bool operator==(const PackedElements& other) const { return m_At == other.m_At; }
+
+private:
+    const uint8_t* m_At;
+};
+
 template <typename E, typename Text = NoText>
 bool WriteList(Network::Stream& output, const std::vector<E>& list) {
     if constexpr (kPackedNumber<E>) {
@@ -137,16 +171,16 @@ bool ReadList(RecordReader& input, std::vector<E>& list) {
     uint32_t count = 0;
     if (!input.ReadCount(Codec::Smallest(), count))
         return false;
+    if constexpr (kPackedNumber<E>) {
+        if (const uint8_t* bytes = input.Take(size_t(count) * sizeof(E))) {
+            list.assign(PackedElements<E>(bytes), PackedElements<E>(bytes + size_t(count) * sizeof(E)));
+            return true;
+        }
+    }
     if (list.size() > count)
         list.resize(count);
     list.reserve(count);
     if constexpr (kPackedNumber<E>) {
-        if (const uint8_t* bytes = input.Take(size_t(count) * sizeof(E))) {
-            list.resize(count);
-            if (count != 0)
-                std::memcpy(list.data(), bytes, size_t(count) * sizeof(E));
-            return true;
-        }
         for (size_t start = 0; start < count; start += PackedChunk<sizeof(E)>::kElements) {
             PackedChunk<sizeof(E)> chunk;
             const size_t elements = std::min(size_t(count) - start, PackedChunk<sizeof(E)>::kElements);

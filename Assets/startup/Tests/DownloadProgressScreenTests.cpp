@@ -1,8 +1,10 @@
 // Assets/startup/Tests/DownloadProgressScreenTests.cpp
 // The download progress panel on widget components: its bars and texts as the start-up reports
 // to it, the list view's steps, and its closing under the kit's stepped clock.
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/StartupScripts.h"
@@ -24,16 +26,21 @@ namespace {
 
 using OrvexEngine::ScriptBehaviour;
 
-void DefineScreenClasses(Orvex::ManagedImage& image) {
-    DefineUIClasses(image, kKitTestNamespace);
-    DefineDialogClasses(image, kKitTestNamespace);
-}
-
+// The start-up's assemblies, once for the program: a class defined a second time, in another
+// image, leaves the components of the first definition unfound by their type. The test bed's
+// classes hold the server link's.
 class ScreenEnvironment : public Orvex::EngineSceneEnvironment {
 public:
     void SetUp() override {
         EngineSceneEnvironment::SetUp();
-        RegisterKitTestImages(&DefineScreenClasses);
+        Tovrel::Components::RegisterNetScripts();
+        RegisterStartupScripts();
+    }
+    // The program's end: every finalizer runs once before the leak check, those of what outlives a
+    // case (the master event, the shared error style) too.
+    void TearDown() override {
+        Orvex::ManagedHeap::FinalizeAll();
+        EngineSceneEnvironment::TearDown();
     }
 };
 
@@ -50,11 +57,11 @@ class ProgressScreen : public testing::Test {
 protected:
     ProgressScreen() {
         m_Panel = reinterpret_cast<DownloadProgressManager*>(m_Scene.AddObject("DownloadProgress", {"DownloadProgressManager"}));
-        m_Panel->m_goDownLoadingProgress = ObjectOf(m_Scene.AddObject("Loading", {"UISlider"}));
+        m_Panel->m_goDownLoadingProgress = ObjectOf(Widget("Loading", "UISlider"));
         m_Panel->m_sldProgressBar = Slider("ProgressBar");
         m_Panel->m_sldAssetBundleCntProgress = Slider("BundleCount");
         m_Panel->m_lbAssetCnt = Label("BundleCountText");
-        m_Panel->selfGO = ObjectOf(m_Scene.AddObject("ListView", {"UISlider"}));
+        m_Panel->selfGO = ObjectOf(Widget("ListView", "UISlider"));
         m_Panel->currentLabel = Label("Current");
         m_Panel->totalLabel = Label("Total");
         m_Panel->currentProgress = Slider("CurrentBar");
@@ -62,8 +69,11 @@ protected:
         m_Panel->dialog = reinterpret_cast<InitialDialogController*>(m_Scene.AddObject("Dialog", {"InitialDialogController"}));
     }
 
-    UISlider* Slider(const char* name) { return reinterpret_cast<UISlider*>(m_Scene.AddObject(name, {"UISlider"})); }
-    UILabel* Label(const char* name) { return reinterpret_cast<UILabel*>(m_Scene.AddObject(name, {"UILabel"})); }
+    UISlider* Slider(const char* name) { return reinterpret_cast<UISlider*>(Widget(name, "UISlider")); }
+    UILabel* Label(const char* name) { return reinterpret_cast<UILabel*>(Widget(name, "UILabel")); }
+    Orvex::ScriptBehaviourLayout* Widget(const char* name, const char* className) {
+        return m_Scene.AddObject(name, {className}, "", kUIAssemblyName);
+    }
 
     void SetList(std::initializer_list<const char*> names) {
         Orvex::ManagedArray* list = Orvex::ManagedHeap::NewArray(Orvex::GetCoreClass(Orvex::kCoreString), int32_t(names.size()));
@@ -76,7 +86,7 @@ protected:
         m_Panel->totalPerGauge = 1.0f / float(names.size());
     }
 
-    KitScene m_Scene;
+    KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName, kDataAssemblyName}};
     DownloadProgressManager* m_Panel = nullptr;
 };
 

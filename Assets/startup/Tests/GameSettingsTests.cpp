@@ -8,6 +8,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
@@ -28,6 +29,9 @@ public:
         Tovrel::Components::RegisterNetScripts();
         RegisterStartupScripts();
     }
+    // The program's end: every finalizer runs once before the leak check, those of what outlives a
+    // case (the master event, the shared error style) too.
+    void TearDown() override { Orvex::ManagedHeap::FinalizeAll(); }
 };
 
 testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);

@@ -1,16 +1,20 @@
 // The title screen's dialog on its widgets under the kit's scene, laid out as its description
 // says and read through it: the buttons' places and visibility by kind, the texts on the labels,
 // the closing press, the back key and the buttons' forwarders.
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/startup/InitialButtonEventThrower.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialDialogScreen.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
@@ -45,16 +49,18 @@ protected:
     }
     ~InitialDialog() override { Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr); }
 
+    // A widget of the widget kit's below the parent.
     template <typename Layout>
     Layout* Below(const char* name, const GameObject& parent, const char* className) {
-        auto* made = reinterpret_cast<Layout*>(m_Scene.AddObject(name, {className}));
+        auto* made = reinterpret_cast<Layout*>(m_Scene.AddObject(name, {className}, "", kUIAssemblyName));
         WidgetOf(made).transform().SetParent(parent.transform(), false);
         return made;
     }
     // The button's label over its sprite, and its own forwarder of the answer to the dialog.
     UILabel* Button(const char* name, D::ButtonEventType answer) {
-        auto* label = reinterpret_cast<UILabel*>(m_Scene.AddObject(name, {"UILabel", "InitialButtonEventThrower"}));
-        WidgetOf(label).transform().SetParent(m_Dialog->selfGO.transform(), false);
+        auto* label = Below<UILabel>(name, m_Dialog->selfGO, "UILabel");
+        m_Scene.AddScripts(*Orvex::PPtr<Orvex::GameObject>::Resolve(WidgetOf(label).GetInstanceID()),
+                           {"InitialButtonEventThrower"});
         auto* thrower = WidgetOf(label).GetComponent<InitialButtonEventThrower>();
         thrower->type = answer;
         thrower->listener = m_Dialog;
@@ -72,8 +78,7 @@ protected:
     ScreenProbe Probe() const { return ScreenProbe(kInitialDialogScreen, *m_Dialog); }
     bool Shown() const { return Probe().Shown<&D::bgGO>() && Probe().Shown<&D::descGo>(); }
 
-    // The program's test assembly holds the widget and dialog classes.
-    KitScene m_Scene;
+    KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName, kDataAssemblyName}};
     Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
     D* m_Dialog = nullptr;
 };

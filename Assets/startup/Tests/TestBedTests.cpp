@@ -7,7 +7,6 @@
 #include "Assets/kit/Tests/GUIEvents.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Components/NetScripts.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/RaceCalls.h"
@@ -19,12 +18,12 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/FileEnvironments.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,17 +33,9 @@
 namespace Game {
 namespace {
 
-class TestBedEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        setenv("no_proxy", "127.0.0.1", 1);
-        Tovrel::Components::RegisterNetScripts();
-        RegisterStartupScripts();
-    }
-};
-
-// Over the program's engine environment.
-testing::Environment* const g_TestBedEnvironment = Orvex::FileEnvironments::Add(new TestBedEnvironment, {"TestBedTests.cpp"});
+// Over the program's engine environment and its start-up assemblies.
+testing::Environment* const g_TestBedEnvironment =
+    Orvex::FileEnvironments::Add(new Orvex::LoopbackWithoutProxy, {"TestBedTests.cpp"});
 
 class WideScreen : public Orvex::ScreenManager {
 public:

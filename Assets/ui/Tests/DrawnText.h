@@ -31,10 +31,10 @@ private:
     GridGlyphSource m_Source;
 };
 
-// The text of the label at the path under the object, laid again, in the object's space; empty
-// without a label there or a text drawn.
+// The text of the label at the path under the object (the object's own for an empty path), laid
+// again, in the object's space; empty without a label there or a text drawn.
 inline UIRect DrawnTextRect(const OrvexEngine::GameObject& object, const char* path) {
-    const OrvexEngine::Transform found = object.transform().Find(path);
+    const OrvexEngine::Transform found = *path == '\0' ? object.transform() : object.transform().Find(path);
     UILabel* label = found ? found.gameObject().GetComponent<UILabel>() : nullptr;
     if (label == nullptr)
         return {};

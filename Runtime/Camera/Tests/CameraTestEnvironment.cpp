@@ -61,7 +61,8 @@ namespace {
 // Hears the render messages as a script component with those methods would.
 class RenderMessageScript : public Component {
 public:
-    static constexpr int32_t kClassID = 228;
+    // An ID no engine or test class takes: the player tests' scene-settings manager is 228.
+    static constexpr int32_t kClassID = 187;
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
 };

@@ -1,9 +1,13 @@
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
+#include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Orvex {
 namespace {
@@ -18,6 +22,30 @@ TEST(BuiltinParamValues, StartZeroButTheLightPositionsX) {
         for (float element : values.GetMatrix(i).m_Data)
             EXPECT_EQ(element, 0.0f) << "matrix " << i;
     EXPECT_EQ(values.GetInstanceScale(), ShaderVector4{});
+}
+
+// Counts the environments it makes and takes back; any non-null address stands for one.
+class CountingShaderServices : public GfxShaderServices {
+public:
+    TexEnv* CreateBuiltinTexEnv(int32_t) override {
+        ++m_Made;
+        return reinterpret_cast<TexEnv*>(&m_Made);
+    }
+    void DestroyBuiltinTexEnv(TexEnv*) override { ++m_Destroyed; }
+
+    int32_t m_Made = 0;
+    int32_t m_Destroyed = 0;
+};
+
+// A test's device may outlive the shader system it was made under.
+TEST(BuiltinParamValues, GiveTheirTextureEnvironmentsBackToTheShaderSystemThatMadeThem) {
+    CountingShaderServices services;
+    InstallModuleInterface<GfxShaderServices>(&services);
+    auto values = std::make_unique<BuiltinParamValues>();
+    InstallModuleInterface<GfxShaderServices>(nullptr);
+    values.reset();
+    EXPECT_EQ(services.m_Made, kBuiltinTextureParamCount);
+    EXPECT_EQ(services.m_Destroyed, kBuiltinTextureParamCount);
 }
 
 TEST(ShaderChannelFromName, MatchesTheSixChannelsInAnyCase) {

@@ -195,6 +195,25 @@ TEST_F(ScriptingObjectBindingTest, ComponentQueriesMatchEngineClassesByDerivatio
     }
 }
 
+// Once the class knows its ID the first match is read in place; one still without its wrapper gets
+// it made, and a game object without the class answers null.
+TEST_F(ScriptingObjectBindingTest, EngineClassQueryMakesTheFirstMatchsWrapperWhenItHasNone) {
+    ScriptingObject* type = ScriptingClassGetSystemType(ClassOf(Classes().camera));
+    GameObject& marked = MakeGameObject();
+    AttachStandIn(marked, kCameraClassID);
+    ASSERT_NE(GetComponentOfScriptingType(marked, type, false), nullptr);
+    GameObject& gameObject = MakeGameObject();
+    AttachStandIn(gameObject, kBehaviourClassID);
+    StandInComponent* first = AttachStandIn(gameObject, kCameraClassID);
+    AttachStandIn(gameObject, kCameraClassID);
+    ASSERT_EQ(first->GetCachedScriptingObject(), nullptr);
+    ScriptingObject* found = GetComponentOfScriptingType(gameObject, type, false);
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(found, first->GetCachedScriptingObject());
+    EXPECT_EQ(GetComponentOfScriptingType(gameObject, type, false), found);
+    EXPECT_EQ(GetComponentOfScriptingType(MakeGameObject(), type, false), nullptr);
+}
+
 TEST_F(ScriptingObjectBindingTest, NullTypeRaisesIntoTheScriptOrAnswersNull) {
     GameObject& gameObject = MakeGameObject();
     EXPECT_EQ(GetComponentOfScriptingType(gameObject, nullptr, false), nullptr);

@@ -218,6 +218,47 @@ TEST(ClassCallbackTable, ALaterInitializationReachesOnlyTheClassesRegisteredSinc
     EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"c", "b", "a"})) << "cleaned up, started again";
 }
 
+// Each program that links a module registers every class it lists; a class met again must not
+// start its module a second time over the state its first start-up made.
+TEST(ClassCallbackTable, AClassRegisteredAgainWithItsRecordIsNotInitializedAgain) {
+    ClassCallbackTable table(kMemBaseObject);
+    ConsoleCapture console;
+    table.Register(7, {nullptr, &Record<'i'>, &Record<'p'>, &Record<'c'>});
+    g_ClassCallbackCalls.clear();
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    table.Register(7, {nullptr, &Record<'i'>, &Record<'p'>, &Record<'c'>});
+    table.CallInitializeCallbacks();
+    table.CallPostInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "p"}));
+
+    // Another record in its place is a class of its own, started afresh.
+    table.Register(7, {nullptr, &Record<'j'>, nullptr, nullptr});
+    table.CallInitializeCallbacks();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "p", "j"}));
+}
+
+// Tests forget their classes by dropping the table; the modules those classes started go with it.
+TEST(ClassCallbackTable, ATableThatGoesCleansUpOnlyTheClassesStillInitialized) {
+    g_ClassCallbackCalls.clear();
+    {
+        ClassCallbackTable table(kMemBaseObject);
+        table.Register(4, {nullptr, &Record<'i'>, nullptr, &Record<'c'>});
+        table.CallInitializeCallbacks();
+        table.Register(6, {nullptr, &Record<'j'>, nullptr, &Record<'d'>});
+    }
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "c"})) << "6 was never initialized";
+
+    g_ClassCallbackCalls.clear();
+    {
+        ClassCallbackTable table(kMemBaseObject);
+        table.Register(4, {nullptr, &Record<'i'>, nullptr, &Record<'c'>});
+        table.CallInitializeCallbacks();
+        table.CallCleanupCallbacks();
+    }
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "c"})) << "cleaned up once";
+}
+
 TEST(ClassCallbackTable, SecondRecordForAClassIDIsReportedAndReplacesTheFirst) {
     ClassCallbackTable table(kMemBaseObject);
     ConsoleCapture console;

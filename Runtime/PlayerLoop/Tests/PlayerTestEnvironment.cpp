@@ -188,6 +188,7 @@ PlayerTestEnvironment::PlayerTestEnvironment() {
     }
     g_SavedDirectory = GetCurrentDirectory();
     InstallServices(this);
+    m_SavedHooks = GetPlayerLoopHooks();
     GetPlayerLoopHooks() = PlayerLoopHooks{};
     *GetPlayerLoopTimings() = PlayerLoopTimings{};
     RecordedSteps().clear();
@@ -200,7 +201,7 @@ PlayerTestEnvironment::~PlayerTestEnvironment() {
     for (int32_t classID : kTestManagerClassIDs)
         SetTestManagerFactoryEnabled(classID, true);
     InstallServices(nullptr);
-    GetPlayerLoopHooks() = PlayerLoopHooks{};
+    GetPlayerLoopHooks() = m_SavedHooks;
     SetPlayerLoopTickSource(nullptr);
     StorePlayerPauseState(kPlayerRunning);
     if (g_SavedDirectory.empty())

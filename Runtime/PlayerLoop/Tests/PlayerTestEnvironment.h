@@ -9,6 +9,7 @@
 #include "Runtime/Managed/ScriptHostServices.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
@@ -269,6 +270,8 @@ public:
 
 private:
     ManagerContext m_SavedContext;
+    // What the program's classes installed (the canvases' passes), back when the test ends.
+    PlayerLoopHooks m_SavedHooks;
 };
 
 } // namespace Orvex

@@ -251,6 +251,9 @@ public:
 };
 
 TEST_F(ApplicationBindingsTest, LevelInTheBuildIsQueuedWithTheLoadInNextFrameFlagAsked) {
+    // The loads must stay queued: the loading thread of a manager an earlier case used would take
+    // them up, with no persistent manager to load from.
+    ReleasePreloadManager();
     TemporaryFolder folder;
     WriteTestFile(folder.Path("level0"), "");
     const std::filesystem::path previous = std::filesystem::current_path();

@@ -96,8 +96,10 @@ protected:
         ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
         SetScreenManager(&m_Screen);
         EventMembers::MakeMasterEventCurrent();
-        // The copy buffer is the process's: an earlier case may have copied.
+        // The copy buffer and the GUI state are the process's: an earlier case may have copied, or
+        // had a control take the mouse.
         GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8(""));
+        GetGUIState().m_MouseUsed = false;
     }
     ~GUILayoutTest() override {
         SetScreenManager(nullptr);

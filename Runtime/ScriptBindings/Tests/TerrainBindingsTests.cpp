@@ -5,7 +5,6 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/ITerrainManager.h"
@@ -65,7 +64,6 @@ protected:
             DestroySingleObject(object);
         SetWorldPlaying(false);
         DestroySingleObject(m_TerrainScript);
-        ManagedHeap::FinalizeAll();
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
 

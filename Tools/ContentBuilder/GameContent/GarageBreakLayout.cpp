@@ -124,7 +124,7 @@ bool PlaceEvolveButtons(LobbyLayout& layout, Game::GarageUIManager& garage) {
     std::vector<ScriptBehaviour*> buttons;
     std::vector<ScriptBehaviour*> captions;
     if (!PlaceEvolveButton(layout, "Panel-Garage/Button-Evolve", -180, -56, 62, buttons, captions) ||
-        !PlaceEvolveButton(layout, "Panel-GarageInRace/Button-Evolve", -310, -156, 72, buttons, captions))
+        !PlaceEvolveButton(layout, "Panel-GarageInRace/Button-Evolve", -90, -156, 72, buttons, captions))
         return false;
     garage.btnEvolve = WidgetsOf<Game::UIButton>(buttons);
     garage.labelBtnEvolve = WidgetsOf<Game::UILabel>(captions);

@@ -1,5 +1,6 @@
 // Tools/ContentBuilder/GameContent/GarageBuildLayout.cpp
 #include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 
 #include "Assets/garage/GarageUIManager.h"
@@ -39,6 +40,9 @@ constexpr int32_t kTankDigits = 5;
 // under its contents' depths.
 constexpr int32_t kGasolinePanelDepth = 5;
 constexpr int32_t kGasolineGroundDepth = 10;
+// The race view's car menu: its column right of the car's card (at -310), its panel over the lists'.
+constexpr float kRaceMenuX = -90.0f;
+constexpr int32_t kRaceMenuPanelDepth = 4;
 constexpr float kButtonWidth = 120.0f;
 constexpr float kButtonHeight = 48.0f;
 constexpr float kShineSeconds = 1.0f;
@@ -130,15 +134,18 @@ bool PlaceRaceCarCard(LobbyLayout& layout) {
 }
 
 bool PlaceRaceCarMenu(LobbyLayout& layout) {
-    // Six buttons a step apart, between the car list and the bottom bar; the evolve button, at
-    // -156, is the car data's second, placed with the first.
-    if (GameObject* menu = layout.Place("Panel-GarageInRace"))
-        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -130, 240, 320, 70});
-    PlaceButton(layout, "Panel-GarageInRace/Button-Tuning", "Tuning", -310, 0);
-    PlaceButton(layout, "Panel-GarageInRace/Button-OverLimit", "Limit", -310, -52);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Break", "Dismantle", -310, -104);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", -310, -208);
-    PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", -310, -260);
+    // Six buttons a step apart on their ground, right of the car's card and over the car list,
+    // whose panel its own stands above; the evolve button, at -156, is the car data's second,
+    // placed with the first.
+    GameObject* menu = layout.Place("Panel-GarageInRace");
+    if (menu == nullptr || !RaiseGarageView(layout, menu, kRaceMenuPanelDepth))
+        return false;
+    layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {kRaceMenuX, -130, 160, 330, 10});
+    PlaceButton(layout, "Panel-GarageInRace/Button-Tuning", "Tuning", kRaceMenuX, 0);
+    PlaceButton(layout, "Panel-GarageInRace/Button-OverLimit", "Limit", kRaceMenuX, -52);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Break", "Dismantle", kRaceMenuX, -104);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", kRaceMenuX, -208);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", kRaceMenuX, -260);
     return PlaceRaceCarCard(layout);
 }
 

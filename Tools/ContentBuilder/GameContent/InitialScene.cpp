@@ -50,8 +50,10 @@ bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBeha
                                *reinterpret_cast<Orvex::ScriptBehaviourLayout*>(dialog.GetInstance()));
     const auto label = [&](const std::string& path, const WidgetLook& look, const Game::ScreenLook& at = {}) {
         GameObject* object = layout.Place(path.c_str(), at);
-        if (ScriptBehaviour* shown = object != nullptr ? screen.ScriptOn(*object) : nullptr)
+        ScriptBehaviour* shown = object != nullptr ? screen.ScriptOn(*object) : nullptr;
+        if (shown != nullptr)
             DemoData::DressLabel(*shown, art, "", 24, look);
+        return shown;
     };
     const auto sprite = [&](const std::string& path, const char* name, const WidgetLook& look) {
         GameObject* object = layout.Place(path.c_str());
@@ -61,10 +63,11 @@ bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBeha
     layout.Place("");
     label("Desc", {0, 50, kBackground.width - 40, 120, kBackground.depth + 1, DemoData::kTextColor});
     sprite("Background", DemoData::kSpriteDialog, kBackground);
-    // The dialog places its buttons; the label sits on the button's sprite.
+    // The dialog places its buttons; the label sits on the button's sprite, its caption in the middle.
     for (const std::string button : {"Yes", "No"}) {
-        label(button, {0, 0, kButton.width - 20, 30, kButton.depth + 1, DemoData::kTextColor},
-              {0, 0, kButton.width, kButton.height});
+        const WidgetLook caption{0, 0, kButton.width - 20, 30, kButton.depth + 1, DemoData::kTextColor};
+        if (ScriptBehaviour* shown = label(button, caption, {0, 0, kButton.width, kButton.height}))
+            DemoData::CentreText(*shown);
         sprite(button + "/Sprite", DemoData::kSpriteButton, kButton);
     }
     return layout.Finish();

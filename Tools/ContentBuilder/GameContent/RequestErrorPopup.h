@@ -2,11 +2,11 @@
 #pragma once
 // The request-error pop-up every scene of the game carries: the handler on "RequestErrorHandler",
 // its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
-// button a collider whose click sends the handler's own method by name. The first scene's handler
-// is kept across loads; a later scene's finds it and goes. The root is a panel above every
-// screen's and the common pop-up's, with an atlas of its own below it, so that it draws in every
-// scene it outlives: the handler puts it before the scene's front-most event camera, on that
-// camera's layer, as it shows.
+// button a collider whose click sends the handler's own method by name; the pop-up is the kit's
+// modal. The first scene's handler is kept across loads; a later scene's finds it and goes. The root
+// is a panel above every screen's and the common pop-up's, with an atlas of its own below it, so
+// that it draws in every scene it outlives: the handler puts it before the scene's front-most event
+// camera, on that camera's layer, as it shows.
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -41,7 +41,9 @@ bool AddRequestErrorPopup(Content& content) {
     ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* text = content.AddScript(*desc, Game::kUIAssemblyName, "", "UILabel");
     ScriptBehaviour* ground = content.AddScript(*background, Game::kUIAssemblyName, "", "UISprite");
-    if (handler == nullptr || panel == nullptr || text == nullptr || ground == nullptr ||
+    // The kit's modal while it shows: a press reaches its own buttons and nothing beside them.
+    ScriptBehaviour* modal = content.AddScript(*popup, Game::kUIAssemblyName, "", "UIModal");
+    if (handler == nullptr || panel == nullptr || text == nullptr || ground == nullptr || modal == nullptr ||
         !AddTitleArt(content, *root, art) || !Content::SetScriptReference(*handler, "m_lbDesc", *text) ||
         !Content::SetScriptReference(*handler, "m_goDisableScreen", *blocker) ||
         !Content::SetScriptReference(*handler, "m_goErrorPopup", *popup) ||
@@ -51,7 +53,7 @@ bool AddRequestErrorPopup(Content& content) {
     DressSprite(*ground, art, kSpriteDialog, kRequestErrorBackground);
     DressLabel(*text, art, "", 24, kRequestErrorText);
     std::vector<GameObject*> objects{root, blocker, popup, desc, background};
-    std::vector<ScriptBehaviour*> scripts{handler, panel, text, ground};
+    std::vector<ScriptBehaviour*> scripts{handler, panel, text, ground, modal};
     const struct {
         const char* name;
         const char* field;
