@@ -7,14 +7,17 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UITweener.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Animation.h"
 #include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/GarageRules.h"
@@ -92,6 +95,15 @@ protected:
     void Start() {
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartCompound>());
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::panelCompoundResult>(); }));
+    }
+    // A tween of the result that runs once (a card's flight, the flash) still playing.
+    bool ResultTweenPlays() {
+        const OrvexEngine::GameObject result = m_Scene.Probe().PartAt("Panel-CompoundResult");
+        for (UITweener* tween : *static_cast<ArrayOf<UITweener*>*>(result.GetComponentsInChildren<UITweener>(true)))
+            if (tween->style == static_cast<int32_t>(UITweenStyle::Once) &&
+                OrvexEngine::ScriptBehaviour(tween).isActiveAndEnabled())
+                return true;
+        return false;
     }
 
     GarageScene m_Scene;
@@ -247,14 +259,19 @@ TEST_F(GarageCompoundShowTest, ASameGradeDrawEndsInStarDustThenTheCar) {
 }
 
 TEST_F(GarageCompoundShowTest, AGradeUpRaisesTheEffectCameraUntilItsClipEnds) {
+    GarageAnimatedFrames animated(m_Scene);
     Peer().Rules().SetCompoundDraw(4031);
     Place(1, 3021);
     Start();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kGradeUp); }));
     EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f);
     EXPECT_FALSE(Shown(kCarInfo));
-    m_Scene.RunFrames(10);
+    const OrvexEngine::AnimationState played = m_Garage->compoundAnimation[OrvexEngine::String("CompoundGradeUp")];
+    ASSERT_TRUE(played) << "the grade-up has its clip";
+    animated.Until([&] { return played.time() >= played.length() / 2; });
+    ASSERT_TRUE(m_Garage->compoundAnimation.isPlaying()) << "the clip plays as its object shows";
     EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f) << "the clip still plays";
+    EXPECT_FALSE(Shown(kCarInfo));
     // The clip's last event, as the clip calls it on its handler.
     GachaAnimationHandler* clip = m_Garage->compoundAnimation.gameObject().GetComponent<GachaAnimationHandler>();
     ASSERT_NE(clip, nullptr);
@@ -278,9 +295,10 @@ TEST_F(GarageCompoundShowTest, ASkipLandsTheDrawnCardAtOnceAndStillEndsTheShow) 
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_EQ(at.y, 0.0f);
     EXPECT_TRUE(Shown(kSameGrade)) << "the grades' ending still plays";
-    // Shown or not after the first, a second press on the skip.
+    // Shown or not after the first, a second press on the skip; then the flights the skip cut short
+    // end on their own.
     m_Scene.Probe().PressButton<&C::SkipCompoundEffect>();
-    m_Scene.RunFrames(10);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !ResultTweenPlays(); }));
     EXPECT_FALSE(Shown(kTwoCards)) << "a second skip, or the tweens' ends, change nothing";
     EXPECT_FALSE(Shown("Panel-CompoundResult/Base-CardItem/White-Effect"));
 }
