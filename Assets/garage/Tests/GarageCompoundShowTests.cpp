@@ -11,13 +11,11 @@
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UITweener.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
-#include "OrvexEngine/Api/Animation.h"
 #include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/GarageRules.h"
@@ -258,24 +256,25 @@ TEST_F(GarageCompoundShowTest, ASameGradeDrawEndsInStarDustThenTheCar) {
     EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
+// The built clip's last event reaches its handler, which ends the show.
 TEST_F(GarageCompoundShowTest, AGradeUpRaisesTheEffectCameraUntilItsClipEnds) {
     GarageAnimatedFrames animated(m_Scene);
     Peer().Rules().SetCompoundDraw(4031);
     Place(1, 3021);
     Start();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kGradeUp); }));
-    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f);
-    EXPECT_FALSE(Shown(kCarInfo));
-    const OrvexEngine::AnimationState played = m_Garage->compoundAnimation[OrvexEngine::String("CompoundGradeUp")];
-    ASSERT_TRUE(played) << "the grade-up has its clip";
-    animated.Until([&] { return played.time() >= played.length() / 2; });
-    ASSERT_TRUE(m_Garage->compoundAnimation.isPlaying()) << "the clip plays as its object shows";
-    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f) << "the clip still plays";
-    EXPECT_FALSE(Shown(kCarInfo));
-    // The clip's last event, as the clip calls it on its handler.
-    GachaAnimationHandler* clip = m_Garage->compoundAnimation.gameObject().GetComponent<GachaAnimationHandler>();
-    ASSERT_NE(clip, nullptr);
-    clip->OnStopAnimation();
+    const int32_t clip = GarageAnimatedFrames::ClipFrames(m_Garage->compoundAnimation, "CompoundGradeUp");
+    ASSERT_GT(clip, 2) << "the grade-up has its clip";
+    bool raised = true;
+    const int32_t frames = animated.Until([&] {
+        if (Shown(kCarInfo))
+            return true;
+        raised = raised && m_Garage->compoundEffectCamera.depth() == 1.0f;
+        return false;
+    });
+    EXPECT_TRUE(raised) << "the camera came down while the clip played";
+    EXPECT_GE(frames, clip) << "not before the clip's end";
+    EXPECT_LE(frames, clip + 1) << "the car as the clip ends";
     EXPECT_TRUE(Shown(kCarInfo));
     EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), -1.0f);
     EXPECT_FALSE(Shown(kGradeUp));
