@@ -11,7 +11,9 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Tools/GameServer/GarageAnswers.h"
@@ -124,8 +126,11 @@ TEST_F(GarageTutorialTest, TheTapAfterStep202FadesTheShadeBeforeTheNextComment) 
     ASSERT_TRUE(m_Scene.RunUntil([&] { return GameManager::tutorialIndex == 203 && m_Garage->mIsTutorialComplete; }));
     ASSERT_TRUE(Tap());
     EXPECT_TRUE(m_Garage->mIsTutorialEffect) << "the fade holds the comments";
-    m_Scene.RunFrames(3);
-    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202");
+    TweenAlpha* fade = UITools::FindChildComponent<TweenAlpha>(GarageWidgets::ObjectOf(m_Garage->panelTutorial), "Background");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !OrvexEngine::ScriptBehaviour(fade).enabled(); })) << "the fade ends";
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202") << "the comment came before the fade's end";
+    EXPECT_EQ(GameManager::tutorialIndex, 203);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "TUTODIAL_203"; }));
     EXPECT_FALSE(m_Garage->mIsTutorialEffect);
     EXPECT_EQ(GameManager::tutorialIndex, 204);
