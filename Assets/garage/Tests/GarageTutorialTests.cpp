@@ -129,7 +129,7 @@ TEST_F(GarageTutorialTest, TheTapAfterStep202FadesTheShadeBeforeTheNextComment) 
     TweenAlpha* fade = UITools::FindChildComponent<TweenAlpha>(GarageWidgets::ObjectOf(m_Garage->panelTutorial), "Background");
     ASSERT_NE(fade, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !OrvexEngine::ScriptBehaviour(fade).enabled(); })) << "the fade ends";
-    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202") << "the comment came before the fade's end";
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202") << "the next comment opened by the fade's end";
     EXPECT_EQ(GameManager::tutorialIndex, 203);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "TUTODIAL_203"; }));
     EXPECT_FALSE(m_Garage->mIsTutorialEffect);
