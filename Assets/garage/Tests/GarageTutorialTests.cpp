@@ -79,9 +79,12 @@ TEST_F(GarageTutorialTest, ATapWhileTypingShowsTheCommentAndCompletesItOnce) {
     EXPECT_TRUE(Highlighted(0));
     EXPECT_TRUE(Highlighted(18));
     EXPECT_FLOAT_EQ(m_Garage->tutorialDimBG->get_alpha(), 0.7f);
-    // The typing's own end comes later and changes nothing more.
-    m_Scene.RunFrames(10);
+    // The typing's own end, a tenth of a second after the comment opened, and the next comment it
+    // would ask for a fifth of a second later, come on the game clock and change nothing.
+    const double tapped = m_Scene.Lobby().Clock().GetSeconds();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Lobby().Clock().GetSeconds() > tapped + 0.35; }));
     EXPECT_EQ(GameManager::tutorialIndex, 111);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "Welcome to the garage") << "the comment moved on untapped";
     ASSERT_TRUE(Tap());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "Pick a car"; }));
     EXPECT_FALSE(Highlighted(18)) << "step 111 hides the car's highlight";
