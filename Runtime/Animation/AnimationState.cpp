@@ -194,6 +194,9 @@ bool AnimationState::UpdateTime(double globalTime, Component& receiver) {
         float wrapped = m_WrappedTime + step;
         switch (m_WrapMode) {
         case kDefault:
+            // Unwrapped, its time is the state's own, which decides its stop: a sum in single
+            // precision can fall short of an event on the end that the stop has passed.
+            wrapped = static_cast<float>(m_Time);
             if (events)
                 FireEvents(wrapped, forward, receiver, start, start, false);
             break;

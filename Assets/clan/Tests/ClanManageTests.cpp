@@ -158,6 +158,8 @@ TEST(ClanManage, ItsRefusalsAreItsOwnAndNoScreenLeavesAHandlerBehind) {
         return manage != nullptr && manage->enableClick;
     }));
     (manage->togglePublic->get_value() ? manage->togglePrivate : manage->togglePublic)->OnClick();
+    // The refill after the failed one may still be on its way.
+    ASSERT_TRUE(scene.PeerHeardAllBefore());
     const size_t before = Requests(scene, Kind::kPlayerClan);
     for (const int16_t refusal : {int16_t{9999}, int16_t{23513}}) {
         scene.Peer().Clan().FailNext(Kind::kEditClan, refusal);
@@ -168,13 +170,15 @@ TEST(ClanManage, ItsRefusalsAreItsOwnAndNoScreenLeavesAHandlerBehind) {
         EXPECT_EQ(scene.PopupText(), "Error 9999");
         ASSERT_TRUE(scene.PressPopupOk());
         ASSERT_TRUE(scene.Lobby().RunUntil([&] { return manage->enableClick; }));
-        scene.Lobby().RunFrames(10);
+        // The main screen would have asked again in its answer to the OK, before this ping.
+        ASSERT_TRUE(scene.PeerHeardAllBefore());
         EXPECT_EQ(Requests(scene, Kind::kPlayerClan), before) << "the main screen acted on the pop-up's refusal";
     }
     EXPECT_EQ(scene.PopupText(), english.Of("CLAN_CLANBATTLE_PHASECHANGE2"));
     ASSERT_TRUE(scene.PressPopupOk());
     ASSERT_TRUE(scene.WaitFor("Clanner"));
     scene.Lobby().RunFrames(30);
+    ASSERT_TRUE(scene.PeerHeardAllBefore());
     EXPECT_EQ(Requests(scene, Kind::kPlayerClan), before + 1) << "the main screen was loaded more than once";
     EXPECT_EQ(scene.Screens(), std::vector<std::string>{"Clanner(Clone)"});
     const PopupUIManager& popup = *scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();

@@ -3,6 +3,7 @@
 
 #include "Assets/clan/UINonClanner.h"
 #include "Assets/data/RecordClasses.h"
+#include "Assets/data/RequestClosure.h"
 #include "Assets/lobby/Tests/BackKeyBehind.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -13,6 +14,8 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Assets/protocol/account/gc_ls_player_ping_test_ans.h"
+#include "Assets/protocol/account/gc_ls_player_ping_test_req.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
@@ -139,6 +142,13 @@ std::vector<std::string> ClanScene::Screens() const {
             names.push_back(name);
     }
     return names;
+}
+
+bool ClanScene::PeerHeardAllBefore() {
+    using Ping = RequestClosure<brask::protocol::gc_ls_player_ping_test_req, brask::protocol::gc_ls_player_ping_test_ans>;
+    const auto answered = std::make_shared<bool>(false);
+    Ping::SendPlayer({}, nullptr, [answered](int32_t) { *answered = true; });
+    return m_Lobby.RunUntil([answered] { return *answered; });
 }
 
 UIHelp* ClanScene::Help() const {

@@ -50,6 +50,9 @@ public:
     bool PressPopupOk();
     // The panel loader's screens under the UI camera, by object name.
     std::vector<std::string> Screens() const;
+    // A ping sent now over the lobby's link, and the frames run until its answer: the peer has then
+    // read every request sent before it, so a count of them taken next misses none still on its way.
+    bool PeerHeardAllBefore();
 
     // The help window's title while it shows; -1 while it does not.
     int32_t HelpShown() const;

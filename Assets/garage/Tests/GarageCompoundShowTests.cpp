@@ -7,12 +7,13 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageAnimatedFrames.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui/UITweener.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
@@ -92,6 +93,15 @@ protected:
     void Start() {
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartCompound>());
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::panelCompoundResult>(); }));
+    }
+    // A tween of the result that runs once (a card's flight, the flash) still playing.
+    bool ResultTweenPlays() {
+        const OrvexEngine::GameObject result = m_Scene.Probe().PartAt("Panel-CompoundResult");
+        for (UITweener* tween : *static_cast<ArrayOf<UITweener*>*>(result.GetComponentsInChildren<UITweener>(true)))
+            if (tween->style == static_cast<int32_t>(UITweenStyle::Once) &&
+                OrvexEngine::ScriptBehaviour(tween).isActiveAndEnabled())
+                return true;
+        return false;
     }
 
     GarageScene m_Scene;
@@ -246,19 +256,25 @@ TEST_F(GarageCompoundShowTest, ASameGradeDrawEndsInStarDustThenTheCar) {
     EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
+// The built clip's last event reaches its handler, which ends the show.
 TEST_F(GarageCompoundShowTest, AGradeUpRaisesTheEffectCameraUntilItsClipEnds) {
+    GarageAnimatedFrames animated(m_Scene);
     Peer().Rules().SetCompoundDraw(4031);
     Place(1, 3021);
     Start();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kGradeUp); }));
-    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f);
-    EXPECT_FALSE(Shown(kCarInfo));
-    m_Scene.RunFrames(10);
-    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f) << "the clip still plays";
-    // The clip's last event, as the clip calls it on its handler.
-    GachaAnimationHandler* clip = m_Garage->compoundAnimation.gameObject().GetComponent<GachaAnimationHandler>();
-    ASSERT_NE(clip, nullptr);
-    clip->OnStopAnimation();
+    const int32_t clip = GarageAnimatedFrames::ClipFrames(m_Garage->compoundAnimation, "CompoundGradeUp");
+    ASSERT_GT(clip, 2) << "the grade-up has its clip";
+    bool raised = true;
+    const int32_t frames = animated.Until([&] {
+        if (Shown(kCarInfo))
+            return true;
+        raised = raised && m_Garage->compoundEffectCamera.depth() == 1.0f;
+        return false;
+    });
+    EXPECT_TRUE(raised) << "the camera came down while the clip played";
+    EXPECT_GE(frames, clip) << "not before the clip's end";
+    EXPECT_LE(frames, clip + 1) << "the car as the clip ends";
     EXPECT_TRUE(Shown(kCarInfo));
     EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), -1.0f);
     EXPECT_FALSE(Shown(kGradeUp));
@@ -278,9 +294,10 @@ TEST_F(GarageCompoundShowTest, ASkipLandsTheDrawnCardAtOnceAndStillEndsTheShow) 
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_EQ(at.y, 0.0f);
     EXPECT_TRUE(Shown(kSameGrade)) << "the grades' ending still plays";
-    // Shown or not after the first, a second press on the skip.
+    // Shown or not after the first, a second press on the skip; then the flights the skip cut short
+    // end on their own.
     m_Scene.Probe().PressButton<&C::SkipCompoundEffect>();
-    m_Scene.RunFrames(10);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !ResultTweenPlays(); }));
     EXPECT_FALSE(Shown(kTwoCards)) << "a second skip, or the tweens' ends, change nothing";
     EXPECT_FALSE(Shown("Panel-CompoundResult/Base-CardItem/White-Effect"));
 }

@@ -161,8 +161,8 @@ TEST_F(GarageGasolineTest, ThePanelPricesWhatTheTankLeavesLessTheManagersBonus) 
     Hold(100, 100);
     OpenPanel();
     m_Garage->StartChargeGasoline();
-    m_Scene.RunFrames(3);
-    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
+    ASSERT_TRUE(m_Scene.PeerHeardAllBefore());
     EXPECT_TRUE(Charges().empty());
 }
 
@@ -220,8 +220,8 @@ TEST_F(GarageGasolineTest, TheFirstOpeningAlsoOpensTheGasolineHelpAndOnlyTheFirs
     help->isShowTip = false;
     OrvexEngine::ScriptBehaviour(help).gameObject().SetActive(false);
     ClosePanel();
+    // The press that fills the panel opens the help first, where it opens it.
     OpenPanel();
-    m_Scene.RunFrames(3);
     EXPECT_FALSE(help->isShowTip) << "later openings leave the help closed";
 }
 

@@ -11,7 +11,9 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Tools/GameServer/GarageAnswers.h"
@@ -77,9 +79,12 @@ TEST_F(GarageTutorialTest, ATapWhileTypingShowsTheCommentAndCompletesItOnce) {
     EXPECT_TRUE(Highlighted(0));
     EXPECT_TRUE(Highlighted(18));
     EXPECT_FLOAT_EQ(m_Garage->tutorialDimBG->get_alpha(), 0.7f);
-    // The typing's own end comes later and changes nothing more.
-    m_Scene.RunFrames(10);
+    // The typing's own end, a tenth of a second after the comment opened, and the next comment it
+    // would ask for a fifth of a second later, come on the game clock and change nothing.
+    const double tapped = m_Scene.Lobby().Clock().GetSeconds();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Lobby().Clock().GetSeconds() > tapped + 0.35; }));
     EXPECT_EQ(GameManager::tutorialIndex, 111);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "Welcome to the garage") << "the comment moved on untapped";
     ASSERT_TRUE(Tap());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "Pick a car"; }));
     EXPECT_FALSE(Highlighted(18)) << "step 111 hides the car's highlight";
@@ -124,8 +129,11 @@ TEST_F(GarageTutorialTest, TheTapAfterStep202FadesTheShadeBeforeTheNextComment) 
     ASSERT_TRUE(m_Scene.RunUntil([&] { return GameManager::tutorialIndex == 203 && m_Garage->mIsTutorialComplete; }));
     ASSERT_TRUE(Tap());
     EXPECT_TRUE(m_Garage->mIsTutorialEffect) << "the fade holds the comments";
-    m_Scene.RunFrames(3);
-    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202");
+    TweenAlpha* fade = UITools::FindChildComponent<TweenAlpha>(GarageWidgets::ObjectOf(m_Garage->panelTutorial), "Background");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !OrvexEngine::ScriptBehaviour(fade).enabled(); })) << "the fade ends";
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelTutorial>(), "TUTODIAL_202") << "the next comment opened by the fade's end";
+    EXPECT_EQ(GameManager::tutorialIndex, 203);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Text<&C::labelTutorial>() == "TUTODIAL_203"; }));
     EXPECT_FALSE(m_Garage->mIsTutorialEffect);
     EXPECT_EQ(GameManager::tutorialIndex, 204);

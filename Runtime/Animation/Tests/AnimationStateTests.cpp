@@ -138,6 +138,24 @@ TEST_F(AnimationStates, FireTheEventsTheTimeCrossesOnce) {
     EXPECT_TRUE(Step(1.2).empty());
 }
 
+// Frames of a twentieth of a second add up in single precision to just short of the end, while the
+// time that ends the state passes it: the event on the end still fires in the update that stops it.
+TEST_F(AnimationStates, AnEventOnTheEndFiresInTheUpdateThatEndsTheState) {
+    for (const float end : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        m_Clip->m_FloatCurves.clear();
+        m_Clip->m_Events.clear();
+        AnimationState& state = Play(0, end, AnimationState::kDefault, {end});
+        std::vector<std::string> fired;
+        double now = 0.0;
+        while (state.IsEnabled()) {
+            now += 0.05;
+            for (std::string& name : Step(now))
+                fired.push_back(std::move(name));
+        }
+        EXPECT_EQ(fired, Names({end})) << end;
+    }
+}
+
 TEST_F(AnimationStates, ALoopFiresTheEventsBeforeItsEndThenThoseAfterItsStart) {
     AnimationState& state = Play(0, 2, AnimationState::kLoop, {0.0f, 1.9f});
     state.SetTime(1.8);

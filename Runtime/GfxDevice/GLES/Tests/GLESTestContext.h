@@ -1,7 +1,8 @@
 // Runtime/GfxDevice/GLES/Tests/GLESTestContext.h
 #pragma once
 // One ES 2 and one ES 3 context for the whole test binary, each made on first use and made
-// current by the tests that use it.
+// current by the tests that use it; each case meets them in GL's initial state, whatever an earlier
+// case left.
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 
 #include <gtest/gtest.h>

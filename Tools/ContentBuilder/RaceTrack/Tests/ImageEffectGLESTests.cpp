@@ -9,6 +9,7 @@
 #include "Assets/race/track/PostEffectsBase.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "OrvexEngine/Api/Object.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
@@ -51,14 +52,20 @@ namespace Game {
 namespace {
 
 // The scripts, and the process's pool of temporary textures the cameras and effects draw through;
-// each test empties it while its device still holds the textures.
+// each test empties it while its device still holds the textures. At the end every finalizer runs,
+// as the program's shutdown runs them: the collector scans conservatively, so a stale word can keep
+// a dead wrapper (the last case's curves) to the end, and the leak checker, which does not look into
+// the collector's heap, would report the native state its finalizer frees.
 class ScriptsEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         RegisterRaceTrackScripts();
         Orvex::CreateTemporaryRenderTexturePool();
     }
-    void TearDown() override { Orvex::DestroyTemporaryRenderTexturePool(); }
+    void TearDown() override {
+        Orvex::ManagedHeap::FinalizeAll();
+        Orvex::DestroyTemporaryRenderTexturePool();
+    }
 };
 
 [[maybe_unused]] testing::Environment* const g_Scene =
