@@ -65,8 +65,13 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     const std::string slot = std::string(Game::UICrewSystemMainScreen::kTeamList) + "/Sprite_" + std::to_string(job);
     const float x = -330.0f + 220.0f * (job - 1);
     bool placed = layout.Place(slot.c_str(), {x, 20}) != nullptr;
-    placed = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "white",
-                           {0, 0, kCrewCardWidth, kCrewCardHeight, 1, kLockedGround}) && placed;
+    // A locked slot is the empty slot darkened, its padlock between what the job gives and the level
+    // that opens it.
+    ScriptBehaviour* locked = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "card_box_s",
+                                            {0, 0, kCrewCardWidth, kCrewCardHeight, 1, kLockedGround});
+    placed = locked != nullptr &&
+             layout.DecorationSprite(*locked->GetGameObject(), "Sprite_lock", "cw_card_lock", {0, 0, 40, 40, 2}) &&
+             placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_crew_info").c_str(), "", 16,
                           {0, 40, 170, 60, 2, kWhiteText}) && placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
