@@ -461,6 +461,32 @@ private:
     int32_t m_Failed = 0;
 };
 
+// The currencies beside the numbers no code gives an icon: the money row's counts, between each
+// caption and its number, and the coupon tab's clover and sequence draws' prices, each icon just
+// left of where its price starts (the page's own price shows the icon the screen sets).
+bool PlaceCurrencyIcons(LobbyLayout& layout, Placer& placer) {
+    struct Icon {
+        const char* path;
+        const char* sprite;
+        DemoData::WidgetLook look;
+    };
+    const Icon icons[] = {
+        {"Panel-Main/Top/Label-GachaPoint", "comm_class_coupon", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Top/Label-Trophy", "comm_class_cup", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Top/Label-Clover", "comm_class_clover", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Page1/Button-Clover", "comm_class_coupon", {-94, -14, 22, 22, 15}},
+        {"Panel-Main/Page1/Button-Clover", "comm_class_clover", {18, -14, 22, 22, 15}},
+        {"Panel-Main/Page1/Button-Sequence", "comm_class_coupon", {-60, -14, 24, 24, 15}},
+    };
+    bool placed = true;
+    for (const Icon& icon : icons) {
+        GameObject* object = placer.Object(icon.path);
+        const std::string name = std::string("Sprite_") + icon.sprite;
+        placed = object != nullptr && layout.DecorationSprite(*object, name.c_str(), icon.sprite, icon.look) && placed;
+    }
+    return placed;
+}
+
 template <typename Element>
 Game::ArrayOf<Element>* NewArray(size_t count) {
     return reinterpret_cast<Game::ArrayOf<Element>*>(
@@ -928,7 +954,9 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
                                                          {"Panel-Main/Top/Label-Clover", "Clovers"}};
     for (const auto& [path, caption] : money)
         if (GameObject* value = placer.Object(path))
-            layout.DecorationLabel(*value, "Label_name", caption, 18, {-95, 0, 90, 20, 20, kTextColor});
+            layout.DecorationLabel(*value, "Label_name", caption, 18, {-100, 0, 90, 20, 20, kTextColor});
+    if (!PlaceCurrencyIcons(layout, placer))
+        return nullptr;
     if (!layered || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGachaDepth;
