@@ -46,7 +46,8 @@ const ScreenAtlas kScreens[] = {
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
-// does not see: the make-car button's pressed and dimmed icons, the scout's currencies.
+// does not see: the make-car button's pressed and dimmed icons, the scout's and the gacha's
+// currencies and the gacha's lucky points.
 struct HeldName {
     const char* atlas;
     const char* sprite;
@@ -60,6 +61,8 @@ constexpr HeldName kHeldNames[] = {
     {"GachaAtlas", "comm_class_coupon"},
     {"GachaAtlas", "comm_class_cup"},
     {"GachaAtlas", "comm_class_clover"},
+    {"GachaAtlas", "gm_lucky_diamond"},
+    {"GachaAtlas", "gm_lucky_shine"},
 };
 
 // Names of a prefix, a number and a suffix, for the numbers the game data holds: a league group's
