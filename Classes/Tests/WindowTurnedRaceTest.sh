@@ -2,8 +2,8 @@
 # A mission race in the program's window under an X server of its own, turned by the window's F5 to
 # portrait as it starts (Classes/Tests/WindowTurnedRace.txt, played by the planted player of
 # Classes/Tests/SessionPlayer.cpp) against the loopback peers: the display's camera widens to show
-# its rank form whole while it shows, and the result pages' camera shows the mission page whole
-# with its button on the screen. Its pictures are kept in <build folder>/window-turned-race/.
+# its options and its rank form whole while they show, and the result pages' camera shows the
+# mission page whole with its button on the screen. Its pictures are kept in <build folder>/window-turned-race/.
 #
 #   WindowTurnedRaceTest.sh <build folder> <program>
 set -uo pipefail
@@ -18,10 +18,14 @@ verdict "the race turned to portrait by the window's F5 runs to its mission page
     "$(play_in_window "$build" window-turned-race)"
 verdict "the turn and the presses are played on the window's mouse and keyboard" "$(played_in_window)"
 
-# The window 768 pixels wide. The rank form, 620 units wide, with a margin of 20 on each side: 660
-# units, 1.16 pixels a unit, the form from x 23 to 745, its rows' bands 560 wide from 58 to 710;
-# beside the first row, the form alone (unfitted, 600 units across, the bands reach x 26 and the
-# form the window's edges). Its Next button below it at the left.
+# The window 768 pixels wide. The options' frame, 640 units wide, with its margins 680 units, 1.13
+# pixels a unit: its pale edge from x 23 to 28 and 740 to 745 down its sides (unfitted, 600 units
+# across, the frame stands past the window's edges and its dark form fills the window's width).
+check options-turned.png "the options stand whole in the turned window, framed at both sides" \
+    24 400 26 600 plain 226 230 238  742 400 744 600 plain 226 230 238
+# The rank form, 620 units wide, with its margins 660 units, 1.16 pixels a unit: the form from x 23
+# to 745, its rows' bands 560 wide from 58 to 710; beside the first row, the form alone (unfitted,
+# the bands reach x 26 and the form the window's edges). Its Next button below it at the left.
 check rank-turned.png "the rank form stands whole in the turned window, its rows inside it and its button below" \
     32 200 50 300 plain 45 48 59  718 200 736 300 plain 45 48 59  100 760 320 810 holds 250 160 30
 # The mission page, 440 units wide, on 600 units as laid (1.28 pixels a unit): from x 102 to 666,
