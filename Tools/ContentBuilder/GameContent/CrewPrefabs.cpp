@@ -91,7 +91,7 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     }
     captions.push_back(layout.Caption((button + "/Label_change").c_str(), "", 18, {0, 0, 170, 24, 9, kTextColor}));
     pressed.push_back(layout.Sprite((button + "/Sprite_pressed").c_str(), "white", {0, 0, 180, 50, 8, {0, 0, 0, 0.35f}}));
-    badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "white", {80, 22, 24, 24, 10, {1, 0.3f, 0.2f, 1}}));
+    badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "mn_new", {80, 22, 24, 24, 10}));
     return placed && captions.back() != nullptr && pressed.back() != nullptr && badges.back() != nullptr;
 }
 
