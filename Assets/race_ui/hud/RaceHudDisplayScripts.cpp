@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_ui/hud/HUDFPS.h"
+#include "Assets/race_ui/hud/HudCameraFit.h"
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 #include "Assets/ui/UIScripts.h"
@@ -75,8 +76,20 @@ void DefineFrameRate(Orvex::ManagedImage& image) {
         .Message<&F::Update>(Messages::Update);
 }
 
+void DefineCameraFit(Orvex::ManagedImage& image) {
+    using F = HudCameraFit;
+    DefineClass<F, Orvex::ScriptBehaviourLayout>(image, "", "HudCameraFit")
+        .SerializedField<&F::minimumWidth>("minimumWidth")
+        .SerializedField<&F::minimumHeight>("minimumHeight")
+        .SerializedField<&F::widePanels>("widePanels")
+        .SerializedField<&F::widePanelWidths>("widePanelWidths")
+        .Message<&F::Start>(Messages::Start)
+        .Message<&F::Update>(Messages::Update);
+}
+
 void DefineRaceHudDisplayScripts(Orvex::ManagedImage& image) {
     DefineCountdown(image);
+    DefineCameraFit(image);
     DefineMiniMap(image);
     DefineRequestErrorHandler(image);
     DefineFrameRate(image);

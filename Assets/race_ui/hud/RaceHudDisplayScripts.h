@@ -1,6 +1,6 @@
 // Assets/race_ui/hud/RaceHudDisplayScripts.h
 #pragma once
-// The race display's own components and the request-error handler, "Assembly-RaceHudDisplays.dll".
+// The race display's own components (its camera's fit among them) and the request-error handler, "Assembly-RaceHudDisplays.dll".
 
 namespace Game {
 

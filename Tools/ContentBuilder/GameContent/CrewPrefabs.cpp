@@ -65,8 +65,13 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     const std::string slot = std::string(Game::UICrewSystemMainScreen::kTeamList) + "/Sprite_" + std::to_string(job);
     const float x = -330.0f + 220.0f * (job - 1);
     bool placed = layout.Place(slot.c_str(), {x, 20}) != nullptr;
-    placed = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "white",
-                           {0, 0, kCrewCardWidth, kCrewCardHeight, 1, kLockedGround}) && placed;
+    // A locked slot is the empty slot darkened, its padlock between what the job gives and the level
+    // that opens it.
+    ScriptBehaviour* locked = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "card_box_s",
+                                            {0, 0, kCrewCardWidth, kCrewCardHeight, 1, kLockedGround});
+    placed = locked != nullptr &&
+             layout.DecorationSprite(*locked->GetGameObject(), "Sprite_lock", "cw_card_lock", {0, 0, 40, 40, 2}) &&
+             placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_crew_info").c_str(), "", 16,
                           {0, 40, 170, 60, 2, kWhiteText}) && placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
@@ -86,7 +91,7 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     }
     captions.push_back(layout.Caption((button + "/Label_change").c_str(), "", 18, {0, 0, 170, 24, 9, kTextColor}));
     pressed.push_back(layout.Sprite((button + "/Sprite_pressed").c_str(), "white", {0, 0, 180, 50, 8, {0, 0, 0, 0.35f}}));
-    badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "white", {80, 22, 24, 24, 10, {1, 0.3f, 0.2f, 1}}));
+    badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "mn_new", {80, 22, 24, 24, 10}));
     return placed && captions.back() != nullptr && pressed.back() != nullptr && badges.back() != nullptr;
 }
 

@@ -128,22 +128,33 @@ bool PlaceSelection(LobbyLayout& layout) {
     }
     placed = PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0, 150, 52) && placed;
     placed = PlaceButton(layout, "Panel_top/Button_trophy", "Gems +", 400, 0, 150, 52) && placed;
-    placed = layout.Label("Panel_top/Label_gem", "", 22, {150, 12, 140, 26, 2, kTextColor}) && placed;
-    placed = layout.Label("Panel_top/Label_coin", "", 22, {-150, 12, 140, 26, 2, kTextColor}) && placed;
+    // The balances start at their labels' left, their currencies' icons just before them.
+    for (const auto& [path, x, icon] : {std::tuple<const char*, float, const char*>{"Panel_top/Label_gem", 150, "comm_class_star"},
+                                        {"Panel_top/Label_coin", -150, "comm_class_coin"}}) {
+        ScriptBehaviour* balance = layout.Label(path, "", 22, {x, 12, 140, 26, 2, kTextColor});
+        placed = balance != nullptr &&
+                 layout.DecorationSprite(*balance->GetGameObject(), "Sprite_icon", icon, {-84, 0, 24, 24, 2}) && placed;
+    }
     if (GameObject* mid = layout.Place("Panel_mid", {0, -40}))
         layout.DecorationSprite(*mid, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
     else
         placed = false;
-    for (const auto& [path, caption, x] : {std::tuple<const char*, const char*, float>{"Panel_mid/Button_normal_scout", "Scout", -220},
-                                           {"Panel_mid/Button_veteran_scout", "Veteran scout", 220}}) {
+    // A scout is paid in stars; its bonus, as the scout table gives it, is coins for the normal
+    // scout and a gacha coupon for the veteran's. The numbers stand centred, their icons left of
+    // the widest the prices and bonuses run to.
+    for (const auto& [path, caption, x, bonus] :
+         {std::tuple<const char*, const char*, float, const char*>{"Panel_mid/Button_normal_scout", "Scout", -220, "comm_class_coin"},
+          {"Panel_mid/Button_veteran_scout", "Veteran scout", 220, "comm_class_coupon"}}) {
         placed = PlaceButton(layout, path, caption, x, 0, 320, 300, 130) && placed;
-        for (const auto& [label, size, look] : {std::tuple<const char*, int32_t, DemoData::WidgetLook>{
-                                                    "/Label_cost", 26, {0, -40, 280, 30, 14, kTextColor}},
-                                                {"/Label_bonus", 20, {0, -90, 280, 24, 14, kTextColor}}}) {
+        for (const auto& [label, size, look, icon, iconLook] :
+             {std::tuple<const char*, int32_t, DemoData::WidgetLook, const char*, DemoData::WidgetLook>{
+                  "/Label_cost", 26, {0, -40, 280, 30, 14, kTextColor}, "comm_class_star", {-56, 0, 28, 28, 14}},
+              {"/Label_bonus", 20, {0, -90, 280, 24, 14, kTextColor}, bonus, {-46, 0, 24, 24, 14}}}) {
             ScriptBehaviour* value = layout.Label((std::string(path) + label).c_str(), "", size, look);
             if (value != nullptr)
                 DemoData::CentreText(*value);
-            placed = value != nullptr && placed;
+            placed = value != nullptr && layout.DecorationSprite(*value->GetGameObject(), "Sprite_icon", icon, iconLook) &&
+                     placed;
         }
     }
     return placed;

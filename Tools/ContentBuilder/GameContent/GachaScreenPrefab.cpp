@@ -76,6 +76,8 @@ struct Spot {
     bool bare = false;
     // The sprite a spot's own picture is, where no code names one; the white ground otherwise.
     const char* sprite = kSpriteWhite;
+    // A sprite's depth: over the buttons' grounds, under their labels.
+    int32_t depth = 15;
 };
 // The main view, every window's 1000 by 720 units under the lobby's notice strip: the money row,
 // the tabs, the grades a draw can give (each its grade's mark) and event line, the page's draw buttons, the lucky row and the
@@ -133,13 +135,20 @@ const Spot kSpots[] = {
     {"Panel-Main/Page1/Button-Sequence/Icon/Label-Price", {5, -14, 90, 20}},
     {"Panel-Main/Page3/Pipkar", {380, 60, 160, 44}, "Bonus draw"},
     {"Panel-Main/Page4/Tarvik", {380, 60, 160, 44}, "Bonus draw"},
-    {"Panel-Main/Lucky/Icon1", {-240, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon2", {-160, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon3", {-80, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon4", {0, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon5", {80, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon6", {160, -90, 44, 44}},
-    {"Panel-Main/Lucky/Icon7", {240, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon1", {-240, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon1/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon2", {-160, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon2/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon3", {-80, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon3/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon4", {0, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon4/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon5", {80, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon5/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon6", {160, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon6/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
+    {"Panel-Main/Lucky/Icon7", {240, -90, 44, 44}, nullptr, false, "gm_lucky_diamond"},
+    {"Panel-Main/Lucky/Icon7/Shine", {0, 0, 44, 44}, nullptr, false, "gm_lucky_shine", 16},
     {"Panel-Main/Button-Catalogue", {-380, -310, 180, 44}, "Catalogue"},
     {"Panel-Main/Button-CoinShop", {380, -310, 180, 44}, "Coin shop"},
     {"Panel-Main/Button-CoinShop/New", {80, 18, 20, 20}},
@@ -375,7 +384,7 @@ private:
         } else if (Is<Game::UISprite>(widget))
             made = m_Layout.Sprite(widget.path, spot != nullptr ? spot->sprite : kSpriteWhite,
                                    {at.x, at.y, spot != nullptr ? int32_t(at.width) : 48,
-                                    spot != nullptr ? int32_t(at.height) : 48, 15});
+                                    spot != nullptr ? int32_t(at.height) : 48, spot != nullptr ? spot->depth : 15});
         else if (Is<Game::UIButton>(widget))
             made = PlaceOwnButton(widget.path, spot);
         else if (Is<Game::UITexture>(widget) && spot != nullptr)
@@ -460,6 +469,32 @@ private:
     int32_t m_NextCell = 0;
     int32_t m_Failed = 0;
 };
+
+// The currencies beside the numbers no code gives an icon: the money row's counts, between each
+// caption and its number, and the coupon tab's clover and sequence draws' prices, each icon just
+// left of where its price starts (the page's own price shows the icon the screen sets).
+bool PlaceCurrencyIcons(LobbyLayout& layout, Placer& placer) {
+    struct Icon {
+        const char* path;
+        const char* sprite;
+        DemoData::WidgetLook look;
+    };
+    const Icon icons[] = {
+        {"Panel-Main/Top/Label-GachaPoint", "comm_class_coupon", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Top/Label-Trophy", "comm_class_cup", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Top/Label-Clover", "comm_class_clover", {-51, 0, 18, 18, 20}},
+        {"Panel-Main/Page1/Button-Clover", "comm_class_coupon", {-94, -14, 22, 22, 15}},
+        {"Panel-Main/Page1/Button-Clover", "comm_class_clover", {18, -14, 22, 22, 15}},
+        {"Panel-Main/Page1/Button-Sequence", "comm_class_coupon", {-60, -14, 24, 24, 15}},
+    };
+    bool placed = true;
+    for (const Icon& icon : icons) {
+        GameObject* object = placer.Object(icon.path);
+        const std::string name = std::string("Sprite_") + icon.sprite;
+        placed = object != nullptr && layout.DecorationSprite(*object, name.c_str(), icon.sprite, icon.look) && placed;
+    }
+    return placed;
+}
 
 template <typename Element>
 Game::ArrayOf<Element>* NewArray(size_t count) {
@@ -928,7 +963,9 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
                                                          {"Panel-Main/Top/Label-Clover", "Clovers"}};
     for (const auto& [path, caption] : money)
         if (GameObject* value = placer.Object(path))
-            layout.DecorationLabel(*value, "Label_name", caption, 18, {-95, 0, 90, 20, 20, kTextColor});
+            layout.DecorationLabel(*value, "Label_name", caption, 18, {-100, 0, 90, 20, 20, kTextColor});
+    if (!PlaceCurrencyIcons(layout, placer))
+        return nullptr;
     if (!layered || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGachaDepth;

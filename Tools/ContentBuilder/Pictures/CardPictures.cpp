@@ -1,5 +1,5 @@
 // The cards and their grounds: the cup's car cards, a toy car's side on the grade's colour, the
-// crew's cards and boxes, and the garage's sale marks.
+// crew's cards, their empty slot and the locked slot's padlock, and the garage's sale marks.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
 namespace Orvex {
@@ -38,10 +38,26 @@ void PaintCrewMiddleCard(VectorPicture& picture) {
     picture.Box({16, 16}, {13.5f, 13.5f}, 3, kCard);
     picture.Polygon({{21, 29.5f}, {29.5f, 29.5f}, {29.5f, 21}}, Lighter(kCard, 0.4f));
 }
-// A small box: a crate with its lid's line.
-void PaintSmallBox(VectorPicture& picture) {
-    Tile(picture, {16, 15}, {14, 12}, 3, {150, 155, 170, 255});
-    picture.Line({4, 19}, {28, 19}, 2, Rgba{110, 115, 130, 255});
+// A slot no card fills: a pale ground in a grey rim with a groove inside it, all within the edge a
+// card-sized slot keeps at its size, so that it stays sharp however the slot stretches it. A locked
+// slot tints it dark and lays the padlock below over it.
+void PaintEmptySlot(VectorPicture& picture) {
+    constexpr Rgba kSlot{190, 195, 208, 255};
+    picture.Box({16, 16}, {15.5f, 15.5f}, 6, Darker(kSlot, 0.6f));
+    picture.Box({16, 16}, {13.5f, 13.5f}, 5, kSlot);
+    picture.Box({16, 16}, {11, 11}, 4, Darker(kSlot, 0.88f));
+    picture.Box({16, 16}, {9.5f, 9.5f}, 3, kSlot);
+}
+// A padlock: a steel shackle over a gold body with its keyhole.
+void PaintPadlock(VectorPicture& picture) {
+    constexpr Rgba kSteel{200, 204, 214, 255};
+    picture.Ring({16, 20}, 9, 4, Darker(kSteel, 0.6f));
+    picture.Ring({16, 20}, 8, 2, kSteel);
+    picture.Box({16, 11}, {12, 9}, 3, kGoldDark);
+    picture.Box({16, 11.5f}, {10, 7}, 2, kGold);
+    picture.Box({16, 16.5f}, {8, 1}, 0.5f, kGoldLight);
+    picture.Disc({16, 12}, 2.5f, kInk);
+    picture.Box({16, 8.5f}, {1, 2.5f}, 0.5f, kInk);
 }
 
 // The sale screen's marks: the sale's go-ahead, its ribbon, the count's wings and its badges.
@@ -86,7 +102,8 @@ constexpr PictureCell kCards[] = {
     {"cup_list_car_c2", 48, 32, &PaintCarCard<2>},  {"cup_list_car_c3", 48, 32, &PaintCarCard<3>},
     {"cup_list_car_c4", 48, 32, &PaintCarCard<4>},  {"cup_list_car_c5", 48, 32, &PaintCarCard<5>},
     {"cw_card_base", 32, 32, &PaintCrewCard, 10},
-    {"cw_card_m_base", 32, 32, &PaintCrewMiddleCard, 10}, {"card_box_s", 32, 32, &PaintSmallBox},
+    {"cw_card_m_base", 32, 32, &PaintCrewMiddleCard, 10}, {"card_box_s", 32, 32, &PaintEmptySlot, 10},
+    {"cw_card_lock", 32, 32, &PaintPadlock},
     {"grge_sell_ok", 32, 32, &PaintSellOk},         {"grge_sell_deco", 32, 32, &PaintSellRibbon},
     {"grge_sell_count_wing_nm", 32, 32, &PaintNormalWing}, {"grge_sell_count_wing_sp", 32, 32, &PaintSpecialWing},
     {"grge_sell_count_blue", 32, 32, &PaintCountBlue}, {"grge_sell_count_orange", 32, 32, &PaintCountOrange},

@@ -1,6 +1,6 @@
 // The small marks beside a row or a button: a rank's rise and fall, a class rating's, a day's gain and loss, the new
 // and notice badges, a tab's count of new things, the tick, evolution, a unique car's mark, the chat's clan mark and the stamp
-// of a reward taken, 32 texels square; the chat handle's arrow, a chat list's waiting mark and a chat line's writer, as
+// of a reward taken, the gacha's lucky points and their glint, 32 texels square; the chat handle's arrow, a chat list's waiting mark and a chat line's writer, as
 // their widgets.
 #include "Tools/ContentBuilder/Pictures/PictureStyle.h"
 
@@ -156,6 +156,22 @@ void PaintChatWriter(VectorPicture& picture) {
     picture.Box({12, 6}, {6.5f, 3}, 3, kWhite);
 }
 
+// A lucky point of the gacha: a cut gem, its crown's facets lighter than its pavilion; and the glint
+// that lights over a full row of them, a four-pointed white spark.
+void PaintLuckyDiamond(VectorPicture& picture) {
+    constexpr Rgba kGem{80, 200, 240, 255};
+    picture.Polygon({{9, 27}, {23, 27}, {30, 20}, {16, 3}, {2, 20}}, Darker(kGem, 0.5f));
+    picture.Polygon({{10, 25}, {22, 25}, {27, 20}, {16, 6}, {5, 20}}, kGem);
+    picture.Polygon({{10, 25}, {22, 25}, {27, 20}, {5, 20}}, Lighter(kGem, 0.45f));
+    picture.Polygon({{12, 25}, {16, 20}, {20, 25}}, Lighter(kGem, 0.8f));
+    picture.Polygon({{16, 20}, {20, 20}, {16, 7}}, Darker(kGem, 0.8f));
+}
+void PaintLuckyShine(VectorPicture& picture) {
+    picture.Polygon({{16, 31}, {18.5f, 18.5f}, {31, 16}, {18.5f, 13.5f}, {16, 1}, {13.5f, 13.5f}, {1, 16}, {13.5f, 18.5f}},
+                    kWhite);
+    picture.Disc({16, 16}, 4, kWhite);
+}
+
 constexpr PictureCell kMarks[] = {
     {"comm_rank_up", kMarkSide, kMarkSide, &PaintRankUp},      {"comm_rank_down", kMarkSide, kMarkSide, &PaintRankDown},
     {"comm_24p_inc", kMarkSide, kMarkSide, &PaintGain},        {"comm_24p_dec", kMarkSide, kMarkSide, &PaintLoss},
@@ -167,7 +183,8 @@ constexpr PictureCell kMarks[] = {
     {"lque_main_list_equal", kMarkSide, kMarkSide, &PaintClassEqual},
     {"chat_handle_arrow", kHandleArrowSide, kHandleArrowSide, &PaintHandleArrow},
     {"chat_waiting", kChatWaitingSide, kChatWaitingSide, &PaintChatWaiting},
-    {"chat_writer", kChatWriterSide, kChatWriterSide, &PaintChatWriter}};
+    {"chat_writer", kChatWriterSide, kChatWriterSide, &PaintChatWriter},
+    {"gm_lucky_diamond", kMarkSide, kMarkSide, &PaintLuckyDiamond}, {"gm_lucky_shine", kMarkSide, kMarkSide, &PaintLuckyShine}};
 
 } // namespace
 

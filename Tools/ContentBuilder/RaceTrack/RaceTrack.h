@@ -72,6 +72,8 @@ public:
     static constexpr int32_t kResultLayer = 9;
     static constexpr int32_t kTutorialLayer = 12;
     static constexpr const char* kHudPanel = "Camera/Anchor/Panel/";
+    // The mission rank's form, wider than the display, which its camera's fit shows whole.
+    static constexpr int32_t kRankFormWidth = 620;
     // The road's grey, which the camera looks down on from behind the player's car.
     static constexpr std::array<uint8_t, 4> kRoadColour = {90, 90, 100, 255};
     static constexpr int32_t kSkyTextureSize = 4;
@@ -223,6 +225,12 @@ private:
     bool AddPauseButtons(Orvex::GameObject& hud, GameUIHandler& display);
     // An orthographic camera over the race that draws only the layer, above cameras of less depth.
     static void SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth);
+    // The display's camera on the object fitted to the window: the display as laid on a phone's
+    // upright screen, and whole in a narrower window and while its rank form or options show;
+    // false when the fit's script is missing.
+    bool FitDisplayCamera(Orvex::GameObject& eye, Orvex::GameObject& hud);
+    // The result pages' camera fitted so that the widest page shows whole in a portrait window.
+    bool FitResultCamera(Orvex::GameObject& eye);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.

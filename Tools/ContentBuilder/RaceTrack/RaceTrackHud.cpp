@@ -367,12 +367,13 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial",
                                "Camera/Anchor/MissionRank", "Camera/Anchor/MissionRank/NextButton"})
         PrefabChild(hud, hidden)->SetActive(false);
-    // The display's camera, drawn over the race, and its event camera, which the player's driver
-    // opens to the layer "HUD".
+    // The display's camera, drawn over the race and fitted to the window, and its event camera,
+    // which the player's driver opens to the layer "HUD".
     Orvex::GameObject* eye = PrefabChild(hud, "Camera");
     std::string error;
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(*eye, "Camera", error));
-    scripts = scripts && camera != nullptr && AttachScript(*eye, kUIAssemblyName, "UICamera") != nullptr;
+    scripts = scripts && camera != nullptr && AttachScript(*eye, kUIAssemblyName, "UICamera") != nullptr &&
+              FitDisplayCamera(*eye, hud);
     if (camera != nullptr) {
         SetDisplayCamera(*camera, kHudLayer, 1.0f);
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);

@@ -2,9 +2,14 @@
 // on the read-outs, the start lights and digits, the finish flag and the controls, all on the layer
 // "HUD" that only the display's orthographic camera draws, over the race. The layout is in the
 // camera's units, 800 high with the origin at the screen's centre; a phone's screen is about 450 wide.
+// A window narrower than that, or a portrait window while a panel wider than the display shows,
+// sees more than 800, so that what shows stays whole.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
+#include "Assets/race_ui/hud/HudCameraFit.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIRoot.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -44,6 +49,13 @@ using WidgetArt::WidgetOn;
 constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
+// A phone's upright screen of 750 by 1334 shows 449.8 units of the 450 the display is laid on: the
+// fit starts just below, so that the phone sees the display as laid.
+constexpr int32_t kUIMinimumWidth = 449;
+// Beside a wide panel, a margin on each side of it.
+constexpr int32_t kWidePanelMargin = 20;
+// The widest result page, the league's standings.
+constexpr int32_t kResultPageWidth = 480;
 
 // The flat cells: the white the widgets tint and the pause panel's; the plates, lamps and nitro
 // gauge are drawn (RaceTrackHudPlates).
@@ -185,6 +197,8 @@ struct Label {
     const char* text;
     int32_t fontSize;
     WidgetLook look;
+    // Written from its middle, for a text of any length across the display; else from its left.
+    bool centred = false;
 };
 
 // Place, laps and time across the top, the speed and nitro at the bottom right.
@@ -197,7 +211,8 @@ constexpr Label kReadOuts[] = {
     // White, which reads on the gauge's orange and yellow fills and on its dark groove alike.
     {"Nitro/Percent", "", 22, {140, -250, 80, 28, kTextDepth, kWhite}},
     {"Message", "", 30, {0, 120, 400, 40, kTextDepth, kWhite}},
-    {"MessageWindow/RemainTimeText", "", 28, {0, 280, 200, 36, kTextDepth, kWhite}},
+    // The mission's warnings run nearly the display's width.
+    {"MessageWindow/RemainTimeText", "", 28, {0, 280, 440, 36, kTextDepth, kWhite}, true},
 };
 constexpr WidgetLook kTopBack{0, 335, 450, 100, kBackDepth};
 constexpr WidgetLook kSpeedBack{140, -230, 170, 80, kBackDepth};
@@ -419,7 +434,7 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = text.fontSize;
         laid.text = OrvexEngine::String(text.text);
-        laid.alignment = WidgetArt::AlignmentOf(path);
+        laid.alignment = text.centred ? static_cast<int32_t>(UILabelAlignment::Centre) : WidgetArt::AlignmentOf(path);
         return true;
     };
     const auto sprite = [&](const std::string& path, const char* name, const WidgetLook& look) {
@@ -477,6 +492,35 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     // The flag shows only at the finish.
     PrefabChild(hud, std::string(RaceTrack::kHudPanel) + "Flags")->SetActive(false);
     WidgetArt::SetLayerBelow(*hud.GetTransformComponent(), kHudLayer);
+    return true;
+}
+
+bool RaceTrack::FitDisplayCamera(Orvex::GameObject& eye, Orvex::GameObject& hud) {
+    auto* fit = LayoutOf<HudCameraFit>(AttachScript(eye, kRaceHudDisplaysAssemblyName, "HudCameraFit"));
+    if (fit == nullptr)
+        return false;
+    fit->minimumWidth = kUIMinimumWidth;
+    fit->minimumHeight = static_cast<int32_t>(2 * kUIHalfHeight);
+    const std::pair<const char*, int32_t> widePanels[] = {{"Camera/Anchor/MissionRank", kRankFormWidth},
+                                                           {"Camera/Anchor/Option", kOptionFrame.width}};
+    std::vector<Orvex::Object*> panels;
+    fit->widePanelWidths = reinterpret_cast<ArrayOf<int32_t>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<int32_t>(), static_cast<int32_t>(std::size(widePanels))));
+    for (size_t at = 0; at < std::size(widePanels); ++at) {
+        panels.push_back(PrefabChild(hud, widePanels[at].first));
+        fit->widePanelWidths->begin()[at] = widePanels[at].second + 2 * kWidePanelMargin;
+    }
+    fit->widePanels = ArrayOfHandles<OrvexEngine::GameObject>(panels);
+    return true;
+}
+
+bool RaceTrack::FitResultCamera(Orvex::GameObject& eye) {
+    Orvex::ScriptBehaviour* fit = AttachScript(eye, kUIAssemblyName, "UIRoot");
+    if (fit == nullptr)
+        return false;
+    auto& root = LayoutOf<UIRoot>(*fit);
+    root.minimumWidth = kResultPageWidth + 2 * kWidePanelMargin;
+    root.minimumHeight = static_cast<int32_t>(2 * kUIHalfHeight);
     return true;
 }
 

@@ -71,7 +71,7 @@ constexpr WidgetLook kCarIcon{10, 0, 90, 56, kPartDepth};
 constexpr float kCarInfoX = 170.0f;
 
 // The form ends above the speed read-out, the next button under it at the left, clear of it.
-constexpr WidgetLook kForm{0, 45, 620, 460, kFormDepth};
+constexpr WidgetLook kForm{0, 45, RaceTrack::kRankFormWidth, 460, kFormDepth};
 constexpr WidgetLook kNextButton{-150, -235, 200, 60, kBandDepth};
 constexpr RowText kNextCaption{"NextButton/Label", 28, {0, 0, 180, 40, kTextDepth, kWhite}};
 constexpr float kGrowFrom = 0.85f;

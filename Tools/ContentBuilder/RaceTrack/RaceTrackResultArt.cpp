@@ -535,7 +535,9 @@ bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
     std::string error;
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(eye, "Camera", error));
     Orvex::ScriptBehaviour* events = camera != nullptr ? AttachScript(eye, kUIAssemblyName, "UICamera") : nullptr;
-    if (events == nullptr || AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
+    // Fitted so that its pages stand whole over the display in a portrait window.
+    if (events == nullptr || !FitResultCamera(eye) ||
+        AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
         return false;
     SetDisplayCamera(*camera, kResultLayer, Art::kResultCameraDepth);
     LayoutOf<UICamera>(*events).eventReceiverMask = 1 << kResultLayer;

@@ -46,7 +46,8 @@ const ScreenAtlas kScreens[] = {
 };
 
 // Names a screen keeps in a constant or passes on, which the walk of the lines that name a sprite
-// does not see: the make-car button's pressed and dimmed icons.
+// does not see: the make-car button's pressed and dimmed icons, the scout's and the gacha's
+// currencies and the gacha's lucky points.
 struct HeldName {
     const char* atlas;
     const char* sprite;
@@ -54,10 +55,19 @@ struct HeldName {
 constexpr HeldName kHeldNames[] = {
     {"DualGarageV2Atlas", "gage_syn_btn_make_on"},
     {"DualGarageV2Atlas", "gage_syn_btn_make_dim"},
+    {"CrewSystemAtlas", "comm_class_star"},
+    {"CrewSystemAtlas", "comm_class_coin"},
+    {"CrewSystemAtlas", "comm_class_coupon"},
+    {"GachaAtlas", "comm_class_coupon"},
+    {"GachaAtlas", "comm_class_cup"},
+    {"GachaAtlas", "comm_class_clover"},
+    {"GachaAtlas", "gm_lucky_diamond"},
+    {"GachaAtlas", "gm_lucky_shine"},
 };
 
 // Names of a prefix, a number and a suffix, for the numbers the game data holds: a league group's
-// six places (0 for no time), a car's grade less one (grades 1 to 6), a stage's five ranks.
+// six places (0 for no time), a car's grade less one (grades 1 to 6; a crew member's 1 to 5), a
+// stage's five ranks.
 struct NumberedNames {
     const char* atlas;
     const char* prefix;
@@ -69,6 +79,7 @@ constexpr NumberedNames kNumbered[] = {
     {"UICupAtlas", "cup_list_car_c", "", 0, 5},      {"DualGarageV2Atlas", "popup_c", "", 0, 5},
     {"MissionAtlas", "ms_rank_", "", 0, 4},          {"MissionAtlas", "sm_d_base_", "", 1, 6},
     {"FriendAtlas", "popup_c", "", 0, 5},           {"UIClanAtlas", "popup_c", "", 0, 5},
+    {"GachaAtlas", "popup_c", "", 0, 5},            {"CrewSystemAtlas", "popup_c", "", 0, 4},
 };
 
 bool IsSpriteShaped(const std::string& text) {
