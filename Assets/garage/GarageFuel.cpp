@@ -51,14 +51,14 @@ void GarageUIManager::SpendGasComplete() {
 void GarageUIManager::CloseChargeGasoline() {
     if (!mIsEnableKey)
         return;
-    mCost = 0;
+    mGasolineCost = 0;
     if (panelGasoline != nullptr)
         OrvexEngine::ScriptBehaviour(panelGasoline).gameObject().SetActive(false);
     ShowCarInfo(mSelectCarNo);
 }
 
 void GarageUIManager::ShowChargeGasolineResult() {
-    mCost = 0;
+    mGasolineCost = 0;
     ShowPlayerCoin();
     GarageWidgets::SetLabel(labelSpendCoin, GarageTexts::Thousands(0));
     DrawTankGage(playerMgrInstance->GetPlayerGasolineTank());

@@ -99,7 +99,7 @@ void GarageUIManager::ChargeGasoline() {
     mMaxGas = car != nullptr ? car->GetPropTable(prop::car_max_gasoline) : 0;
     mCurGas = car != nullptr ? car->GetPropTable(prop::car_gasoline) : 0;
     EnableCharge(*this, mMaxGas != mCurGas);
-    mCost = 0;
+    mGasolineCost = 0;
     Show(ObjectOf(panelGasoline), true);
     const int32_t tank = playerMgrInstance->GetPlayerGasolineTank();
     ShowGauge(*this);
@@ -112,8 +112,8 @@ void GarageUIManager::ChargeGasoline() {
         toggleGasolineTankStatus->set_value(covered);
     SetLabel(labelGasolineTankStatus, Localization::Localize(covered ? "GASOLINE_POPUP_DESC1" : "GASOLINE_POPUP_DESC2"));
     if (!covered)
-        mCost = CoinsFor(need - tank, mManagerStateInfo.Get().get());
-    SetLabel(labelSpendCoin, GarageTexts::Thousands(mCost));
+        mGasolineCost = CoinsFor(need - tank, mManagerStateInfo.Get().get());
+    SetLabel(labelSpendCoin, GarageTexts::Thousands(mGasolineCost));
 }
 
 // The tank's digits, ones first, one a sprite; the lowest digits that fit when it has more.
@@ -145,7 +145,7 @@ void GarageUIManager::StartChargeGasoline() {
         return;
     }
     EnableCharge(*this, false);
-    if (playerMgrInstance->GetPlayerCoin() < mCost) {
+    if (playerMgrInstance->GetPlayerCoin() < mGasolineCost) {
         popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                         Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
                                         Localization::Localize("OK"),
@@ -153,7 +153,7 @@ void GarageUIManager::StartChargeGasoline() {
                                         Common::PopupType::POPUP_INSUFFICIENT_COIN, this);
         return;
     }
-    garageDataManager->RequestChargeGasoline(mSelectCarNo, mCost, playerMgrInstance->GetPlayerGasolineTank());
+    garageDataManager->RequestChargeGasoline(mSelectCarNo, mGasolineCost, playerMgrInstance->GetPlayerGasolineTank());
 }
 
 void GarageUIManager::PlayGasChargeSound() {

@@ -83,9 +83,13 @@ void GarageUIManager::CloseItemShop() {
     Game::Invoke<&GarageUIManager::SetEnableKey>(*this, item_shop::kKeyReturnSeconds);
 }
 
+// The input waits for the answer: a start sent meanwhile would state the stars from before the
+// purchase, which the server refuses as data it no longer matches. An error's pop-up gives it back.
 void GarageUIManager::RequestBuySlot() {
-    if (shopDataManager != nullptr)
-        shopDataManager->RequestBuySlot(mSlotCount);
+    if (shopDataManager == nullptr)
+        return;
+    mIsEnableKey = false;
+    shopDataManager->RequestBuySlot(mSlotCount);
 }
 
 void GarageUIManager::ShowShopBuyItemResult() {}
@@ -158,6 +162,7 @@ void GarageUIManager::ShowSelectCarShopInfo(int32_t result, ShopItemList* itemLi
 
 void GarageUIManager::ShowBuySlotResultSuccess(int32_t slotCount) {
     SetSlotCount(slotCount);
+    mIsEnableKey = true;
 }
 
 } // namespace Game

@@ -92,6 +92,7 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_FIELD(mSelectCarNo)
         ORVEX_FIELD(mSelectRentUserNo)
         ORVEX_FIELD(mCost)
+        ORVEX_FIELD(mGasolineCost)
         ORVEX_FIELD(mIsEnableKey)
         ORVEX_SERIALIZED_FIELD(panelTutorial)
         ORVEX_SERIALIZED_FIELD(tutorialCharacter)

@@ -156,6 +156,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     int16_t mSelectCarNo;
     int64_t mSelectRentUserNo;
     int32_t mCost;
+    // The fuel charge's own price: the panel opens over views whose running price mCost holds.
+    int32_t mGasolineCost;
     bool mIsEnableKey;
     UIPanel* panelTutorial;
     ArrayOf<OrvexEngine::GameObject>* tutorialCharacter;

@@ -281,7 +281,7 @@ TEST_F(GarageGasolineTest, TheChargeFillsTheGaugeToTheCapacityThenClosesThePanel
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelCurGasolineValue>(), "100/100");
     EXPECT_EQ(m_Garage->sliderGasolineBar->get_value(), 1.0f);
     EXPECT_TRUE(m_Garage->mIsEnableKey);
-    EXPECT_EQ(m_Garage->mCost, 0);
+    EXPECT_EQ(m_Garage->mGasolineCost, 0);
     // Five units a step, in steps of their own frames.
     EXPECT_GE(seen.size(), 12u);
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>()) << "the garage mode has no race menu";

@@ -873,6 +873,35 @@ TEST_F(GarageRaceTest, ALockedThirdSlotOffersItsPurchase) {
     }
 }
 
+// The slot bought from its pop-up holds the garage's input until the peer's answer: a start pressed
+// at once would state the stars from before the purchase, which the peer refuses as data it no
+// longer matches. Once the answer is in, the stars stand as the peer holds them and the start runs.
+TEST_F(GarageRaceTest, ASlotBoughtHoldsTheStartUntilItsAnswerAndTheStartStatesTheStarsLeft) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    Peer().ShareBalances(GarageActionsSeeds::StoreBalances());
+    const int32_t stars = Store().playerStar();
+    ASSERT_GE(stars, 10);
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-BuyItem/Lock3"));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(*C::popupUIManager); }));
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kTrophyButton));
+    // Pressed in the frame the purchase goes out.
+    PressGo();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mSlotCount == 3; })) << "the slot is bought";
+    EXPECT_EQ(Store().playerStar(), stars - 10);
+    EXPECT_EQ(Peer().SharedBalances()[0], stars - 10);
+    const auto anyRefused = [](const auto& requests) {
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) { return !request.fault.empty(); });
+    };
+    const auto refused = [&] { return anyRefused(Peer().Garage().GetRequests()) || anyRefused(Peer().Stage().GetRequests()); };
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey || refused(); }));
+    PressGo();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301" || refused(); }));
+    EXPECT_FALSE(refused()) << "a start stated the stars from before the purchase";
+    EXPECT_EQ(RaceScene(), "301") << "the race scene is not asked for";
+}
+
 // The crew manager's sale bonus takes hundredths of a per cent off; the coins held may be spent to
 // the last, not one beyond.
 TEST_F(GarageRaceTest, ChosenItemsCostTheirPriceLessTheSaleBonusUpToTheCoinsHeld) {

@@ -18,6 +18,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/ServedEnglishTexts.h"
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ constexpr int16_t kCard = 2011;
 constexpr int16_t kExp = 323;
 constexpr int16_t kLevel = 324;
 constexpr int16_t kMaxLevel = 325;
+constexpr int16_t kMaxGasoline = 722;
+constexpr int16_t kGasoline = 724;
 
 class GarageTuningTest : public testing::Test {
 protected:
@@ -242,6 +245,31 @@ TEST_F(GarageTuningTest, TheBarSlidesThroughEachLevelGainedToTheForetoldFill) {
     EXPECT_EQ(m_Garage->mCost, 0);
     EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
     EXPECT_EQ(Requests(Kind::kCarTune), 1u);
+}
+
+// The fuel panel opened and closed from the tuning view keeps the picked cards' price: a tuning that
+// then stated no price was refused by the peer as data it no longer matches.
+TEST_F(GarageTuningTest, TheFuelPanelOpenedFromTheTuningViewKeepsThePickedCardsPrice) {
+    LevelTable({0, 100, 300, 600, 1000, 1500});
+    TableCardBasis(kCard, 800);
+    Peer().Rules().SetCardBasis(kCard, 800);
+    HoldCards(Peer(), kCard, 1);
+    TuneCar({{kLevel, 3}, {kMaxLevel, 30}, {kExp, 300}, {kMaxGasoline, 100}, {kGasoline, 50}});
+    PickFirstCard();
+    const int32_t price = m_Garage->mCost;
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(m_Scene.RunUntil([this] { return m_Garage->mIsEnableKey; }));
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-Bottom/UI-Default/Button-Gasoline"));
+    ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelGasoline>());
+    // The back key closes the fuel help shown on first use, then the panel.
+    for (int press = 0; press < 2 && m_Scene.Probe().Shown<&C::panelGasoline>(); ++press) {
+        ASSERT_TRUE(m_Scene.PressBackKey());
+    }
+    ASSERT_FALSE(m_Scene.Probe().Shown<&C::panelGasoline>());
+    EXPECT_EQ(m_Garage->mCost, price);
+    ASSERT_TRUE(m_Scene.PressButton<&C::StartTuning>());
+    ASSERT_TRUE(m_Scene.RunUntil([this] { return Requests(Kind::kCarTune) == 1; }));
+    EXPECT_EQ(Peer().GetRequests().back().fault, "");
 }
 
 // A mark the bar cannot reach, as a fill that is no number, still ends the slide within its level.
