@@ -400,7 +400,8 @@ TEST(MissionMapBack, CoopPressLeavesAMapThatStillGoesBack) {
     ASSERT_TRUE(scene.Open());
     UIMission& map = *scene.Screen();
     ASSERT_TRUE(scene.Probe().PressButton<&UIMission::OnCooperationMissionClicked>());
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return map.clickEnable; })) << "the map takes no press again";
+    scene.Lobby().RunFrames(30);
+    ASSERT_TRUE(map.clickEnable) << "the map takes no press again";
     EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
     ASSERT_TRUE(scene.Probe().PressButton<&UIMission::OnBack>());
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screen() == nullptr; }));
