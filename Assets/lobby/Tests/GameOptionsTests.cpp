@@ -169,6 +169,22 @@ TEST_F(GameOptionsTest, OpenOnThePlayerAndCloseWithoutARequestForTheSameLanguage
     EXPECT_EQ(Requests(Kind::kLanguage), 0u);
 }
 
+// The nickname pop-up holds the presses beside it: the options' close and tabs behind it take none;
+// its own close takes it down, the options still up.
+TEST_F(GameOptionsTest, PressesBesideTheNicknamePopupReachNothingBehindIt) {
+    Open();
+    ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+    ASSERT_TRUE(Probe().Shown<&C::panelNickName>());
+    EXPECT_FALSE(Probe().PressButton<&C::OnClose>()) << "taken by " << Probe().TakenBy();
+    EXPECT_FALSE(Probe().Press<&C::toggleSound>());
+    m_Scene.RunFrames(30);
+    ASSERT_NE(Options(), nullptr) << "a press behind the pop-up closed the options";
+    EXPECT_TRUE(Probe().Shown<&C::panelNickName>());
+    ASSERT_TRUE(Probe().PressButton<&C::CloseNicknamePopup>());
+    EXPECT_FALSE(Probe().Shown<&C::panelNickName>());
+    EXPECT_NE(Options(), nullptr);
+}
+
 // Every toggle's caption starts right of its on-mark, and the nickname button says what it opens.
 TEST_F(GameOptionsTest, TogglesCaptionsStartRightOfTheirMarksAndTheNicknameButtonHasItsCaption) {
     UseGameTexts();
