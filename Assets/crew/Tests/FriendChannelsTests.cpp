@@ -329,7 +329,8 @@ TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChanne
         EXPECT_FALSE(Screen().mIsEnableKey) << "while the other app is up";
         Resume();
         EXPECT_TRUE(Screen().mIsEnableKey);
-        ASSERT_TRUE(m_Scene.Click(kInvite));
+        // The channels stay up over the invite button for the next choice.
+        ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelChannel>());
     }
     app.SetOpenableSchemes({});
 }

@@ -139,8 +139,7 @@ bool LobbyLayout::DrawAsPanel(GameObject& object, int32_t depth) {
 }
 
 ScriptBehaviour* LobbyLayout::PanelOn(GameObject& object) {
-    ScriptBehaviour* widget = m_Content.ScriptOn(object);
-    return widget != nullptr && widget->GetScriptClassName() == "UIPanel" ? widget : nullptr;
+    return m_Content.ScriptOn(object, "UIPanel");
 }
 
 ScriptBehaviour* LobbyLayout::Screen() const {
