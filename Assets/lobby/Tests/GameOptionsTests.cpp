@@ -141,9 +141,12 @@ protected:
         options.inputNickName->Insert(
             Orvex::ManagedHeap::NewString(reinterpret_cast<const uint16_t*>(text.data()), static_cast<int32_t>(text.size())));
     }
-    // The nickname pop-up opened, the name typed and its OK pressed.
+    // The nickname pop-up opened (it stays up over the nickname button after a refusal), the name
+    // typed and its OK pressed.
     void ChangeNickName(const std::u16string& name) {
-        ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+        if (!Probe().Shown<&C::panelNickName>()) {
+            ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+        }
         ASSERT_TRUE(Probe().Shown<&C::panelNickName>());
         Type(name);
         ASSERT_TRUE(Probe().PressButton<&C::ChangeNickName>());
