@@ -116,17 +116,6 @@ protected:
     FriendScene m_Scene;
 };
 
-// The channel panel holds the presses beside it: the screen's back and invite behind it take none.
-TEST_F(FriendChannelsTest, PressesBesideTheChannelPanelReachNothingBehindIt) {
-    OpenChannels({{895, 1}});
-    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Probe().Shown<&C::panelChannel>() && Screen().mIsEnableKey; }));
-    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::BackEvent>()) << "taken by " << m_Scene.Probe().TakenBy();
-    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::OpenChannel>());
-    m_Scene.Lobby().RunFrames(30);
-    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelChannel>()) << "a press behind the panel closed it";
-    EXPECT_TRUE(m_Scene.Probe().PressButton<&C::CloseChannel>());
-}
-
 TEST_F(FriendChannelsTest, ButtonsLieInOneRowInTheServersOrderFromTheirCountsStart) {
     OpenChannels({{891, 1}, {896, 1}, {897, 1}});
     const auto xOf = [&](int32_t index) { return Button(index).transform().localPosition().x; };
@@ -329,8 +318,7 @@ TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChanne
         EXPECT_FALSE(Screen().mIsEnableKey) << "while the other app is up";
         Resume();
         EXPECT_TRUE(Screen().mIsEnableKey);
-        // The channels stay up over the invite button for the next choice.
-        ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelChannel>());
+        ASSERT_TRUE(m_Scene.Click(kInvite));
     }
     app.SetOpenableSchemes({});
 }

@@ -139,7 +139,8 @@ bool LobbyLayout::DrawAsPanel(GameObject& object, int32_t depth) {
 }
 
 ScriptBehaviour* LobbyLayout::PanelOn(GameObject& object) {
-    return m_Content.ScriptOn(object, "UIPanel");
+    ScriptBehaviour* widget = m_Content.ScriptOn(object);
+    return widget != nullptr && widget->GetScriptClassName() == "UIPanel" ? widget : nullptr;
 }
 
 ScriptBehaviour* LobbyLayout::Screen() const {

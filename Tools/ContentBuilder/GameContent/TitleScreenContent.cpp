@@ -40,13 +40,6 @@ bool TitleScreenContent::AddTouchBox(GameObject& object, float width, float heig
     return DemoData::AddTouchBox(m_Content, object, width, height);
 }
 
-ScriptBehaviour* TitleScreenContent::ScriptOn(GameObject& object, const char* className) const {
-    for (ScriptBehaviour* script : m_Components)
-        if (script->GetGameObject() == &object && script->GetScriptClassName() == className)
-            return script;
-    return nullptr;
-}
-
 ScriptBehaviour* TitleScreenContent::ScriptOn(GameObject& object) const {
     for (ScriptBehaviour* script : m_Components)
         if (script->GetGameObject() == &object)

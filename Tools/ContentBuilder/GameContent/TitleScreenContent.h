@@ -26,8 +26,6 @@ public:
 
     // The first script made on the object.
     ScriptBehaviour* ScriptOn(GameObject& object) const;
-    // The first of that class: a pop-up's panel stands behind its modal.
-    ScriptBehaviour* ScriptOn(GameObject& object, const char* className) const;
 
 private:
     static Transform* ChildNamed(Transform& parent, const std::string& name);
