@@ -61,7 +61,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UIToggle>("Panel-Options/Sound/Mute_bgm"),
     Bind<&C::trToggleSoundMute>("Panel-Options/Sound/Mute_sound"),
     Part<UIToggle>("Panel-Options/Sound/Mute_sound"),
-    Bind<&C::panelNickName>("Panel-NickName", kHidden),
+    Bind<&C::panelNickName>("Panel-NickName", kModal),
     Bind<&C::inputNickName>("Panel-NickName/Input"),
     Bind<&C::labelInputNickName>("Panel-NickName/Input/Label"),
     Bind<&C::labelNickNameWarning>("Panel-NickName/Label_warning"),

@@ -98,6 +98,11 @@ Orvex::ManagedCoroutine UIMission::LoadUI(Orvex::ManagedString* bundleName, Orve
     co_yield WaitForCoroutine(loader->Script(),
                               loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
                                              atlasMission, nullptr, true, nullptr));
+    // The loader found no such screen (the co-op missions): the map stays and takes presses again.
+    if (!loader->goAfterMenu) {
+        AddPopupDelegate();
+        clickEnable = true;
+    }
 }
 
 Orvex::ManagedCoroutine UIMission::BackButtonEffect() {

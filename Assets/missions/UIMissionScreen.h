@@ -43,7 +43,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::lbBatteryTime>("PanelEnlargeTop/Battery/Timer/Label_time"),
     Bind<&C::goBatteryFullIcon>("PanelEnlargeTop/Battery/FullIcon", kHidden),
     Part<UISprite>("PanelEnlargeTop/TrackDownload/NewIcon", kHidden),
-    Bind<&C::trPopupDownload>("PopupDownload", kHidden),
+    Bind<&C::trPopupDownload>("PopupDownload", kModal),
     Part<UILabel>("PopupDownload/DownloadableTrack/Sprite/Label"),
     Part<UILabel>("PopupDownload/DownloadedTrack/Sprite/Label"),
     Bind<&C::panelTutorial>("PanelTutorial", kHidden),

@@ -9,6 +9,7 @@
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -65,8 +66,15 @@ Orvex::ManagedCoroutine LoadMenuManager::LoadUI(Orvex::ManagedString* bundleName
     co_yield WaitForCoroutine(Script(), AssetBundleManager::LoadPrefab<Orvex::GameObjectLayout>(
                                             bundleName, assetName, AssetBundleManager::KeepPrefabIn(kept)));
     goAfterMenu = kept->Get();
-    if (!goAfterMenu)
+    if (!goAfterMenu) {
+        // A screen the game does not hold: the current one stays, uncovered and hearing the back key.
+        OrvexEngine::Debug::LogWarning(Orvex::ManagedStringFromUTF8(
+            ("No screen " + Orvex::ManagedStringToUTF8(bundleName) + "/" + Orvex::ManagedStringToUTF8(assetName)).c_str()));
+        goBeforeMenu = OrvexEngine::GameObject();
+        SetCoverDepth(kCoverDownDepth);
+        BackKeyEventHandler::isEnableBackKey = true;
         co_return;
+    }
     ChangePanelsDepth(goBeforeMenu, kBeforeMenuRaise);
     const OrvexEngine::GameObject screen = UITools::AddChild(goCamera, goAfterMenu);
     InvokeIfSet(newGo, screen);

@@ -141,9 +141,12 @@ protected:
         options.inputNickName->Insert(
             Orvex::ManagedHeap::NewString(reinterpret_cast<const uint16_t*>(text.data()), static_cast<int32_t>(text.size())));
     }
-    // The nickname pop-up opened, the name typed and its OK pressed.
+    // The nickname pop-up opened (it stays up over the nickname button after a refusal), the name
+    // typed and its OK pressed.
     void ChangeNickName(const std::u16string& name) {
-        ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+        if (!Probe().Shown<&C::panelNickName>()) {
+            ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+        }
         ASSERT_TRUE(Probe().Shown<&C::panelNickName>());
         Type(name);
         ASSERT_TRUE(Probe().PressButton<&C::ChangeNickName>());
@@ -167,6 +170,22 @@ TEST_F(GameOptionsTest, OpenOnThePlayerAndCloseWithoutARequestForTheSameLanguage
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Options() == nullptr && m_Scene.Screen()->gameOptionUIManager == nullptr; }));
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kLanguage), 0u);
+}
+
+// The nickname pop-up holds the presses beside it: the options' close and tabs behind it take none;
+// its own close takes it down, the options still up.
+TEST_F(GameOptionsTest, PressesBesideTheNicknamePopupReachNothingBehindIt) {
+    Open();
+    ASSERT_TRUE(Probe().Press<&C::btnNickName>());
+    ASSERT_TRUE(Probe().Shown<&C::panelNickName>());
+    EXPECT_FALSE(Probe().PressButton<&C::OnClose>()) << "taken by " << Probe().TakenBy();
+    EXPECT_FALSE(Probe().Press<&C::toggleSound>());
+    m_Scene.RunFrames(30);
+    ASSERT_NE(Options(), nullptr) << "a press behind the pop-up closed the options";
+    EXPECT_TRUE(Probe().Shown<&C::panelNickName>());
+    ASSERT_TRUE(Probe().PressButton<&C::CloseNicknamePopup>());
+    EXPECT_FALSE(Probe().Shown<&C::panelNickName>());
+    EXPECT_NE(Options(), nullptr);
 }
 
 // Every toggle's caption starts right of its on-mark, and the nickname button says what it opens.

@@ -125,5 +125,21 @@ TEST_F(MissionMapGLES, BestRanksSparkleDrawsJustInFrontOfItsIcon) {
     EXPECT_EQ(material.renderQueue(), drawn->GetMaterial().renderQueue() + 1);
 }
 
+// The download pop-up's buttons stand in front of its ground, where a finger finds them.
+TEST_F(MissionMapGLES, DownloadPopupDrawsItsButtonsOverItsGround) {
+    MissionScene& scene = *m_Scene;
+    ASSERT_TRUE(scene.Open());
+    UIMission& map = *scene.Screen();
+    map.trPopupDownload.gameObject().SetActive(true);
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(map.atlasMission));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame();
+    for (const float x : {-100.0f, 100.0f}) {
+        const Orvex::GLESTestPixel pixel = PixelAt(x, -100.0f);
+        EXPECT_TRUE(pixel[0] > 200 && pixel[2] < 120)
+            << "the button at x " << x << " draws " << int(pixel[0]) << ", " << int(pixel[1]) << ", " << int(pixel[2]);
+    }
+}
+
 } // namespace
 } // namespace Game

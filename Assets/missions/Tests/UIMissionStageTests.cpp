@@ -18,12 +18,15 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/MainMenuManager.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/HelpTitle.h"
 #include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/UIHelp.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -116,6 +119,19 @@ protected:
     std::unique_ptr<MissionStageRoad> m_Road = std::make_unique<MissionStageRoad>(*m_Owned);
 };
 
+
+// The "?" of the top bar opens the main scene's help on choosing a race.
+TEST_F(MissionStageTest, HelpButtonOpensTheRaceChoiceHelp) {
+    ASSERT_TRUE(EnterStage({})) << "the stage screen does not stand";
+    ASSERT_TRUE(Listed(4));
+    ASSERT_TRUE(Probe().Press<&S::m_goHelp>()) << "the press went to " << Probe().TakenBy();
+    const OrvexEngine::GameObject root = Scene().Lobby().Find("UI Root");
+    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
+    UIHelp* help = menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([help] { return help->isShowTip; })) << "no help opens";
+    EXPECT_EQ(help->mHelpTitle, static_cast<int32_t>(HELP_TITLE::MISSION_RACE_SELECT));
+}
 
 TEST_F(MissionStageTest, BackFromRaceTwoClearsItThenTurnsOnRaceThree) {
     ASSERT_TRUE(EnterStage({1})) << "the stage screen does not stand";

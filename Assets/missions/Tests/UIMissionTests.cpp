@@ -13,6 +13,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
@@ -381,6 +382,49 @@ TEST(MissionMapRewards, LockedStageCarriesItsRewardCarMarker) {
 
 namespace Game {
 namespace {
+
+// The back key as the input sends it: off until its handlers have run.
+bool PressBackKey(MissionScene& scene) {
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    if (keys == nullptr || !BackKeyEventHandler::isEnableBackKey)
+        return false;
+    BackKeyEventHandler::isEnableBackKey = false;
+    Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
+    return scene.Lobby().RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
+}
+
+// The co-op missions have no screen: the press leaves the map standing, its buttons and the back
+// key alive.
+TEST(MissionMapBack, CoopPressLeavesAMapThatStillGoesBack) {
+    MissionScene scene;
+    ASSERT_TRUE(scene.Open());
+    UIMission& map = *scene.Screen();
+    ASSERT_TRUE(scene.Probe().PressButton<&UIMission::OnCooperationMissionClicked>());
+    scene.Lobby().RunFrames(30);
+    ASSERT_TRUE(map.clickEnable) << "the map takes no press again";
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
+    ASSERT_TRUE(scene.Probe().PressButton<&UIMission::OnBack>());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screen() == nullptr; }));
+}
+
+// The download pop-up holds the map's presses: one beside it reaches no button behind; its close
+// and the back key take it down, the map still there.
+TEST(MissionMapDownload, PopupTakesThePressesBesideIt) {
+    MissionScene scene;
+    ASSERT_TRUE(scene.Open());
+    UIMission& map = *scene.Screen();
+    map.trPopupDownload.gameObject().SetActive(true);
+    EXPECT_FALSE(scene.Probe().PressButton<&UIMission::OnLeague>()) << "the main-menu button behind took the press";
+    EXPECT_FALSE(scene.Probe().PressButton<&UIMission::OnBack>());
+    scene.Lobby().RunFrames(30);
+    ASSERT_EQ(scene.Screen(), &map);
+    ASSERT_TRUE(scene.Probe().PressButton<&UIMission::CloseDownloadPopup>());
+    EXPECT_FALSE(map.trPopupDownload.gameObject().activeSelf());
+    map.trPopupDownload.gameObject().SetActive(true);
+    ASSERT_TRUE(PressBackKey(scene));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !map.trPopupDownload.gameObject().activeSelf(); }));
+    EXPECT_EQ(scene.Screen(), &map);
+}
 
 TEST(MissionMapBack, BackButtonReturnsToTheLobby) {
     MissionScene scene;

@@ -194,7 +194,7 @@ void PlaceMissionTopBar(LobbyLayout& layout) {
 void PlaceMissionDownloadPopup(LobbyLayout& layout) {
     GameObject* popup = layout.Place("PopupDownload");
     if (popup != nullptr)
-        layout.PopupGround(*popup, 480, 300, 30, kMissionDepth + 2);
+        layout.PopupGround(*popup, 480, 300, 10, kMissionDepth + 2);
     for (const char* row : {"PopupDownload/DownloadableTrack", "PopupDownload/DownloadedTrack"}) {
         const std::string path = row;
         layout.Decoration(path.c_str(), {0, path.find("able") != std::string::npos ? 60.0f : 0.0f});

@@ -7,6 +7,9 @@
 #include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui_common/HelpIconEventThrow.h"
+#include "Assets/ui_common/HelpTitle.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -81,11 +84,23 @@ bool PlacePanel(LobbyLayout& layout, const char* path, int32_t depth) {
     return true;
 }
 
-void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
-    if (GameObject* button = layout.Place(path, {x, y, width, 56})) {
+GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
+    GameObject* button = layout.Place(path, {x, y, width, 56});
+    if (button != nullptr) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, static_cast<int32_t>(width), 56, 12});
         layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 0, static_cast<int32_t>(width) - 20, 24, 13, kTextColor});
     }
+    return button;
+}
+
+// The "?" opens the main scene's help window on the topic, as every help icon does.
+bool AddHelpIcon(LobbyLayout& layout, GameObject& button, Game::HELP_TITLE topic) {
+    ScriptBehaviour* icon = layout.Prefab().AddScript(button, Game::kUICommonAssemblyName, "", "HelpIconEventThrow");
+    if (icon == nullptr || !DemoData::AddTouchBox(layout.Prefab(), button, 56, 56))
+        return false;
+    layout.Components().push_back(icon);
+    DemoData::LayoutOf<Game::HelpIconEventThrow>(*icon).helpTitle = static_cast<int32_t>(topic);
+    return true;
 }
 
 bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
@@ -118,8 +133,8 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
             Numbered("Panel-Top/BestRank/Diamond", number).c_str(), kSpriteWhite,
             {30.0f + 18.0f * static_cast<float>(number), 0, 14, 14, 3, kDiamond})));
     screen.m_spBestClearRankDiamond = ArrayOf(diamonds);
-    PlaceButton(layout, "Panel-Top/Button_help", "?", 460, 0, 56);
-    return true;
+    GameObject* help = PlaceButton(layout, "Panel-Top/Button_help", "?", 460, 0, 56);
+    return help != nullptr && AddHelpIcon(layout, *help, Game::HELP_TITLE::MISSION_RACE_SELECT);
 }
 
 bool PlaceStageClear(LobbyLayout& layout, Game::UIMissionStage& screen) {
