@@ -116,6 +116,16 @@ protected:
     FriendScene m_Scene;
 };
 
+// The channel panel holds the presses beside it: the screen's back and invite behind it take none.
+TEST_F(FriendChannelsTest, PressesBesideTheChannelPanelReachNothingBehindIt) {
+    OpenChannels({{895, 1}});
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Probe().Shown<&C::panelChannel>() && Screen().mIsEnableKey; }));
+    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::BackEvent>()) << "taken by " << m_Scene.Probe().TakenBy();
+    EXPECT_FALSE(m_Scene.Probe().PressButton<&C::OpenChannel>());
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelChannel>()) << "a press behind the panel closed it";
+    EXPECT_TRUE(m_Scene.Probe().PressButton<&C::CloseChannel>());
+}
+
 TEST_F(FriendChannelsTest, ButtonsLieInOneRowInTheServersOrderFromTheirCountsStart) {
     OpenChannels({{891, 1}, {896, 1}, {897, 1}});
     const auto xOf = [&](int32_t index) { return Button(index).transform().localPosition().x; };
@@ -318,7 +328,8 @@ TEST_F(FriendChannelsTest, TheAppChannelsOpenTheirAppWithTheCommentOverTheChanne
         EXPECT_FALSE(Screen().mIsEnableKey) << "while the other app is up";
         Resume();
         EXPECT_TRUE(Screen().mIsEnableKey);
-        ASSERT_TRUE(m_Scene.Click(kInvite));
+        // The channels stay up over the invite button for the next choice.
+        ASSERT_TRUE(m_Scene.Probe().Shown<&C::panelChannel>());
     }
     app.SetOpenableSchemes({});
 }

@@ -196,6 +196,10 @@ TEST(FriendUIManager, HubErrorsShowTheChannelsTextOrNothingForACancelledMessage)
             ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
             EXPECT_TRUE(scene.Unlocked()) << c.status;
         }
+        // The contact page stands over the screen's invite button until it is closed.
+        if (scene.Probe().Shown<&C::panelContent>()) {
+            ASSERT_TRUE(scene.Click("Panel_content/Button_close"));
+        }
         scene.Screen()->CloseChannel();
     }
 }
