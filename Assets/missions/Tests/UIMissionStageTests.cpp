@@ -36,6 +36,8 @@
 #include "Tools/GameServer/RankingAnswers.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
+#include "Assets/ui/Tests/DrawnText.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,6 +133,21 @@ TEST_F(MissionStageTest, HelpButtonOpensTheRaceChoiceHelp) {
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(Scene().Lobby().RunUntil([help] { return help->isShowTip; })) << "no help opens";
     EXPECT_EQ(help->mHelpTitle, static_cast<int32_t>(HELP_TITLE::MISSION_RACE_SELECT));
+}
+
+// The top bar's world rank reads in its button's middle, and the stage's title in the bar's, clear
+// of the rank's button.
+TEST_F(MissionStageTest, TheWorldRankAndTheTitleStandInTheMiddleOfTheirButtonAndBar) {
+    const UITests::InstalledGridGlyphs glyphs;
+    ASSERT_TRUE(EnterStage({})) << "the stage screen does not stand";
+    ASSERT_TRUE(Listed(4));
+    const OrvexEngine::GameObject rank = Probe().PartAt("Panel-Top/WorldRank");
+    const char* shown = Probe().PartShown("Panel-Top/WorldRank/Label_rank") ? "Label_rank" : "Label_unranked";
+    EXPECT_TRUE(UITests::TextInTheMiddle(rank, shown, UITests::kBothWays)) << shown;
+    const UIRect title = UITests::DrawnTextRect(Probe().PartAt("Panel-Top"), "Label_title");
+    EXPECT_NEAR((title.minX + title.maxX) / 2, 0.0f, 2.0f);
+    const UIRect button = UITests::BoxOf(rank);
+    EXPECT_GT(title.minX, rank.transform().localPosition().x + button.maxX) << "the title runs into the rank's button";
 }
 
 TEST_F(MissionStageTest, BackFromRaceTwoClearsItThenTurnsOnRaceThree) {

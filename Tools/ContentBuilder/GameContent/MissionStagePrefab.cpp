@@ -24,6 +24,7 @@
 #include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -105,7 +106,8 @@ bool AddHelpIcon(LobbyLayout& layout, GameObject& button, Game::HELP_TITLE topic
 
 bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     layout.DecorationSprite(*layout.Place("Panel-Top", {0, 330}), "Sprite_bar", kSpriteWhite, {0, 0, 1000, 64, 1, kBand});
-    layout.Label("Panel-Top/Label_title", "", 28, {0, 14, 300, 30, 2, kWhiteText});
+    if (ScriptBehaviour* title = layout.Label("Panel-Top/Label_title", "", 28, {0, 0, 300, 30, 2, kWhiteText}))
+        DemoData::CentreText(*title);
     layout.Place("Panel-Top/Battery", {330, 0});
     layout.Label("Panel-Top/Battery/Label_count", "", 22, {40, 12, 90, 24, 2, kWhiteText});
     layout.Place("Panel-Top/Battery/Timer", {0, -30});
@@ -117,11 +119,14 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
         layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 0, 80, 24, 3, kTextColor});
     }
     layout.Sprite("Panel-Top/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 100, 48, 3, {1, 1, 1, 0.4f}});
-    if (GameObject* rank = layout.Place("Panel-Top/WorldRank", {-250, 0}))
-        layout.DecorationSprite(*rank, "Sprite_bg", kSpriteButton, {0, 0, 200, 48, 2});
-    layout.Sprite("Panel-Top/WorldRank/Sprite_pressed", kSpriteWhite, {0, 0, 200, 48, 3, {1, 1, 1, 0.4f}});
-    layout.Label("Panel-Top/WorldRank/Label_rank", "", 22, {0, 12, 160, 24, 4, kTextColor});
-    layout.Label("Panel-Top/WorldRank/Label_unranked", "Unranked", 22, {0, 12, 160, 24, 4, kTextColor});
+    // The world rank's button clear of the title centred in the bar, its rank in its middle.
+    if (GameObject* rank = layout.Place("Panel-Top/WorldRank", {-265, 0}))
+        layout.DecorationSprite(*rank, "Sprite_bg", kSpriteButton, {0, 0, 160, 48, 2});
+    layout.Sprite("Panel-Top/WorldRank/Sprite_pressed", kSpriteWhite, {0, 0, 160, 48, 3, {1, 1, 1, 0.4f}});
+    for (const auto& [path, text] : {std::pair{"Panel-Top/WorldRank/Label_rank", ""},
+                                     std::pair{"Panel-Top/WorldRank/Label_unranked", "Unranked"}})
+        if (ScriptBehaviour* label = layout.Label(path, text, 22, {0, 0, 140, 24, 4, kTextColor}))
+            DemoData::CentreText(*label);
     // The rank reads "#4" in whole, so the suffix that shows with it writes nothing after it.
     layout.Label("Panel-Top/WorldRank/Label_suffix", "", 18, {50, 10, 40, 20, 4, kTextColor});
     layout.Decoration("Panel-Top/BestRank", {120, 0});
