@@ -154,12 +154,14 @@ TEST_F(MenuManagersTest, AReplacedScreenGoesWithItsAtlasTextureUnlessTheNewScree
     OrvexEngine::Object::DestroyImmediate(atlas->spriteMaterial);
 }
 
-TEST_F(MenuManagersTest, APrefabThatNeverComesLeavesTheCoverUpAndTheBackKeyOff) {
+// A screen the game does not hold leaves the current one standing, uncovered and hearing the back
+// key, rather than the whole game under the loading cover.
+TEST_F(MenuManagersTest, APrefabThatNeverComesPutsTheCoverDownAndTheBackKeyOnAgain) {
     LoadMenuManager* loader = StartLoader();
     const OrvexEngine::GameObject lobby = AddCurrentScreen();
     Change(loader, "Missing", lobby, nullptr, true);
-    EXPECT_EQ(CoverDepth(), LoadMenuManager::kCoverUpDepth);
-    EXPECT_FALSE(BackKeyEventHandler::isEnableBackKey);
+    EXPECT_EQ(CoverDepth(), LoadMenuManager::kCoverDownDepth);
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
     EXPECT_EQ(Depth(lobby), 10) << "nothing is raised";
     EXPECT_EQ(ScreensUnderTheCamera(), 2);
 }
